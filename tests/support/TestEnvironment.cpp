@@ -1,0 +1,60 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+namespace tess::test {
+namespace {
+
+Folders g_folders;
+std::unique_ptr<QTemporaryDir> g_root;
+
+void makeFreshFolders()
+{
+    g_root = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/tessarine-test-XXXXXX");
+    const QString root = g_root->path();
+    g_folders = {root + "/config", root + "/home", root + "/data", root + "/scratch"};
+    for (const QString* dir : {&g_folders.config, &g_folders.home, &g_folders.data, &g_folders.scratch})
+        QDir().mkpath(*dir);
+    qputenv("TESSARINE_CONFIG", g_folders.config.toUtf8());
+    qputenv("XDG_CONFIG_HOME", g_folders.config.toUtf8());
+    qputenv("TESSARINE_HOME", g_folders.home.toUtf8());
+    qputenv("XDG_DATA_HOME", g_folders.data.toUtf8());
+    qputenv("XDG_CACHE_HOME", (root + "/cache").toUtf8());
+}
+
+// Gives every test its own empty settings and program folders, and the fixed locale
+// and time zone; a test that needs another sets it itself.
+class FreshEnvironment : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        makeFreshFolders();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { g_root.reset(); }
+};
+
+}  // namespace
+
+const Folders& folders() { return g_folders; }
+
+QString fixture(const QString& relativePath)
+{
+    return QStringLiteral(TESSARINE_FIXTURES) + "/" + relativePath;
+}
+
+void installFreshEnvironment()
+{
+    makeFreshFolders();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
+}
+
+}  // namespace tess::test
