@@ -1,5 +1,8 @@
 #include "TestEnvironment.h"
 
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -38,6 +41,8 @@ class FreshEnvironment : public ::testing::EmptyTestEventListener {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         qputenv("TZ", "UTC");
         tzset();
+        Twips::setPerPixel(15, 15);
+        SystemColors::reset();
     }
     void OnTestEnd(const ::testing::TestInfo&) override { g_root.reset(); }
 };
