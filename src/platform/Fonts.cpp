@@ -148,29 +148,6 @@ bool Fonts::registerApplicationFonts()
     return all;
 }
 
-QStringList Fonts::symbolFamilyNames()
-{
-    QStringList names;
-    for (const SymbolFont& font : kSymbolFonts) {
-        for (const char* name : font.names) {
-            if (name)
-                names << QString::fromLatin1(name);
-        }
-    }
-    return names;
-}
-
-QString Fonts::symbolFamily(const QString& name)
-{
-    for (const SymbolFont& font : kSymbolFonts) {
-        for (const char* n : font.names) {
-            if (n && name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
-                return QString::fromLatin1(font.family);
-        }
-    }
-    return {};
-}
-
 QStringList Fonts::textFamilyNames()
 {
     QStringList names;

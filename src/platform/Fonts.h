@@ -34,10 +34,7 @@ public:
     // (the program runs on without it); returns true when all three are available.
     static bool registerApplicationFonts();
 
-    // The symbol font names the program uses, and the text font names it maps.
-    static QStringList symbolFamilyNames();
-    // Our family for a symbol font name (case-insensitive); empty for any other name.
-    static QString symbolFamily(const QString& name);
+    // The text font names that are mapped when not installed.
     static QStringList textFamilyNames();
     // The installed free fonts a text font name may map to, nearest first.
     static QStringList textCandidates(const QString& family);

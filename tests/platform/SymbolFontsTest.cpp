@@ -21,7 +21,7 @@ struct SymbolFace {
     std::vector<int> codes;
 };
 
-// Every character code the program shows in each symbol font (issue 2, "Symbol characters").
+// Every character code the program shows in each symbol font, under each name it uses.
 const std::vector<SymbolFace> kFaces = {
     {"Icon-Works", Fonts::kIconFamily,
      {74, 106, 68, 69, 125, 64, 249, 75, 217, 66, 58, 110, 48, 80, 123, 70, 49, 121, 89, 153,
@@ -127,8 +127,6 @@ TEST_F(SymbolFonts, FontsAreCompiledInAndRegisteredOnce)
         EXPECT_EQ(families.count(QString::fromLatin1(family)), 1) << family;
     EXPECT_EQ(QFont::substitutes("Marlett").size(), 1);
     EXPECT_EQ(QFont::substitutes("Icon-Works"), QFont::substitutes("icon-works"));
-    EXPECT_EQ(Fonts::symbolFamily("ICON-WORKS"), QString::fromLatin1(Fonts::kIconFamily));
-    EXPECT_EQ(Fonts::symbolFamily("Tahoma"), QString());
 }
 
 TEST_F(SymbolFonts, ProgramNamesResolveExactlyToOurFonts)
