@@ -1,0 +1,458 @@
+#include "forms/Form.h"
+
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+
+namespace tess {
+
+// The client area of a window: it holds the controls, paints the window's back colour
+// and reports the window's own mouse and key events.
+class FormClient : public QWidget {
+public:
+    explicit FormClient(Form* form) : QWidget(form), m_form(form) { setMouseTracking(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), SystemColors::toQColor(m_form->BackColor()));
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        m_pressed = true;
+        m_form->Form_MouseDown(mouseButtonCode(e->button()), shiftCode(e->modifiers()), tx(e), ty(e));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        m_form->Form_MouseMove(mouseButtonsCode(e->buttons()), shiftCode(e->modifiers()), tx(e), ty(e));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const bool click = m_pressed && rect().contains(e->position().toPoint());
+        m_pressed = false;
+        m_form->Form_MouseUp(mouseButtonCode(e->button()), shiftCode(e->modifiers()), tx(e), ty(e));
+        if (click && m_form->isLoaded())
+            m_form->Form_Click();
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        m_pressed = false;
+        m_form->Form_DblClick();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        int code = keyCode(e);
+        if (code)
+            m_form->Form_KeyDown(code, shiftCode(e->modifiers()));
+        const QString text = e->text();
+        if (text.size() == 1) {
+            int ascii = text[0].unicode();
+            m_form->Form_KeyPress(ascii);
+        }
+    }
+
+private:
+    static double tx(QMouseEvent* e) { return e->position().x() * Twips::perPixelX(); }
+    static double ty(QMouseEvent* e) { return e->position().y() * Twips::perPixelY(); }
+
+    Form* m_form;
+    bool m_pressed = false;
+};
+
+namespace {
+
+QList<Form*> g_loaded;
+QPointer<Form> g_active;
+bool g_programStarted = false;
+
+int px(double twips) { return Twips::toPixelsX(twips); }
+int py(double twips) { return Twips::toPixelsY(twips); }
+
+Control* createControl(const ControlDesign& d, QWidget* parent)
+{
+    switch (d.kind) {
+    case Kind::Label: return new Label(parent);
+    case Kind::PictureBox: return new PictureBox(parent);
+    case Kind::Image: return new Image(parent);
+    case Kind::Line: return new Line(parent);
+    case Kind::Shape: return new Shape(parent);
+    case Kind::Timer: return new Timer(parent);
+    case Kind::TextBox: return new TextBox(parent, d.multiLine);
+    case Kind::ComboBox: return new ComboBox(parent, d.style);
+    case Kind::ListBox: return new ListBox(parent);
+    case Kind::CheckBox: return new CheckBox(parent);
+    case Kind::OptionButton: return new OptionButton(parent);
+    case Kind::ScrollBar: return new ScrollBar(parent, d.horizontal);
+    case Kind::CommandButton: return new CommandButton(parent);
+    case Kind::Custom: return d.create ? d.create(parent) : nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Form::Form(const QString& name, const DesignTable& design) : QWidget(nullptr), m_design(design)
+{
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+Form::~Form()
+{
+    g_loaded.removeOne(this);
+    FormRegistry::forget(this);
+}
+
+Form* Form::byName(const QString& name) { return FormRegistry::instance(name); }
+
+QList<Form*> Form::loadedForms() { return g_loaded; }
+
+Qt::WindowFlags Form::captionlessFlags(bool showInTaskbar)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (!showInTaskbar)
+        flags |= Qt::Tool;
+    return flags;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Form::Load()
+{
+    if (m_loaded || m_loading)
+        return;
+    m_loading = true;
+    build();
+    m_loaded = true;
+    g_loaded.append(this);
+    connectEvents();
+    Form_Load();
+    m_loading = false;
+    if (m_loaded)
+        emit loaded();
+}
+
+void Form::build()
+{
+    const WindowDesign& w = m_design.window;
+    setWindowFlags(w.captionless ? captionlessFlags(w.showInTaskbar)
+                                 : (w.showInTaskbar ? Qt::Window : Qt::Window | Qt::Tool));
+    setWindowTitle(w.caption);
+    QFont font = QApplication::font();
+    if (!w.font.name.isEmpty())
+        font.setFamily(w.font.name);
+    font.setPointSizeF(w.font.size);
+    font.setBold(w.font.bold);
+    font.setItalic(w.font.italic);
+    setFont(font);
+    m_backColor = w.backColor;
+    m_foreColor = w.foreColor;
+
+    m_client = new FormClient(this);
+    m_client->setFocusPolicy(Qt::StrongFocus);
+    static_cast<QVBoxLayout*>(layout())->addWidget(m_client);
+
+    bool menuBarShown = false;
+    QList<Menu*> topMenus;
+    for (const MenuDesign& md : m_design.menus) {
+        topMenus.append(new Menu(md, m_client));
+        menuBarShown = menuBarShown || md.visible;
+    }
+    if (menuBarShown) {
+        m_menuBar = new QMenuBar(this);
+        for (Menu* m : topMenus)
+            m_menuBar->addAction(m->action());
+        layout()->setMenuBar(m_menuBar);
+    }
+
+    std::vector<std::pair<int, Control*>> tabOrder;
+    for (const ControlDesign& d : m_design.controls) {
+        QWidget* parent = m_client;
+        if (!d.container.isEmpty()) {
+            if (auto* box = m_client->findChild<PictureBox*>(d.container))
+                parent = box;
+        }
+        Control* c = createControl(d, parent);
+        if (!c)
+            continue;
+        c->applyDesign(d);
+        if (d.tabIndex >= 0)
+            tabOrder.emplace_back(d.tabIndex, c);
+    }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+
+    resizeToClient(w.clientWidth, w.clientHeight);
+    if (w.left && w.top) {
+        move(px(*w.left), py(*w.top));
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2,
+             area.y() + (area.height() - frameGeometry().height()) / 2);
+    }
+    setWindowState(w.windowState);
+}
+
+bool Form::Unload(int mode)
+{
+    if (!m_loaded)
+        return true;
+    if (m_unloading)
+        return false;
+    m_unloading = true;
+    bool cancel = false;
+    Form_QueryUnload(cancel, mode);
+    if (!cancel)
+        Form_Unload(cancel);
+    if (cancel) {
+        m_unloading = false;
+        return false;
+    }
+    hide();
+    setWindowModality(Qt::NonModal);
+
+    // The controls go. A handler of one of them may be running (a Close button's click),
+    // so they are detached, silenced and deleted once control returns to the event loop.
+    FormClient* client = std::exchange(m_client, nullptr);
+    for (QObject* o : client->findChildren<QObject*>())
+        o->blockSignals(true);
+    for (Timer* t : client->findChildren<Timer*>())
+        t->setInterval(0);
+    client->hide();
+    client->setParent(nullptr);
+    client->deleteLater();
+    if (m_menuBar) {
+        layout()->setMenuBar(nullptr);
+        std::exchange(m_menuBar, nullptr)->deleteLater();
+    }
+
+    m_loaded = false;
+    m_unloading = false;
+    g_loaded.removeOne(this);
+    if (g_active == this)
+        g_active = nullptr;
+    emit unloaded();
+    checkProgramEnd();
+    return true;
+}
+
+void Form::Show(Modality modality, Form* owner)
+{
+    Load();
+    if (!m_loaded)
+        return;
+    if (owner && owner != this) {
+        owner->Load();
+        owner->winId();
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    if (modality == Modal) {
+        if (isVisible())
+            hide();
+        setWindowModality(Qt::ApplicationModal);
+    }
+    show();
+    raise();
+    activateWindow();
+    if (modality != Modal)
+        return;
+
+    QEventLoop loop;
+    connect(this, &Form::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    setWindowModality(Qt::NonModal);
+}
+
+void Form::Hide()
+{
+    Load();
+    hide();
+}
+
+void Form::setProgramStarted(bool started)
+{
+    g_programStarted = started;
+    checkProgramEnd();
+}
+
+// The program ends when its last window unloads. The check runs again from the event
+// loop, so a handler that unloads one window and loads the next keeps the program alive.
+void Form::checkProgramEnd()
+{
+    if (!g_programStarted || !g_loaded.isEmpty())
+        return;
+    QTimer::singleShot(0, qApp, [] {
+        if (g_programStarted && g_loaded.isEmpty())
+            QCoreApplication::exit(0);
+    });
+}
+
+// ---------------------------------------------------------------- window events
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (m_loaded && !Unload(ByUser))
+        event->ignore();
+    else
+        event->accept();
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_loaded)
+        Form_Resize();
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        emit hidden();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_loaded || g_active == this)
+        return;
+    // Activate runs when the program's active window changes to this one, not when the
+    // user comes back from another program.
+    QPointer<Form> previous = std::exchange(g_active, this);
+    if (previous && previous->m_loaded)
+        previous->Form_Deactivate();
+    Form_Activate();
+}
+
+// ---------------------------------------------------------------- geometry
+
+void Form::runResize()
+{
+    // A hidden window gets Qt's resize event only when it is shown; the program's
+    // layout code expects it at once.
+    if (m_loaded && !isVisible())
+        Form_Resize();
+}
+
+void Form::resizeToClient(double clientWidth, double clientHeight)
+{
+    const int bar = m_menuBar ? m_menuBar->heightForWidth(px(clientWidth)) : 0;
+    resize(px(clientWidth), py(clientHeight) + std::max(0, bar));
+    layoutNow();
+}
+
+// Qt lays out a hidden window only when it is shown; the client area must have its
+// size at once, for ScaleWidth and for layout code that runs before the first show.
+void Form::layoutNow()
+{
+    if (!isVisible())
+        layout()->setGeometry(rect());
+}
+
+double Form::Left() const { return frameGeometry().x() * Twips::perPixelX(); }
+double Form::Top() const { return frameGeometry().y() * Twips::perPixelY(); }
+double Form::Width() const { return frameGeometry().width() * Twips::perPixelX(); }
+double Form::Height() const { return frameGeometry().height() * Twips::perPixelY(); }
+void Form::setLeft(double twips) { Move(twips); }
+void Form::setTop(double twips) { Move(Left(), twips); }
+void Form::setWidth(double twips) { Move(Left(), Top(), twips); }
+void Form::setHeight(double twips) { Move(Left(), Top(), Width(), twips); }
+
+void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
+{
+    const QRect frame = frameGeometry();
+    const QPoint position(px(left), top ? py(*top) : frame.y());
+    if (position != frame.topLeft())
+        move(position);
+    // Outer sizes include the frame; Qt sizes the inside.
+    const QSize inside(width ? std::max(0, px(*width) - (frame.width() - QWidget::width())) : QWidget::width(),
+                       height ? std::max(0, py(*height) - (frame.height() - QWidget::height())) : QWidget::height());
+    if (inside != size()) {
+        resize(inside);
+        layoutNow();
+        runResize();
+    }
+}
+
+double Form::ScaleWidth() const { return m_client ? m_client->width() * Twips::perPixelX() : 0; }
+double Form::ScaleHeight() const { return m_client ? m_client->height() * Twips::perPixelY() : 0; }
+
+int Form::WindowState() const
+{
+    const Qt::WindowStates s = QWidget::windowState();
+    return s & Qt::WindowMinimized ? 1 : s & Qt::WindowMaximized ? 2 : 0;
+}
+
+void Form::setWindowState(int state)
+{
+    QWidget::setWindowState(state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void Form::setBackColor(qint32 colour)
+{
+    m_backColor = colour;
+    if (m_client)
+        m_client->update();
+}
+
+QWidget* Form::client() const
+{
+    const_cast<Form*>(this)->Load();
+    return m_client;
+}
+
+// ---------------------------------------------------------------- controls
+
+QList<QObject*> Form::findAll(const QString& name) const
+{
+    QList<QObject*> found;
+    if (!m_client)
+        return found;
+    for (QObject* o : m_client->findChildren<QObject*>(name))
+        if (qobject_cast<Control*>(o) || qobject_cast<Menu*>(o))
+            found.append(o);
+    return found;
+}
+
+QObject* Form::find(const QString& name, int index) const
+{
+    QObject* best = nullptr;
+    int bestIndex = 0;
+    for (QObject* o : findAll(name)) {
+        const int i = o->property("index").toInt();
+        if (i == index)
+            return o;
+        if (index == -1 && (!best || i < bestIndex)) {
+            best = o;
+            bestIndex = i;
+        }
+    }
+    return best;
+}
+
+void Form::PopupMenu(const QString& menuName)
+{
+    Menu* menu = findControl<Menu>(menuName);
+    if (menu && menu->menu())
+        menu->menu()->exec(QCursor::pos());
+}
+
+}  // namespace tess

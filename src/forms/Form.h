@@ -1,0 +1,267 @@
+#pragma once
+
+// The window runtime: every window of the program is a Form.
+//
+// A window is a class named after the window, with a static design table and handlers:
+//
+//   // msys_ABT.h
+//   class msys_ABT : public tess::Form {
+//       Q_OBJECT
+//   public:
+//       msys_ABT();
+//       Q_INVOKABLE void ThemeElementsUpdate();   // public operation, callable by name
+//   protected:
+//       void connectEvents() override;
+//       void Form_Load() override;
+//   private:
+//       void btnCLOSE_Click();
+//       void lbhLINK_Click(int index);
+//   };
+//
+//   // msys_ABT.cpp
+//   using namespace tess;
+//   static const DesignTable kDesign{
+//       .window = {.caption = "About", .clientWidth = 6495, .clientHeight = 5655, .captionless = true},
+//       .controls = {
+//           {.kind = Kind::CommandButton, .name = "btnCLOSE", .left = 4800, .top = 5040,
+//            .width = 1335, .height = 375, .caption = "&Close"},
+//           {.kind = Kind::Label, .name = "lbhLINK", .index = 0, .left = 240, .top = 3000,
+//            .width = 3000, .height = 255, .foreColor = 13855252},
+//       }};
+//   TESS_REGISTER_FORM(msys_ABT)
+//   msys_ABT::msys_ABT() : Form("msys_ABT", kDesign) {}
+//   void msys_ABT::connectEvents()
+//   {
+//       on("btnCLOSE", &CommandButton::Click, &msys_ABT::btnCLOSE_Click);
+//       onArray("lbhLINK", &Label::Click, &msys_ABT::lbhLINK_Click);
+//   }
+//   void msys_ABT::btnCLOSE_Click() { Unload(); }
+//
+// Elsewhere: form<msys_ABT>()->Show(Modal, form<mdb_IDX>()); or, across layers,
+// Form::byName("msys_ABT")->Show() and callByName(Form::byName("fclc_IDX"), "ThemeElementsUpdate").
+//
+// Life of a window: the object is created on first reference and kept for the whole run,
+// so member values survive unloading. Loaded means its controls exist: Load() builds them
+// from the design table, connects the handlers and runs Form_Load(); referring to a
+// control of an unloaded window loads it. Unload() asks Form_QueryUnload() and
+// Form_Unload(); unless one cancels, it hides the window and destroys its controls. Once
+// the program has started (setProgramStarted), it ends when no window is loaded.
+
+#include "forms/Control.h"
+#include "forms/DesignTable.h"
+#include "forms/FormRegistry.h"
+#include "forms/Graphics.h"
+#include "forms/Inputs.h"
+#include "forms/Menu.h"
+#include "forms/Timer.h"
+
+#include <QWidget>
+
+class QMenuBar;
+
+namespace tess {
+
+class FormClient;
+
+class Form : public QWidget {
+    Q_OBJECT
+
+public:
+    // Why a window is unloading, as Form_QueryUnload receives it.
+    enum UnloadMode { ByUser = 0, ByCode = 1, BySession = 2, ByOwner = 5 };
+    enum Modality { Modeless = 0, Modal = 1 };
+
+    Form(const QString& name, const DesignTable& design);
+    ~Form() override;
+
+    QString Name() const { return objectName(); }
+
+    // The window of that name, created on first reference; nullptr for an unknown name.
+    static Form* byName(const QString& name);
+    // Every window whose controls exist.
+    static QList<Form*> loadedForms();
+
+    // Lifecycle
+    bool isLoaded() const { return m_loaded; }
+    void Load();
+    // False when a handler cancelled (the window stays loaded).
+    bool Unload(int mode = ByCode);
+    // Loads, then shows. A modal show returns when the window is hidden or unloaded;
+    // meanwhile the program's other windows take no input.
+    void Show(Modality modality = Modeless, Form* owner = nullptr);
+    // Loads (when needed) and hides.
+    void Hide();
+
+    // Once set, unloading the last loaded window quits the application's event loop.
+    static void setProgramStarted(bool started);
+
+    // Geometry of the whole window in twips; ScaleWidth/ScaleHeight of the client area
+    // (without menu bar and frame).
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, std::optional<double> top = {}, std::optional<double> width = {},
+              std::optional<double> height = {});
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    // 0 normal, 1 minimised, 2 maximised (the values of Qt's flags for these states).
+    int WindowState() const;
+    void setWindowState(int state);
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    qint32 BackColor() const { return m_backColor; }
+    void setBackColor(qint32 colour);
+    qint32 ForeColor() const { return m_foreColor; }
+    void setForeColor(qint32 colour) { m_foreColor = colour; }
+    bool keyPreview() const { return m_design.window.keyPreview; }
+
+    // The client area: the parent of the window's controls.
+    QWidget* client() const;
+
+    // Controls by name, array elements by name and index (index -1: the control that is
+    // no array element, or else the first element). control() loads the window and warns
+    // when the control is missing; findControl() does not warn: for controls a window may
+    // lack, as theming by name expects. Both return nullptr when there is none.
+    template <class T = Control> T* control(const QString& name, int index = -1);
+    template <class T = Control> T* findControl(const QString& name, int index = -1);
+    // The elements of a control array in index order.
+    template <class T = Control> QList<T*> controls(const QString& name);
+
+    // Pops a menu of this window up at the mouse pointer and returns when it closes.
+    void PopupMenu(const QString& menuName);
+
+    // Frameless flags for a caption-less top-level window; without a taskbar button it is
+    // also a tool window.
+    static Qt::WindowFlags captionlessFlags(bool showInTaskbar);
+
+    // Key preview: the window's handlers see keys of its controls first.
+    void previewKeyDown(int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }
+    void previewKeyPress(int& keyAscii) { Form_KeyPress(keyAscii); }
+
+signals:
+    void loaded();
+    void unloaded();
+    void hidden();
+
+protected:
+    // Connects the handlers to the controls' signals; runs on every load, after the
+    // controls are built and before Form_Load.
+    virtual void connectEvents() {}
+
+    // Connects a handler to the signal of every control of that name.
+    template <class C, class... A, class H>
+    void on(const QString& name, void (C::*signal)(A...), H handler);
+    // The same for a control array: the handler gets the element's index first.
+    template <class C, class... A, class F>
+    void onArray(const QString& name, void (C::*signal)(A...), void (F::*handler)(int, A...));
+
+    // Window events. Mouse positions are client-area twips, codes as in Control.h.
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(bool& cancel, int mode) { Q_UNUSED(cancel) Q_UNUSED(mode) }
+    virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel) }
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+    virtual void Form_MouseDown(int button, int shift, double x, double y) { Q_UNUSED(button) Q_UNUSED(shift) Q_UNUSED(x) Q_UNUSED(y) }
+    virtual void Form_MouseMove(int button, int shift, double x, double y) { Q_UNUSED(button) Q_UNUSED(shift) Q_UNUSED(x) Q_UNUSED(y) }
+    virtual void Form_MouseUp(int button, int shift, double x, double y) { Q_UNUSED(button) Q_UNUSED(shift) Q_UNUSED(x) Q_UNUSED(y) }
+    virtual void Form_KeyDown(int& keyCode, int shift) { Q_UNUSED(keyCode) Q_UNUSED(shift) }
+    virtual void Form_KeyPress(int& keyAscii) { Q_UNUSED(keyAscii) }
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class FormClient;
+    QList<QObject*> findAll(const QString& name) const;
+    QObject* find(const QString& name, int index) const;
+    void build();
+    void resizeToClient(double clientWidth, double clientHeight);
+    void runResize();
+    void layoutNow();
+    static void checkProgramEnd();
+
+    const DesignTable& m_design;
+    FormClient* m_client = nullptr;
+    QMenuBar* m_menuBar = nullptr;
+    bool m_loaded = false;
+    bool m_loading = false;
+    bool m_unloading = false;
+    qint32 m_backColor = 0;
+    qint32 m_foreColor = 0;
+};
+
+// The window of class T, created on first reference.
+template <class T> T* form()
+{
+    QString name = QString::fromLatin1(T::staticMetaObject.className());
+    name = name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    return static_cast<T*>(FormRegistry::instance(name, [] { return new T; }));
+}
+
+// ---------------------------------------------------------------- templates
+
+template <class T> T* Form::findControl(const QString& name, int index)
+{
+    Load();
+    return qobject_cast<T*>(find(name, index));
+}
+
+template <class T> T* Form::control(const QString& name, int index)
+{
+    T* found = findControl<T>(name, index);
+    if (!found)
+        qWarning("%s has no control %s(%d) of the kind asked for", qPrintable(Name()), qPrintable(name), index);
+    return found;
+}
+
+template <class T> QList<T*> Form::controls(const QString& name)
+{
+    Load();
+    QList<T*> list;
+    for (QObject* o : findAll(name))
+        if (T* t = qobject_cast<T*>(o))
+            list.append(t);
+    std::sort(list.begin(), list.end(), [](T* a, T* b) { return a->Index() < b->Index(); });
+    return list;
+}
+
+template <class C, class... A, class H>
+void Form::on(const QString& name, void (C::*signal)(A...), H handler)
+{
+    for (C* c : controls<C>(name)) {
+        if constexpr (std::is_member_function_pointer_v<H>) {
+            using F = typename QtPrivate::FunctionPointer<H>::Object;
+            connect(c, signal, static_cast<F*>(this), handler);
+        } else {
+            connect(c, signal, this, handler);
+        }
+    }
+}
+
+template <class C, class... A, class F>
+void Form::onArray(const QString& name, void (C::*signal)(A...), void (F::*handler)(int, A...))
+{
+    F* self = static_cast<F*>(this);
+    for (C* c : controls<C>(name)) {
+        const int index = c->Index();
+        connect(c, signal, self, [self, handler, index](A... args) { (self->*handler)(index, args...); });
+    }
+}
+
+}  // namespace tess
+
+// Registers a window class under its class name, so Form::byName() and the gallery find
+// it. Put it in the window's .cpp file.
+#define TESS_REGISTER_FORM(Class) \
+    static const ::tess::FormRegistration tessFormRegistration_##Class(#Class, [] { return static_cast<::tess::Form*>(new Class); });

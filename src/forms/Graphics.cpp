@@ -1,0 +1,433 @@
+#include "forms/Graphics.h"
+
+#include "forms/DesignTable.h"
+#include "platform/SystemColors.h"
+#include "platform/Twips.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPaintEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tess {
+namespace {
+
+QColor colour(qint32 value) { return SystemColors::toQColor(value); }
+
+Qt::PenStyle penStyle(int borderStyle)
+{
+    switch (borderStyle) {
+    case 0: return Qt::NoPen;
+    case 2: return Qt::DashLine;
+    case 3: return Qt::DotLine;
+    case 4: return Qt::DashDotLine;
+    case 5: return Qt::DashDotDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
+// Design pictures name a compiled-in resource or a file.
+QImage designPicture(const QString& path) { return path.isEmpty() ? QImage() : QImage(path); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent) : Control(parent)
+{
+    setForeColor(qint32(0x80000012));
+    setBackColor(qint32(0x8000000F));
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    fitToCaption();
+    update();
+}
+
+void Label::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Label::setWordWrap(bool on)
+{
+    m_wordWrap = on;
+    fitToCaption();
+    update();
+}
+
+void Label::setAutoSize(bool on)
+{
+    m_autoSize = on;
+    fitToCaption();
+}
+
+void Label::setBackStyle(int style)
+{
+    m_backStyle = style;
+    update();
+}
+
+void Label::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    update();
+}
+
+int Label::textFlags() const
+{
+    const int horizontal = m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    return horizontal | Qt::AlignTop | Qt::TextShowMnemonic | (m_wordWrap ? Qt::TextWordWrap : 0);
+}
+
+void Label::fitToCaption()
+{
+    if (!m_autoSize)
+        return;
+    const QFontMetrics fm(font());
+    const int border = m_borderStyle == 1 ? 2 : 0;
+    if (m_wordWrap) {
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, QWidget::width() - border), 100000), textFlags(), m_caption);
+        resize(QWidget::width(), r.height() + border);
+    } else {
+        const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), m_caption);
+        resize(r.width() + border, r.height() + border);
+    }
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToCaption();
+    Control::changeEvent(event);
+}
+
+void Label::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    m_alignment = d.alignment;
+    m_wordWrap = d.wordWrap;
+    m_backStyle = d.backStyle.value_or(1);
+    m_borderStyle = std::max(0, d.borderStyle);
+    m_caption = d.caption;
+    m_autoSize = d.autoSize;
+    fitToCaption();
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (m_backStyle == 1)
+        p.fillRect(rect(), colour(BackColor()));
+    QRect inner = rect();
+    if (m_borderStyle == 1) {
+        p.setPen(colour(SystemColors::constant(SystemColors::WindowText)));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        inner.adjust(1, 1, -1, -1);
+    }
+    p.setFont(font());
+    p.setPen(isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText)));
+    p.drawText(inner, textFlags(), m_caption);
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : Control(parent)
+{
+    setForeColor(qint32(0x80000012));
+    Control::setBackColor(qint32(0x8000000F));
+}
+
+QImage& PictureBox::image()
+{
+    fitImage();
+    return m_image;
+}
+
+void PictureBox::fitImage()
+{
+    const QSize size = QWidget::size().expandedTo(QSize(1, 1));
+    if (m_image.size() == size)
+        return;
+    QImage grown(size, QImage::Format_ARGB32_Premultiplied);
+    grown.fill(colour(BackColor()));
+    if (!m_image.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, m_image);
+    } else if (!m_picture.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, m_picture);
+    }
+    m_image = grown;
+}
+
+void PictureBox::Cls()
+{
+    fitImage();
+    m_image.fill(colour(BackColor()));
+    if (!m_picture.isNull()) {
+        QPainter p(&m_image);
+        p.drawImage(0, 0, m_picture);
+    }
+    update();
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    Cls();
+}
+
+void PictureBox::setBackColor(qint32 colour)
+{
+    Control::setBackColor(colour);
+    Cls();
+}
+
+void PictureBox::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    update();
+}
+
+double PictureBox::ScaleWidth() const
+{
+    return m_pixelScale ? QWidget::width() : QWidget::width() * Twips::perPixelX();
+}
+
+double PictureBox::ScaleHeight() const
+{
+    return m_pixelScale ? QWidget::height() : QWidget::height() * Twips::perPixelY();
+}
+
+void PictureBox::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    m_pixelScale = d.pixelScale;
+    m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;
+    m_picture = designPicture(d.picture);
+    m_image = QImage();
+    Cls();
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    fitImage();
+    Control::resizeEvent(event);
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    fitImage();
+    QPainter p(this);
+    p.drawImage(event->rect(), m_image, event->rect());
+    if (m_borderStyle == 1) {
+        p.setPen(colour(SystemColors::constant(SystemColors::ButtonShadow)));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+// ---------------------------------------------------------------- Image
+
+Image::Image(QWidget* parent) : Control(parent) {}
+
+void Image::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    if (!m_stretch && !picture.isNull())
+        resize(picture.size());
+    update();
+}
+
+void Image::setStretch(bool on)
+{
+    m_stretch = on;
+    update();
+}
+
+void Image::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    m_stretch = d.stretch;
+    if (!d.picture.isEmpty())
+        setPicture(QPixmap::fromImage(designPicture(d.picture)));
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_stretch)
+        p.drawPixmap(rect(), m_picture);
+    else
+        p.drawPixmap(0, 0, m_picture);
+}
+
+// ---------------------------------------------------------------- Line
+
+Line::Line(QWidget* parent) : Control(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::setPoints(double x1, double y1, double x2, double y2)
+{
+    m_x1 = x1, m_y1 = y1, m_x2 = x2, m_y2 = y2;
+    place();
+}
+
+void Line::setBorderColor(qint32 c)
+{
+    m_borderColor = c;
+    update();
+}
+
+void Line::setBorderWidth(int pixels)
+{
+    m_borderWidth = std::max(1, pixels);
+    place();
+}
+
+void Line::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    update();
+}
+
+// The widget covers the line's bounding box, widened by the pen on every side.
+void Line::place()
+{
+    const double sx = scaleX(), sy = scaleY();
+    const int x1 = int(std::lround(m_x1 / sx)), y1 = int(std::lround(m_y1 / sy));
+    const int x2 = int(std::lround(m_x2 / sx)), y2 = int(std::lround(m_y2 / sy));
+    const int pad = m_borderWidth;
+    setGeometry(QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
+                      QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad)));
+    update();
+}
+
+void Line::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    if (d.borderColor)
+        m_borderColor = *d.borderColor;
+    m_borderWidth = std::max(1, d.borderWidth);
+    m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;
+    setPoints(d.x1, d.y1, d.x2, d.y2);
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    if (m_borderStyle == 0)
+        return;
+    const double sx = scaleX(), sy = scaleY();
+    const QPoint origin = pos();
+    const QPoint a(int(std::lround(m_x1 / sx)), int(std::lround(m_y1 / sy)));
+    const QPoint b(int(std::lround(m_x2 / sx)), int(std::lround(m_y2 / sy)));
+    QPainter p(this);
+    QPen pen(colour(m_borderColor), m_borderWidth, penStyle(m_borderStyle), Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(a - origin, b - origin);
+}
+
+// ---------------------------------------------------------------- Shape
+
+Shape::Shape(QWidget* parent) : Control(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    Control::setBackColor(qint32(0x80000005));
+}
+
+void Shape::setShapeKind(int shape)
+{
+    m_shape = shape;
+    update();
+}
+
+void Shape::setBackStyle(int style)
+{
+    m_backStyle = style;
+    update();
+}
+
+void Shape::setFillStyle(int style)
+{
+    m_fillStyle = style;
+    update();
+}
+
+void Shape::setFillColor(qint32 c)
+{
+    m_fillColor = c;
+    update();
+}
+
+void Shape::setBorderColor(qint32 c)
+{
+    m_borderColor = c;
+    update();
+}
+
+void Shape::setBorderWidth(int pixels)
+{
+    m_borderWidth = std::max(1, pixels);
+    update();
+}
+
+void Shape::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    update();
+}
+
+void Shape::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    m_shape = d.style;
+    m_backStyle = d.backStyle.value_or(0);
+    m_fillStyle = d.fillStyle;
+    m_fillColor = d.fillColor;
+    if (d.borderColor)
+        m_borderColor = *d.borderColor;
+    m_borderWidth = std::max(1, d.borderWidth);
+    m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QRectF r = QRectF(rect()).adjusted(m_borderWidth / 2.0, m_borderWidth / 2.0, -m_borderWidth / 2.0, -m_borderWidth / 2.0);
+    if (m_shape == 1 || m_shape == 3 || m_shape == 5) {  // square kinds: centred square
+        const double side = std::min(r.width(), r.height());
+        r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    QPainterPath path;
+    if (m_shape == 2 || m_shape == 3)
+        path.addEllipse(r);
+    else if (m_shape == 4 || m_shape == 5)
+        path.addRoundedRect(r, std::min(r.width(), r.height()) / 6, std::min(r.width(), r.height()) / 6);
+    else
+        path.addRect(r);
+
+    QPainter p(this);
+    if (m_shape >= 2)
+        p.setRenderHint(QPainter::Antialiasing);
+    if (m_backStyle == 1)
+        p.fillPath(path, colour(BackColor()));
+    if (m_fillStyle == 0)
+        p.fillPath(path, colour(m_fillColor));
+    if (m_borderStyle != 0) {
+        p.setPen(QPen(colour(m_borderColor), m_borderWidth, penStyle(m_borderStyle)));
+        p.drawPath(path);
+    }
+}
+
+}  // namespace tess

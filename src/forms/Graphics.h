@@ -1,0 +1,188 @@
+#pragma once
+
+#include "forms/Control.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace tess {
+
+// The painted control kinds: label, picture box, image, line and shape.
+
+// Text on a transparent or opaque background. "&" in the caption underlines the next
+// letter ("&&" shows one "&").
+class Label : public Control {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    int Alignment() const { return m_alignment; }  // 0 left, 1 right, 2 centre
+    void setAlignment(int alignment);
+    bool WordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on);
+    // With AutoSize the label takes the size of its caption (with WordWrap: its height only).
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool on);
+    int BackStyle() const { return m_backStyle; }  // 0 transparent, 1 opaque
+    void setBackStyle(int style);
+    int BorderStyle() const { return m_borderStyle; }  // 0 none, 1 fixed single
+    void setBorderStyle(int style);
+
+    void applyDesign(const ControlDesign& design) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int textFlags() const;
+    void fitToCaption();
+
+    QString m_caption;
+    int m_alignment = 0;
+    bool m_wordWrap = false;
+    bool m_autoSize = false;
+    int m_backStyle = 1;
+    int m_borderStyle = 0;
+};
+
+// A drawing surface with a persistent image: draw into image() with a QPainter, then
+// call update(); the image survives repaints, hiding and resizing (growing adds back
+// colour). Setting BackColor clears the image to the new colour. Can contain controls.
+class PictureBox : public Control {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+    QImage& image();
+    // Clears the image to the back colour, then draws the Picture at its top-left corner.
+    void Cls();
+    QImage Picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+
+    void setBackColor(qint32 colour) override;
+    int BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(int style);
+
+    // Whether positions inside the box (its mouse events, its children, ScaleWidth and
+    // ScaleHeight) are pixels instead of twips.
+    bool pixelScale() const { return m_pixelScale; }
+    void setPixelScale(bool on) { m_pixelScale = on; }
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    void applyDesign(const ControlDesign& design) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitImage();
+
+    QImage m_image;
+    QImage m_picture;
+    int m_borderStyle = 1;
+    bool m_pixelScale = false;
+};
+
+// Shows a picture, at its own size or stretched to the control. Without Stretch the
+// control takes the picture's size whenever the picture is set.
+class Image : public Control {
+    Q_OBJECT
+public:
+    explicit Image(QWidget* parent);
+
+    QPixmap Picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+    bool Stretch() const { return m_stretch; }
+    void setStretch(bool on);
+
+    void applyDesign(const ControlDesign& design) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_stretch = false;
+};
+
+// A straight line from (X1, Y1) to (X2, Y2), twips in the container. Mouse events pass
+// through to what lies below.
+class Line : public Control {
+    Q_OBJECT
+public:
+    explicit Line(QWidget* parent);
+
+    double X1() const { return m_x1; }
+    double Y1() const { return m_y1; }
+    double X2() const { return m_x2; }
+    double Y2() const { return m_y2; }
+    void setPoints(double x1, double y1, double x2, double y2);
+    void setX1(double v) { setPoints(v, m_y1, m_x2, m_y2); }
+    void setY1(double v) { setPoints(m_x1, v, m_x2, m_y2); }
+    void setX2(double v) { setPoints(m_x1, m_y1, v, m_y2); }
+    void setY2(double v) { setPoints(m_x1, m_y1, m_x2, v); }
+
+    qint32 BorderColor() const { return m_borderColor; }
+    void setBorderColor(qint32 colour);
+    int BorderWidth() const { return m_borderWidth; }  // pixels
+    void setBorderWidth(int pixels);
+    int BorderStyle() const { return m_borderStyle; }  // 0 transparent, 1 solid, 2 dash, 3 dot
+    void setBorderStyle(int style);
+
+    void applyDesign(const ControlDesign& design) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+
+    double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    qint32 m_borderColor = qint32(0x80000008);
+    int m_borderWidth = 1;
+    int m_borderStyle = 1;
+};
+
+// A rectangle, square, oval, circle or rounded rectangle with border and fill. Mouse
+// events pass through to what lies below.
+class Shape : public Control {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent);
+
+    int ShapeKind() const { return m_shape; }  // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
+    void setShapeKind(int shape);
+    int BackStyle() const { return m_backStyle; }  // 0 transparent, 1 opaque
+    void setBackStyle(int style);
+    int FillStyle() const { return m_fillStyle; }  // 0 solid, 1 transparent
+    void setFillStyle(int style);
+    qint32 FillColor() const { return m_fillColor; }
+    void setFillColor(qint32 colour);
+    qint32 BorderColor() const { return m_borderColor; }
+    void setBorderColor(qint32 colour);
+    int BorderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int pixels);
+    int BorderStyle() const { return m_borderStyle; }  // 0 transparent, 1 solid, 2 dash, 3 dot
+    void setBorderStyle(int style);
+
+    void applyDesign(const ControlDesign& design) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_shape = 0;
+    int m_backStyle = 0;
+    int m_fillStyle = 1;
+    qint32 m_fillColor = 0;
+    qint32 m_borderColor = qint32(0x80000008);
+    int m_borderWidth = 1;
+    int m_borderStyle = 1;
+};
+
+}  // namespace tess

@@ -1,0 +1,340 @@
+#include "forms/Inputs.h"
+
+#include "forms/DesignTable.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace tess {
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent, bool multiLine) : Control(parent)
+{
+    setBackColor(qint32(0x80000005));
+    setForeColor(qint32(0x80000008));
+    if (multiLine) {
+        m_multi = new QPlainTextEdit(this);
+        connect(m_multi, &QPlainTextEdit::textChanged, this, &TextBox::Change);
+        host(m_multi);
+    } else {
+        m_line = new QLineEdit(this);
+        connect(m_line, &QLineEdit::textChanged, this, &TextBox::Change);
+        host(m_line);
+    }
+}
+
+QString TextBox::Text() const { return m_line ? m_line->text() : m_multi->toPlainText(); }
+
+void TextBox::setText(const QString& text)
+{
+    if (m_line)
+        m_line->setText(text);
+    else
+        m_multi->setPlainText(text);
+}
+
+bool TextBox::Locked() const { return m_line ? m_line->isReadOnly() : m_multi->isReadOnly(); }
+
+void TextBox::setLocked(bool on)
+{
+    if (m_line)
+        m_line->setReadOnly(on);
+    else
+        m_multi->setReadOnly(on);
+}
+
+void TextBox::setMaxLength(int length)
+{
+    if (m_line)
+        m_line->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TextBox::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    const QSignalBlocker block(this);
+    setText(d.caption);
+    setLocked(d.locked);
+    setMaxLength(d.maxLength);
+    if (m_line)
+        m_line->setAlignment(d.alignment == 1 ? Qt::AlignRight : d.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent, int style) : Control(parent), m_box(new QComboBox(this))
+{
+    setBackColor(qint32(0x80000005));
+    setForeColor(qint32(0x80000008));
+    m_box->setEditable(style != 2);
+    m_box->setInsertPolicy(QComboBox::NoInsert);
+    connect(m_box, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            emit Click();
+    });
+    if (m_box->lineEdit())
+        connect(m_box->lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
+    host(m_box);
+}
+
+void ComboBox::AddItem(const QString& item, int index)
+{
+    // Adding items selects none of them; the text stays.
+    const QSignalBlocker block(m_box);
+    const int selected = m_box->currentIndex();
+    const QString text = m_box->currentText();
+    m_box->insertItem(index < 0 || index > m_box->count() ? m_box->count() : index, item);
+    if (selected < 0) {
+        m_box->setCurrentIndex(-1);
+        if (m_box->isEditable())
+            m_box->setEditText(text);
+    }
+}
+
+void ComboBox::RemoveItem(int index)
+{
+    if (index >= 0 && index < m_box->count())
+        m_box->removeItem(index);
+}
+
+void ComboBox::Clear()
+{
+    m_box->clear();
+    if (m_box->isEditable())
+        m_box->setEditText(QString());
+}
+
+int ComboBox::ListCount() const { return m_box->count(); }
+QString ComboBox::List(int index) const { return m_box->itemText(index); }
+
+int ComboBox::ListIndex() const
+{
+    const int i = m_box->currentIndex();
+    // An edited text that is no item leaves no item selected.
+    if (i >= 0 && m_box->isEditable() && m_box->currentText() != m_box->itemText(i))
+        return -1;
+    return i;
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= m_box->count())
+        return;
+    if (index == m_box->currentIndex() && index >= 0)
+        emit Click();
+    else
+        m_box->setCurrentIndex(index);
+}
+
+QString ComboBox::Text() const { return m_box->currentText(); }
+
+void ComboBox::setText(const QString& text)
+{
+    if (m_box->isEditable()) {
+        const int i = m_box->findText(text, Qt::MatchExactly);
+        const QSignalBlocker block(m_box);
+        m_box->setCurrentIndex(i);
+        m_box->setEditText(text);
+    } else {
+        const int i = m_box->findText(text, Qt::MatchExactly);
+        if (i >= 0)
+            m_box->setCurrentIndex(i);
+    }
+}
+
+void ComboBox::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    const QSignalBlocker block(m_box);
+    for (const QString& item : d.items)
+        m_box->addItem(item);
+    m_box->setCurrentIndex(-1);
+    if (m_box->isEditable())
+        m_box->setEditText(d.caption);
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent) : Control(parent), m_list(new QListWidget(this))
+{
+    setBackColor(qint32(0x80000005));
+    setForeColor(qint32(0x80000008));
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            emit Click();
+    });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &ListBox::DblClick);
+    host(m_list);
+}
+
+void ListBox::AddItem(const QString& item, int index)
+{
+    const QSignalBlocker block(m_list);
+    m_list->insertItem(index < 0 || index > m_list->count() ? m_list->count() : index, item);
+}
+
+void ListBox::RemoveItem(int index)
+{
+    if (index >= 0 && index < m_list->count())
+        delete m_list->takeItem(index);
+}
+
+void ListBox::Clear() { m_list->clear(); }
+int ListBox::ListCount() const { return m_list->count(); }
+
+QString ListBox::List(int index) const
+{
+    const QListWidgetItem* item = m_list->item(index);
+    return item ? item->text() : QString();
+}
+
+void ListBox::setList(int index, const QString& text)
+{
+    if (QListWidgetItem* item = m_list->item(index))
+        item->setText(text);
+}
+
+int ListBox::ListIndex() const { return m_list->currentRow(); }
+
+void ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= m_list->count())
+        return;
+    if (index == m_list->currentRow() && index >= 0)
+        emit Click();
+    else
+        m_list->setCurrentRow(index);
+}
+
+QString ListBox::Text() const { return List(ListIndex()); }
+
+void ListBox::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    const QSignalBlocker block(m_list);
+    m_list->addItems(d.items);
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(QWidget* parent) : Control(parent), m_box(new QCheckBox(this))
+{
+    setBackColor(qint32(0x8000000F));
+    setForeColor(qint32(0x80000012));
+    connect(m_box, &QCheckBox::stateChanged, this, &CheckBox::Click);
+    host(m_box);
+}
+
+QString CheckBox::Caption() const { return m_box->text(); }
+void CheckBox::setCaption(const QString& caption) { m_box->setText(caption); }
+int CheckBox::Value() const { return m_box->checkState() == Qt::Checked ? 1 : m_box->checkState() == Qt::PartiallyChecked ? 2 : 0; }
+
+void CheckBox::setValue(int value)
+{
+    m_box->setTristate(value == 2);
+    m_box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    const QSignalBlocker block(m_box);
+    setCaption(d.caption);
+    setValue(d.value);
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(QWidget* parent) : Control(parent), m_button(new QRadioButton(this))
+{
+    setBackColor(qint32(0x8000000F));
+    setForeColor(qint32(0x80000012));
+    // Each button sits in its own control, so the group is kept by hand: the buttons
+    // of one container.
+    m_button->setAutoExclusive(false);
+    connect(m_button, &QRadioButton::clicked, this, [this] { setValue(true); });
+    host(m_button);
+}
+
+QString OptionButton::Caption() const { return m_button->text(); }
+void OptionButton::setCaption(const QString& caption) { m_button->setText(caption); }
+bool OptionButton::Value() const { return m_button->isChecked(); }
+
+void OptionButton::setValue(bool chosen)
+{
+    m_button->setChecked(chosen);
+    if (!chosen)
+        return;
+    for (OptionButton* other : parentWidget()->findChildren<OptionButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != this)
+            other->m_button->setChecked(false);
+    emit Click();
+}
+
+void OptionButton::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    setCaption(d.caption);
+    m_button->setChecked(d.value != 0);
+}
+
+// ---------------------------------------------------------------- ScrollBar
+
+ScrollBar::ScrollBar(QWidget* parent, bool horizontal)
+    : Control(parent), m_bar(new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, this))
+{
+    connect(m_bar, &QScrollBar::valueChanged, this, [this] {
+        if (m_bar->isSliderDown())
+            emit Scroll();
+        else
+            emit Change();
+    });
+    connect(m_bar, &QScrollBar::sliderReleased, this, &ScrollBar::Change);
+    host(m_bar);
+}
+
+int ScrollBar::Value() const { return m_bar->value(); }
+void ScrollBar::setValue(int value) { m_bar->setValue(value); }
+int ScrollBar::Min() const { return m_bar->minimum(); }
+int ScrollBar::Max() const { return m_bar->maximum(); }
+void ScrollBar::setRange(int min, int max) { m_bar->setRange(min, max); }
+void ScrollBar::setSmallChange(int step) { m_bar->setSingleStep(step); }
+void ScrollBar::setLargeChange(int step) { m_bar->setPageStep(step); }
+
+void ScrollBar::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    const QSignalBlocker block(m_bar);
+    m_bar->setRange(d.min, d.max);
+    m_bar->setSingleStep(d.smallChange);
+    m_bar->setPageStep(d.largeChange);
+    m_bar->setValue(d.value);
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(QWidget* parent) : Control(parent), m_button(new QPushButton(this))
+{
+    setBackColor(qint32(0x8000000F));
+    setForeColor(qint32(0x80000012));
+    connect(m_button, &QPushButton::clicked, this, &CommandButton::Click);
+    host(m_button);
+}
+
+QString CommandButton::Caption() const { return m_button->text(); }
+void CommandButton::setCaption(const QString& caption) { m_button->setText(caption); }
+
+void CommandButton::applyDesign(const ControlDesign& d)
+{
+    Control::applyDesign(d);
+    setCaption(d.caption);
+}
+
+}  // namespace tess

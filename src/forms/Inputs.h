@@ -1,0 +1,163 @@
+#pragma once
+
+#include "forms/Control.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace tess {
+
+// The control kinds built on Qt's input widgets. Their change signals fire also when
+// the program sets the value (setting ListIndex raises Click, setting Text raises Change),
+// as the windows' handlers expect.
+
+class TextBox : public Control {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent, bool multiLine = false);
+
+    QString Text() const;
+    void setText(const QString& text);
+    bool Locked() const;
+    void setLocked(bool on);
+    void setMaxLength(int length);
+
+    void applyDesign(const ControlDesign& design) override;
+
+signals:
+    void Change();
+
+private:
+    QLineEdit* m_line = nullptr;
+    QPlainTextEdit* m_multi = nullptr;
+};
+
+// Combo box: Style 0 editable, 2 drop-down list.
+class ComboBox : public Control {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, int style = 0);
+
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const;
+    QString List(int index) const;
+    int ListIndex() const;  // -1 none
+    void setListIndex(int index);
+    QString Text() const;
+    void setText(const QString& text);
+
+    void applyDesign(const ControlDesign& design) override;
+
+signals:
+    void Change();  // the user edited the text
+
+private:
+    QComboBox* m_box;
+};
+
+class ListBox : public Control {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent);
+
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const;
+    QString List(int index) const;
+    void setList(int index, const QString& text);
+    int ListIndex() const;
+    void setListIndex(int index);
+    QString Text() const;
+
+    void applyDesign(const ControlDesign& design) override;
+
+private:
+    QListWidget* m_list;
+};
+
+// Value 0 unticked, 1 ticked, 2 greyed; Click when the value changes.
+class CheckBox : public Control {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent);
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    int Value() const;
+    void setValue(int value);
+
+    void applyDesign(const ControlDesign& design) override;
+
+private:
+    QCheckBox* m_box;
+};
+
+// Option buttons in one container exclude each other; Click when one becomes chosen.
+class OptionButton : public Control {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent);
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    bool Value() const;
+    void setValue(bool chosen);
+
+    void applyDesign(const ControlDesign& design) override;
+
+private:
+    QRadioButton* m_button;
+};
+
+// Change when the value has changed (by code, a click, or the end of a drag); Scroll
+// while the thumb is dragged.
+class ScrollBar : public Control {
+    Q_OBJECT
+public:
+    ScrollBar(QWidget* parent, bool horizontal = true);
+
+    int Value() const;
+    void setValue(int value);
+    int Min() const;
+    int Max() const;
+    void setRange(int min, int max);
+    void setSmallChange(int step);
+    void setLargeChange(int step);
+
+    void applyDesign(const ControlDesign& design) override;
+
+signals:
+    void Change();
+    void Scroll();
+
+private:
+    QScrollBar* m_bar;
+};
+
+class CommandButton : public Control {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent);
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+
+    void applyDesign(const ControlDesign& design) override;
+
+protected:
+    bool clickOnAnyButton() const override { return false; }
+
+private:
+    QPushButton* m_button;
+};
+
+}  // namespace tess

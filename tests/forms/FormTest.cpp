@@ -1,0 +1,371 @@
+#include "SampleForms.h"
+#include "support/TestEnvironment.h"
+
+#include "forms/BusyPointer.h"
+#include "forms/CallByName.h"
+#include "forms/EventLoop.h"
+#include "forms/Gallery.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+class Forms : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        Form::setProgramStarted(false);
+        FormRegistry::destroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// Sends a mouse event the way the window system does, with the held buttons.
+void sendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers, QPoint pos)
+{
+    QMouseEvent event(type, pos, target->mapToGlobal(pos), button, held, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+TEST_F(Forms, CreatedOnFirstReferenceAndLoadedByAControlReference)
+{
+    EXPECT_EQ(FormRegistry::existing("frm_SAMPLE"), nullptr);
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Form::byName("frm_SAMPLE"), f);
+    EXPECT_EQ(form<frm_SAMPLE>(), f);
+    EXPECT_FALSE(f->isLoaded());
+    EXPECT_EQ(f->loads, 0);
+
+    Label* title = f->control<Label>("lblTITLE");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(f->isLoaded());
+    EXPECT_EQ(f->loads, 1);
+    EXPECT_EQ(title->Caption(), "&Title");
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(Form::loadedForms().contains(f));
+
+    EXPECT_EQ(Form::byName("no_SUCH"), nullptr);
+    EXPECT_TRUE(FormRegistry::names().contains("frm_DIALOG"));
+}
+
+TEST_F(Forms, MemberValuesSurviveUnloadWhileControlsAreRebuilt)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    f->memo = 42;
+    QPointer<Label> before = f->control<Label>("lblTITLE");
+    before->setCaption("changed");
+
+    ASSERT_TRUE(f->Unload());
+    EXPECT_FALSE(f->isLoaded());
+    EXPECT_EQ(f->unloads, 1);
+    EXPECT_FALSE(Form::loadedForms().contains(f));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull());
+
+    Label* after = f->control<Label>("lblTITLE");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->Caption(), "&Title");  // the design's value again
+    EXPECT_EQ(f->memo, 42);
+    EXPECT_EQ(f->loads, 2);
+    EXPECT_EQ(form<frm_SAMPLE>(), f);
+}
+
+TEST_F(Forms, QueryUnloadOrUnloadCanCancel)
+{
+    struct Case { bool inQuery; bool inUnload; };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        frm_SAMPLE* f = form<frm_SAMPLE>();
+        f->Show();
+        f->cancelInQuery = c.inQuery;
+        f->cancelInUnload = c.inUnload;
+        EXPECT_FALSE(f->Unload());
+        EXPECT_EQ(f->lastUnloadMode, Form::ByCode);
+        EXPECT_TRUE(f->isLoaded());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_NE(f->findControl<Label>("lblTITLE"), nullptr);
+
+        // Closing from the window system asks with the user's mode and may be refused too.
+        EXPECT_FALSE(f->close());
+        EXPECT_EQ(f->lastUnloadMode, Form::ByUser);
+        EXPECT_TRUE(f->isVisible());
+
+        f->cancelInQuery = f->cancelInUnload = false;
+        EXPECT_TRUE(f->close());
+        EXPECT_FALSE(f->isLoaded());
+        FormRegistry::destroyAll();
+    }
+}
+
+TEST_F(Forms, ModalShowReturnsWhenTheWindowIsHiddenOrUnloaded)
+{
+    for (const bool unload : {false, true}) {
+        frm_SAMPLE* owner = form<frm_SAMPLE>();
+        owner->Show();
+        frm_DIALOG* dialog = form<frm_DIALOG>();
+        bool wasModal = false;
+        QTimer::singleShot(0, dialog, [&] {
+            wasModal = QApplication::activeModalWidget() == dialog && dialog->isVisible();
+            if (unload)
+                dialog->Unload();
+            else
+                dialog->Hide();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] { ADD_FAILURE() << "modal show did not return"; dialog->hide(); });
+        watchdog.start(5000);
+
+        dialog->Show(Form::Modal, owner);
+        EXPECT_TRUE(watchdog.isActive());
+        EXPECT_TRUE(wasModal);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->isLoaded(), !unload);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+        FormRegistry::destroyAll();
+    }
+}
+
+TEST_F(Forms, ProgramEndsWhenNoWindowIsLoaded)
+{
+    frm_SAMPLE* a = form<frm_SAMPLE>();
+    frm_DIALOG* b = form<frm_DIALOG>();
+    a->Load();
+    b->Show();
+    Form::setProgramStarted(true);
+
+    QStringList steps;
+    QTimer::singleShot(0, [&] {
+        a->Unload();
+        steps << "a unloaded";
+    });
+    QTimer::singleShot(30, [&] {
+        // Unloading the last window and loading another in the same handler goes on.
+        b->Unload();
+        a->Load();
+        steps << "b unloaded, a loaded";
+    });
+    QTimer::singleShot(60, [&] {
+        steps << "a still running";
+        a->Unload();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(steps, QStringList({"a unloaded", "b unloaded, a loaded", "a still running"}));
+}
+
+TEST_F(Forms, ControlArraysByNameAndIndex)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    const QList<Label*> elements = f->controls<Label>("imgSEL");
+    ASSERT_EQ(elements.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(elements[i]->Index(), i);
+        EXPECT_EQ(f->control<Label>("imgSEL", i), elements[i]);
+        EXPECT_EQ(elements[i]->Caption(), QString(QChar('A' + i)));
+    }
+    EXPECT_EQ(f->findControl<Label>("imgSEL", 7), nullptr);
+    EXPECT_EQ(f->findControl<Label>("lblTITLE")->Index(), -1);
+    EXPECT_EQ(f->findControl<PictureBox>("lblTITLE"), nullptr);  // another kind
+    EXPECT_EQ(f->findControl<Menu>("mnuITEM", 1)->Caption(), "&Second");
+
+    // Array handlers get the element's index.
+    f->Show();
+    for (const int i : {2, 0}) {
+        QTest::mouseClick(f->control<Label>("imgSEL", i), Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    EXPECT_EQ(f->clickedIndexes, QList<int>({2, 0}));
+}
+
+TEST_F(Forms, CallsByNameToMissingOperationsOrControlsAreIgnored)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    EXPECT_TRUE(callByName(f, "ThemeElementsUpdate"));
+    EXPECT_EQ(f->themeCalls, 1);
+    QVariant sum;
+    EXPECT_TRUE(callByName(f, "Sum", {2, QString("40")}, &sum));
+    EXPECT_EQ(sum.toInt(), 42);
+
+    EXPECT_FALSE(callByName(f, "NoSuchOperation"));
+    EXPECT_FALSE(callByName(f, "Sum", {1}));              // wrong argument count
+    EXPECT_FALSE(callByName(f, "Sum", {1, QString("x")}));  // argument that does not fit
+    EXPECT_FALSE(callByName(Form::byName("no_SUCH"), "ThemeElementsUpdate"));
+    EXPECT_FALSE(callByName(f->findControl("lblNONE"), "Refresh"));
+    EXPECT_EQ(f->themeCalls, 1);
+}
+
+TEST_F(Forms, DesignTableInTwipsBuildsItsGeometryAt15TwipsPerPixel)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    f->Load();
+    EXPECT_EQ(f->client()->size(), QSize(300, 167));
+    EXPECT_EQ(f->ScaleWidth(), 4500);
+    EXPECT_EQ(f->ScaleHeight(), 2505);  // 2500 twips snap to whole pixels
+    EXPECT_EQ(f->Width(), 4500);
+    EXPECT_TRUE(f->windowFlags() & Qt::FramelessWindowHint);
+
+    struct Case { const char* name; int index; QRect pixels; };
+    const Case cases[] = {
+        {"pfrBAR", -1, {0, 0, 300, 30}},
+        {"imgSEL", 1, {35, 5, 20, 20}},  // relative to its container
+        {"lblTITLE", -1, {8, 40, 160, 20}},
+        {"shpSIDE", -1, {200, 40, 80, 40}},
+        {"lneLIGHT", -1, {-1, 165, 303, 3}},  // the line's box, widened by its pen
+    };
+    for (const Case& c : cases) {
+        Control* control = f->control(c.name, c.index);
+        ASSERT_NE(control, nullptr) << c.name;
+        EXPECT_EQ(control->geometry(), c.pixels) << c.name;
+    }
+    Label* title = f->control<Label>("lblTITLE");
+    EXPECT_EQ(title->Left(), 120);
+    EXPECT_EQ(title->Width(), 2400);
+    EXPECT_EQ(title->FontSize(), 9.75);
+    EXPECT_TRUE(title->FontBold());
+
+    title->Move(1000, 300);
+    EXPECT_EQ(title->geometry(), QRect(67, 20, 160, 20));
+    EXPECT_EQ(title->Left(), 1005);  // 1000 twips lie nearest to 67 pixels
+
+    f->Move(1500, 750, 6000, 3000);
+    EXPECT_EQ(f->Left(), 1500);
+    EXPECT_EQ(f->Top(), 750);
+    EXPECT_EQ(f->Height(), 3000);
+    EXPECT_GE(f->resizes, 1);  // a hidden window hears of its resize at once
+}
+
+TEST_F(Forms, LabelMouseEventsReportTwipsButtonsAndShift)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    f->Show();
+    Label* label = f->control<Label>("lblTITLE");
+    QList<QList<double>> downs, moves, ups;
+    int clicks = 0;
+    QObject::connect(label, &Label::MouseDown, [&](int b, int s, double x, double y) { downs.append({double(b), double(s), x, y}); });
+    QObject::connect(label, &Label::MouseMove, [&](int b, int s, double x, double y) { moves.append({double(b), double(s), x, y}); });
+    QObject::connect(label, &Label::MouseUp, [&](int b, int s, double x, double y) { ups.append({double(b), double(s), x, y}); });
+    QObject::connect(label, &Label::Click, [&] { ++clicks; });
+
+    struct Case { Qt::MouseButton button; Qt::KeyboardModifiers modifiers; int code; int shift; bool click; };
+    const Case cases[] = {
+        {Qt::LeftButton, Qt::NoModifier, 1, 0, true},
+        {Qt::RightButton, Qt::ShiftModifier, 2, 1, true},
+        {Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier, 4, 6, false},
+    };
+    for (const Case& c : cases) {
+        downs.clear(), moves.clear(), ups.clear(), clicks = 0;
+        sendMouse(label, QEvent::MouseButtonPress, c.button, c.button, c.modifiers, QPoint(10, 5));
+        sendMouse(label, QEvent::MouseMove, Qt::NoButton, c.button, c.modifiers, QPoint(12, 6));
+        sendMouse(label, QEvent::MouseButtonRelease, c.button, Qt::NoButton, c.modifiers, QPoint(12, 6));
+        ASSERT_EQ(downs.size(), 1);
+        EXPECT_EQ(downs[0], QList<double>({double(c.code), double(c.shift), 150, 75}));
+        ASSERT_EQ(moves.size(), 1);
+        EXPECT_EQ(moves[0], QList<double>({double(c.code), double(c.shift), 180, 90}));
+        ASSERT_EQ(ups.size(), 1);
+        EXPECT_EQ(ups[0], QList<double>({double(c.code), double(c.shift), 180, 90}));
+        EXPECT_EQ(clicks, c.click ? 1 : 0);
+    }
+
+    // A release outside the label is no click.
+    clicks = 0;
+    sendMouse(label, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {}, QPoint(10, 5));
+    sendMouse(label, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {}, QPoint(500, 5));
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Forms, PictureBoxImagePersistsAcrossRepaintsAndGrowth)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    f->Show();
+    PictureBox* box = f->control<PictureBox>("pfrBAR");
+    {
+        QPainter p(&box->image());
+        p.fillRect(QRect(100, 2, 10, 10), Qt::red);
+    }
+    box->update();
+    auto pixel = [&](QPoint at) { return box->grab().toImage().pixelColor(at); };
+    EXPECT_EQ(pixel({105, 7}), QColor(Qt::red));
+
+    f->Hide();
+    f->Show();
+    box->repaint();
+    EXPECT_EQ(pixel({105, 7}), QColor(Qt::red));
+
+    box->setHeight(900);  // grows: old drawing kept, new area in the back colour
+    EXPECT_EQ(pixel({105, 7}), QColor(Qt::red));
+    EXPECT_EQ(pixel({105, 50}), QColor(Qt::white));
+
+    box->setBackColor(0x0000FF);  // a new back colour clears the drawing
+    EXPECT_EQ(pixel({105, 7}), QColor(Qt::red));  // red is 0x0000FF in the program's byte order
+    box->setBackColor(0xFF0000);
+    EXPECT_EQ(pixel({105, 7}), QColor(Qt::blue));
+}
+
+TEST_F(Forms, TimerTicksWhileEnabledAndStopsWithItsWindow)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    Timer* timer = f->control<Timer>("tmrTICK");
+    QTest::qWait(40);
+    EXPECT_EQ(f->ticks, 0);  // disabled at design
+    timer->setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(f->ticks >= 2, 2000);
+    f->Unload();
+    const int ticks = f->ticks;
+    QTest::qWait(40);
+    EXPECT_EQ(f->ticks, ticks);
+    EXPECT_FALSE(f->isLoaded());  // no tick reloaded it
+}
+
+TEST_F(Forms, BusyPointerIsOneStateNotAStack)
+{
+    BusyPointer::setBusy();
+    BusyPointer::setBusy();
+    EXPECT_TRUE(BusyPointer::isBusy());
+    BusyPointer::setDefault();
+    EXPECT_FALSE(BusyPointer::isBusy());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Forms, ReentryGuardLetsOnlyTheOuterCallRun)
+{
+    bool running = false;
+    int runs = 0;
+    std::function<void(int)> handler = [&](int depth) {
+        ReentryGuard guard(running);
+        if (!guard.entered())
+            return;
+        ++runs;
+        if (depth < 3)
+            handler(depth + 1);
+    };
+    handler(0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(running);
+}
+
+TEST_F(Forms, GalleryRendersNamedWindowsToPngAndUnloadsThem)
+{
+    const QString folder = test::folders().scratch + "/gallery";
+    const QStringList failed = renderWindows({"frm_SAMPLE", "no_SUCH"}, folder);
+    EXPECT_EQ(failed, QStringList({"no_SUCH"}));
+    const QImage picture(folder + "/frm_SAMPLE.png");
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(300, 167));
+    EXPECT_EQ(picture.pixelColor(150, 100), QColor(20, 106, 211));  // the window's back colour
+    EXPECT_FALSE(form<frm_SAMPLE>()->isLoaded());
+}
