@@ -1,0 +1,146 @@
+#include "core/MessageTable.h"
+
+#include <QLocale>
+
+namespace tess {
+namespace {
+
+constexpr int kKeyEscape = 27;
+constexpr int kKeyC = 67;
+constexpr int kKeyN = 78;
+constexpr int kKeyO = 79;
+constexpr int kKeyY = 89;
+
+QList<MessageButton> closeButton() { return {{QStringLiteral(" &Close "), 0}}; }
+
+QList<MessageButton> twoButtons(const QString& yes, const QString& no)
+{
+    return {{yes, kAnswerYes}, {no, kAnswerNo}};
+}
+
+}  // namespace
+
+MessageContent MessageInformation(int n, const QString& detail)
+{
+    MessageContent m;
+    switch (n) {
+    case 1:
+        m.title = QStringLiteral("The Spell Checking Now Been Completed");
+        m.body = QStringLiteral("Your page has been fully checked. It is always a good idea to proof yourself too.");
+        break;
+    case 2:
+        m.title = QStringLiteral("Searching Has Now Been Completed");
+        m.body = QStringLiteral("All references have been found for ") + detail;
+        break;
+    case 3:
+        m.title = QStringLiteral("There Are No Updates Available as Yet");
+        m.body = QStringLiteral("If you are in need of updates due to bugs or whatever then let me know.");
+        break;
+    case 4:
+        m.title = QStringLiteral("Time Has Now Ended");
+        m.body = QStringLiteral(" ");
+        break;
+    case 5:
+        m.title = QStringLiteral("Printing Can Not Be Achieved on Your Computer");
+        m.body = QStringLiteral("Please make sure you have a printer installed. "
+                                "This can be done via the Windows Control Panel.");
+        break;
+    case 6:
+        m.title = QStringLiteral("There Is a Problem When Trying to Print");
+        m.body = QStringLiteral("You have either nothing selected correctly or your file is empty. Please try again.");
+        break;
+    case 7:
+        m.title = QStringLiteral("There Is a Problem Saving the Existing File");
+        m.body = QStringLiteral("A new file will be made. Please check if your previous file is damaged or missing.");
+        break;
+    case 9:
+        m.title = QStringLiteral("A New Folder Location Was Chosen");
+        m.body = QStringLiteral("A Whiteboard folder already exists in ") + detail + QStringLiteral(" and shall now be used.");
+        break;
+    case 10:
+        m.title = QStringLiteral("Your Folder Location Has Been Changed");
+        m.body = QStringLiteral("You should now restart to use the new location as soon as you can.");
+        break;
+    case 11:
+        m.title = QStringLiteral("Toolbox Compression Is Now Complete");
+        m.body = QStringLiteral("Compression of the files has now been completed.");
+        break;
+    case 12:
+        m.title = QStringLiteral("Saving of Your File Has NOT Been Completed");
+        m.body = QStringLiteral("You need to set a name before saving.");
+        break;
+    case kInformationUpdateCheckFailed:
+        m.title = QStringLiteral("Checking for Updates Could Not Be Completed");
+        m.body = QStringLiteral("The version information could not be downloaded from the website. "
+                                "Please check your connection and try again later.");
+        break;
+    default:
+        return m;
+    }
+    m.bar = MessageBar::Single;
+    m.buttons = closeButton();
+    return m;
+}
+
+MessageContent MessageQuestion(int n, double version)
+{
+    MessageContent m;
+    switch (n) {
+    case kQuestionNewerVersion:
+        m.title = QStringLiteral("You Can Now Download a Newer Version");
+        m.body = QStringLiteral("Your current version: ")
+                 + QLocale().toString(version, 'g', QLocale::FloatingPointShortest)
+                 + QStringLiteral("\r\nThe changes can be found on the website. These include new features, great "
+                                  "improvements to functionality and speed as well as UI Tweaks and fixes.");
+        m.bar = MessageBar::TwoButtons;
+        m.buttons = twoButtons(QStringLiteral("&Download"), QStringLiteral("&Ignore"));
+        break;
+    case 2:
+        m.title = QStringLiteral("There Are Unsaved Changes");
+        m.body = QStringLiteral("Do you wish to save before you close? "
+                                "You may lose important changes if you proceed without saving.");
+        m.bar = MessageBar::ThreeButtons;
+        m.buttons = {{QStringLiteral("&Do not save"), kAnswerNo},
+                     {QStringLiteral("Cancel"), kAnswerCancel},
+                     {QStringLiteral("&Save"), kAnswerYes}};
+        break;
+    case 4:
+        m.title = QStringLiteral("Are you sure you want to delete the board?");
+        m.body = QStringLiteral("Pressing delete will clear the screen and delete the existing board.");
+        m.bar = MessageBar::TwoButtons;
+        m.buttons = twoButtons(QStringLiteral("&Delete"), QStringLiteral("&Cancel"));
+        break;
+    default:
+        break;
+    }
+    return m;
+}
+
+std::optional<int> MessageKeyAnswer(MessageBar bar, int keyCode)
+{
+    if (bar == MessageBar::None)
+        return std::nullopt;
+    if (keyCode == kKeyEscape)
+        return kAnswerCancel;
+    switch (bar) {
+    case MessageBar::ThreeButtons:
+        if (keyCode == kKeyC)
+            return kAnswerCancel;
+        [[fallthrough]];
+    case MessageBar::TwoButtons:
+        if (keyCode == kKeyY)
+            return kAnswerYes;
+        if (keyCode == kKeyN)
+            return kAnswerNo;
+        break;
+    case MessageBar::Single:
+        if (keyCode == kKeyO)
+            return 0;
+        break;
+    case MessageBar::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tess

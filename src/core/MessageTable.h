@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tess {
+
+// The numbered notices and questions of the program's message box: every wording, title
+// and button bar lives here, and callers pass only a number. The message window fills
+// itself from MessageInformation / MessageQuestion and answers keys with MessageKeyAnswer.
+
+// Answers of a question.
+constexpr int kAnswerYes = 6;     // the first (left-hand) button of two, or "&Save"
+constexpr int kAnswerNo = 7;      // the second button of two, or "&Do not save"
+constexpr int kAnswerCancel = 2;  // "Cancel", Esc, and a box closed without a button
+
+// Numbers the update check shows.
+constexpr int kQuestionNewerVersion = 1;
+constexpr int kInformationNoUpdates = 3;
+constexpr int kInformationUpdateCheckFailed = 13;
+
+// The button bars of the window: one Close button (information), two buttons, or three
+// (the unsaved-changes question). None for a number the table lacks.
+enum class MessageBar { None, Single, TwoButtons, ThreeButtons };
+
+struct MessageButton {
+    QString caption;
+    int answer = 0;  // kAnswerYes / kAnswerNo / kAnswerCancel; 0: closes without an answer
+    bool operator==(const MessageButton&) const = default;
+};
+
+struct MessageContent {
+    QString title;
+    QString body;
+    MessageBar bar = MessageBar::None;
+    QList<MessageButton> buttons;  // left to right, as shown
+};
+
+// Information n with the caller's detail text (used by the entries that show one). A
+// number without an entry gives empty texts and no bar.
+MessageContent MessageInformation(int n, const QString& detail);
+
+// Question n. `version` is the running version, written into question 1 in the user's
+// number format. A number without an entry gives empty texts and no bar.
+MessageContent MessageQuestion(int n, double version);
+
+// What a key pressed in the box does, by the bar shown (whatever the buttons' captions):
+// nullopt when the key does nothing; 0 when it closes the box without an answer (as the
+// Close button does); otherwise the answer it gives, as its button would. Esc answers
+// Cancel on every bar (also where no Cancel button shows), "C" only on three buttons,
+// "Y" and "N" on two or three buttons, "O" closes only an information box.
+std::optional<int> MessageKeyAnswer(MessageBar bar, int keyCode);
+
+}  // namespace tess

@@ -1,0 +1,117 @@
+#include "core/MessageTable.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+const QList<MessageButton> kClose = {{" &Close ", 0}};
+
+}  // namespace
+
+TEST(MessageTable, InformationTextsWithTheirDetail)
+{
+    struct Case { int n; const char* detail; const char* title; const char* body; };
+    const Case cases[] = {
+        {1, "", "The Spell Checking Now Been Completed",
+         "Your page has been fully checked. It is always a good idea to proof yourself too."},
+        {2, "\"cat\"", "Searching Has Now Been Completed", "All references have been found for \"cat\""},
+        {2, "", "Searching Has Now Been Completed", "All references have been found for "},
+        {3, "", "There Are No Updates Available as Yet",
+         "If you are in need of updates due to bugs or whatever then let me know."},
+        {4, "ignored", "Time Has Now Ended", " "},
+        {5, "", "Printing Can Not Be Achieved on Your Computer",
+         "Please make sure you have a printer installed. This can be done via the Windows Control Panel."},
+        {6, "", "There Is a Problem When Trying to Print",
+         "You have either nothing selected correctly or your file is empty. Please try again."},
+        {7, "", "There Is a Problem Saving the Existing File",
+         "A new file will be made. Please check if your previous file is damaged or missing."},
+        {9, "/home/u/wboard", "A New Folder Location Was Chosen",
+         "A Whiteboard folder already exists in /home/u/wboard and shall now be used."},
+        {10, "/anything", "Your Folder Location Has Been Changed",
+         "You should now restart to use the new location as soon as you can."},
+        {11, "", "Toolbox Compression Is Now Complete", "Compression of the files has now been completed."},
+        {12, "", "Saving of Your File Has NOT Been Completed", "You need to set a name before saving."},
+        {13, "", "Checking for Updates Could Not Be Completed",
+         "The version information could not be downloaded from the website. "
+         "Please check your connection and try again later."},
+    };
+    for (const Case& c : cases) {
+        const MessageContent m = MessageInformation(c.n, c.detail);
+        EXPECT_EQ(m.title, c.title) << c.n;
+        EXPECT_EQ(m.body, c.body) << c.n;
+        EXPECT_EQ(m.bar, MessageBar::Single) << c.n;
+        EXPECT_EQ(m.buttons, kClose) << c.n;
+    }
+    EXPECT_EQ(kInformationUpdateCheckFailed, 13);
+}
+
+TEST(MessageTable, QuestionsWithButtonsLeftToRight)
+{
+    const MessageContent q1 = MessageQuestion(1, 1.22);
+    EXPECT_EQ(q1.title, "You Can Now Download a Newer Version");
+    EXPECT_EQ(q1.body, "Your current version: 1.22\r\nThe changes can be found on the website. These include new "
+                       "features, great improvements to functionality and speed as well as UI Tweaks and fixes.");
+    EXPECT_EQ(q1.bar, MessageBar::TwoButtons);
+    EXPECT_EQ(q1.buttons, (QList<MessageButton>{{"&Download", 6}, {"&Ignore", 7}}));
+
+    const MessageContent q2 = MessageQuestion(2, 1.22);
+    EXPECT_EQ(q2.title, "There Are Unsaved Changes");
+    EXPECT_EQ(q2.body, "Do you wish to save before you close? You may lose important changes if you proceed "
+                       "without saving.");
+    EXPECT_EQ(q2.bar, MessageBar::ThreeButtons);
+    EXPECT_EQ(q2.buttons, (QList<MessageButton>{{"&Do not save", 7}, {"Cancel", 2}, {"&Save", 6}}));
+
+    const MessageContent q4 = MessageQuestion(4, 1.22);
+    EXPECT_EQ(q4.title, "Are you sure you want to delete the board?");
+    EXPECT_EQ(q4.body, "Pressing delete will clear the screen and delete the existing board.");
+    EXPECT_EQ(q4.bar, MessageBar::TwoButtons);
+    EXPECT_EQ(q4.buttons, (QList<MessageButton>{{"&Delete", 6}, {"&Cancel", 7}}));
+}
+
+TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)
+{
+    EXPECT_TRUE(MessageQuestion(1, 1.3).body.startsWith("Your current version: 1.3\r\n"));
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_TRUE(MessageQuestion(1, 1.22).body.startsWith("Your current version: 1,22\r\n"));
+    QLocale::setDefault(saved);
+}
+
+TEST(MessageTable, NumbersWithoutAnEntryShowNothing)
+{
+    for (int n : {0, 8, 14, -1, 1000}) {
+        const MessageContent m = MessageInformation(n, "detail");
+        EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
+        EXPECT_EQ(m.bar, MessageBar::None) << n;
+    }
+    for (int n : {0, 3, 5, 8}) {
+        const MessageContent m = MessageQuestion(n, 1.22);
+        EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
+        EXPECT_EQ(m.bar, MessageBar::None) << n;
+    }
+}
+
+TEST(MessageTable, KeysAnswerByTheBarShown)
+{
+    using B = MessageBar;
+    const std::optional<int> nothing;
+    struct Case { B bar; int key; std::optional<int> answer; };
+    const Case cases[] = {
+        {B::ThreeButtons, 27, 2}, {B::ThreeButtons, 'C', 2}, {B::ThreeButtons, 'Y', 6},
+        {B::ThreeButtons, 'N', 7}, {B::ThreeButtons, 'O', nothing},
+        {B::TwoButtons, 27, 2},   // Esc cancels although no Cancel button shows
+        {B::TwoButtons, 'C', nothing}, {B::TwoButtons, 'Y', 6}, {B::TwoButtons, 'N', 7},
+        {B::TwoButtons, 'O', nothing},
+        {B::Single, 27, 2}, {B::Single, 'O', 0}, {B::Single, 'C', nothing}, {B::Single, 'Y', nothing},
+        {B::Single, 'N', nothing},
+        {B::None, 27, nothing}, {B::None, 'O', nothing}, {B::None, 'Y', nothing},
+        {B::TwoButtons, 'y', nothing},  // key codes, not characters
+        {B::TwoButtons, 13, nothing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MessageKeyAnswer(c.bar, c.key), c.answer) << int(c.bar) << " key " << c.key;
+}
