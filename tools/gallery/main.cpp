@@ -1,0 +1,41 @@
+// gallery [--out DIR] [WINDOW...]
+// Renders each named window, or every window the program registers, to DIR/<name>.png
+// (DIR defaults to "gallery"). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
+// it also works under xvfb-run with QT_QPA_PLATFORM=xcb.
+
+#include "forms/FormRegistry.h"
+#include "forms/Gallery.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessarine"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Renders the program's windows to PNG files."));
+    parser.addHelpOption();
+    const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("DIR"),
+                                 QStringLiteral("gallery"));
+    parser.addOption(out);
+    parser.addPositionalArgument(QStringLiteral("window"), QStringLiteral("Window names; none: every window."), QStringLiteral("[WINDOW...]"));
+    parser.process(app);
+
+    QStringList names = parser.positionalArguments();
+    if (names.isEmpty())
+        names = tess::FormRegistry::names();
+    const QStringList failed = tess::renderWindows(names, parser.value(out));
+    for (const QString& name : failed)
+        std::fprintf(stderr, "gallery: cannot render %s\n", qPrintable(name));
+    std::printf("gallery: %lld of %lld windows written to %s\n", static_cast<long long>(names.size() - failed.size()),
+                static_cast<long long>(names.size()), qPrintable(parser.value(out)));
+    tess::FormRegistry::destroyAll();
+    return failed.isEmpty() ? 0 : 1;
+}
