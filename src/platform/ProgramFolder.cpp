@@ -1,0 +1,57 @@
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+namespace tess {
+namespace {
+
+QString clean(const QString& folder)
+{
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    return path;
+}
+
+bool writable(const QString& folder)
+{
+    // access() answers for this process's user, read-only mounts included.
+    return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+}  // namespace
+
+QString ProgramFolder::executableFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    return self.symLinkTarget().isEmpty() ? QString() : QFileInfo(self.symLinkTarget()).absolutePath();
+}
+
+QString ProgramFolder::choose(const QString& home, const QString& executableFolder, bool executableFolderWritable,
+                              const QString& userDataFolder)
+{
+    if (!home.trimmed().isEmpty())
+        return clean(home);
+    if (!executableFolder.isEmpty() && executableFolderWritable)
+        return clean(executableFolder);
+    return clean(userDataFolder);
+}
+
+QString ProgramFolder::path()
+{
+    const QString exe = executableFolder();
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share/Tessarine");
+    const QString folder = choose(qEnvironmentVariable("TESSARINE_HOME"), exe, writable(exe), data);
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+}  // namespace tess

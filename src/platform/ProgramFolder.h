@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace tess {
+
+// The program folder: where the data folders live ("wboard", "calendar", "webcam",
+// "themes" and its sub-folders, "notes"), normally beside the executable. Chosen in
+// this order:
+//   1. $TESSARINE_HOME when it is set and not empty (relative to the working folder when
+//      it is not absolute);
+//   2. the executable's folder when the user may write there (a build or a copy unpacked
+//      into a folder of the user's);
+//   3. otherwise (an installed program) the user's data folder for the program,
+//      QStandardPaths::AppDataLocation (~/.local/share/Tessarine).
+class ProgramFolder {
+public:
+    // The chosen folder, absolute, with "/" separators and no trailing "/", created (with
+    // its parents) when missing. Not cached: a test may change $TESSARINE_HOME.
+    static QString path();
+
+    // The choice alone, without looking at the disk (for the tests): `home` is the value
+    // of $TESSARINE_HOME, `executableFolder` the executable's folder and whether it is
+    // writable, `userDataFolder` the user's data folder.
+    static QString choose(const QString& home, const QString& executableFolder, bool executableFolderWritable,
+                          const QString& userDataFolder);
+
+    // The folder that holds the running executable.
+    static QString executableFolder();
+};
+
+}  // namespace tess

@@ -1,0 +1,66 @@
+#include "platform/ProgramFolder.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using tess::ProgramFolder;
+
+namespace {
+
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    QByteArray savedHome;
+    void SetUp() override { savedHome = qgetenv("TESSARINE_HOME"); }
+    void TearDown() override { qputenv("TESSARINE_HOME", savedHome); }
+};
+
+}  // namespace
+
+TEST(ProgramFolder, ChoosesHomeThenWritableExecutableFolderThenUserData)
+{
+    struct Case { const char* home; const char* exe; bool writable; const char* data; const char* expected; };
+    const Case cases[] = {
+        {"/srv/tess", "/opt/tessarine", true, "/home/u/.local/share/Tessarine", "/srv/tess"},
+        {"/srv/tess/", "/opt/tessarine", false, "/home/u/.local/share/Tessarine", "/srv/tess"},
+        {"", "/home/u/tessarine", true, "/home/u/.local/share/Tessarine", "/home/u/tessarine"},
+        {"   ", "/home/u/tessarine", true, "/home/u/.local/share/Tessarine", "/home/u/tessarine"},
+        {"", "/usr/bin", false, "/home/u/.local/share/Tessarine", "/home/u/.local/share/Tessarine"},
+        {"", "", true, "/home/u/.local/share/Tessarine", "/home/u/.local/share/Tessarine"},
+        {"/a/b/../c", "/x", true, "/y", "/a/c"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgramFolder::choose(c.home, c.exe, c.writable, c.data), QString(c.expected)) << c.home << " " << c.exe;
+}
+
+TEST_F(ProgramFolderTest, TessarineHomeWinsAndIsCreatedWhenMissing)
+{
+    EXPECT_EQ(ProgramFolder::path(), QDir::cleanPath(tess::test::folders().home));
+
+    const QString nested = tess::test::folders().scratch + "/not/yet/there";
+    qputenv("TESSARINE_HOME", (nested + "/").toUtf8());
+    EXPECT_EQ(ProgramFolder::path(), nested);
+    EXPECT_TRUE(QFileInfo(nested).isDir());
+}
+
+TEST_F(ProgramFolderTest, RelativeHomeIsTakenFromTheWorkingFolder)
+{
+    const QString saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(tess::test::folders().scratch));
+    qputenv("TESSARINE_HOME", "data-here");
+    const QString chosen = ProgramFolder::path();
+    QDir::setCurrent(saved);
+    EXPECT_EQ(chosen, QFileInfo(tess::test::folders().scratch + "/data-here").absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(chosen).isDir());
+}
+
+TEST_F(ProgramFolderTest, WithoutHomeTheWritableExecutableFolderIsUsed)
+{
+    qunsetenv("TESSARINE_HOME");
+    // The test program's own folder is writable (the build folder).
+    EXPECT_EQ(ProgramFolder::path(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
+    EXPECT_EQ(ProgramFolder::executableFolder(), QCoreApplication::applicationDirPath());
+}
