@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -368,4 +369,37 @@ TEST_F(Forms, GalleryRendersNamedWindowsToPngAndUnloadsThem)
     EXPECT_EQ(picture.size(), QSize(300, 167));
     EXPECT_EQ(picture.pixelColor(150, 100), QColor(20, 106, 211));  // the window's back colour
     EXPECT_FALSE(form<frm_SAMPLE>()->isLoaded());
+}
+
+TEST_F(Forms, UnloadFromTheHandlerOfItsOwnControlIsSafe)
+{
+    frm_DIALOG* dialog = form<frm_DIALOG>();
+    dialog->Show();
+    QPointer<CommandButton> ok = dialog->control<CommandButton>("btnOK");
+    QObject::connect(ok, &CommandButton::Click, dialog, [dialog] { dialog->Unload(); });
+    QTest::mouseClick(ok->focusProxy(), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isLoaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ok.isNull());
+    EXPECT_NE(dialog->control<CommandButton>("btnOK"), nullptr);  // built again on reference
+}
+
+TEST_F(Forms, MenusAreFoundByNameAndChoosingAnItemLeavesItsMark)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    Menu* second = f->control<Menu>("mnuITEM", 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->action()->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_TRUE(f->control<Menu>("mnuSEP")->action()->isSeparator());
+    EXPECT_EQ(f->findChild<QMenuBar*>(), nullptr);  // the only top menu is hidden: no menu bar
+
+    int clicks = 0;
+    QObject::connect(second, &Menu::Click, [&] { ++clicks; });
+    second->action()->trigger();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(second->Checked());
+    second->setChecked(true);
+    second->action()->trigger();
+    EXPECT_TRUE(second->Checked());
+    EXPECT_TRUE(second->action()->isChecked());
 }
