@@ -30,6 +30,8 @@ void makeFreshFolders()
     qputenv("TESSARINE_HOME", g_folders.home.toUtf8());
     qputenv("XDG_DATA_HOME", g_folders.data.toUtf8());
     qputenv("XDG_CACHE_HOME", (root + "/cache").toUtf8());
+    // The home trash is used only for files on the same disk as HOME.
+    qputenv("HOME", root.toUtf8());
 }
 
 // Gives every test its own empty settings and program folders, and the fixed locale
