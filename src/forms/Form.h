@@ -47,6 +47,7 @@
 // Form_Unload(); unless one cancels, it hides the window and destroys its controls. Once
 // the program has started (setProgramStarted), it ends when no window is loaded.
 
+#include "forms/CallByName.h"
 #include "forms/Control.h"
 #include "forms/DesignTable.h"
 #include "forms/FormRegistry.h"

@@ -150,22 +150,23 @@ TEST_F(Forms, ProgramEndsWhenNoWindowIsLoaded)
     b->Show();
     Form::setProgramStarted(true);
 
+    QObject scope;  // pending steps end with the test
     QStringList steps;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &scope, [&] {
         a->Unload();
         steps << "a unloaded";
     });
-    QTimer::singleShot(30, [&] {
+    QTimer::singleShot(30, &scope, [&] {
         // Unloading the last window and loading another in the same handler goes on.
         b->Unload();
         a->Load();
         steps << "b unloaded, a loaded";
     });
-    QTimer::singleShot(60, [&] {
+    QTimer::singleShot(60, &scope, [&] {
         steps << "a still running";
         a->Unload();
     });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(steps, QStringList({"a unloaded", "b unloaded, a loaded", "a still running"}));
 }
