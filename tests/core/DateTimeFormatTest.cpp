@@ -127,7 +127,7 @@ TEST(DateTimeFormat, OtherCharactersAndEscapes)
     });
 }
 
-TEST(DateTimeFormat, InvalidPartsWriteNothing)
+TEST(DateTimeFormat, InvalidDateOrTimeWritesNothing)
 {
     const DateTimeFormat format;
     EXPECT_EQ(format.format(QDateTime(), u"d/m/yyyy hh:nn ampm"), QStringLiteral("// : "));
