@@ -16,4 +16,13 @@ QString RegistryValueGet(Hive hive, const QString& keyPath, const QString& value
 // Writes a string value, creating the key and its parents; true when written.
 bool RegistryValueSet(Hive hive, const QString& keyPath, const QString& valueName, const QString& data);
 
+// Writes the start-with-the-system entry (the machine Run value "Tessarine") from the
+// option "Program Launch" in "mdb_SET\Details" (default "1"): the executable's full path
+// when the option is the number 1, else an empty text. The store turns the value into
+// the desktop's autostart entry.
+void StartupLaunchSet();
+
+// The registered owner name (the user's full name), empty when there is none.
+QString WindowsOwnerGet();
+
 }  // namespace tess

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "platform/RegistryStore.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -46,7 +47,13 @@ class FreshEnvironment : public ::testing::EmptyTestEventListener {
         Twips::setPerPixel(15, 15);
         SystemColors::reset();
     }
-    void OnTestEnd(const ::testing::TestInfo&) override { g_root.reset(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        // Saves what the test left unsaved into its own folder before that folder goes,
+        // so the next test reads a fresh store from its own folder.
+        RegistryStore::reload();
+        g_root.reset();
+    }
 };
 
 }  // namespace
