@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tess {
+
+// The files of the spell checker's dictionary: the file name from the
+// settings, the append of the user's words, the backup file, and the first-use copy of
+// the dictionaries that come with the program.
+
+inline const QString kSpellDefaultDictionary = QStringLiteral("wordsus.dct");
+inline const QString kSpellBackupFile = QStringLiteral("Words backup.dic");
+
+// The stored "Spell Checker Language Version" as a file name: only a plain file name
+// ending in ".dct" (no folder separators, no control characters, not "." or "..") is
+// taken; anything else gives "wordsus.dct".
+QString SpellDictionaryFileName(const QString& stored);
+
+// Appends the words, lower-cased, one a line ended by CR LF, to an existing dictionary
+// file. The file is rewritten atomically with its old bytes first (a last line without
+// an end gets its CR LF first), so a failure leaves it as it was. False when the file is
+// missing, not writable, or the write fails.
+bool SpellDictionaryAppend(const QString& path, const QStringList& words);
+
+// Writes the words, lower-cased, one a line ended by CR LF, to the file, replacing it
+// (atomically); creates its folder. False when that fails.
+bool SpellBackupWrite(const QString& path, const QStringList& words);
+
+// Folders where an installed program keeps its dictionaries: <executable>/../share/tessarine/notes
+// and "tessarine/notes" under the system's data folders.
+QStringList SpellInstalledDictionaryFolders();
+
+// When the dictionary file is missing, copies the file of the same name from the first
+// installed folder that holds it (creating the folder of the target). True when the
+// target exists afterwards.
+bool SpellDictionaryInstall(const QString& target, const QStringList& installedFolders);
+
+}  // namespace tess
