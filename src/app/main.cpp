@@ -1,9 +1,23 @@
+#include "core/ProgramStart.h"
+#include "forms/Form.h"
+#include "platform/Fonts.h"
+#include "platform/SystemColors.h"
+#include "theme/ThemeSettings.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessarine");
+    // The program ends when its last window unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
-    return 0;
+    tess::Fonts::registerApplicationFonts();
+    tess::SystemColors::applyPalette(app.palette());
+
+    tess::Main({.enginesCreate = {}, .themeLoad = tess::ThemeSettingsLoad});
+    tess::Form::setProgramStarted(true);
+    const int result = app.exec();
+    tess::FormRegistry::destroyAll();
+    return result;
 }

@@ -11,4 +11,12 @@ namespace tess {
 // dashboard's commands for "the selected widget" act on it.
 inline QString ActiveWidgetName;
 
+// Set once at start-up by ProgramGlobalsSet (core/ProgramGlobals.h).
+inline double ProgramVersion = 0;    // the running version as a number: 1.22
+inline QString RightsLine;           // the copyright line of the About dialog
+inline QString SiteAddress;          // the maker's site, ending in "/"
+inline QString SupportAddress;       // SiteAddress + "support/"
+inline QString UpdatePageAddress;    // SiteAddress + "update/1412-122.html"
+inline QString VersionFileAddress;   // SiteAddress + "qf-soft/tsvers.txt"
+
 }  // namespace tess

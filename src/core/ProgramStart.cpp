@@ -1,0 +1,96 @@
+#include "core/ProgramStart.h"
+
+#include "core/DataFolders.h"
+#include "core/Numbers.h"
+#include "core/ProgramGlobals.h"
+#include "core/SettingsStore.h"
+#include "forms/EventLoop.h"
+#include "forms/Form.h"
+
+namespace tess {
+namespace {
+
+constexpr int kDashboardChoice = 8;
+
+Form* dashboardForm() { return Form::byName(QStringLiteral("mdb_IDX")); }
+
+void indexSelect(Form* dashboard, int row)
+{
+    if (dashboard)
+        dashboard->setProperty("IndxSel", row);
+}
+
+}  // namespace
+
+int ProgramChoiceRead()
+{
+    const QString text = RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + QStringLiteral("msg_WIZ\\Details"),
+                                          QStringLiteral("Program-Choice"), QStringLiteral("-1"));
+    return LongRead(text).value_or(0);
+}
+
+void ProgramChoiceOpen(int choice)
+{
+    Form* dashboard = dashboardForm();
+    if (!dashboard)
+        return;
+    indexSelect(dashboard, choice);
+    if (choice == kDashboardChoice)
+        dashboard->Show();
+    else
+        callByName(dashboard, "btnOPENW_Click");
+}
+
+void Main(const ProgramStartSteps& steps)
+{
+    ProgramGlobalsSet();
+    PendingEventsRun();
+    if (steps.enginesCreate)
+        steps.enginesCreate();
+    if (steps.themeLoad)
+        steps.themeLoad();
+
+    // The UI font (SystemFontLoad) joins here. It measures the store form's reference
+    // combo box, so the store form loads at this point, reads the alarm presets and
+    // starts the alarm check before any window is shown.
+    Form* store = Form::byName(QStringLiteral("mdb_STR"));
+    if (store)
+        store->Load();
+
+    for (const auto& [oldName, newName] : DataFolderPairs())
+        DataFolderPrepare(oldName, newName);
+
+    int choice = ProgramChoiceRead();
+    Form* dashboard = dashboardForm();
+    indexSelect(dashboard, choice);
+    if (store)
+        store->Load();
+    if (dashboard)
+        dashboard->Load();
+
+    if (Form* tray = Form::byName(QStringLiteral("mdb_TRY"))) {
+        tray->Load();
+        tray->setProperty("fICONFORM", QVariant::fromValue<QObject*>(dashboard));
+    }
+
+    // The silent update check (UpdateCheckStart without report) joins here.
+
+    if (choice == -1) {
+        if (Form* wizard = Form::byName(QStringLiteral("msg_WIZ")))
+            wizard->Show(Form::Modal);
+        if (dashboard)
+            choice = dashboard->property("IndxSel").toInt();
+    }
+
+    PendingEventsRun();
+
+    if (choice >= kDashboardChoice) {
+        callByName(dashboard, "picAPP_Click", {choice});
+        if (dashboard)
+            dashboard->Show();
+    } else {
+        ProgramChoiceOpen(choice);
+    }
+}
+
+}  // namespace tess

@@ -1,0 +1,128 @@
+#include "dashboard/mdb_STR.h"
+
+#include "dashboard/WidgetTable.h"
+#include "forms/EventLoop.h"
+#include "platform/Fonts.h"
+
+using namespace tess;
+
+namespace {
+
+constexpr qint32 kButtonFace = qint32(0x8000000F);
+
+// Element index and character code of each weather condition glyph.
+constexpr std::pair<int, int> kWeatherGlyphs[] = {
+    {0, 207},  {1, 32},   {2, 228},  {3, 207},  {5, 204},  {9, 233},  {12, 233}, {13, 204}, {17, 204}, {19, 232},
+    {24, 228}, {25, 32},  {26, 232}, {27, 237}, {28, 201}, {31, 237}, {32, 236}, {35, 204}, {40, 233},
+};
+
+// The scratch controls: what ScratchClear puts back to its design state.
+const QStringList kScratchControls{"picSTORE", "picFOREGROUND", "picPICLOAD", "picMAINDEF"};
+
+std::vector<MenuDesign> contextMenuItems()
+{
+    std::vector<MenuDesign> widgets;
+    for (const WidgetInfo& w : WidgetTable())
+        widgets.push_back({.name = w.contextItem, .caption = w.contextCaption});
+    return {
+        {.name = "mnuKWMANAGER", .caption = "Show &Dashboard"},
+        {.name = "mnuKWMANAGERHIDE", .caption = "&Hide Dashboard"},
+        {.name = "mnuKWSEP0112", .caption = "-"},
+        {.name = "mnuKWGENSET", .caption = "&Program Settings..."},
+        {.name = "mnuRCWIZARD", .caption = "Wi&zard Setup..."},
+        {.name = "mnuKWSEP011", .caption = "-"},
+        {.name = "mnuKWSETTINGS", .caption = "Edit &Theme Settings..."},
+        {.name = "mnuKWSEP01", .caption = "-"},
+        {.name = "mnuKWWEBCAM", .caption = "W&ebcam Wallpaper..."},
+        {.name = "mnuKWSHARE", .caption = "Sha&re Theme..."},
+        {.name = "mnuKWSEP00", .caption = "-"},
+        {.name = "mnuWIDGETSSUB", .caption = "&Widgets", .items = widgets},
+        {.name = "mnuKWSEP02", .caption = "-"},
+        {.name = "mnuKWSHOWALL", .caption = "&Show All Opened Widgets"},
+        {.name = "mnuKWHIDEALL", .caption = "&Hide All Opened Widgets"},
+        {.name = "mnuKWSEP04", .caption = "-"},
+        {.name = "mnuWIDGRESET", .caption = "Widget Reset S&ize"},
+        {.name = "mnuRCWIDGETSET", .caption = "Widg&et Settings..."},
+        {.name = "mnuKWCLOSE", .caption = "&Close Selected Widget"},
+        {.name = "mnuKWSEP03", .caption = "-"},
+        {.name = "mnuKWEXIT", .caption = "E&xit program"},
+    };
+}
+
+DesignTable makeDesign()
+{
+    DesignTable d{.window = {.caption = "", .clientWidth = 9345, .clientHeight = 6000, .captionless = true,
+                             .showInTaskbar = false}};
+    auto& c = d.controls;
+
+    // Scratch pictures and the pictures that carry a mouse icon, along the top.
+    const char* pictures[] = {"picSTORE", "picFOREGROUND", "picPICLOAD", "picWHITE", "picCALENDERCOLOR", "picMAINDEF"};
+    double left = 120;
+    for (const char* name : pictures) {
+        c.push_back({.kind = Kind::PictureBox, .name = name, .left = left, .top = 120, .width = 1215, .height = 855,
+                     .backColor = kButtonFace});
+        left += 1335;
+    }
+    c.push_back({.kind = Kind::ComboBox, .name = "cboDEFAULT", .left = 120, .top = 1095, .width = 1455,
+                 .height = 315, .caption = "Combo"});
+    c.push_back({.kind = Kind::TextBox, .name = "txtWEBLINK", .left = 1695, .top = 1095, .width = 3015, .height = 315});
+
+    // Weather glyphs, ten to a row.
+    int n = 0;
+    for (const auto& [index, code] : kWeatherGlyphs) {
+        c.push_back({.kind = Kind::Label, .name = "lblWEATHERICON", .index = index, .left = 120.0 + (n % 10) * 720,
+                     .top = 1530.0 + (n / 10) * 780, .width = 720, .height = 720,
+                     .caption = Fonts::symbolText(code), .font = FontDesign{"Icon-Works", 27.75}, .backStyle = 0});
+        ++n;
+    }
+
+    // Widget icons, 48 x 48 pixels, by widget index.
+    for (int i = 0; i < kWidgetCount; ++i)
+        c.push_back({.kind = Kind::Image, .name = "imgAPPS", .index = i, .left = 120.0 + i * 840, .top = 3150,
+                     .width = 720, .height = 720, .picture = QStringLiteral(":/icons/apps/%1.png").arg(i)});
+
+    // The six hidden alarm rows and their timer.
+    for (int i = 0; i < 6; ++i) {
+        const double top = 4020.0 + i * 315;
+        c.push_back({.kind = Kind::CheckBox, .name = "chkSET", .index = i, .left = 120, .top = top, .width = 255,
+                     .height = 255});
+        c.push_back({.kind = Kind::ComboBox, .name = "cboTIME", .index = i, .left = 480, .top = top, .width = 1335,
+                     .height = 315, .style = 2});
+        c.push_back({.kind = Kind::TextBox, .name = "txtMESSAGE", .index = i, .left = 1935, .top = top,
+                     .width = 3015, .height = 315});
+    }
+    c.push_back({.kind = Kind::Timer, .name = "tmrALARM", .interval = 100});
+
+    d.menus = {{.name = "mnuKWTOP", .caption = "&RC Menu", .visible = false, .items = contextMenuItems()}};
+    return d;
+}
+
+const DesignTable& design()
+{
+    static const DesignTable table = makeDesign();
+    return table;
+}
+
+}  // namespace
+
+TESS_REGISTER_FORM(mdb_STR)
+
+mdb_STR::mdb_STR() : Form("mdb_STR", design()) {}
+
+void mdb_STR::Form_Load()
+{
+    PendingEventsRun();
+    AlarmRefresh();
+}
+
+void mdb_STR::AlarmRefresh() {}
+
+void mdb_STR::ScratchClear()
+{
+    if (!isLoaded())
+        return;
+    for (const ControlDesign& row : design().controls)
+        if (kScratchControls.contains(row.name))
+            if (Control* c = findControl(row.name, row.index))
+                c->applyDesign(row);
+}

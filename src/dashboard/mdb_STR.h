@@ -1,0 +1,34 @@
+#pragma once
+
+#include "forms/Form.h"
+
+// The store form: a window that is loaded at start and never shown. It holds what several
+// parts of the program share: the scratch picture boxes other windows borrow (picSTORE,
+// whose back colour carries the current pen colour, picFOREGROUND, picPICLOAD, picMAINDEF,
+// and picWHITE and picCALENDERCOLOR for their mouse icons), the reference combo box
+// cboDEFAULT, the weather glyphs lblWEATHERICON, the widget icons imgAPPS(0..7), the six
+// hidden alarm rows (chkSET, cboTIME, txtMESSAGE) with the alarm timer tmrALARM, the
+// version text box txtWEBLINK, and the shared context menu mnuKWTOP, whose "&Widgets" items
+// carry a copy of the dashboard's open-widget record.
+//
+// It stays loaded for the whole run, so the alarm check and the context menu's marks never
+// lapse: only the program's exit unloads it. A window that is done with the scratch
+// controls (the notes editor and the whiteboard when they close) calls ScratchClear
+// instead.
+class mdb_STR : public tess::Form {
+    Q_OBJECT
+public:
+    mdb_STR();
+
+    // Reloads the hidden alarm rows from the saved alarm presets. The alarm scheduler
+    // fills it in; until then the rows keep their design values.
+    Q_INVOKABLE void AlarmRefresh();
+
+    // Puts the scratch controls back to their design state: pictures and drawings gone,
+    // back colours (and so the carried pen colour) as designed. The alarm rows, the alarm
+    // timer, the icons, the glyphs and the context menu are left as they are.
+    Q_INVOKABLE void ScratchClear();
+
+protected:
+    void Form_Load() override;
+};
