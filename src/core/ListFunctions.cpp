@@ -1,0 +1,93 @@
+#include "core/ListFunctions.h"
+
+#include "core/TextBlanks.h"
+#include "forms/BusyPointer.h"
+#include "forms/Inputs.h"
+
+#include <QFontDatabase>
+
+#include <algorithm>
+
+namespace tess {
+namespace {
+
+// The combo box and the list box offer the same list operations; one fill serves both.
+template <class C> void fontNamesFill(C* control)
+{
+    if (!control)
+        return;
+    BusyPointer::setBusy();
+    control->Clear();
+    for (const QString& name : FontNamesListed(QFontDatabase::families()))
+        control->AddItem(name);
+    BusyPointer::setDefault();
+}
+
+template <class C> void fontSizesFill(C* control)
+{
+    control->Clear();
+    for (const QString& size : FontSizes())
+        control->AddItem(size);
+}
+
+}  // namespace
+
+void ComboItemAdd(ComboBox* combo, const QString& text)
+{
+    BusyPointer::setBusy();
+    if (combo && !text.isEmpty()) {
+        for (int i = 0; i < combo->ListCount(); ++i) {
+            if (combo->List(i) == text) {
+                combo->RemoveItem(i);
+                break;
+            }
+        }
+        combo->AddItem(text);
+        combo->setText(text);
+    }
+    BusyPointer::setDefault();
+}
+
+QStringList FontNamesListed(const QStringList& families)
+{
+    static const QStringList scriptSuffixes = {QStringLiteral(" TUR"), QStringLiteral(" Greek"),
+                                               QStringLiteral(" Baltic"), QStringLiteral(" CE"),
+                                               QStringLiteral(" CYR")};
+    QStringList listed;
+    for (const QString& family : families) {
+        const QString name = TrimBlanks(family);
+        if (name.isEmpty() || name.startsWith(u'@') || name.startsWith(QStringLiteral("WST")))
+            continue;
+        const bool scriptVariant = std::any_of(scriptSuffixes.begin(), scriptSuffixes.end(),
+                                               [&](const QString& suffix) { return name.endsWith(suffix); });
+        if (!scriptVariant)
+            listed.append(name);
+    }
+    return listed;
+}
+
+void FontNamesComboFill(ComboBox* combo) { fontNamesFill(combo); }
+void FontNamesListFill(ListBox* list) { fontNamesFill(list); }
+
+const QStringList& FontSizes()
+{
+    static const QStringList sizes = {"7",  "8",  "9",  "10", "11", "12", "13", "14", "16", "18", "20",
+                                      "22", "24", "26", "28", "32", "36", "40", "48", "60", "72"};
+    return sizes;
+}
+
+void FontSizesComboFill(ComboBox* combo)
+{
+    if (combo)
+        fontSizesFill(combo);
+}
+
+void FontSizesListFill(ListBox* list)
+{
+    if (!list)
+        return;
+    fontSizesFill(list);
+    list->setListIndex(FontSizes().indexOf(QStringLiteral("10")));
+}
+
+}  // namespace tess

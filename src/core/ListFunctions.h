@@ -1,0 +1,40 @@
+#pragma once
+
+// Filling and extending the list controls of dialogs: entered-text histories, font names
+// and font sizes. Each shows the busy pointer while it runs where it loops, and sets the
+// default pointer at the end, whatever pointer the caller had.
+
+#include <QString>
+#include <QStringList>
+
+namespace tess {
+
+class ComboBox;
+class ListBox;
+
+// Adds a text to a combo box's list as its newest entry: the first entry equal to it
+// (letter case counts) is removed, the text is appended at the end and becomes the combo
+// box's text. An empty text changes nothing.
+void ComboItemAdd(ComboBox* combo, const QString& text);
+
+// The names of the given font families that the font lists offer, in the given order:
+// each trimmed of blanks; left out are empty names, names beginning with "@" (vertical
+// writing) or "WST", and script variants, whose name ends in a blank and "TUR", "Greek",
+// "Baltic", "CE" or "CYR" (letter case counts).
+QStringList FontNamesListed(const QStringList& families);
+
+// Clear the control and fill it with the screen's font names (FontNamesListed of the
+// installed families, in the system's order).
+void FontNamesComboFill(ComboBox* combo);
+void FontNamesListFill(ListBox* list);
+
+// The font sizes the size lists offer, in order: 7 to 14, then 16 to 28 in steps of 2,
+// 32, 36, 40, 48, 60, 72.
+const QStringList& FontSizes();
+
+// Clear the control and fill it with FontSizes. The list then selects "10"; the combo box
+// gets no text.
+void FontSizesComboFill(ComboBox* combo);
+void FontSizesListFill(ListBox* list);
+
+}  // namespace tess

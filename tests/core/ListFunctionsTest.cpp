@@ -1,0 +1,111 @@
+#include "core/ListFunctions.h"
+
+#include "ListTestForm.h"
+#include "forms/BusyPointer.h"
+
+#include <QFontDatabase>
+
+#include <gtest/gtest.h>
+
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+[[maybe_unused]] static void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '[' << list.join(", ").toStdString() << ']';
+}
+
+using namespace tess;
+
+namespace {
+
+template <class C> QStringList itemsOf(const C* control)
+{
+    QStringList list;
+    for (int i = 0; i < control->ListCount(); ++i)
+        list.append(control->List(i));
+    return list;
+}
+
+class ListFunctionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        combo = form<frm_LISTS>()->control<ComboBox>("cboFIND");
+        list = form<frm_LISTS>()->control<ListBox>("lstSIZES");
+    }
+    void TearDown() override { form<frm_LISTS>()->Unload(); }
+
+    ComboBox* combo = nullptr;
+    ListBox* list = nullptr;
+};
+
+TEST_F(ListFunctionsTest, ComboItemAddMovesTheTextToTheEnd)
+{
+    struct Case {
+        QStringList before;
+        QString added;
+        QStringList after;
+        QString text;
+    } cases[] = {
+        {{"abc", "Abc"}, "abc", {"Abc", "abc"}, "abc"},     // letter case counts
+        {{"x", "y", "x"}, "x", {"y", "x", "x"}, "x"},       // only the first equal entry goes
+        {{}, "new", {"new"}, "new"},
+        {{"a", "b"}, "c", {"a", "b", "c"}, "c"},
+        {{"a", "b"}, "", {"a", "b"}, "typed"},              // an empty text changes nothing
+    };
+    for (const Case& c : cases) {
+        combo->Clear();
+        for (const QString& item : c.before)
+            combo->AddItem(item);
+        combo->setText("typed");
+        BusyPointer::setBusy();  // the caller's pointer gives way to the default
+        ComboItemAdd(combo, c.added);
+        EXPECT_EQ(itemsOf(combo), c.after) << c.added.toStdString();
+        EXPECT_EQ(combo->Text(), c.text) << c.added.toStdString();
+        EXPECT_FALSE(BusyPointer::isBusy());
+    }
+}
+
+TEST(FontNamesListed, LeavesOutVerticalAndScriptVariants)
+{
+    const QStringList families = {"Arial",     "Arial CE",     "Arial Greek", "Arial TUR", "Arial Baltic",
+                                  "Arial CYR", "@MS Mincho",   "WST_Engl",    "Greek",     "CE",
+                                  " Padded ",  "Arial CE ",    "Arial ce",    "",          "   ",
+                                  "ArialCE",   "Times Greek2", "DejaVu Sans"};
+    EXPECT_EQ(FontNamesListed(families),
+              QStringList({"Arial", "Greek", "CE", "Padded", "Arial ce", "ArialCE", "Times Greek2", "DejaVu Sans"}));
+}
+
+TEST_F(ListFunctionsTest, FontNameFillersListTheScreenFonts)
+{
+    const QStringList expected = FontNamesListed(QFontDatabase::families());
+    ASSERT_FALSE(expected.isEmpty());
+    combo->AddItem("stale");
+    FontNamesComboFill(combo);
+    EXPECT_EQ(itemsOf(combo), expected);
+    list->AddItem("stale");
+    FontNamesListFill(list);
+    EXPECT_EQ(itemsOf(list), expected);
+    EXPECT_FALSE(BusyPointer::isBusy());
+}
+
+TEST_F(ListFunctionsTest, FontSizeFillers)
+{
+    const QStringList sizes = {"7",  "8",  "9",  "10", "11", "12", "13", "14", "16", "18", "20",
+                               "22", "24", "26", "28", "32", "36", "40", "48", "60", "72"};
+    EXPECT_EQ(FontSizes(), sizes);
+
+    // Filled twice: refilled, not extended, and "10" chosen again.
+    for (int round = 0; round < 2; ++round) {
+        list->setListIndex(0);
+        FontSizesListFill(list);
+        EXPECT_EQ(itemsOf(list), sizes);
+        EXPECT_EQ(list->Text(), "10");
+    }
+
+    combo->setText("typed");
+    FontSizesComboFill(combo);
+    EXPECT_EQ(itemsOf(combo), sizes);
+    EXPECT_EQ(combo->Text(), "");
+}
+
+}  // namespace
