@@ -1,0 +1,342 @@
+#include "core/DataFolders.h"
+#include "core/FormsUnload.h"
+#include "core/ProgramGlobals.h"
+#include "core/ProgramStart.h"
+#include "core/ProgramValues.h"
+#include "core/SettingsStore.h"
+#include "core/mlib_FIL.h"
+#include "forms/Form.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace tess;
+
+// ---------------------------------------------------------------- stand-in windows
+
+namespace {
+
+QStringList g_log;
+const DesignTable kPlain{.window = {.caption = "", .clientWidth = 1500, .clientHeight = 1000}};
+
+QString home() { return test::folders().home; }
+bool foldersReady() { return FolderExists(home() + "/themes/white"); }
+
+// A window of the given name that writes its loads and unloads to the log. It may refuse
+// its unload, and its unload may load another window (as a widget's unload reaches the
+// dashboard's menu).
+class StandIn : public Form {
+    Q_OBJECT
+public:
+    explicit StandIn(const QString& name) : Form(name, kPlain) {}
+    bool refuse = false;
+    QString touchOnUnload;
+
+protected:
+    void Form_Load() override { g_log << "load " + Name(); }
+    void Form_QueryUnload(bool& cancel, int) override
+    {
+        cancel = refuse;
+        if (refuse)
+            g_log << "refuse " + Name();
+    }
+    void Form_Unload(bool&) override
+    {
+        g_log << "unload " + Name();
+        if (!touchOnUnload.isEmpty())
+            Form::byName(touchOnUnload)->Load();
+    }
+};
+
+// The dashboard as the start procedure sees it.
+class DashboardStandIn : public StandIn {
+    Q_OBJECT
+    Q_PROPERTY(int IndxSel READ IndxSel WRITE setIndxSel)
+public:
+    DashboardStandIn() : StandIn("mdb_IDX") {}
+    int IndxSel() const { return m_row; }
+    void setIndxSel(int row)
+    {
+        m_row = row;
+        g_log << QStringLiteral("IndxSel=%1%2").arg(row).arg(foldersReady() ? "" : " before the folders");
+    }
+    Q_INVOKABLE void btnOPENW_Click() { g_log << QStringLiteral("open %1").arg(m_row); }
+    Q_INVOKABLE void picAPP_Click(int row) { g_log << QStringLiteral("select %1").arg(row); }
+
+protected:
+    void showEvent(QShowEvent*) override { g_log << "show mdb_IDX"; }
+
+private:
+    int m_row = 0;
+};
+
+class TrayStandIn : public StandIn {
+    Q_OBJECT
+    Q_PROPERTY(QObject* fICONFORM READ iconForm WRITE setIconForm)
+public:
+    TrayStandIn() : StandIn("mdb_TRY") {}
+    QObject* iconForm() const { return m_watched; }
+    void setIconForm(QObject* window) { g_log << "watch " + window->objectName(); m_watched = window; }
+
+private:
+    QObject* m_watched = nullptr;
+};
+
+// The first-run wizard: shown modally, it opens its choice (or none) and closes.
+int g_wizardChoice = -1;
+
+class WizardStandIn : public StandIn {
+    Q_OBJECT
+public:
+    WizardStandIn() : StandIn("msg_WIZ") {}
+
+protected:
+    void Form_Load() override
+    {
+        StandIn::Form_Load();
+        QTimer::singleShot(0, this, [this] {
+            g_log << QStringLiteral("wizard modal=%1").arg(QApplication::activeModalWidget() == this);
+            if (g_wizardChoice != -1)
+                ProgramChoiceOpen(g_wizardChoice);
+            Unload();
+        });
+    }
+};
+
+const QStringList kStandInNames{"mdb_IDX", "mdb_TRY", "msg_WIZ"};
+
+class ProgramStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_log.clear();
+        g_wizardChoice = -1;
+        SiteAddress.clear();
+        FormRegistry::add("mdb_IDX", [] { return new DashboardStandIn; });
+        FormRegistry::add("mdb_TRY", [] { return new TrayStandIn; });
+        FormRegistry::add("msg_WIZ", [] { return new WizardStandIn; });
+        for (const QString& name : WindowsClosingOrder())
+            if (name != "mdb_STR" && !kStandInNames.contains(name))
+                FormRegistry::add(name, [name] { return new StandIn(name); });
+        // This test program's store form stands in for the real one; its load is logged.
+        Form* store = Form::byName("mdb_STR");
+        QObject::connect(store, &Form::loaded, [] { g_log << "load mdb_STR" + QString(foldersReady() ? " after the folders" : ""); });
+        QObject::connect(store, &Form::unloaded, [] { g_log << "unload mdb_STR"; });
+    }
+    void TearDown() override
+    {
+        FormRegistry::destroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The other tests of this program know none of these windows.
+        for (const QString& name : WindowsClosingOrder() + QStringList{"mdb_IDX", "msg_WIZ"})
+            if (name != "mdb_STR")
+                FormRegistry::add(name, {});
+    }
+
+    static ProgramStartSteps loggedSteps()
+    {
+        return {.enginesCreate = [] { g_log << (SiteAddress.isEmpty() ? "engines" : "engines after the values"); },
+                .themeLoad = [] { g_log << "theme"; }};
+    }
+};
+
+void storeChoice(const QString& choice)
+{
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "msg_WIZ\\Details", "Program-Choice", choice);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- start procedure
+
+TEST_F(ProgramStart, StepsRunInOrderForEachStartChoice)
+{
+    const QStringList common{"engines after the values", "theme", "load mdb_STR", "IndxSel=%1", "load mdb_IDX",
+                             "load mdb_TRY", "watch mdb_IDX"};
+    struct Case {
+        const char* stored;   // nullptr: no choice stored yet
+        int wizardChoice;     // what the user picks in the wizard; -1 closes it without a choice
+        int readChoice;
+        QStringList tail;
+        bool dashboardShown;
+    };
+    const Case cases[] = {
+        // First run: the wizard opens its choice, and the start procedure opens it again.
+        {nullptr, 3, -1, {"load msg_WIZ", "wizard modal=1", "IndxSel=3", "open 3", "unload msg_WIZ", "IndxSel=3", "open 3"}, false},
+        // The wizard closed without a choice: nothing opens.
+        {nullptr, -1, -1, {"load msg_WIZ", "wizard modal=1", "unload msg_WIZ", "IndxSel=-1", "open -1"}, false},
+        {"8", -1, 8, {"select 8", "show mdb_IDX"}, true},
+        {"3", -1, 3, {"IndxSel=3", "open 3"}, false},
+        {"12", -1, 12, {"select 12", "show mdb_IDX"}, true},
+        // A choice that is no whole number opens the alarm clock.
+        {"two", -1, 0, {"IndxSel=0", "open 0"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no choice stored");
+        TearDown();
+        SetUp();
+        QDir(home()).removeRecursively();
+        QDir().mkpath(home());
+        RegistryStore::instance().deleteValue(Hive::CurrentUser, RegistryBaseKey() + "msg_WIZ\\Details", "Program-Choice");
+        if (c.stored)
+            storeChoice(c.stored);
+        g_wizardChoice = c.wizardChoice;
+
+        Main(loggedSteps());
+
+        QStringList expected = common;
+        expected[3] = expected[3].arg(c.readChoice);
+        expected << c.tail;
+        EXPECT_EQ(g_log, expected);
+        Form* dashboard = Form::byName("mdb_IDX");
+        EXPECT_TRUE(dashboard->isLoaded());
+        EXPECT_EQ(dashboard->isVisible(), c.dashboardShown);
+        EXPECT_TRUE(Form::byName("mdb_STR")->isLoaded());
+    }
+}
+
+TEST_F(ProgramStart, MissingWindowsAndStepsAreSkipped)
+{
+    // Before the dashboard, tray and wizard exist, the start-up still prepares everything
+    // it can and opens nothing.
+    TearDown();
+    Main();
+    EXPECT_TRUE(Form::byName("mdb_STR")->isLoaded());
+    EXPECT_EQ(Form::byName("mdb_IDX"), nullptr);
+    EXPECT_TRUE(foldersReady());
+    EXPECT_DOUBLE_EQ(ProgramVersion, 1.22);
+}
+
+TEST_F(ProgramStart, ProgramGlobalsAreTheSameUnderEveryLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ProgramGlobalsSet(QDate(2031, 5, 17));
+    EXPECT_DOUBLE_EQ(ProgramVersion, 1.22);
+    EXPECT_TRUE(SiteAddress.startsWith("https://"));
+    EXPECT_TRUE(SiteAddress.endsWith('/'));
+    EXPECT_EQ(SupportAddress, SiteAddress + "support/");
+    EXPECT_EQ(UpdatePageAddress, SiteAddress + "update/1412-122.html");
+    EXPECT_EQ(VersionFileAddress, SiteAddress + "qf-soft/tsvers.txt");
+    EXPECT_TRUE(RightsLine.contains("2031"));
+}
+
+// ---------------------------------------------------------------- data folders
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every folder under the program folder, relative, sorted.
+QStringList foldersNow()
+{
+    QStringList found;
+    const QDir root(home());
+    for (const QFileInfo& info : QDir(home()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        found << root.relativeFilePath(info.filePath());
+        for (const QFileInfo& sub : QDir(info.filePath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            found << root.relativeFilePath(sub.filePath());
+    }
+    found.sort();
+    return found;
+}
+
+void prepareAll()
+{
+    for (const auto& [oldName, newName] : DataFolderPairs())
+        DataFolderPrepare(oldName, newName);
+}
+
+}  // namespace
+
+TEST(DataFolders, AFreshInstallGetsEveryFolder)
+{
+    prepareAll();
+    EXPECT_EQ(foldersNow(), (QStringList{"calendar", "themes", "themes/classic", "themes/contrast", "themes/custom",
+                                         "themes/flat", "themes/glass", "themes/led", "themes/retro",
+                                         "themes/white", "wboard", "webcam"}));
+}
+
+TEST(DataFolders, ASubFolderNeedsItsParentFirst)
+{
+    DataFolderPrepare("themes/custom", "themes/custom");
+    EXPECT_FALSE(FolderExists(home() + "/themes/custom"));
+}
+
+TEST(DataFolders, OldNamesMoveToTheCurrentOnes)
+{
+    writeFile(home() + "/whiteboards/board.bmp", "board");
+    writeFile(home() + "/wallpaper/tessarine.jpg", "picture");
+    writeFile(home() + "/themes/custom/mine.kwp", "preset");
+    prepareAll();
+    EXPECT_FALSE(FolderExists(home() + "/whiteboards"));
+    EXPECT_FALSE(FolderExists(home() + "/wallpaper"));
+    EXPECT_EQ(readFile(home() + "/wboard/board.bmp"), "board");
+    EXPECT_EQ(readFile(home() + "/webcam/tessarine.jpg"), "picture");
+    EXPECT_EQ(readFile(home() + "/themes/custom/mine.kwp"), "preset");  // a current folder is left alone
+    EXPECT_TRUE(FolderExists(home() + "/calendar"));
+}
+
+TEST(DataFolders, AnOldFolderIsCopiedOverAnExistingNewOne)
+{
+    writeFile(home() + "/calendars/2024-05.bmp", "old May");
+    writeFile(home() + "/calendars/2024-06.bmp", "old June");
+    writeFile(home() + "/calendar/2024-05.bmp", "new May");
+    writeFile(home() + "/calendar/2024-07.bmp", "new July");
+    DataFolderPrepare("calendars", "calendar");
+    EXPECT_FALSE(FolderExists(home() + "/calendars"));
+    EXPECT_EQ(readFile(home() + "/calendar/2024-05.bmp"), "old May");
+    EXPECT_EQ(readFile(home() + "/calendar/2024-06.bmp"), "old June");
+    EXPECT_EQ(readFile(home() + "/calendar/2024-07.bmp"), "new July");
+}
+
+// ---------------------------------------------------------------- exit
+
+TEST_F(ProgramStart, FormsUnloadAllClosesInOrderAndGoesOnPastARefusal)
+{
+    std::set<QString> neverCreated{"mdb_PWD", "fcln_INS"};
+    for (const QString& name : WindowsClosingOrder() + QStringList{"mdb_IDX"})
+        if (!neverCreated.count(name))
+            Form::byName(name)->Load();
+    // The whiteboard keeps unsaved work; the clock's unload reaches the dashboard again.
+    static_cast<StandIn*>(Form::byName("fwbd_IDX"))->refuse = true;
+    static_cast<StandIn*>(Form::byName("falc_IDX"))->touchOnUnload = "mdb_IDX";
+    g_log.clear();
+
+    FormsUnloadAll();
+
+    QStringList expected{"unload mdb_IDX"};
+    for (const QString& name : WindowsClosingOrder()) {
+        if (neverCreated.count(name) || expected.contains("unload " + name))
+            continue;
+        expected << (name == "fwbd_IDX" ? "refuse fwbd_IDX" : "unload " + name);
+        if (name == "falc_IDX")
+            expected << "load mdb_IDX";
+    }
+    expected << "unload mdb_IDX";
+    EXPECT_EQ(g_log, expected);
+    EXPECT_EQ(Form::loadedForms(), QList<Form*>{Form::byName("fwbd_IDX")});
+    for (const QString& name : neverCreated)
+        EXPECT_EQ(FormRegistry::existing(name), nullptr) << name.toStdString();
+}
+
+#include "ProgramStartTest.moc"
