@@ -1,0 +1,62 @@
+#include "RtfImages.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace tess {
+namespace {
+
+QMutex g_mutex;
+QHash<QString, QVariant>& store()
+{
+    static QHash<QString, QVariant> s;
+    return s;
+}
+
+}  // namespace
+
+void RtfImages::put(const QString& name, const QVariant& data)
+{
+    QMutexLocker lock(&g_mutex);
+    store().insert(name, data);
+}
+
+QVariant RtfImages::get(const QString& name)
+{
+    QMutexLocker lock(&g_mutex);
+    return store().value(name);
+}
+
+void RtfImages::clear()
+{
+    QMutexLocker lock(&g_mutex);
+    store().clear();
+}
+
+QVariant RtfImages::find(const QTextDocument* document, const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    if (document) {
+        QVariant v = document->resource(QTextDocument::ImageResource, QUrl(name));
+        if (v.isValid())
+            return v;
+    }
+    QVariant v = get(name);
+    if (v.isValid())
+        return v;
+    const QUrl url(name);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : (url.scheme().isEmpty() ? name : QString());
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        QImage image(path);
+        if (!image.isNull())
+            return image;
+    }
+    return {};
+}
+
+}  // namespace tess

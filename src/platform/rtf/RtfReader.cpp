@@ -1,0 +1,1497 @@
+#include "RtfReader.h"
+
+#include "RtfCodePages.h"
+#include "RtfFormat.h"
+#include "RtfImages.h"
+#include "RtfTokenizer.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QCryptographicHash>
+#include <QHash>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextList>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tess {
+namespace {
+
+using rtf::ByteDecoder;
+using rtf::CodePages;
+using rtf::Token;
+using rtf::TokenType;
+using rtf::Tokenizer;
+
+// ---------------------------------------------------------------------------------
+// Control words the reader knows.
+
+enum class Kw : uint16_t {
+    Unknown,
+    // document
+    Rtf, Ansi, Mac, Pc, Pca, Ansicpg, Deff,
+    // destinations
+    Fonttbl, Colortbl, Pict, Shppict, Nonshppict, Field, Fldinst, Fldrslt, Pn, Pntext, Pntxta,
+    Pntxtb, Listtext, Listtable, Listoverridetable, List, Listlevel, Listoverride, Upr, Ud,
+    SkipDestination,  // known destinations whose content is never text
+    // font table
+    F, Fcharset, Cpg,
+    // colour table
+    Red, Green, Blue,
+    // character
+    Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Cb, Highlight, Up, Dn, Super, Sub, Nosupersub, V,
+    // paragraph
+    Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Ls, Ilvl,
+    // special characters
+    Par, Line, Tab, Cell, Row, Emdash, Endash, Emspace, Enspace, Qmspace, Bullet, Lquote, Rquote,
+    Ldblquote, Rdblquote, Zwj, Zwnj, Ltrmark, Rtlmark, U, Uc,
+    // pictures
+    Pngblip, Jpegblip, Dibitmap, Wbitmap, Metafile, Picw, Pich, Picwgoal, Pichgoal, Picscalex,
+    Picscaley, Picbpp, Picwbmp,
+    // classic numbering
+    Pnlvlblt, Pnlvlbody, Pnlvlcont, Pnlvl, Pndec, Pnucltr, Pnlcltr, Pnucrm, Pnlcrm,
+    // list table
+    Listid, Levelnfc,
+};
+
+const std::unordered_map<std::string_view, Kw>& keywords()
+{
+    static const std::unordered_map<std::string_view, Kw> table = {
+        {"rtf", Kw::Rtf}, {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
+        {"ansicpg", Kw::Ansicpg}, {"deff", Kw::Deff},
+        {"fonttbl", Kw::Fonttbl}, {"colortbl", Kw::Colortbl}, {"pict", Kw::Pict},
+        {"shppict", Kw::Shppict}, {"nonshppict", Kw::Nonshppict}, {"field", Kw::Field},
+        {"fldinst", Kw::Fldinst}, {"fldrslt", Kw::Fldrslt}, {"pn", Kw::Pn}, {"pntext", Kw::Pntext},
+        {"pntxta", Kw::Pntxta}, {"pntxtb", Kw::Pntxtb}, {"listtext", Kw::Listtext},
+        {"listtable", Kw::Listtable}, {"listoverridetable", Kw::Listoverridetable},
+        {"list", Kw::List}, {"listlevel", Kw::Listlevel}, {"listoverride", Kw::Listoverride},
+        {"upr", Kw::Upr}, {"ud", Kw::Ud},
+        // Destinations that hold no body text, starred or not.
+        {"stylesheet", Kw::SkipDestination}, {"info", Kw::SkipDestination},
+        {"header", Kw::SkipDestination}, {"headerl", Kw::SkipDestination},
+        {"headerr", Kw::SkipDestination}, {"headerf", Kw::SkipDestination},
+        {"footer", Kw::SkipDestination}, {"footerl", Kw::SkipDestination},
+        {"footerr", Kw::SkipDestination}, {"footerf", Kw::SkipDestination},
+        {"footnote", Kw::SkipDestination}, {"annotation", Kw::SkipDestination},
+        {"xe", Kw::SkipDestination}, {"tc", Kw::SkipDestination}, {"tcn", Kw::SkipDestination},
+        {"txe", Kw::SkipDestination}, {"rxe", Kw::SkipDestination},
+        {"filetbl", Kw::SkipDestination}, {"revtbl", Kw::SkipDestination},
+        {"rsidtbl", Kw::SkipDestination}, {"objdata", Kw::SkipDestination},
+        {"objclass", Kw::SkipDestination}, {"objname", Kw::SkipDestination},
+        {"leveltext", Kw::SkipDestination}, {"levelnumbers", Kw::SkipDestination},
+        {"listname", Kw::SkipDestination}, {"shpinst", Kw::SkipDestination},
+        {"ftnsep", Kw::SkipDestination}, {"ftnsepc", Kw::SkipDestination},
+        {"ftncn", Kw::SkipDestination}, {"aftnsep", Kw::SkipDestination},
+        {"aftnsepc", Kw::SkipDestination}, {"aftncn", Kw::SkipDestination},
+        {"pgdsctbl", Kw::SkipDestination}, {"template", Kw::SkipDestination},
+        {"author", Kw::SkipDestination}, {"operator", Kw::SkipDestination},
+        {"title", Kw::SkipDestination}, {"subject", Kw::SkipDestination},
+        {"keywords", Kw::SkipDestination}, {"doccomm", Kw::SkipDestination},
+        {"comment", Kw::SkipDestination}, {"company", Kw::SkipDestination},
+        {"pnseclvl", Kw::SkipDestination}, {"bkmkstart", Kw::SkipDestination},
+        {"bkmkend", Kw::SkipDestination}, {"falt", Kw::SkipDestination},
+        {"panose", Kw::SkipDestination}, {"fontemb", Kw::SkipDestination},
+        {"fontfile", Kw::SkipDestination}, {"datafield", Kw::SkipDestination},
+        {"formfield", Kw::SkipDestination}, {"themedata", Kw::SkipDestination},
+        {"colorschememapping", Kw::SkipDestination}, {"latentstyles", Kw::SkipDestination},
+        {"datastore", Kw::SkipDestination}, {"xmlnstbl", Kw::SkipDestination},
+        {"generator", Kw::SkipDestination}, {"listpicture", Kw::SkipDestination},
+        {"nesttableprops", Kw::SkipDestination}, {"nonesttables", Kw::SkipDestination},
+        {"atnid", Kw::SkipDestination}, {"atnauthor", Kw::SkipDestination},
+        {"atrfstart", Kw::SkipDestination}, {"atrfend", Kw::SkipDestination},
+        {"userprops", Kw::SkipDestination}, {"docvar", Kw::SkipDestination},
+        {"blipuid", Kw::SkipDestination}, {"picprop", Kw::SkipDestination},
+        {"mmathPr", Kw::SkipDestination}, {"wgrffmtfilter", Kw::SkipDestination},
+        {"protusertbl", Kw::SkipDestination}, {"passwordhash", Kw::SkipDestination},
+        // font and colour tables
+        {"f", Kw::F}, {"fcharset", Kw::Fcharset}, {"cpg", Kw::Cpg},
+        {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
+        // character
+        {"plain", Kw::Plain}, {"b", Kw::B}, {"i", Kw::I},
+        {"ul", Kw::Ul}, {"uld", Kw::Ul}, {"uldb", Kw::Ul}, {"ulw", Kw::Ul}, {"ulwave", Kw::Ul},
+        {"uldash", Kw::Ul}, {"uldashd", Kw::Ul}, {"uldashdd", Kw::Ul}, {"ulth", Kw::Ul},
+        {"ulhwave", Kw::Ul}, {"ulldash", Kw::Ul}, {"ulthd", Kw::Ul}, {"ulthdash", Kw::Ul},
+        {"ulthdashd", Kw::Ul}, {"ulthdashdd", Kw::Ul}, {"ulthldash", Kw::Ul}, {"ululdbwave", Kw::Ul},
+        {"ulnone", Kw::Ulnone}, {"strike", Kw::Strike}, {"striked", Kw::Strike},
+        {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"cb", Kw::Cb}, {"chcbpat", Kw::Cb},
+        {"highlight", Kw::Highlight}, {"up", Kw::Up}, {"dn", Kw::Dn}, {"super", Kw::Super},
+        {"sub", Kw::Sub}, {"nosupersub", Kw::Nosupersub}, {"v", Kw::V},
+        // paragraph
+        {"pard", Kw::Pard}, {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
+        {"qd", Kw::Qj}, {"li", Kw::Li}, {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri},
+        {"fi", Kw::Fi}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"sl", Kw::Sl}, {"slmult", Kw::Slmult},
+        {"ls", Kw::Ls}, {"ilvl", Kw::Ilvl},
+        // special characters
+        {"par", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab}, {"cell", Kw::Cell},
+        {"nestcell", Kw::Cell}, {"row", Kw::Row}, {"nestrow", Kw::Row},
+        {"emdash", Kw::Emdash}, {"endash", Kw::Endash}, {"emspace", Kw::Emspace},
+        {"enspace", Kw::Enspace}, {"qmspace", Kw::Qmspace}, {"bullet", Kw::Bullet},
+        {"lquote", Kw::Lquote}, {"rquote", Kw::Rquote}, {"ldblquote", Kw::Ldblquote},
+        {"rdblquote", Kw::Rdblquote}, {"zwj", Kw::Zwj}, {"zwnj", Kw::Zwnj},
+        {"ltrmark", Kw::Ltrmark}, {"rtlmark", Kw::Rtlmark}, {"u", Kw::U}, {"uc", Kw::Uc},
+        // pictures
+        {"pngblip", Kw::Pngblip}, {"jpegblip", Kw::Jpegblip}, {"dibitmap", Kw::Dibitmap},
+        {"wbitmap", Kw::Wbitmap}, {"wmetafile", Kw::Metafile}, {"emfblip", Kw::Metafile},
+        {"macpict", Kw::Metafile}, {"pmmetafile", Kw::Metafile},
+        {"picw", Kw::Picw}, {"pich", Kw::Pich}, {"picwgoal", Kw::Picwgoal},
+        {"pichgoal", Kw::Pichgoal}, {"picscalex", Kw::Picscalex}, {"picscaley", Kw::Picscaley},
+        {"picbpp", Kw::Picbpp}, {"picwbmp", Kw::Picwbmp},
+        // classic numbering
+        {"pnlvlblt", Kw::Pnlvlblt}, {"pnlvlbody", Kw::Pnlvlbody}, {"pnlvlcont", Kw::Pnlvlcont},
+        {"pnlvl", Kw::Pnlvl}, {"pndec", Kw::Pndec}, {"pnucltr", Kw::Pnucltr},
+        {"pnlcltr", Kw::Pnlcltr}, {"pnucrm", Kw::Pnucrm}, {"pnlcrm", Kw::Pnlcrm},
+        // list table
+        {"listid", Kw::Listid}, {"levelnfc", Kw::Levelnfc}, {"levelnfcn", Kw::Levelnfc},
+    };
+    return table;
+}
+
+Kw lookup(QByteArrayView word)
+{
+    const auto& table = keywords();
+    const auto it = table.find(std::string_view(word.data(), size_t(word.size())));
+    return it == table.end() ? Kw::Unknown : it->second;
+}
+
+// ---------------------------------------------------------------------------------
+// Reader state.
+
+enum class Dest : uint8_t {
+    Text,         // body text
+    Skip,         // nothing inside counts
+    FontTable,
+    ColorTable,
+    Picture,
+    FieldInst,    // a field's instruction: collected to find hyperlinks
+    Pn,           // classic numbering of the enclosing paragraph
+    ListText,     // the label of a list paragraph: collected as a hint
+    ListTable,
+    ListOverrideTable,
+    Upr,          // the ANSI half of \upr: skipped, its \ud half is read
+};
+
+enum class ListKind : uint8_t { None, Bullet, Decimal, LowerAlpha, UpperAlpha, LowerRoman, UpperRoman };
+
+struct CharState {
+    int font = -1;  // -1: the default font
+    int halfPoints = 24;
+    int fg = 0;
+    int bg = 0;
+    int offsetHalfPoints = 0;
+    int link = -1;
+    int8_t script = 0;  // 1 superscript, 2 subscript
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    bool hidden = false;
+    bool operator==(const CharState&) const = default;
+};
+
+struct ParaState {
+    int li = 0, ri = 0, fi = 0, sb = 0, sa = 0, sl = 0, slmult = 0;
+    int ls = 0, ilvl = 0, pnLevel = 0;
+    int8_t align = 0;  // 0 left, 1 right, 2 centre, 3 justify
+    ListKind pnKind = ListKind::None;
+    bool operator==(const ParaState&) const = default;
+};
+
+struct State {
+    Dest dest = Dest::Text;
+    int uc = 1;
+    CharState ch;
+    ParaState para;
+};
+
+struct FontInfo {
+    QString name;
+    int charset = -1;
+    int cpg = 0;
+};
+
+struct Picture {
+    enum Kind { None, Png, Jpeg, Dib, Ddb, Metafile };
+    Kind kind = None;
+    int depth = 0;  // stack depth of the \pict group
+    int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100, bpp = 1, widthBytes = 0;
+    QByteArray data;
+    int nibble = -1;  // a high hex digit waiting for its low one
+    bool tooLarge = false;
+};
+
+struct Field {
+    int depth = 0;
+    QString instruction;
+};
+
+struct ListDef {
+    int depth = 0;
+    int id = 0;
+    std::vector<int> levelNfc;
+};
+
+int clampInt(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
+
+constexpr int kMaxLength = 31680;  // 22 inches in twips: indents, spacing
+constexpr int kMaxPictureUnits = 20000;
+
+class Parser {
+public:
+    Parser(QTextCursor& cursor, bool insertMode, const RtfReadLimits& limits)
+        : m_cursor(cursor), m_doc(m_cursor.document()), m_insert(insertMode), m_limits(limits)
+    {
+        if (m_insert) {
+            m_tailBlockFormat = m_cursor.blockFormat();
+            m_tailCharFormat = m_cursor.blockCharFormat();
+        }
+    }
+
+    RtfReadResult run(QByteArrayView input);
+
+private:
+    // tokens
+    void controlWord(const Token& t);
+    void controlSymbol(char c);
+    void text(QByteArrayView bytes);
+    void hexByte(int b);
+    void binary(QByteArrayView data);
+    void groupOpen();
+    bool groupClose();  // false: the outermost group closed
+
+    // text output
+    int codePage() const;
+    void flushBytes();
+    void appendText(QStringView s);
+    void appendChar(char16_t c) { appendText(QStringView(&c, 1)); }
+    void flushRun();
+    void materializeBreak();
+    void paragraphEnd();
+    void applyBlockFormat(const ParaState& p);
+    QTextCharFormat charFormat(const CharState& cs);
+    ListKind listKind(const ParaState& p) const;
+
+    // tables
+    void commitFont();
+    void commitColor();
+    void pnWord(Kw kw, const Token& t);
+
+    // pictures
+    void pictureHex(QByteArrayView bytes);
+    void pictureBytes(QByteArrayView bytes);
+    void finishPicture();
+    void insertPicture(const QVariant& data, const QString& name, QSize pixels, bool placeholder);
+
+    void warn(const QString& message)
+    {
+        if (m_result.warnings.size() < 50)
+            m_result.warnings.append(message);
+    }
+
+    State& st() { return m_stack.back(); }
+
+    QTextCursor& m_cursor;
+    QTextDocument* m_doc;
+    bool m_insert;
+    RtfReadLimits m_limits;
+    RtfReadResult m_result;
+
+    std::vector<State> m_stack;
+    int m_overflowDepth = 0;
+    bool m_star = false;         // \* seen at the start of the current group
+    bool m_groupStart = false;   // nothing but \* read since the group opened
+    int m_ucSkip = 0;
+
+    int m_ansiCodePage = 1252;
+    int m_defaultFont = 0;
+    QHash<int, FontInfo> m_fonts;
+    int m_fontNumber = 0;
+    FontInfo m_fontEntry;
+    bool m_fontEntryOpen = false;
+    QString m_fontName;
+    std::vector<QColor> m_colors;  // \cf0 is always "auto"
+    int m_red = -1, m_green = -1, m_blue = -1;
+
+    ByteDecoder m_decoder;
+    QByteArray m_bytes;  // raw and \'hh bytes not yet decoded
+    Dest m_bytesDest = Dest::Text;
+
+    // body output
+    QString m_run;
+    CharState m_runState;
+    bool m_pendingBreak = false;
+    bool m_pendingCell = false;
+    bool m_textSinceParagraph = false;
+    ParaState m_lastTextPara;
+    QTextBlockFormat m_tailBlockFormat;
+    QTextCharFormat m_tailCharFormat;
+    CharState m_fmtState;
+    QTextCharFormat m_fmt;
+    bool m_fmtValid = false;
+
+    // lists
+    QTextList* m_list = nullptr;
+    int m_listKey[4] = {0, 0, 0, 0};
+    int m_blockIndex = 0;
+    int m_listBlockIndex = -2;
+    QString m_listText;
+    std::vector<ListDef> m_listDefs;
+    QHash<int, std::vector<int>> m_listsById;   // \listid -> \levelnfc per level
+    QHash<int, int> m_overrides;                // \ls -> \listid
+    int m_overrideId = 0, m_overrideLs = 0, m_overrideDepth = -1;
+    int m_pnTarget = -1;
+
+    // fields
+    std::vector<Field> m_fields;
+    QStringList m_links;
+
+    // pictures
+    Picture m_pic;
+    bool m_inPicture = false;
+    qsizetype m_pictureBytesTotal = 0;
+};
+
+// ---------------------------------------------------------------------------------
+
+RtfReadResult Parser::run(QByteArrayView input)
+{
+    m_result.isRtf = RtfReader::looksLikeRtf(input);
+    if (input.size() > m_limits.maxInputBytes) {
+        input = input.first(m_limits.maxInputBytes);
+        m_result.complete = false;
+        warn(QStringLiteral("input cut at %1 bytes").arg(m_limits.maxInputBytes));
+    }
+    m_stack.reserve(64);
+    m_stack.push_back(State());
+
+    Tokenizer tokens(input);
+    bool started = false;  // inside the outermost group
+    bool done = false;
+    bool closed = false;  // the outermost group ended
+    while (!done) {
+        const Token t = tokens.next();
+        switch (t.type) {
+        case TokenType::End:
+            done = true;
+            break;
+        case TokenType::GroupOpen:
+            flushBytes();
+            if (!started) {
+                started = true;
+                break;  // the outermost group is the document's base state
+            }
+            groupOpen();
+            break;
+        case TokenType::GroupClose:
+            flushBytes();
+            if (!groupClose())
+                done = closed = true;
+            break;
+        case TokenType::ControlWord:
+            controlWord(t);
+            break;
+        case TokenType::ControlSymbol:
+            controlSymbol(t.symbol);
+            break;
+        case TokenType::HexByte:
+            hexByte(t.param);
+            break;
+        case TokenType::Text:
+            text(t.text);
+            break;
+        case TokenType::Binary:
+            binary(t.text);
+            break;
+        }
+    }
+    if (!closed) {
+        m_result.complete = false;
+        warn(QStringLiteral("groups left open at the end"));
+    }
+    flushBytes();
+    if (m_inPicture)
+        finishPicture();
+    flushRun();
+    if (m_insert) {
+        if (m_pendingBreak)
+            materializeBreak();
+    } else if (!m_pendingBreak) {
+        applyBlockFormat(m_textSinceParagraph ? m_lastTextPara : st().para);
+    }
+    return m_result;
+}
+
+void Parser::groupOpen()
+{
+    m_ucSkip = 0;
+    if (int(m_stack.size()) >= m_limits.maxGroupDepth) {
+        if (m_overflowDepth == 0) {
+            m_result.complete = false;
+            warn(QStringLiteral("groups nested deeper than %1").arg(m_limits.maxGroupDepth));
+        }
+        ++m_overflowDepth;
+        return;
+    }
+    m_stack.push_back(m_stack.back());
+    m_star = false;
+    m_groupStart = true;
+}
+
+bool Parser::groupClose()
+{
+    m_ucSkip = 0;
+    m_star = false;
+    m_groupStart = false;
+    if (m_overflowDepth > 0) {
+        --m_overflowDepth;
+        return true;
+    }
+    if (m_stack.size() <= 1)
+        return false;  // the document's group: the end
+    const Dest closing = st().dest;
+    const int depth = int(m_stack.size());
+    if (closing == Dest::FontTable)
+        commitFont();
+    if (m_inPicture && depth == m_pic.depth)
+        finishPicture();
+    if (!m_listDefs.empty() && m_listDefs.back().depth == depth) {
+        ListDef def = std::move(m_listDefs.back());
+        m_listDefs.pop_back();
+        if (m_listsById.size() < m_limits.maxTableEntries)
+            m_listsById.insert(def.id, std::move(def.levelNfc));
+    }
+    if (m_overrideDepth == depth) {
+        if (m_overrideLs > 0 && m_overrides.size() < m_limits.maxTableEntries)
+            m_overrides.insert(m_overrideLs, m_overrideId);
+        m_overrideDepth = -1;
+    }
+    if (m_pnTarget == depth - 2)
+        m_pnTarget = -1;
+    m_stack.pop_back();
+    if (!m_fields.empty() && m_fields.back().depth > int(m_stack.size()))
+        m_fields.pop_back();
+    return true;
+}
+
+int Parser::codePage() const
+{
+    const int font = m_stack.back().ch.font < 0 ? m_defaultFont : m_stack.back().ch.font;
+    const auto it = m_fonts.constFind(font);
+    if (it != m_fonts.constEnd()) {
+        if (it->cpg > 0)
+            return it->cpg;
+        const int cp = CodePages::fromCharset(it->charset);
+        if (cp > 0)
+            return cp;
+    }
+    return m_ansiCodePage;
+}
+
+void Parser::flushBytes()
+{
+    if (m_bytes.isEmpty())
+        return;
+    QString decoded;
+    switch (m_bytesDest) {
+    case Dest::FontTable: {
+        int cp = m_fontEntry.cpg > 0 ? m_fontEntry.cpg : CodePages::fromCharset(m_fontEntry.charset);
+        m_decoder.append(cp > 0 ? cp : m_ansiCodePage, m_bytes, m_fontName);
+        break;
+    }
+    case Dest::FieldInst:
+        if (!m_fields.empty())
+            m_decoder.append(codePage(), m_bytes, m_fields.back().instruction);
+        break;
+    case Dest::ListText:
+        m_decoder.append(codePage(), m_bytes, m_listText);
+        break;
+    case Dest::Text:
+        m_decoder.append(codePage(), m_bytes, decoded);
+        m_bytes.clear();
+        appendText(decoded);
+        return;
+    default:
+        break;
+    }
+    m_bytes.clear();
+}
+
+void Parser::text(QByteArrayView bytes)
+{
+    m_groupStart = false;
+    State& s = st();
+    if (m_ucSkip > 0) {
+        const qsizetype n = std::min<qsizetype>(m_ucSkip, bytes.size());
+        m_ucSkip -= int(n);
+        bytes = bytes.sliced(n);
+    }
+    if (bytes.isEmpty())
+        return;
+    switch (s.dest) {
+    case Dest::Text:
+    case Dest::FieldInst:
+    case Dest::ListText:
+        if (m_bytesDest != s.dest)
+            flushBytes();
+        m_bytesDest = s.dest;
+        m_bytes.append(bytes.data(), bytes.size());
+        return;
+    case Dest::FontTable:
+        for (char c : bytes) {
+            if (c == ';') {
+                if (m_bytesDest != Dest::FontTable)
+                    flushBytes();
+                m_bytesDest = Dest::FontTable;
+                flushBytes();
+                commitFont();
+            } else {
+                if (m_bytesDest != Dest::FontTable)
+                    flushBytes();
+                m_bytesDest = Dest::FontTable;
+                m_bytes.append(c);
+                if (c != ' ' && c != '\t')
+                    m_fontEntryOpen = true;
+            }
+        }
+        return;
+    case Dest::ColorTable:
+        for (char c : bytes)
+            if (c == ';')
+                commitColor();
+        return;
+    case Dest::Picture:
+        pictureHex(bytes);
+        return;
+    default:
+        return;
+    }
+}
+
+void Parser::hexByte(int b)
+{
+    m_groupStart = false;
+    const Dest d = st().dest;
+    if (d == Dest::Text || d == Dest::FieldInst || d == Dest::ListText || d == Dest::FontTable) {
+        if (m_ucSkip > 0) {
+            --m_ucSkip;
+            return;
+        }
+        if (m_bytesDest != d)
+            flushBytes();
+        m_bytesDest = d;
+        m_bytes.append(char(b));
+        if (d == Dest::FontTable)
+            m_fontEntryOpen = true;
+    }
+}
+
+void Parser::binary(QByteArrayView data)
+{
+    m_groupStart = false;
+    flushBytes();
+    if (m_ucSkip > 0) {
+        --m_ucSkip;
+        return;
+    }
+    if (st().dest == Dest::Picture)
+        pictureBytes(data);
+}
+
+void Parser::controlSymbol(char c)
+{
+    if (c == '*') {
+        if (m_groupStart)
+            m_star = true;
+        return;
+    }
+    flushBytes();
+    m_groupStart = false;
+    const Dest d = st().dest;
+    if (d != Dest::Text && d != Dest::FieldInst && d != Dest::ListText) {
+        if (d == Dest::FontTable && (c == '\\' || c == '{' || c == '}'))
+            m_fontName.append(QLatin1Char(c));
+        return;
+    }
+    char16_t out = 0;
+    switch (c) {
+    case '\\': case '{': case '}': out = char16_t(c); break;
+    case '~': out = 0x00A0; break;
+    case '-': out = 0x00AD; break;
+    case '_': out = 0x2011; break;
+    case '\t': out = u'\t'; break;
+    case '\r': case '\n':
+        if (d == Dest::Text)
+            paragraphEnd();
+        return;
+    default: return;  // \|, \: and others: index and formula marks, no text
+    }
+    if (m_ucSkip > 0) {
+        --m_ucSkip;
+        return;
+    }
+    if (d == Dest::Text)
+        appendChar(out);
+    else if (d == Dest::FieldInst && !m_fields.empty())
+        m_fields.back().instruction.append(QChar(out));
+    else if (d == Dest::ListText)
+        m_listText.append(QChar(out));
+}
+
+void Parser::controlWord(const Token& t)
+{
+    flushBytes();
+    const Kw kw = lookup(t.text);
+    const bool groupStart = m_groupStart;
+    const bool star = m_star;
+    m_groupStart = false;
+    m_star = false;
+    State& s = st();
+
+    if (s.dest == Dest::Skip)
+        return;
+
+    // A destination's first word decides what the group is.
+    if (groupStart && star) {
+        switch (kw) {
+        case Kw::Fldinst: case Kw::Pn: case Kw::Shppict: case Kw::Listtable:
+        case Kw::Listoverridetable: case Kw::Ud: case Kw::Listtext: case Kw::Pntext:
+            break;
+        default:
+            s.dest = Dest::Skip;
+            return;
+        }
+    }
+    const int p = t.param;
+    const bool has = t.hasParam;
+    const bool on = !has || p != 0;
+
+    switch (kw) {
+    // --- destinations
+    case Kw::SkipDestination:
+        s.dest = Dest::Skip;
+        return;
+    case Kw::Fonttbl:
+        s.dest = Dest::FontTable;
+        m_fontEntry = FontInfo();
+        m_fontName.clear();
+        m_fontEntryOpen = false;
+        return;
+    case Kw::Colortbl:
+        s.dest = Dest::ColorTable;
+        m_red = m_green = m_blue = -1;
+        return;
+    case Kw::Pict:
+        if (s.dest != Dest::Text || m_inPicture) {
+            s.dest = Dest::Skip;
+            return;
+        }
+        s.dest = Dest::Picture;
+        m_inPicture = true;
+        m_pic = Picture();
+        m_pic.depth = int(m_stack.size());
+        return;
+    case Kw::Shppict:
+        return;  // the picture inside is read
+    case Kw::Nonshppict:
+        s.dest = Dest::Skip;  // a copy of the picture for old readers
+        return;
+    case Kw::Field:
+        if (s.dest == Dest::Text && int(m_fields.size()) < 64)
+            m_fields.push_back({int(m_stack.size()), QString()});
+        return;
+    case Kw::Fldinst:
+        s.dest = s.dest == Dest::Text ? Dest::FieldInst : Dest::Skip;
+        return;
+    case Kw::Fldrslt:
+        if (s.dest == Dest::Text && !m_fields.empty()) {
+            static const QRegularExpression link(QStringLiteral("^\\s*HYPERLINK\\s+\"([^\"]*)\""),
+                                                 QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpressionMatch m = link.match(m_fields.back().instruction);
+            if (m.hasMatch() && !m.captured(1).isEmpty() && m_links.size() < m_limits.maxTableEntries) {
+                m_links.append(m.captured(1));
+                s.ch.link = int(m_links.size()) - 1;
+            }
+        }
+        return;
+    case Kw::Pn:
+        if (s.dest != Dest::Text) {
+            s.dest = Dest::Skip;
+            return;
+        }
+        s.dest = Dest::Pn;
+        m_pnTarget = int(m_stack.size()) - 2;
+        if (m_pnTarget >= 0) {
+            m_stack[size_t(m_pnTarget)].para.pnKind = ListKind::Decimal;
+            m_stack[size_t(m_pnTarget)].para.pnLevel = 0;
+        }
+        return;
+    case Kw::Pntext: case Kw::Pntxta: case Kw::Pntxtb:
+        s.dest = Dest::Skip;
+        return;
+    case Kw::Listtext:
+        s.dest = s.dest == Dest::Text ? Dest::ListText : Dest::Skip;
+        m_listText.clear();
+        return;
+    case Kw::Listtable:
+        s.dest = Dest::ListTable;
+        return;
+    case Kw::Listoverridetable:
+        s.dest = Dest::ListOverrideTable;
+        return;
+    case Kw::Upr:
+        s.dest = s.dest == Dest::Text ? Dest::Upr : Dest::Skip;
+        return;
+    case Kw::Ud:
+        if (s.dest == Dest::Upr)
+            s.dest = Dest::Text;
+        return;
+    default:
+        break;
+    }
+
+    switch (s.dest) {
+    case Dest::FontTable:
+        switch (kw) {
+        case Kw::F:
+            if (m_fontEntryOpen)
+                commitFont();
+            m_fontEntry = FontInfo();
+            m_fontNumber = p;
+            m_fontEntryOpen = true;
+            return;
+        case Kw::Fcharset: m_fontEntry.charset = p; return;
+        case Kw::Cpg: m_fontEntry.cpg = p; return;
+        case Kw::U:
+            if (m_bytesDest == Dest::FontTable)
+                flushBytes();
+            m_fontName.append(QChar(char16_t(p < 0 ? p + 65536 : p)));
+            m_fontEntryOpen = true;
+            m_ucSkip = s.uc;
+            return;
+        default: return;
+        }
+    case Dest::ColorTable:
+        switch (kw) {
+        case Kw::Red: m_red = clampInt(p, 0, 255); return;
+        case Kw::Green: m_green = clampInt(p, 0, 255); return;
+        case Kw::Blue: m_blue = clampInt(p, 0, 255); return;
+        default: return;
+        }
+    case Dest::Picture:
+        switch (kw) {
+        case Kw::Pngblip: m_pic.kind = Picture::Png; return;
+        case Kw::Jpegblip: m_pic.kind = Picture::Jpeg; return;
+        case Kw::Dibitmap: m_pic.kind = Picture::Dib; return;
+        case Kw::Wbitmap: m_pic.kind = Picture::Ddb; return;
+        case Kw::Metafile: m_pic.kind = Picture::Metafile; return;
+        case Kw::Picw: m_pic.picw = p; return;
+        case Kw::Pich: m_pic.pich = p; return;
+        case Kw::Picwgoal: m_pic.goalw = p; return;
+        case Kw::Pichgoal: m_pic.goalh = p; return;
+        case Kw::Picscalex: m_pic.scalex = p; return;
+        case Kw::Picscaley: m_pic.scaley = p; return;
+        case Kw::Picbpp: m_pic.bpp = p; return;
+        case Kw::Picwbmp: m_pic.widthBytes = p; return;
+        default: return;
+        }
+    case Dest::Pn:
+        pnWord(kw, t);
+        return;
+    case Dest::ListTable:
+        switch (kw) {
+        case Kw::List:
+            if (m_listDefs.size() < 16)
+                m_listDefs.push_back({int(m_stack.size()), 0, {}});
+            return;
+        case Kw::Listlevel:
+            if (!m_listDefs.empty() && m_listDefs.back().levelNfc.size() < 16)
+                m_listDefs.back().levelNfc.push_back(0);
+            return;
+        case Kw::Levelnfc:
+            if (!m_listDefs.empty() && !m_listDefs.back().levelNfc.empty())
+                m_listDefs.back().levelNfc.back() = p;
+            return;
+        case Kw::Listid:
+            if (!m_listDefs.empty())
+                m_listDefs.back().id = p;
+            return;
+        default: return;
+        }
+    case Dest::ListOverrideTable:
+        switch (kw) {
+        case Kw::Listoverride:
+            m_overrideDepth = int(m_stack.size());
+            m_overrideId = 0;
+            m_overrideLs = 0;
+            return;
+        case Kw::Listid: m_overrideId = p; return;
+        case Kw::Ls: m_overrideLs = p; return;
+        default: return;
+        }
+    case Dest::Text:
+    case Dest::FieldInst:
+    case Dest::ListText:
+    case Dest::Upr:
+        break;
+    default:
+        return;
+    }
+
+    // --- body: document, character and paragraph words
+    CharState& ch = s.ch;
+    ParaState& para = s.para;
+    switch (kw) {
+    case Kw::Ansi: m_ansiCodePage = 1252; return;
+    case Kw::Mac: m_ansiCodePage = 10000; return;
+    case Kw::Pc: m_ansiCodePage = 437; return;
+    case Kw::Pca: m_ansiCodePage = 850; return;
+    case Kw::Ansicpg: if (p > 0) m_ansiCodePage = p; return;
+    case Kw::Deff: m_defaultFont = p; return;
+    case Kw::Uc: s.uc = clampInt(p, 0, 10); return;
+    case Kw::U: {
+        if (!has)
+            return;
+        const char16_t c = char16_t(p < 0 ? p + 65536 : p);
+        if (s.dest == Dest::Text)
+            appendChar(c);
+        else if (s.dest == Dest::FieldInst && !m_fields.empty())
+            m_fields.back().instruction.append(QChar(c));
+        else if (s.dest == Dest::ListText)
+            m_listText.append(QChar(c));
+        m_ucSkip = s.uc;
+        return;
+    }
+    // character
+    case Kw::Plain: {
+        const int link = ch.link;
+        ch = CharState();
+        ch.link = link;
+        return;
+    }
+    case Kw::F: ch.font = p; return;
+    case Kw::Fs: if (has && p > 0) ch.halfPoints = clampInt(p, 2, 3276); return;
+    case Kw::B: ch.bold = on; return;
+    case Kw::I: ch.italic = on; return;
+    case Kw::Ul: ch.underline = on; return;
+    case Kw::Ulnone: ch.underline = false; return;
+    case Kw::Strike: ch.strike = on; return;
+    case Kw::V: ch.hidden = on; return;
+    case Kw::Cf: ch.fg = std::max(0, p); return;
+    case Kw::Cb: case Kw::Highlight: ch.bg = std::max(0, p); return;
+    case Kw::Up: ch.offsetHalfPoints = clampInt(has ? p : 6, 0, 3276); return;
+    case Kw::Dn: ch.offsetHalfPoints = -clampInt(has ? p : 6, 0, 3276); return;
+    case Kw::Super: ch.script = on ? 1 : 0; return;
+    case Kw::Sub: ch.script = on ? 2 : 0; return;
+    case Kw::Nosupersub: ch.script = 0; return;
+    // paragraph
+    case Kw::Pard: para = ParaState(); return;
+    case Kw::Ql: para.align = 0; return;
+    case Kw::Qr: para.align = 1; return;
+    case Kw::Qc: para.align = 2; return;
+    case Kw::Qj: para.align = 3; return;
+    case Kw::Li: para.li = clampInt(p, -kMaxLength, kMaxLength); return;
+    case Kw::Ri: para.ri = clampInt(p, -kMaxLength, kMaxLength); return;
+    case Kw::Fi: para.fi = clampInt(p, -kMaxLength, kMaxLength); return;
+    case Kw::Sb: para.sb = clampInt(p, 0, kMaxLength); return;
+    case Kw::Sa: para.sa = clampInt(p, 0, kMaxLength); return;
+    case Kw::Sl:
+        para.sl = clampInt(p, -kMaxLength, kMaxLength);
+        if (para.sl == 1000)  // Word's "auto"
+            para.sl = 0;
+        return;
+    case Kw::Slmult: para.slmult = p != 0 ? 1 : 0; return;
+    case Kw::Ls: para.ls = std::max(0, p); return;
+    case Kw::Ilvl: para.ilvl = clampInt(p, 0, 8); return;
+    default:
+        break;
+    }
+    if (s.dest != Dest::Text)
+        return;
+    // special characters of the body
+    switch (kw) {
+    case Kw::Par: paragraphEnd(); return;
+    case Kw::Row:
+        m_pendingCell = false;
+        paragraphEnd();
+        return;
+    case Kw::Cell:
+        if (m_pendingCell)
+            appendChar(u'\t');
+        m_pendingCell = true;
+        return;
+    case Kw::Line: appendChar(QChar::LineSeparator); return;
+    case Kw::Tab: appendChar(u'\t'); return;
+    case Kw::Emdash: appendChar(0x2014); return;
+    case Kw::Endash: appendChar(0x2013); return;
+    case Kw::Emspace: appendChar(0x2003); return;
+    case Kw::Enspace: appendChar(0x2002); return;
+    case Kw::Qmspace: appendChar(0x2005); return;
+    case Kw::Bullet: appendChar(0x2022); return;
+    case Kw::Lquote: appendChar(0x2018); return;
+    case Kw::Rquote: appendChar(0x2019); return;
+    case Kw::Ldblquote: appendChar(0x201C); return;
+    case Kw::Rdblquote: appendChar(0x201D); return;
+    case Kw::Zwj: appendChar(0x200D); return;
+    case Kw::Zwnj: appendChar(0x200C); return;
+    case Kw::Ltrmark: appendChar(0x200E); return;
+    case Kw::Rtlmark: appendChar(0x200F); return;
+    default: return;
+    }
+}
+
+void Parser::pnWord(Kw kw, const Token& t)
+{
+    if (m_pnTarget < 0 || m_pnTarget >= int(m_stack.size()))
+        return;
+    ParaState& para = m_stack[size_t(m_pnTarget)].para;
+    switch (kw) {
+    case Kw::Pnlvlblt: para.pnKind = ListKind::Bullet; return;
+    case Kw::Pnlvlbody: if (para.pnKind == ListKind::None) para.pnKind = ListKind::Decimal; return;
+    case Kw::Pnlvlcont: para.pnKind = ListKind::None; return;
+    case Kw::Pnlvl: para.pnLevel = clampInt(t.param - 1, 0, 8); return;
+    case Kw::Pndec: if (para.pnKind != ListKind::Bullet) para.pnKind = ListKind::Decimal; return;
+    case Kw::Pnucltr: if (para.pnKind != ListKind::Bullet) para.pnKind = ListKind::UpperAlpha; return;
+    case Kw::Pnlcltr: if (para.pnKind != ListKind::Bullet) para.pnKind = ListKind::LowerAlpha; return;
+    case Kw::Pnucrm: if (para.pnKind != ListKind::Bullet) para.pnKind = ListKind::UpperRoman; return;
+    case Kw::Pnlcrm: if (para.pnKind != ListKind::Bullet) para.pnKind = ListKind::LowerRoman; return;
+    default: return;
+    }
+}
+
+void Parser::commitFont()
+{
+    if (!m_fontEntryOpen)
+        return;
+    m_fontEntryOpen = false;
+    if (!m_bytes.isEmpty() && m_bytesDest == Dest::FontTable)
+        flushBytes();
+    QString name = m_fontName.trimmed();
+    m_fontName.clear();
+    if (name.isEmpty() && m_fonts.contains(m_fontNumber)) {
+        m_fontEntry = FontInfo();
+        return;
+    }
+    if (m_fonts.size() < m_limits.maxTableEntries || m_fonts.contains(m_fontNumber)) {
+        FontInfo info = m_fontEntry;
+        info.name = name;
+        m_fonts.insert(m_fontNumber, info);
+    }
+    m_fontEntry = FontInfo();
+}
+
+void Parser::commitColor()
+{
+    if (int(m_colors.size()) >= m_limits.maxTableEntries)
+        return;
+    if (m_red < 0 && m_green < 0 && m_blue < 0)
+        m_colors.push_back(QColor());  // "auto"
+    else
+        m_colors.push_back(QColor(std::max(0, m_red), std::max(0, m_green), std::max(0, m_blue)));
+    m_red = m_green = m_blue = -1;
+}
+
+// ---------------------------------------------------------------------------------
+// Output.
+
+QTextCharFormat Parser::charFormat(const CharState& cs)
+{
+    if (m_fmtValid && cs == m_fmtState)
+        return m_fmt;
+    QTextCharFormat f;
+    const int fontNumber = cs.font < 0 ? m_defaultFont : cs.font;
+    const auto font = m_fonts.constFind(fontNumber);
+    if (font != m_fonts.constEnd() && !font->name.isEmpty())
+        f.setFontFamilies(QStringList{font->name});
+    const double points = cs.halfPoints / 2.0;
+    f.setFontPointSize(points);
+    f.setFontWeight(cs.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(cs.italic);
+    f.setFontUnderline(cs.underline);
+    f.setFontStrikeOut(cs.strike);
+    if (cs.fg > 0 && cs.fg < int(m_colors.size()) && m_colors[size_t(cs.fg)].isValid())
+        f.setForeground(m_colors[size_t(cs.fg)]);
+    if (cs.bg > 0 && cs.bg < int(m_colors.size()) && m_colors[size_t(cs.bg)].isValid())
+        f.setBackground(m_colors[size_t(cs.bg)]);
+    if (cs.offsetHalfPoints != 0)
+        rtfSetCharOffset(f, cs.offsetHalfPoints * 10, points);
+    if (cs.script == 1)
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (cs.script == 2)
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    if (cs.link >= 0 && cs.link < m_links.size()) {
+        f.setAnchor(true);
+        f.setAnchorHref(m_links.at(cs.link));
+    }
+    m_fmt = f;
+    m_fmtState = cs;
+    m_fmtValid = true;
+    return f;
+}
+
+void Parser::appendText(QStringView s)
+{
+    if (s.isEmpty())
+        return;
+    const State& state = st();
+    if (state.dest != Dest::Text) {
+        if (state.dest == Dest::FieldInst && !m_fields.empty())
+            m_fields.back().instruction.append(s);
+        else if (state.dest == Dest::ListText)
+            m_listText.append(s);
+        return;
+    }
+    if (state.ch.hidden)
+        return;
+    // Characters a document cannot hold as text: controls (but the tab), the object
+    // and frame marks Qt uses itself; a paragraph separator is a line break here.
+    QString clean;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        const bool drop = (c < 0x20 && c != u'\t') || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1 || c == 0x2029;
+        if (!drop)
+            continue;
+        if (clean.isNull())
+            clean = s.left(i).toString();
+        if (c == 0x2029)
+            clean.append(QChar::LineSeparator);
+        for (++i; i < s.size(); ++i) {
+            const char16_t d = s[i].unicode();
+            if ((d < 0x20 && d != u'\t') || d == 0xFFFC || d == 0xFDD0 || d == 0xFDD1)
+                continue;
+            clean.append(d == 0x2029 ? QChar(QChar::LineSeparator) : QChar(d));
+        }
+        break;
+    }
+    if (!clean.isNull()) {
+        if (clean.isEmpty())
+            return;
+        s = clean;
+    }
+    if (m_pendingBreak)
+        materializeBreak();
+    if (m_pendingCell) {
+        m_pendingCell = false;
+        appendText(u"\t");
+    }
+    if (!m_run.isEmpty() && !(state.ch == m_runState))
+        flushRun();
+    m_runState = state.ch;
+    m_run.append(s);
+    m_textSinceParagraph = true;
+    m_lastTextPara = state.para;
+}
+
+void Parser::flushRun()
+{
+    if (m_run.isEmpty())
+        return;
+    m_cursor.insertText(m_run, charFormat(m_runState));
+    m_run.clear();
+}
+
+void Parser::materializeBreak()
+{
+    if (!m_pendingBreak)
+        return;
+    m_pendingBreak = false;
+    flushRun();
+    if (m_insert)
+        m_cursor.insertBlock(m_tailBlockFormat, m_tailCharFormat);
+    else
+        m_cursor.insertBlock(QTextBlockFormat(), charFormat(st().ch));
+    ++m_blockIndex;
+}
+
+void Parser::paragraphEnd()
+{
+    flushBytes();
+    if (m_pendingBreak)
+        materializeBreak();
+    m_pendingCell = false;
+    flushRun();
+    applyBlockFormat(st().para);
+    m_pendingBreak = true;
+    m_textSinceParagraph = false;
+    m_listText.clear();
+    ++m_result.paragraphs;
+}
+
+ListKind Parser::listKind(const ParaState& p) const
+{
+    if (p.pnKind != ListKind::None)
+        return p.pnKind;
+    if (p.ls <= 0)
+        return ListKind::None;
+    const auto over = m_overrides.constFind(p.ls);
+    if (over != m_overrides.constEnd()) {
+        const auto list = m_listsById.constFind(*over);
+        if (list != m_listsById.constEnd() && !list->empty()) {
+            const int nfc = (*list)[std::min(size_t(p.ilvl), list->size() - 1)];
+            switch (nfc) {
+            case 0: return ListKind::Decimal;
+            case 1: return ListKind::UpperRoman;
+            case 2: return ListKind::LowerRoman;
+            case 3: return ListKind::UpperAlpha;
+            case 4: return ListKind::LowerAlpha;
+            case 23: case 255: return ListKind::Bullet;
+            default: return ListKind::Decimal;
+            }
+        }
+    }
+    // No list table: the label text says what it is.
+    const QString label = m_listText.trimmed();
+    if (!label.isEmpty()) {
+        const QChar c = label.at(0);
+        if (c.isDigit())
+            return ListKind::Decimal;
+        if (c >= u'a' && c <= u'z' && label.size() > 1)
+            return ListKind::LowerAlpha;
+        if (c >= u'A' && c <= u'Z' && label.size() > 1)
+            return ListKind::UpperAlpha;
+    }
+    return ListKind::Bullet;
+}
+
+void Parser::applyBlockFormat(const ParaState& p)
+{
+    QTextBlockFormat bf;
+    switch (p.align) {
+    case 1: bf.setAlignment(Qt::AlignRight); break;
+    case 2: bf.setAlignment(Qt::AlignHCenter); break;
+    case 3: bf.setAlignment(Qt::AlignJustify); break;
+    default: bf.setAlignment(Qt::AlignLeft); break;
+    }
+    bf.setLeftMargin(p.li / kTwipsPerDocumentUnit);
+    bf.setRightMargin(p.ri / kTwipsPerDocumentUnit);
+    bf.setTopMargin(p.sb / kTwipsPerDocumentUnit);
+    bf.setBottomMargin(p.sa / kTwipsPerDocumentUnit);
+    RtfLineSpacing{p.sl, p.slmult}.applyTo(bf);
+    const ListKind kind = listKind(p);
+    if (kind == ListKind::None) {
+        bf.setTextIndent(p.fi / kTwipsPerDocumentUnit);
+        m_cursor.setBlockFormat(bf);
+        return;
+    }
+    bf.setTextIndent(0);
+    bf.setProperty(RtfProperty::ListFirstIndent, p.fi);
+    const int level = p.pnKind != ListKind::None ? p.pnLevel : p.ilvl;
+    const int key[4] = {int(kind), level, p.ls, p.li};
+    const bool sameList = m_list && m_listBlockIndex == m_blockIndex - 1 && std::equal(key, key + 4, m_listKey);
+    m_cursor.setBlockFormat(bf);
+    if (sameList) {
+        m_list->add(m_cursor.block());
+    } else {
+        QTextListFormat lf;
+        switch (kind) {
+        case ListKind::Decimal: lf.setStyle(QTextListFormat::ListDecimal); break;
+        case ListKind::LowerAlpha: lf.setStyle(QTextListFormat::ListLowerAlpha); break;
+        case ListKind::UpperAlpha: lf.setStyle(QTextListFormat::ListUpperAlpha); break;
+        case ListKind::LowerRoman: lf.setStyle(QTextListFormat::ListLowerRoman); break;
+        case ListKind::UpperRoman: lf.setStyle(QTextListFormat::ListUpperRoman); break;
+        default:
+            lf.setStyle(level == 0 ? QTextListFormat::ListDisc
+                                   : level == 1 ? QTextListFormat::ListCircle : QTextListFormat::ListSquare);
+            break;
+        }
+        lf.setIndent(0);
+        m_list = m_cursor.createList(lf);
+        std::copy(key, key + 4, m_listKey);
+    }
+    m_listBlockIndex = m_blockIndex;
+}
+
+// ---------------------------------------------------------------------------------
+// Pictures.
+
+inline int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void Parser::pictureHex(QByteArrayView bytes)
+{
+    if (m_pic.tooLarge)
+        return;
+    const qsizetype wanted = std::min(m_pic.data.size() + bytes.size() / 2 + 1, m_limits.maxPictureBytes);
+    if (m_pic.data.capacity() < wanted)
+        m_pic.data.reserve(std::max(std::min(m_pic.data.size() * 2, m_limits.maxPictureBytes), wanted));
+    for (char c : bytes) {
+        const int v = hexDigit(c);
+        if (v < 0)
+            continue;  // spaces, tabs and anything else
+        if (m_pic.nibble < 0) {
+            m_pic.nibble = v;
+        } else {
+            if (m_pic.data.size() >= m_limits.maxPictureBytes
+                || m_pictureBytesTotal + m_pic.data.size() >= m_limits.maxTotalPictureBytes) {
+                m_pic.tooLarge = true;
+                return;
+            }
+            m_pic.data.append(char(m_pic.nibble * 16 + v));
+            m_pic.nibble = -1;
+        }
+    }
+}
+
+void Parser::pictureBytes(QByteArrayView bytes)
+{
+    if (m_pic.tooLarge)
+        return;
+    if (m_pic.data.size() + bytes.size() > m_limits.maxPictureBytes
+        || m_pictureBytesTotal + m_pic.data.size() + bytes.size() > m_limits.maxTotalPictureBytes) {
+        m_pic.tooLarge = true;
+        return;
+    }
+    m_pic.data.append(bytes.data(), bytes.size());
+}
+
+// A device-independent bitmap (BITMAPINFOHEADER, colours, bits) as a BMP file.
+QImage decodeDib(const QByteArray& dib, qint64 maxPixels)
+{
+    if (dib.size() < 40)
+        return {};
+    auto le32 = [&](int at) {
+        return qint32(quint32(uchar(dib[at])) | quint32(uchar(dib[at + 1])) << 8 | quint32(uchar(dib[at + 2])) << 16
+                      | quint32(uchar(dib[at + 3])) << 24);
+    };
+    auto le16 = [&](int at) { return int(uchar(dib[at]) | uchar(dib[at + 1]) << 8); };
+    const qint32 headerSize = le32(0);
+    if (headerSize < 40 || headerSize > dib.size())
+        return {};
+    const qint64 w = le32(4);
+    const qint64 h = std::abs(qint64(le32(8)));
+    if (w <= 0 || h <= 0 || w * h > maxPixels)
+        return {};
+    const int bits = le16(14);
+    const int compression = le32(16);
+    qint64 colors = le32(32);
+    if (colors <= 0 && bits <= 8)
+        colors = qint64(1) << bits;
+    if (colors < 0 || colors > 256)
+        colors = bits <= 8 ? (qint64(1) << bits) : 0;
+    qint64 offset = 14 + headerSize + colors * 4;
+    if (compression == 3 && headerSize == 40)
+        offset += 12;  // BI_BITFIELDS masks
+    QByteArray file;
+    file.reserve(14 + dib.size());
+    const quint32 size = quint32(14 + dib.size());
+    file.append("BM", 2);
+    for (quint32 v : {size, 0u, quint32(offset)})
+        for (int i = 0; i < 4; ++i)
+            file.append(char((v >> (8 * i)) & 0xFF));
+    file.append(dib);
+    QImage image;
+    image.loadFromData(file, "BMP");
+    return image;
+}
+
+// A device-dependent bitmap: rows of raw bits, top row first.
+QImage decodeDdb(const QByteArray& bits, int w, int h, int bpp, int widthBytes, qint64 maxPixels)
+{
+    if (w <= 0 || h <= 0 || qint64(w) * h > maxPixels)
+        return {};
+    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
+        return {};
+    const int minStride = (w * bpp + 7) / 8;
+    int stride = widthBytes > 0 ? widthBytes : ((minStride + 1) / 2) * 2;
+    if (stride < minStride)
+        stride = minStride;
+    if (qint64(stride) * h > bits.size())
+        return {};
+    QImage image(w, h, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < h; ++y) {
+        const uchar* row = reinterpret_cast<const uchar*>(bits.constData()) + qint64(y) * stride;
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            switch (bpp) {
+            case 1: out[x] = (row[x / 8] >> (7 - x % 8)) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); break;
+            case 4: { const int v = ((row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF) * 17; out[x] = qRgb(v, v, v); break; }
+            case 8: out[x] = qRgb(row[x], row[x], row[x]); break;
+            case 16: {
+                const int v = row[2 * x] | row[2 * x + 1] << 8;
+                out[x] = qRgb(((v >> 11) & 31) * 255 / 31, ((v >> 5) & 63) * 255 / 63, (v & 31) * 255 / 31);
+                break;
+            }
+            case 24: out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
+            default: out[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]); break;
+            }
+        }
+    }
+    return image;
+}
+
+QSize encodedImageSize(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.size();
+}
+
+void Parser::finishPicture()
+{
+    m_inPicture = false;
+    Picture pic = std::move(m_pic);
+    m_pic = Picture();
+    if (pic.tooLarge) {
+        warn(QStringLiteral("picture larger than the limit dropped"));
+        m_result.complete = false;
+        return;
+    }
+    m_pictureBytesTotal += pic.data.size();
+    QVariant data;
+    QSize pixels;
+    bool placeholder = false;
+    switch (pic.kind) {
+    case Picture::Png:
+    case Picture::Jpeg:
+        if (pic.data.isEmpty())
+            return;
+        pixels = encodedImageSize(pic.data);
+        if (!pixels.isValid()) {
+            warn(QStringLiteral("a picture could not be read; a placeholder stands for it"));
+            placeholder = true;
+            break;
+        }
+        data = pic.data;
+        break;
+    case Picture::Dib:
+    case Picture::Ddb: {
+        const QImage image = pic.kind == Picture::Dib
+                                 ? decodeDib(pic.data, m_limits.maxPicturePixels)
+                                 : decodeDdb(pic.data, pic.picw, pic.pich, pic.bpp, pic.widthBytes, m_limits.maxPicturePixels);
+        if (image.isNull()) {
+            warn(QStringLiteral("a bitmap picture could not be read; a placeholder stands for it"));
+            placeholder = true;
+            break;
+        }
+        pixels = image.size();
+        data = image;
+        break;
+    }
+    default:
+        placeholder = true;  // metafiles and unknown kinds
+        break;
+    }
+    if (placeholder) {
+        // Metafile \picw and \pich are in hundredths of a millimetre.
+        if (pic.kind == Picture::Metafile)
+            pixels = QSize(int(pic.picw * 96.0 / 2540.0), int(pic.pich * 96.0 / 2540.0));
+        else
+            pixels = QSize(pic.picw, pic.pich);
+    }
+    // The size shown: the goal size (twips) scaled, else the picture's own pixels.
+    double w = pic.goalw > 0 ? pic.goalw / kTwipsPerDocumentUnit : std::max(0, pixels.width());
+    double h = pic.goalh > 0 ? pic.goalh / kTwipsPerDocumentUnit : std::max(0, pixels.height());
+    w *= clampInt(pic.scalex > 0 ? pic.scalex : 100, 1, 1000) / 100.0;
+    h *= clampInt(pic.scaley > 0 ? pic.scaley : 100, 1, 1000) / 100.0;
+    w = std::clamp(w, 1.0, double(kMaxPictureUnits));
+    h = std::clamp(h, 1.0, double(kMaxPictureUnits));
+
+    QString name;
+    if (placeholder) {
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        data = blank;
+        name = QStringLiteral("%1:placeholder").arg(QLatin1StringView(RtfImages::kScheme));
+    } else {
+        const QByteArray hash = QCryptographicHash::hash(pic.data, QCryptographicHash::Sha1);
+        name = QStringLiteral("%1:%2").arg(QLatin1StringView(RtfImages::kScheme), QLatin1StringView(hash.toHex()));
+    }
+    if (m_pendingBreak)
+        materializeBreak();
+    if (m_pendingCell) {
+        m_pendingCell = false;
+        appendChar(u'\t');
+    }
+    flushRun();
+    if (!m_doc->resource(QTextDocument::ImageResource, QUrl(name)).isValid())
+        m_doc->addResource(QTextDocument::ImageResource, QUrl(name), data);
+    RtfImages::put(name, data);
+    QTextImageFormat f;
+    f.merge(charFormat(st().ch));
+    f.setName(name);
+    f.setWidth(w);
+    f.setHeight(h);
+    if (placeholder)
+        f.setProperty(RtfProperty::PicturePlaceholder, true);
+    m_cursor.insertImage(f);
+    m_textSinceParagraph = true;
+    m_lastTextPara = st().para;
+    ++m_result.pictures;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------
+
+bool RtfReader::looksLikeRtf(QByteArrayView data)
+{
+    qsizetype i = 0;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        i = 3;
+    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
+        ++i;
+    return data.sliced(i).startsWith("{\\rtf");
+}
+
+RtfReadResult RtfReader::read(QByteArrayView rtf, QTextDocument* document, const RtfReadLimits& limits)
+{
+    if (!document)
+        return {};
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->clear();
+    QTextCursor cursor(document);
+    Parser parser(cursor, false, limits);
+    RtfReadResult result = parser.run(rtf);
+    document->setUndoRedoEnabled(undo);
+    document->setModified(false);
+    return result;
+}
+
+RtfReadResult RtfReader::insert(QByteArrayView rtf, QTextCursor& cursor, const RtfReadLimits& limits)
+{
+    if (cursor.isNull())
+        return {};
+    cursor.beginEditBlock();
+    if (cursor.hasSelection())
+        cursor.removeSelectedText();
+    Parser parser(cursor, true, limits);
+    RtfReadResult result = parser.run(rtf);
+    cursor.endEditBlock();
+    return result;
+}
+
+QTextDocumentFragment RtfReader::fragment(QByteArrayView rtf, const RtfReadLimits& limits)
+{
+    QTextDocument document;
+    read(rtf, &document, limits);
+    return QTextDocumentFragment(&document);
+}
+
+QString RtfReader::plainText(QByteArrayView rtf, const RtfReadLimits& limits)
+{
+    QTextDocument document;
+    read(rtf, &document, limits);
+    return document.toPlainText();
+}
+
+}  // namespace tess
