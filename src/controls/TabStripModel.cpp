@@ -1,6 +1,7 @@
 #include "controls/TabStripModel.h"
 
 #include "core/mlib_FIL.h"
+#include "core/TextBlanks.h"
 
 namespace tess {
 namespace {
@@ -12,20 +13,10 @@ constexpr int kKeyRight = 39;
 constexpr int kShiftCtrl = 2;
 constexpr int kShiftCtrlShift = 3;
 
-QString trimSpaces(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype stop = text.size();
-    while (start < stop && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (stop > start && text.at(stop - 1) == QLatin1Char(' '))
-        --stop;
-    return text.mid(start, stop - start);
-}
 
 QString captionFor(const QString& item, qsizetype number)
 {
-    const QString caption = trimSpaces(item);
+    const QString caption = TrimBlanks(item);
     return caption.isEmpty() ? QStringLiteral("Tab %1").arg(number) : caption;
 }
 

@@ -1,6 +1,7 @@
 #include "SettingsStore.h"
 
 #include "core/Numbers.h"
+#include "core/TextBlanks.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,17 +12,6 @@ namespace {
 // The read buffer holds 255 bytes with the terminating zero.
 constexpr qsizetype kReadBufferBytes = 255;
 
-// Trims blanks (spaces) at both ends, as the program's trimming does.
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return begin == 0 && end == text.size() ? text : text.sliced(begin, end - begin);
-}
 
 QString executablePath()
 {
@@ -36,8 +26,8 @@ QString RegistryValueGet(Hive hive, const QString& keyPath, const QString& value
 {
     const std::optional<RegistryValue> value = RegistryStore::instance().value(hive, keyPath, valueName);
     if (!value || !value->isString() || value->data.size() > kReadBufferBytes - 1)
-        return trimBlanks(defaultText);
-    return trimBlanks(value->toString());
+        return TrimBlanks(defaultText);
+    return TrimBlanks(value->toString());
 }
 
 bool RegistryValueSet(Hive hive, const QString& keyPath, const QString& valueName, const QString& data)

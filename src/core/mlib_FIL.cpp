@@ -1,4 +1,5 @@
 #include "mlib_FIL.h"
+#include "core/TextBlanks.h"
 
 #include "Numbers.h"
 #include "forms/BusyPointer.h"
@@ -45,17 +46,6 @@ struct BusyWhileRunning {
     }
 };
 
-// Trims spaces only; tabs and line breaks stay.
-QString trimSpaces(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype stop = text.size();
-    while (start < stop && text.at(start) == QLatin1Char(' '))
-        ++start;
-    while (stop > start && text.at(stop - 1) == QLatin1Char(' '))
-        --stop;
-    return text.mid(start, stop - start);
-}
 
 bool existsOrIsLink(const QFileInfo& info) { return info.exists() || info.isSymLink(); }
 
@@ -173,7 +163,7 @@ bool isLineBreakAt(const QString& text, qsizetype i, qsizetype* length)
 
 bool FileExists(const QString& path)
 {
-    const QString trimmed = trimSpaces(path);
+    const QString trimmed = TrimBlanks(path);
     if (trimmed.isEmpty())
         return false;
     return QFileInfo(trimmed).isFile();
@@ -316,7 +306,7 @@ int ListItemCount(const QString& text)
             s += text.at(i);
         }
     }
-    s = trimSpaces(s);
+    s = TrimBlanks(s);
     // Step 2: every other line break becomes ",".
     QString t;
     t.reserve(s.size());
@@ -329,7 +319,7 @@ int ListItemCount(const QString& text)
             t += s.at(i);
         }
     }
-    t = trimSpaces(t);
+    t = TrimBlanks(t);
     if (t.isEmpty())
         return 0;
     return int(t.count(QLatin1Char(',')) + 1);
