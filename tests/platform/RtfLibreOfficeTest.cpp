@@ -84,7 +84,6 @@ TEST(RtfLibreOffice, ReadsCharacters)
     EXPECT_FALSE(formatOf(*doc, "Plain").fontUnderline());
     EXPECT_EQ(formatOf(*doc, "red").foreground().color(), QColor("#c00000"));
     EXPECT_EQ(formatOf(*doc, "blue").foreground().color(), QColor("#0000ff"));
-    EXPECT_EQ(formatOf(*doc, "marked").background().color(), QColor("#ffff00"));
     // 25 % of 12 points, without shrinking.
     EXPECT_EQ(rtfCharOffsetTwips(formatOf(*doc, "raised"), 12), 60);
     EXPECT_EQ(rtfCharOffsetTwips(formatOf(*doc, "lowered"), 12), -60);
@@ -159,13 +158,13 @@ TEST(RtfLibreOffice, ReadsPictures)
     EXPECT_EQ(jpeg.size(), QSize(30, 30));
 }
 
-TEST(RtfLibreOffice, ReadsLinksTablesAndFields)
+TEST(RtfLibreOffice, ReadsFieldResultsAndFlattensTables)
 {
     const auto doc = readFixture("other.rtf");
     EXPECT_EQ(paragraphs(*doc), QStringList({"A link to the example page here.", "Cell one\tCell two", "Cell three\tCell four",
                                              "Page 1 of the note", "The end"}));
-    EXPECT_EQ(formatOf(*doc, "example").anchorHref(), "https://example.org/notes");
-    EXPECT_FALSE(formatOf(*doc, "here").isAnchor());
+    EXPECT_TRUE(formatOf(*doc, "example").fontUnderline());
+    EXPECT_FALSE(formatOf(*doc, "here").fontUnderline());
 }
 
 #ifdef TESS_RTF_CONVERT

@@ -62,8 +62,8 @@ TEST(RtfReader, CharacterFormats)
         "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss\\fcharset0 Arial;}}"
         "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue255;}"
         "\\pard\\f1\\fs21 half\\fs24  \\b bold\\b0  \\i italic\\i0  \\ul under\\ulnone  \\strike struck\\strike0  "
-        "\\cf1 red\\cf0  \\cf2 blue\\cf0  \\highlight2 marked\\highlight0  \\f0 times\\par}");
-    EXPECT_EQ(doc->toPlainText(), "half bold italic under struck red blue marked times");
+        "\\cf1 red\\cf0  \\cf2 blue\\cf0  \\f0 times\\par}");
+    EXPECT_EQ(doc->toPlainText(), "half bold italic under struck red blue times");
     const QTextCharFormat half = formatOf(*doc, "half");
     EXPECT_EQ(family(half), "Arial");
     EXPECT_DOUBLE_EQ(half.fontPointSize(), 10.5);
@@ -75,7 +75,6 @@ TEST(RtfReader, CharacterFormats)
     EXPECT_TRUE(formatOf(*doc, "struck").fontStrikeOut());
     EXPECT_EQ(formatOf(*doc, "red").foreground().color(), QColor(255, 0, 0));
     EXPECT_EQ(formatOf(*doc, "blue").foreground().color(), QColor(0, 128, 255));
-    EXPECT_EQ(formatOf(*doc, "marked").background().color(), QColor(0, 128, 255));
     EXPECT_EQ(formatOf(*doc, "times").foreground().style(), Qt::NoBrush);  // \cf0 is "auto"
     EXPECT_EQ(family(formatOf(*doc, "times")), "Times New Roman");
     EXPECT_DOUBLE_EQ(formatOf(*doc, "times").fontPointSize(), 12.0);
@@ -388,11 +387,8 @@ TEST(RtfReader, SkipsWhatIsNoTextAndKeepsTheRest)
         "\\trowd\\cellx1000\\cellx2000\\pard\\intbl three\\cell four\\cell\\row"
         "\\pard end\\par}");
     EXPECT_EQ(paragraphs(*doc), QStringList({"start 1.2.2024 link kept mark ", "one\ttwo", "three\tfour", "end"}));
-    const QTextCharFormat link = formatOf(*doc, "link");
-    EXPECT_TRUE(link.isAnchor());
-    EXPECT_EQ(link.anchorHref(), "https://example.org/");
-    EXPECT_TRUE(link.fontUnderline());
-    EXPECT_FALSE(formatOf(*doc, "kept").isAnchor());
+    EXPECT_TRUE(formatOf(*doc, "link").fontUnderline());
+    EXPECT_FALSE(formatOf(*doc, "kept").fontUnderline());
 }
 
 TEST(RtfReader, InsertsAFragmentAtTheCursor)

@@ -6,10 +6,10 @@
 #include "RtfTestSupport.h"
 #include "support/TestEnvironment.h"
 
+#include "platform/rtf/RtfFormat.h"
 #include "platform/rtf/RtfTokenizer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTextDocumentFragment>
 #include <gtest/gtest.h>
 
@@ -149,8 +149,6 @@ TEST(RtfRobustness, RandomGarbage)
 
 TEST(RtfRobustness, Extremes)
 {
-    QElapsedTimer timer;
-    timer.start();
     // Deep nesting, unbalanced braces, endless words and numbers.
     exercise(QByteArray(200000, '{') + "deep" + QByteArray(200000, '}'));
     exercise("{\\rtf1 " + QByteArray(100000, '}') + "after");
@@ -172,7 +170,6 @@ TEST(RtfRobustness, Extremes)
         tables += "\\red1;";
     tables += "}x}";
     exercise(tables);
-    EXPECT_LT(timer.elapsed(), 60000);
 }
 
 TEST(RtfRobustness, LimitsHold)
@@ -216,18 +213,17 @@ TEST(RtfRobustness, LimitsHold)
     EXPECT_EQ(doc.toPlainText(), "deep plain");
 }
 
-TEST(RtfRobustness, LargeNoteReadsQuickly)
+TEST(RtfRobustness, LargeNote)
 {
-    // Not a timing test: a sanity bound far above the benchmark's numbers (bench/rtf.cpp).
+    // Speed is measured in bench/rtf.cpp; this reads a note of many paragraphs whole.
     QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Georgia;}}{\\colortbl;\\red200\\green0\\blue0;}";
     for (int i = 0; i < 20000; ++i)
         rtf += "\\pard\\sl276\\slmult1\\f0\\fs24 Some {\\b bold} and {\\i\\cf1 red italic} text with caf\\'e9 \\u8364? number "
                + QByteArray::number(i) + "\\par\r\n";
     rtf += "}";
-    QElapsedTimer timer;
-    timer.start();
     QTextDocument doc;
     RtfReader::read(rtf, &doc);
     EXPECT_EQ(doc.blockCount(), 20000);
-    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_EQ(doc.findBlockByNumber(19999).text(), QString::fromUtf8("Some bold and red italic text with café € number 19999"));
+    EXPECT_EQ(RtfLineSpacing::of(doc.lastBlock().blockFormat()).value(), 23);
 }

@@ -80,9 +80,6 @@ TEST(RtfWriter, CharacterFormatsRoundTrip)
     f = base;
     f.setForeground(QColor(20, 106, 211));
     c.insertText("coloured ", f);
-    f = base;
-    f.setBackground(QColor(255, 255, 0));
-    c.insertText("marked ", f);
     f = charFormat("DejaVu Sans", 14);
     c.insertText("sans ", f);
     f = base;
@@ -109,7 +106,6 @@ TEST(RtfWriter, CharacterFormatsRoundTrip)
     EXPECT_TRUE(formatOf(*back, "struck").fontStrikeOut());
     EXPECT_EQ(formatOf(*back, "coloured").foreground().color(), QColor(20, 106, 211));
     EXPECT_EQ(formatOf(*back, "plain").foreground().style(), Qt::NoBrush);
-    EXPECT_EQ(formatOf(*back, "marked").background().color(), QColor(255, 255, 0));
     EXPECT_EQ(family(formatOf(*back, "sans")), "DejaVu Sans");
     EXPECT_DOUBLE_EQ(formatOf(*back, "sans").fontPointSize(), 14);
     // 27 twips go out as \up3 (half points) and read back as 30.
@@ -280,27 +276,6 @@ TEST(RtfWriter, PicturesAsPngWithGoalSizes)
     const QByteArray jpegOut = RtfWriter::write(withJpeg.get());
     EXPECT_TRUE(jpegOut.contains("\\jpegblip"));
     EXPECT_TRUE(jpegOut.contains(jpeg.left(64).toHex()));
-}
-
-TEST(RtfWriter, HyperlinksAsFields)
-{
-    QTextDocument doc;
-    QTextCursor c(&doc);
-    c.insertText("see ", charFormat("Arial", 12));
-    QTextCharFormat link = charFormat("Arial", 12);
-    link.setAnchor(true);
-    link.setAnchorHref("https://example.org/a");
-    link.setFontUnderline(true);
-    c.insertText("the page", link);
-    c.insertText(" now", charFormat("Arial", 12));
-    QByteArray rtf;
-    const auto back = roundTrip(doc, &rtf);
-    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/a\"}}{\\fldrslt{"));
-    EXPECT_EQ(back->toPlainText(), "see the page now");
-    EXPECT_EQ(formatOf(*back, "page").anchorHref(), "https://example.org/a");
-    EXPECT_TRUE(formatOf(*back, "page").fontUnderline());
-    EXPECT_FALSE(formatOf(*back, "now").fontUnderline());
-    EXPECT_FALSE(formatOf(*back, "now").isAnchor());
 }
 
 TEST(RtfWriter, SelectionAndFragment)

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -43,7 +42,7 @@ enum class Kw : uint16_t {
     // document
     Rtf, Ansi, Mac, Pc, Pca, Ansicpg, Deff,
     // destinations
-    Fonttbl, Colortbl, Pict, Shppict, Nonshppict, Field, Fldinst, Fldrslt, Pn, Pntext, Pntxta,
+    Fonttbl, Colortbl, Pict, Shppict, Nonshppict, Pn, Pntext, Pntxta,
     Pntxtb, Listtext, Listtable, Listoverridetable, List, Listlevel, Listoverride, Upr, Ud,
     SkipDestination,  // known destinations whose content is never text
     // font table
@@ -51,7 +50,7 @@ enum class Kw : uint16_t {
     // colour table
     Red, Green, Blue,
     // character
-    Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Cb, Highlight, Up, Dn, Super, Sub, Nosupersub, V,
+    Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Up, Dn, Super, Sub, Nosupersub, V,
     // paragraph
     Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Ls, Ilvl,
     // special characters
@@ -72,14 +71,14 @@ const std::unordered_map<std::string_view, Kw>& keywords()
         {"rtf", Kw::Rtf}, {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
         {"ansicpg", Kw::Ansicpg}, {"deff", Kw::Deff},
         {"fonttbl", Kw::Fonttbl}, {"colortbl", Kw::Colortbl}, {"pict", Kw::Pict},
-        {"shppict", Kw::Shppict}, {"nonshppict", Kw::Nonshppict}, {"field", Kw::Field},
-        {"fldinst", Kw::Fldinst}, {"fldrslt", Kw::Fldrslt}, {"pn", Kw::Pn}, {"pntext", Kw::Pntext},
+        {"shppict", Kw::Shppict}, {"nonshppict", Kw::Nonshppict}, {"pn", Kw::Pn}, {"pntext", Kw::Pntext},
         {"pntxta", Kw::Pntxta}, {"pntxtb", Kw::Pntxtb}, {"listtext", Kw::Listtext},
         {"listtable", Kw::Listtable}, {"listoverridetable", Kw::Listoverridetable},
         {"list", Kw::List}, {"listlevel", Kw::Listlevel}, {"listoverride", Kw::Listoverride},
         {"upr", Kw::Upr}, {"ud", Kw::Ud},
-        // Destinations that hold no body text, starred or not.
-        {"stylesheet", Kw::SkipDestination}, {"info", Kw::SkipDestination},
+        // Destinations that hold no body text, starred or not. A field's instruction is
+        // one; its result is read as text.
+        {"fldinst", Kw::SkipDestination}, {"stylesheet", Kw::SkipDestination}, {"info", Kw::SkipDestination},
         {"header", Kw::SkipDestination}, {"headerl", Kw::SkipDestination},
         {"headerr", Kw::SkipDestination}, {"headerf", Kw::SkipDestination},
         {"footer", Kw::SkipDestination}, {"footerl", Kw::SkipDestination},
@@ -125,8 +124,7 @@ const std::unordered_map<std::string_view, Kw>& keywords()
         {"ulhwave", Kw::Ul}, {"ulldash", Kw::Ul}, {"ulthd", Kw::Ul}, {"ulthdash", Kw::Ul},
         {"ulthdashd", Kw::Ul}, {"ulthdashdd", Kw::Ul}, {"ulthldash", Kw::Ul}, {"ululdbwave", Kw::Ul},
         {"ulnone", Kw::Ulnone}, {"strike", Kw::Strike}, {"striked", Kw::Strike},
-        {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"cb", Kw::Cb}, {"chcbpat", Kw::Cb},
-        {"highlight", Kw::Highlight}, {"up", Kw::Up}, {"dn", Kw::Dn}, {"super", Kw::Super},
+        {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"up", Kw::Up}, {"dn", Kw::Dn}, {"super", Kw::Super},
         {"sub", Kw::Sub}, {"nosupersub", Kw::Nosupersub}, {"v", Kw::V},
         // paragraph
         {"pard", Kw::Pard}, {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
@@ -174,7 +172,6 @@ enum class Dest : uint8_t {
     FontTable,
     ColorTable,
     Picture,
-    FieldInst,    // a field's instruction: collected to find hyperlinks
     Pn,           // classic numbering of the enclosing paragraph
     ListText,     // the label of a list paragraph: collected as a hint
     ListTable,
@@ -188,9 +185,7 @@ struct CharState {
     int font = -1;  // -1: the default font
     int halfPoints = 24;
     int fg = 0;
-    int bg = 0;
     int offsetHalfPoints = 0;
-    int link = -1;
     int8_t script = 0;  // 1 superscript, 2 subscript
     bool bold = false;
     bool italic = false;
@@ -229,11 +224,6 @@ struct Picture {
     QByteArray data;
     int nibble = -1;  // a high hex digit waiting for its low one
     bool tooLarge = false;
-};
-
-struct Field {
-    int depth = 0;
-    QString instruction;
 };
 
 struct ListDef {
@@ -351,10 +341,6 @@ private:
     QHash<int, int> m_overrides;                // \ls -> \listid
     int m_overrideId = 0, m_overrideLs = 0, m_overrideDepth = -1;
     int m_pnTarget = -1;
-
-    // fields
-    std::vector<Field> m_fields;
-    QStringList m_links;
 
     // pictures
     Picture m_pic;
@@ -479,8 +465,6 @@ bool Parser::groupClose()
     if (m_pnTarget == depth - 2)
         m_pnTarget = -1;
     m_stack.pop_back();
-    if (!m_fields.empty() && m_fields.back().depth > int(m_stack.size()))
-        m_fields.pop_back();
     return true;
 }
 
@@ -509,10 +493,6 @@ void Parser::flushBytes()
         m_decoder.append(cp > 0 ? cp : m_ansiCodePage, m_bytes, m_fontName);
         break;
     }
-    case Dest::FieldInst:
-        if (!m_fields.empty())
-            m_decoder.append(codePage(), m_bytes, m_fields.back().instruction);
-        break;
     case Dest::ListText:
         m_decoder.append(codePage(), m_bytes, m_listText);
         break;
@@ -540,7 +520,6 @@ void Parser::text(QByteArrayView bytes)
         return;
     switch (s.dest) {
     case Dest::Text:
-    case Dest::FieldInst:
     case Dest::ListText:
         if (m_bytesDest != s.dest)
             flushBytes();
@@ -582,7 +561,7 @@ void Parser::hexByte(int b)
 {
     m_groupStart = false;
     const Dest d = st().dest;
-    if (d == Dest::Text || d == Dest::FieldInst || d == Dest::ListText || d == Dest::FontTable) {
+    if (d == Dest::Text || d == Dest::ListText || d == Dest::FontTable) {
         if (m_ucSkip > 0) {
             --m_ucSkip;
             return;
@@ -618,7 +597,7 @@ void Parser::controlSymbol(char c)
     flushBytes();
     m_groupStart = false;
     const Dest d = st().dest;
-    if (d != Dest::Text && d != Dest::FieldInst && d != Dest::ListText) {
+    if (d != Dest::Text && d != Dest::ListText) {
         if (d == Dest::FontTable && (c == '\\' || c == '{' || c == '}'))
             m_fontName.append(QLatin1Char(c));
         return;
@@ -642,8 +621,6 @@ void Parser::controlSymbol(char c)
     }
     if (d == Dest::Text)
         appendChar(out);
-    else if (d == Dest::FieldInst && !m_fields.empty())
-        m_fields.back().instruction.append(QChar(out));
     else if (d == Dest::ListText)
         m_listText.append(QChar(out));
 }
@@ -664,7 +641,7 @@ void Parser::controlWord(const Token& t)
     // A destination's first word decides what the group is.
     if (groupStart && star) {
         switch (kw) {
-        case Kw::Fldinst: case Kw::Pn: case Kw::Shppict: case Kw::Listtable:
+        case Kw::Pn: case Kw::Shppict: case Kw::Listtable:
         case Kw::Listoverridetable: case Kw::Ud: case Kw::Listtext: case Kw::Pntext:
             break;
         default:
@@ -705,24 +682,6 @@ void Parser::controlWord(const Token& t)
         return;  // the picture inside is read
     case Kw::Nonshppict:
         s.dest = Dest::Skip;  // a copy of the picture for old readers
-        return;
-    case Kw::Field:
-        if (s.dest == Dest::Text && int(m_fields.size()) < 64)
-            m_fields.push_back({int(m_stack.size()), QString()});
-        return;
-    case Kw::Fldinst:
-        s.dest = s.dest == Dest::Text ? Dest::FieldInst : Dest::Skip;
-        return;
-    case Kw::Fldrslt:
-        if (s.dest == Dest::Text && !m_fields.empty()) {
-            static const QRegularExpression link(QStringLiteral("^\\s*HYPERLINK\\s+\"([^\"]*)\""),
-                                                 QRegularExpression::CaseInsensitiveOption);
-            const QRegularExpressionMatch m = link.match(m_fields.back().instruction);
-            if (m.hasMatch() && !m.captured(1).isEmpty() && m_links.size() < m_limits.maxTableEntries) {
-                m_links.append(m.captured(1));
-                s.ch.link = int(m_links.size()) - 1;
-            }
-        }
         return;
     case Kw::Pn:
         if (s.dest != Dest::Text) {
@@ -840,7 +799,6 @@ void Parser::controlWord(const Token& t)
         default: return;
         }
     case Dest::Text:
-    case Dest::FieldInst:
     case Dest::ListText:
     case Dest::Upr:
         break;
@@ -865,20 +823,13 @@ void Parser::controlWord(const Token& t)
         const char16_t c = char16_t(p < 0 ? p + 65536 : p);
         if (s.dest == Dest::Text)
             appendChar(c);
-        else if (s.dest == Dest::FieldInst && !m_fields.empty())
-            m_fields.back().instruction.append(QChar(c));
         else if (s.dest == Dest::ListText)
             m_listText.append(QChar(c));
         m_ucSkip = s.uc;
         return;
     }
     // character
-    case Kw::Plain: {
-        const int link = ch.link;
-        ch = CharState();
-        ch.link = link;
-        return;
-    }
+    case Kw::Plain: ch = CharState(); return;
     case Kw::F: ch.font = p; return;
     case Kw::Fs: if (has && p > 0) ch.halfPoints = clampInt(p, 2, 3276); return;
     case Kw::B: ch.bold = on; return;
@@ -888,7 +839,6 @@ void Parser::controlWord(const Token& t)
     case Kw::Strike: ch.strike = on; return;
     case Kw::V: ch.hidden = on; return;
     case Kw::Cf: ch.fg = std::max(0, p); return;
-    case Kw::Cb: case Kw::Highlight: ch.bg = std::max(0, p); return;
     case Kw::Up: ch.offsetHalfPoints = clampInt(has ? p : 6, 0, 3276); return;
     case Kw::Dn: ch.offsetHalfPoints = -clampInt(has ? p : 6, 0, 3276); return;
     case Kw::Super: ch.script = on ? 1 : 0; return;
@@ -1021,18 +971,12 @@ QTextCharFormat Parser::charFormat(const CharState& cs)
     f.setFontStrikeOut(cs.strike);
     if (cs.fg > 0 && cs.fg < int(m_colors.size()) && m_colors[size_t(cs.fg)].isValid())
         f.setForeground(m_colors[size_t(cs.fg)]);
-    if (cs.bg > 0 && cs.bg < int(m_colors.size()) && m_colors[size_t(cs.bg)].isValid())
-        f.setBackground(m_colors[size_t(cs.bg)]);
     if (cs.offsetHalfPoints != 0)
         rtfSetCharOffset(f, cs.offsetHalfPoints * 10, points);
     if (cs.script == 1)
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (cs.script == 2)
         f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-    if (cs.link >= 0 && cs.link < m_links.size()) {
-        f.setAnchor(true);
-        f.setAnchorHref(m_links.at(cs.link));
-    }
     m_fmt = f;
     m_fmtState = cs;
     m_fmtValid = true;
@@ -1045,9 +989,7 @@ void Parser::appendText(QStringView s)
         return;
     const State& state = st();
     if (state.dest != Dest::Text) {
-        if (state.dest == Dest::FieldInst && !m_fields.empty())
-            m_fields.back().instruction.append(s);
-        else if (state.dest == Dest::ListText)
+        if (state.dest == Dest::ListText)
             m_listText.append(s);
         return;
     }

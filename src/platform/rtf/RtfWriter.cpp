@@ -29,7 +29,6 @@ struct RunState {
     int font = 0;
     int halfPoints = 24;
     int fg = 0;
-    int bg = 0;
     int offsetHalfPoints = 0;
     int script = 0;
     bool bold = false, italic = false, underline = false, strike = false;
@@ -69,8 +68,6 @@ private:
     void setState(const RunState& target);
     void paragraph(const QTextBlock& block);
     void picture(const QTextImageFormat& format);
-    void openLink(const QString& href);
-    void closeLink();
 
     const QTextDocument* m_doc;
     int m_start, m_end;
@@ -88,8 +85,6 @@ private:
     bool m_delimit = false;
     RunState m_state;
     bool m_stateKnown = false;
-    QString m_link;
-    RunState m_linkSaved;
 };
 
 // Calls f(block, kind, fragment, offset, length): kind 0 for the start of a paragraph,
@@ -173,8 +168,6 @@ RunState Writer::stateOf(const QTextCharFormat& f)
     s.halfPoints = std::clamp(int(std::lround(pt * 2)), 2, 3276);
     if (f.foreground().style() != Qt::NoBrush)
         s.fg = colorIndex(f.foreground().color());
-    if (f.background().style() != Qt::NoBrush && f.background().color().alpha() > 0)
-        s.bg = colorIndex(f.background().color());
     s.bold = f.fontWeight() >= QFont::DemiBold;
     s.italic = f.fontItalic();
     s.underline = f.fontUnderline();
@@ -238,7 +231,6 @@ void Writer::setState(const RunState& t)
     if (all || t.font != s.font) word("\\f", t.font);
     if (all || t.halfPoints != s.halfPoints) word("\\fs", t.halfPoints);
     if (all || t.fg != s.fg) word("\\cf", t.fg);
-    if (all || t.bg != s.bg) word("\\highlight", t.bg);
     if (all ? t.bold : t.bold != s.bold) word(t.bold ? "\\b" : "\\b0");
     if (all ? t.italic : t.italic != s.italic) word(t.italic ? "\\i" : "\\i0");
     if (all ? t.underline : t.underline != s.underline) word(t.underline ? "\\ul" : "\\ulnone");
@@ -252,29 +244,6 @@ void Writer::setState(const RunState& t)
         word(t.script == 1 ? "\\super" : t.script == 2 ? "\\sub" : "\\nosupersub");
     s = t;
     m_stateKnown = true;
-}
-
-void Writer::openLink(const QString& href)
-{
-    closeLink();
-    if (href.isEmpty())
-        return;
-    raw("{\\field{\\*\\fldinst{HYPERLINK \"");
-    QString clean = href;
-    clean.remove(QLatin1Char('"'));
-    text(clean);
-    raw("\"}}{\\fldrslt{");
-    m_link = href;
-    m_linkSaved = m_state;
-}
-
-void Writer::closeLink()
-{
-    if (m_link.isEmpty())
-        return;
-    raw("}}}");
-    m_link.clear();
-    m_state = m_linkSaved;
 }
 
 void Writer::paragraph(const QTextBlock& block)
@@ -434,15 +403,11 @@ QByteArray Writer::run()
             return;
         }
         if (kind == 2) {
-            closeLink();
             if (offset)
                 word("\\par");
             return;
         }
         const QTextCharFormat f = frag.charFormat();
-        const QString href = f.isAnchor() ? f.anchorHref() : QString();
-        if (href != m_link)
-            openLink(href);
         setState(stateOf(f));
         if (f.isImageFormat()) {
             for (int i = 0; i < length; ++i)
@@ -452,7 +417,6 @@ QByteArray Writer::run()
         const QString t = frag.text();
         text(QStringView(t).mid(offset, length));
     });
-    closeLink();
 
     QByteArray head;
     head.reserve(m_out.size() + 1024);

@@ -14,8 +14,9 @@ namespace tess {
 // raised and lowered text (\up, \dn), paragraph alignment, indents, space before and
 // after, line spacing (\sl, \slmult, as stored by the reader or from Qt's line height),
 // bullets in the classic \pn...\pnlvlblt form with \pntext (numbered lists likewise
-// with \pnlvlbody), line breaks, tabs, hyperlinks as HYPERLINK fields, and pictures
-// as PNG (JPEG data is passed through as JPEG) with \picwgoal and \pichgoal.
+// with \pnlvlbody), line breaks, tabs, and pictures as PNG (JPEG data is passed
+// through as JPEG) with \picwgoal and \pichgoal. Anything else of a Qt document
+// (tables, links, backgrounds) goes out as its text.
 class RtfWriter {
 public:
     // The whole document; every paragraph ends with \par, the last one too (as the
