@@ -1,0 +1,159 @@
+#include "WidgetStandIns.h"
+
+#include "dashboard/DashboardLayout.h"
+#include "dashboard/WidgetTable.h"
+#include "dashboard/mdb_IDX.h"
+#include "dashboard/mdb_STR.h"
+#include "platform/SystemColors.h"
+#include "theme/ThemeSettings.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+mdb_IDX* dashboard() { return form<mdb_IDX>(); }
+Control* ctl(const char* name, int index = -1) { return dashboard()->control(name, index); }
+QString caption(const char* name) { return dashboard()->control<Label>(name)->Caption(); }
+
+void mouseMove(QWidget* target)
+{
+    const QPoint pos(4, 4);
+    QMouseEvent event(QEvent::MouseMove, pos, target->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+class SideList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WidgetStandIn::registerAll();
+        ThemeSettings = ThemeSettingsDefaults();
+        colors = DashboardColorsGet(ThemeSettings);
+        dashboard()->Load();
+        sideBack = ctl("pfrSIDE")->BackColor();
+    }
+    void TearDown() override
+    {
+        FormRegistry::destroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ThemeSettings = {};
+    }
+
+    // The row looks: `selected` has the selected look, `hovered` the hover look, every
+    // other row the plain one.
+    void expectRows(int selected, int hovered = -1)
+    {
+        for (int row = 0; row <= kHomeRow; ++row) {
+            SCOPED_TRACE("row " + std::to_string(row));
+            const qint32 back = ctl("picAPP", row)->BackColor();
+            EXPECT_EQ(back, row == selected ? colors.rowSelectedBack : row == hovered ? colors.rowHoverBack : sideBack);
+        }
+    }
+
+    DashboardColors colors;
+    qint32 sideBack = 0;
+};
+
+}  // namespace
+
+TEST_F(SideList, SelectingARowFillsTheInformationPane)
+{
+    struct Case {
+        int row;
+        QString name;       // lttAPP
+        QString headline;   // lblTITLED
+        bool widgetSetup, alarmSetup, home;
+    };
+    const WidgetInfo& notes = WidgetTable()[3];
+    const WidgetInfo& calc = WidgetTable()[1];
+    const Case cases[] = {
+        {3, "Notes", notes.headline, true, false, false},
+        {0, "Alarm Clock", WidgetTable()[0].headline, true, true, false},
+        {1, "Calculator", calc.headline, false, false, false},
+        // Home: its own pane; the information pane keeps its texts.
+        {8, "Home", calc.headline, false, false, true},
+        // No row (no start choice yet): the information pane as it was, no setup buttons.
+        {-1, "Home", calc.headline, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        dashboard()->picAPP_Click(c.row);
+        EXPECT_EQ(dashboard()->IndxSel(), c.row);
+        expectRows(c.row);
+        for (int row = 0; row <= kHomeRow; ++row) {
+            Control* rowCaption = ctl("lblWIDGET", row);
+            EXPECT_EQ(rowCaption->ForeColor(), row == c.row ? colors.rowSelectedText : colors.rowPlainText);
+            EXPECT_DOUBLE_EQ(rowCaption->Top(),
+                             DashboardDesign::RowTop[size_t(row)] + DashboardRowCaptionTop(rowCaption->Height()));
+        }
+        EXPECT_EQ(caption("lttAPP"), c.name);
+        EXPECT_EQ(caption("lblTITLED"), c.headline);
+        EXPECT_EQ(ctl("btnWIDGETSETUP")->Visible(), c.widgetSetup);
+        EXPECT_EQ(ctl("btnBONUSSETUP")->Visible(), c.alarmSetup);
+        EXPECT_EQ(ctl("pfrHOME")->Visible(), c.home);
+        EXPECT_EQ(ctl("pfrHEADER")->Visible(), !c.home);
+        EXPECT_EQ(ctl("pfrSTATS")->Visible(), !c.home);
+    }
+    EXPECT_EQ(caption("lblNOTES"), calc.notes);
+    EXPECT_EQ(dashboard()->control<Image>("imgICON")->Picture().toImage(),
+              form<mdb_STR>()->control<Image>("imgAPPS", 1)->Picture().toImage());
+}
+
+TEST_F(SideList, OpenAndCloseFollowTheMarkOfTheSelectedWidget)
+{
+    const auto buttons = [] { return std::pair{ctl("btnOPENW")->Enabled(), ctl("btnCLOSEW")->Enabled()}; };
+    dashboard()->mnuWIDGETS_Click(2);
+    EXPECT_EQ(buttons(), std::pair(false, true));
+    dashboard()->picAPP_Click(5);
+    EXPECT_EQ(buttons(), std::pair(true, false));
+    dashboard()->picAPP_Click(2);
+    EXPECT_EQ(buttons(), std::pair(false, true));
+    // Rows without a widget leave the buttons as they are.
+    dashboard()->picAPP_Click(8);
+    EXPECT_EQ(buttons(), std::pair(false, true));
+    dashboard()->picAPP_Click(-1);
+    EXPECT_EQ(buttons(), std::pair(false, true));
+}
+
+TEST_F(SideList, RowsLightUpUnderThePointerAndGoPlainWhenItLeaves)
+{
+    dashboard()->picAPP_Click(0);
+    mouseMove(ctl("picAPP", 2));
+    expectRows(0, 2);
+    mouseMove(ctl("picAPP", 0));   // the selected row keeps its look
+    expectRows(0);
+    mouseMove(ctl("picAPP", 3));
+    expectRows(0, 3);
+    mouseMove(ctl("pfrSIDE"));     // the empty part of the list
+    expectRows(0);
+
+    // The leave check keeps the light while the pointer is over the list...
+    mouseMove(ctl("picAPP", 4));
+    EXPECT_TRUE(dashboard()->control<Timer>("tmrCHECKSIDE")->Enabled());
+    QCursor::setPos(ctl("pfrSIDE")->mapToGlobal(QPoint(10, 10)));
+    QTest::qWait(250);
+    expectRows(0, 4);
+    // ...and takes it away once the pointer is elsewhere.
+    QCursor::setPos(ctl("pfrSIDE")->mapToGlobal(QPoint(-400, -400)));
+    QTest::qWait(250);
+    expectRows(0);
+}
+
+TEST_F(SideList, ADoubleClickOnHomeOnlySelectsIt)
+{
+    const QPoint pos(3, 3);
+    QWidget* home = ctl("picAPP", 8);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+        QMouseEvent event(type, pos, home->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(home, &event);
+    }
+    EXPECT_EQ(dashboard()->IndxSel(), 8);
+    EXPECT_TRUE(ctl("pfrHOME")->Visible());
+    EXPECT_TRUE(WidgetStandIn::log().isEmpty());
+}
