@@ -13,6 +13,7 @@
 #include "forms/BusyPointer.h"
 #include "forms/EventLoop.h"
 #include "platform/SystemColors.h"
+#include "theme/BarButtonLooks.h"
 #include "theme/ThemeSettings.h"
 
 using namespace tess;
@@ -267,6 +268,8 @@ void mdb_IDX::btnCLOSEW_Click()
     control("btnOPENW")->setEnabled(true);
     startLoadWrite(m_indxSel);
     openMarkShow(m_indxSel);
+    // The button hovered last may have belonged to the window just closed.
+    LastHoveredButton = nullptr;
 }
 
 void mdb_IDX::mnuWIDGETS_Click(int index) { WidgetOpenClose(index); }
