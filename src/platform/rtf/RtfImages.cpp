@@ -31,12 +31,6 @@ QVariant RtfImages::get(const QString& name)
     return store().value(name);
 }
 
-void RtfImages::clear()
-{
-    QMutexLocker lock(&g_mutex);
-    store().clear();
-}
-
 QVariant RtfImages::find(const QTextDocument* document, const QString& name)
 {
     if (name.isEmpty())

@@ -19,8 +19,6 @@ public:
     static void put(const QString& name, const QVariant& data);
     // The data of a name, or an invalid QVariant.
     static QVariant get(const QString& name);
-    // Forgets everything (tests).
-    static void clear();
 
     // The image data of an image name in a document: its resource, our store, or a
     // local file of that name. Invalid when none is found.

@@ -3,26 +3,23 @@
 #include "RtfCodePages.h"
 #include "RtfFormat.h"
 #include "RtfImages.h"
+#include "RtfKeywords.h"
+#include "RtfPictures.h"
 #include "RtfTokenizer.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <QCryptographicHash>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextList>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tess {
@@ -33,135 +30,8 @@ using rtf::CodePages;
 using rtf::Token;
 using rtf::TokenType;
 using rtf::Tokenizer;
-
-// ---------------------------------------------------------------------------------
-// Control words the reader knows.
-
-enum class Kw : uint16_t {
-    Unknown,
-    // document
-    Rtf, Ansi, Mac, Pc, Pca, Ansicpg, Deff,
-    // destinations
-    Fonttbl, Colortbl, Pict, Shppict, Nonshppict, Pn, Pntext, Pntxta,
-    Pntxtb, Listtext, Listtable, Listoverridetable, List, Listlevel, Listoverride, Upr, Ud,
-    SkipDestination,  // known destinations whose content is never text
-    // font table
-    F, Fcharset, Cpg,
-    // colour table
-    Red, Green, Blue,
-    // character
-    Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Up, Dn, Super, Sub, Nosupersub, V,
-    // paragraph
-    Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Ls, Ilvl,
-    // special characters
-    Par, Line, Tab, Cell, Row, Emdash, Endash, Emspace, Enspace, Qmspace, Bullet, Lquote, Rquote,
-    Ldblquote, Rdblquote, Zwj, Zwnj, Ltrmark, Rtlmark, U, Uc,
-    // pictures
-    Pngblip, Jpegblip, Dibitmap, Wbitmap, Metafile, Picw, Pich, Picwgoal, Pichgoal, Picscalex,
-    Picscaley, Picbpp, Picwbmp,
-    // classic numbering
-    Pnlvlblt, Pnlvlbody, Pnlvlcont, Pnlvl, Pndec, Pnucltr, Pnlcltr, Pnucrm, Pnlcrm,
-    // list table
-    Listid, Levelnfc,
-};
-
-const std::unordered_map<std::string_view, Kw>& keywords()
-{
-    static const std::unordered_map<std::string_view, Kw> table = {
-        {"rtf", Kw::Rtf}, {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
-        {"ansicpg", Kw::Ansicpg}, {"deff", Kw::Deff},
-        {"fonttbl", Kw::Fonttbl}, {"colortbl", Kw::Colortbl}, {"pict", Kw::Pict},
-        {"shppict", Kw::Shppict}, {"nonshppict", Kw::Nonshppict}, {"pn", Kw::Pn}, {"pntext", Kw::Pntext},
-        {"pntxta", Kw::Pntxta}, {"pntxtb", Kw::Pntxtb}, {"listtext", Kw::Listtext},
-        {"listtable", Kw::Listtable}, {"listoverridetable", Kw::Listoverridetable},
-        {"list", Kw::List}, {"listlevel", Kw::Listlevel}, {"listoverride", Kw::Listoverride},
-        {"upr", Kw::Upr}, {"ud", Kw::Ud},
-        // Destinations that hold no body text, starred or not. A field's instruction is
-        // one; its result is read as text.
-        {"fldinst", Kw::SkipDestination}, {"stylesheet", Kw::SkipDestination}, {"info", Kw::SkipDestination},
-        {"header", Kw::SkipDestination}, {"headerl", Kw::SkipDestination},
-        {"headerr", Kw::SkipDestination}, {"headerf", Kw::SkipDestination},
-        {"footer", Kw::SkipDestination}, {"footerl", Kw::SkipDestination},
-        {"footerr", Kw::SkipDestination}, {"footerf", Kw::SkipDestination},
-        {"footnote", Kw::SkipDestination}, {"annotation", Kw::SkipDestination},
-        {"xe", Kw::SkipDestination}, {"tc", Kw::SkipDestination}, {"tcn", Kw::SkipDestination},
-        {"txe", Kw::SkipDestination}, {"rxe", Kw::SkipDestination},
-        {"filetbl", Kw::SkipDestination}, {"revtbl", Kw::SkipDestination},
-        {"rsidtbl", Kw::SkipDestination}, {"objdata", Kw::SkipDestination},
-        {"objclass", Kw::SkipDestination}, {"objname", Kw::SkipDestination},
-        {"leveltext", Kw::SkipDestination}, {"levelnumbers", Kw::SkipDestination},
-        {"listname", Kw::SkipDestination}, {"shpinst", Kw::SkipDestination},
-        {"ftnsep", Kw::SkipDestination}, {"ftnsepc", Kw::SkipDestination},
-        {"ftncn", Kw::SkipDestination}, {"aftnsep", Kw::SkipDestination},
-        {"aftnsepc", Kw::SkipDestination}, {"aftncn", Kw::SkipDestination},
-        {"pgdsctbl", Kw::SkipDestination}, {"template", Kw::SkipDestination},
-        {"author", Kw::SkipDestination}, {"operator", Kw::SkipDestination},
-        {"title", Kw::SkipDestination}, {"subject", Kw::SkipDestination},
-        {"keywords", Kw::SkipDestination}, {"doccomm", Kw::SkipDestination},
-        {"comment", Kw::SkipDestination}, {"company", Kw::SkipDestination},
-        {"pnseclvl", Kw::SkipDestination}, {"bkmkstart", Kw::SkipDestination},
-        {"bkmkend", Kw::SkipDestination}, {"falt", Kw::SkipDestination},
-        {"panose", Kw::SkipDestination}, {"fontemb", Kw::SkipDestination},
-        {"fontfile", Kw::SkipDestination}, {"datafield", Kw::SkipDestination},
-        {"formfield", Kw::SkipDestination}, {"themedata", Kw::SkipDestination},
-        {"colorschememapping", Kw::SkipDestination}, {"latentstyles", Kw::SkipDestination},
-        {"datastore", Kw::SkipDestination}, {"xmlnstbl", Kw::SkipDestination},
-        {"generator", Kw::SkipDestination}, {"listpicture", Kw::SkipDestination},
-        {"nesttableprops", Kw::SkipDestination}, {"nonesttables", Kw::SkipDestination},
-        {"atnid", Kw::SkipDestination}, {"atnauthor", Kw::SkipDestination},
-        {"atrfstart", Kw::SkipDestination}, {"atrfend", Kw::SkipDestination},
-        {"userprops", Kw::SkipDestination}, {"docvar", Kw::SkipDestination},
-        {"blipuid", Kw::SkipDestination}, {"picprop", Kw::SkipDestination},
-        {"mmathPr", Kw::SkipDestination}, {"wgrffmtfilter", Kw::SkipDestination},
-        {"protusertbl", Kw::SkipDestination}, {"passwordhash", Kw::SkipDestination},
-        // font and colour tables
-        {"f", Kw::F}, {"fcharset", Kw::Fcharset}, {"cpg", Kw::Cpg},
-        {"red", Kw::Red}, {"green", Kw::Green}, {"blue", Kw::Blue},
-        // character
-        {"plain", Kw::Plain}, {"b", Kw::B}, {"i", Kw::I},
-        {"ul", Kw::Ul}, {"uld", Kw::Ul}, {"uldb", Kw::Ul}, {"ulw", Kw::Ul}, {"ulwave", Kw::Ul},
-        {"uldash", Kw::Ul}, {"uldashd", Kw::Ul}, {"uldashdd", Kw::Ul}, {"ulth", Kw::Ul},
-        {"ulhwave", Kw::Ul}, {"ulldash", Kw::Ul}, {"ulthd", Kw::Ul}, {"ulthdash", Kw::Ul},
-        {"ulthdashd", Kw::Ul}, {"ulthdashdd", Kw::Ul}, {"ulthldash", Kw::Ul}, {"ululdbwave", Kw::Ul},
-        {"ulnone", Kw::Ulnone}, {"strike", Kw::Strike}, {"striked", Kw::Strike},
-        {"fs", Kw::Fs}, {"cf", Kw::Cf}, {"up", Kw::Up}, {"dn", Kw::Dn}, {"super", Kw::Super},
-        {"sub", Kw::Sub}, {"nosupersub", Kw::Nosupersub}, {"v", Kw::V},
-        // paragraph
-        {"pard", Kw::Pard}, {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
-        {"qd", Kw::Qj}, {"li", Kw::Li}, {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri},
-        {"fi", Kw::Fi}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"sl", Kw::Sl}, {"slmult", Kw::Slmult},
-        {"ls", Kw::Ls}, {"ilvl", Kw::Ilvl},
-        // special characters
-        {"par", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab}, {"cell", Kw::Cell},
-        {"nestcell", Kw::Cell}, {"row", Kw::Row}, {"nestrow", Kw::Row},
-        {"emdash", Kw::Emdash}, {"endash", Kw::Endash}, {"emspace", Kw::Emspace},
-        {"enspace", Kw::Enspace}, {"qmspace", Kw::Qmspace}, {"bullet", Kw::Bullet},
-        {"lquote", Kw::Lquote}, {"rquote", Kw::Rquote}, {"ldblquote", Kw::Ldblquote},
-        {"rdblquote", Kw::Rdblquote}, {"zwj", Kw::Zwj}, {"zwnj", Kw::Zwnj},
-        {"ltrmark", Kw::Ltrmark}, {"rtlmark", Kw::Rtlmark}, {"u", Kw::U}, {"uc", Kw::Uc},
-        // pictures
-        {"pngblip", Kw::Pngblip}, {"jpegblip", Kw::Jpegblip}, {"dibitmap", Kw::Dibitmap},
-        {"wbitmap", Kw::Wbitmap}, {"wmetafile", Kw::Metafile}, {"emfblip", Kw::Metafile},
-        {"macpict", Kw::Metafile}, {"pmmetafile", Kw::Metafile},
-        {"picw", Kw::Picw}, {"pich", Kw::Pich}, {"picwgoal", Kw::Picwgoal},
-        {"pichgoal", Kw::Pichgoal}, {"picscalex", Kw::Picscalex}, {"picscaley", Kw::Picscaley},
-        {"picbpp", Kw::Picbpp}, {"picwbmp", Kw::Picwbmp},
-        // classic numbering
-        {"pnlvlblt", Kw::Pnlvlblt}, {"pnlvlbody", Kw::Pnlvlbody}, {"pnlvlcont", Kw::Pnlvlcont},
-        {"pnlvl", Kw::Pnlvl}, {"pndec", Kw::Pndec}, {"pnucltr", Kw::Pnucltr},
-        {"pnlcltr", Kw::Pnlcltr}, {"pnucrm", Kw::Pnucrm}, {"pnlcrm", Kw::Pnlcrm},
-        // list table
-        {"listid", Kw::Listid}, {"levelnfc", Kw::Levelnfc}, {"levelnfcn", Kw::Levelnfc},
-    };
-    return table;
-}
-
-Kw lookup(QByteArrayView word)
-{
-    const auto& table = keywords();
-    const auto it = table.find(std::string_view(word.data(), size_t(word.size())));
-    return it == table.end() ? Kw::Unknown : it->second;
-}
+using rtf::Kw;
+using rtf::lookup;
 
 // ---------------------------------------------------------------------------------
 // Reader state.
@@ -1201,92 +1071,6 @@ void Parser::pictureBytes(QByteArrayView bytes)
     m_pic.data.append(bytes.data(), bytes.size());
 }
 
-// A device-independent bitmap (BITMAPINFOHEADER, colours, bits) as a BMP file.
-QImage decodeDib(const QByteArray& dib, qint64 maxPixels)
-{
-    if (dib.size() < 40)
-        return {};
-    auto le32 = [&](int at) {
-        return qint32(quint32(uchar(dib[at])) | quint32(uchar(dib[at + 1])) << 8 | quint32(uchar(dib[at + 2])) << 16
-                      | quint32(uchar(dib[at + 3])) << 24);
-    };
-    auto le16 = [&](int at) { return int(uchar(dib[at]) | uchar(dib[at + 1]) << 8); };
-    const qint32 headerSize = le32(0);
-    if (headerSize < 40 || headerSize > dib.size())
-        return {};
-    const qint64 w = le32(4);
-    const qint64 h = std::abs(qint64(le32(8)));
-    if (w <= 0 || h <= 0 || w * h > maxPixels)
-        return {};
-    const int bits = le16(14);
-    const int compression = le32(16);
-    qint64 colors = le32(32);
-    if (colors <= 0 && bits <= 8)
-        colors = qint64(1) << bits;
-    if (colors < 0 || colors > 256)
-        colors = bits <= 8 ? (qint64(1) << bits) : 0;
-    qint64 offset = 14 + headerSize + colors * 4;
-    if (compression == 3 && headerSize == 40)
-        offset += 12;  // BI_BITFIELDS masks
-    QByteArray file;
-    file.reserve(14 + dib.size());
-    const quint32 size = quint32(14 + dib.size());
-    file.append("BM", 2);
-    for (quint32 v : {size, 0u, quint32(offset)})
-        for (int i = 0; i < 4; ++i)
-            file.append(char((v >> (8 * i)) & 0xFF));
-    file.append(dib);
-    QImage image;
-    image.loadFromData(file, "BMP");
-    return image;
-}
-
-// A device-dependent bitmap: rows of raw bits, top row first.
-QImage decodeDdb(const QByteArray& bits, int w, int h, int bpp, int widthBytes, qint64 maxPixels)
-{
-    if (w <= 0 || h <= 0 || qint64(w) * h > maxPixels)
-        return {};
-    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-        return {};
-    const int minStride = (w * bpp + 7) / 8;
-    int stride = widthBytes > 0 ? widthBytes : ((minStride + 1) / 2) * 2;
-    if (stride < minStride)
-        stride = minStride;
-    if (qint64(stride) * h > bits.size())
-        return {};
-    QImage image(w, h, QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    for (int y = 0; y < h; ++y) {
-        const uchar* row = reinterpret_cast<const uchar*>(bits.constData()) + qint64(y) * stride;
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            switch (bpp) {
-            case 1: out[x] = (row[x / 8] >> (7 - x % 8)) & 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); break;
-            case 4: { const int v = ((row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF) * 17; out[x] = qRgb(v, v, v); break; }
-            case 8: out[x] = qRgb(row[x], row[x], row[x]); break;
-            case 16: {
-                const int v = row[2 * x] | row[2 * x + 1] << 8;
-                out[x] = qRgb(((v >> 11) & 31) * 255 / 31, ((v >> 5) & 63) * 255 / 63, (v & 31) * 255 / 31);
-                break;
-            }
-            case 24: out[x] = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
-            default: out[x] = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]); break;
-            }
-        }
-    }
-    return image;
-}
-
-QSize encodedImageSize(const QByteArray& data)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.size();
-}
-
 void Parser::finishPicture()
 {
     m_inPicture = false;
@@ -1306,7 +1090,7 @@ void Parser::finishPicture()
     case Picture::Jpeg:
         if (pic.data.isEmpty())
             return;
-        pixels = encodedImageSize(pic.data);
+        pixels = rtf::encodedImageSize(pic.data);
         if (!pixels.isValid()) {
             warn(QStringLiteral("a picture could not be read; a placeholder stands for it"));
             placeholder = true;
@@ -1317,8 +1101,8 @@ void Parser::finishPicture()
     case Picture::Dib:
     case Picture::Ddb: {
         const QImage image = pic.kind == Picture::Dib
-                                 ? decodeDib(pic.data, m_limits.maxPicturePixels)
-                                 : decodeDdb(pic.data, pic.picw, pic.pich, pic.bpp, pic.widthBytes, m_limits.maxPicturePixels);
+                                 ? rtf::decodeDib(pic.data, m_limits.maxPicturePixels)
+                                 : rtf::decodeDdb(pic.data, pic.picw, pic.pich, pic.bpp, pic.widthBytes, m_limits.maxPicturePixels);
         if (image.isNull()) {
             warn(QStringLiteral("a bitmap picture could not be read; a placeholder stands for it"));
             placeholder = true;
@@ -1420,13 +1204,6 @@ RtfReadResult RtfReader::insert(QByteArrayView rtf, QTextCursor& cursor, const R
     RtfReadResult result = parser.run(rtf);
     cursor.endEditBlock();
     return result;
-}
-
-QTextDocumentFragment RtfReader::fragment(QByteArrayView rtf, const RtfReadLimits& limits)
-{
-    QTextDocument document;
-    read(rtf, &document, limits);
-    return QTextDocumentFragment(&document);
 }
 
 QString RtfReader::plainText(QByteArrayView rtf, const RtfReadLimits& limits)

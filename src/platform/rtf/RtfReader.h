@@ -6,7 +6,6 @@
 
 class QTextCursor;
 class QTextDocument;
-class QTextDocumentFragment;
 
 namespace tess {
 
@@ -46,8 +45,6 @@ public:
     // Inserts the RTF at the cursor, replacing its selection (pasting a fragment); one
     // undo step. The cursor ends after the inserted content.
     static RtfReadResult insert(QByteArrayView rtf, QTextCursor& cursor, const RtfReadLimits& limits = {});
-    // The RTF as a fragment (pictures included as images).
-    static QTextDocumentFragment fragment(QByteArrayView rtf, const RtfReadLimits& limits = {});
     // The plain text of the RTF (paragraphs separated by "\n").
     static QString plainText(QByteArrayView rtf, const RtfReadLimits& limits = {});
 };
