@@ -2,6 +2,7 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 #include <QtEndian>
@@ -64,6 +65,8 @@ protected:
     void TearDown() override
     {
         SoundPlayer::stopFile();
+        // Sound objects go now, inside the test, not at the application's teardown.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SoundPlayer::setOutputForTesting(SoundPlayer::Output::Detect);
     }
 };
