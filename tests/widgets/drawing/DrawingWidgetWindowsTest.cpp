@@ -1,0 +1,89 @@
+#include "../WidgetStandInChecks.h"
+
+#include "dashboard/mdb_STR.h"
+#include "widgets/drawing/fcln_IDX.h"
+#include "widgets/drawing/fwbd_IDX.h"
+
+using namespace tess;
+using namespace tess::test;
+
+namespace {
+
+const WidgetExpectation kDrawingWidgets[] = {
+    {"fcln_IDX", 2, kWidgetSizeLarge, false},
+    {"fwbd_IDX", 6, kWidgetSizeLarge, false},
+};
+
+class DrawingWidgetWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form<fcln_IDX>();  // links the window classes in
+        board = form<fwbd_IDX>();
+    }
+    void TearDown() override
+    {
+        board->setblnUNSAVED(false);
+        unloadEverything();
+    }
+    fwbd_IDX* board = nullptr;
+};
+
+QString whiteboardStartLoad()
+{
+    return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + StartLoadSection(), "Start-Load-Whiteboard",
+                            "(none)");
+}
+
+}  // namespace
+
+TEST_F(DrawingWidgetWindowsTest, CarryTheWidgetFrame)
+{
+    for (const WidgetExpectation& e : kDrawingWidgets)
+        expectWidgetFrame(e);
+}
+
+TEST_F(DrawingWidgetWindowsTest, AreThemedAndRecordTheirActivation)
+{
+    for (const WidgetExpectation& e : kDrawingWidgets)
+        expectThemedAndActivated(e);
+}
+
+TEST_F(DrawingWidgetWindowsTest, AreOpenedAndClosedByTheDashboard)
+{
+    for (const WidgetExpectation& e : kDrawingWidgets)
+        expectOpenedAndClosedByTheDashboard(e);
+}
+
+TEST_F(DrawingWidgetWindowsTest, BoardWithUnsavedChangesStaysOpen)
+{
+    mdb_IDX* dashboard = form<mdb_IDX>();
+    dashboard->setIndxSel(6);
+    dashboard->btnOPENW_Click();
+    board->setblnUNSAVED(true);
+
+    dashboard->btnCLOSEW_Click();
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_TRUE(board->blnUNSAVED());
+    EXPECT_TRUE(dashboard->control<Menu>("mnuWIDGETS", 6)->Checked());
+    EXPECT_EQ(whiteboardStartLoad(), "True");
+    EXPECT_EQ(board->property("blnUNSAVED"), QVariant(true));  // read by name, as the dashboard may
+
+    board->setblnUNSAVED(false);
+    dashboard->btnCLOSEW_Click();
+    EXPECT_FALSE(board->isLoaded());
+    EXPECT_FALSE(dashboard->control<Menu>("mnuWIDGETS", 6)->Checked());
+    EXPECT_EQ(whiteboardStartLoad(), "False");
+}
+
+TEST_F(DrawingWidgetWindowsTest, ClosingBoardHandsTheScratchControlsBack)
+{
+    mdb_STR* store = form<mdb_STR>();
+    PictureBox* pen = store->control<PictureBox>("picSTORE");
+    const qint32 designed = pen->BackColor();
+    pen->setBackColor(255);  // the pen colour the board left there
+    board->Show();
+    ASSERT_TRUE(board->Unload());
+    EXPECT_TRUE(store->isLoaded());  // the alarm check and the menu marks go on
+    EXPECT_EQ(store->control<PictureBox>("picSTORE")->BackColor(), designed);
+}

@@ -1,0 +1,95 @@
+#include "../WidgetStandInChecks.h"
+
+#include "dashboard/mdb_STR.h"
+#include "widgets/notes/fnte_IDX.h"
+
+#include <QTimer>
+#include <QWindow>
+
+using namespace tess;
+using namespace tess::test;
+
+namespace {
+
+const WidgetExpectation kNotes{"fnte_IDX", 3, kWidgetSizeLarge, false};
+
+class NotesWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { editor = form<fnte_IDX>(); }
+    void TearDown() override
+    {
+        editor->CloseRefused = false;
+        unloadEverything();
+    }
+    fnte_IDX* editor = nullptr;
+};
+
+QString notesStartLoad()
+{
+    return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + StartLoadSection(), "Start-Load-Notes", "(none)");
+}
+
+}  // namespace
+
+TEST_F(NotesWindowTest, CarriesTheWidgetFrame) { expectWidgetFrame(kNotes); }
+
+TEST_F(NotesWindowTest, IsThemedAndRecordsItsActivation) { expectThemedAndActivated(kNotes); }
+
+TEST_F(NotesWindowTest, IsOpenedAndClosedByTheDashboard) { expectOpenedAndClosedByTheDashboard(kNotes); }
+
+TEST_F(NotesWindowTest, HasNoBorderAndNoTaskbarButton)
+{
+    editor->Show();
+    EXPECT_TRUE(editor->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(editor->windowFlags() & Qt::Tool);
+}
+
+TEST_F(NotesWindowTest, RefusedClosingKeepsTheEditorOpenAndRecorded)
+{
+    mdb_IDX* dashboard = form<mdb_IDX>();
+    dashboard->setIndxSel(3);
+    dashboard->btnOPENW_Click();
+    editor->CloseRefused = true;
+
+    dashboard->btnCLOSEW_Click();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_TRUE(dashboard->control<Menu>("mnuWIDGETS", 3)->Checked());
+    EXPECT_EQ(notesStartLoad(), "True");
+
+    editor->CloseRefused = false;
+    dashboard->btnCLOSEW_Click();
+    EXPECT_FALSE(editor->isLoaded());
+    EXPECT_FALSE(dashboard->control<Menu>("mnuWIDGETS", 3)->Checked());
+    EXPECT_EQ(notesStartLoad(), "False");
+}
+
+TEST_F(NotesWindowTest, ClosingHandsTheScratchControlsBack)
+{
+    mdb_STR* store = form<mdb_STR>();
+    const qint32 designed = store->control<PictureBox>("picSTORE")->BackColor();
+    store->control<PictureBox>("picSTORE")->setBackColor(255);
+    editor->Show();
+    ASSERT_TRUE(editor->Unload());
+    EXPECT_TRUE(store->isLoaded());
+    EXPECT_EQ(store->control<PictureBox>("picSTORE")->BackColor(), designed);
+}
+
+TEST_F(NotesWindowTest, PointerMovingWithTheLeftButtonDragsWithoutSnap)
+{
+    editor->Show();
+    ASSERT_FALSE(editor->windowHandle()->startSystemMove());  // the drag runs by hand here
+    editor->Move(1500, 1500);
+    PictureBox* bar = editor->control<PictureBox>("pfrBAR");
+    const QPoint start = bar->mapToGlobal(QPoint(20, 10));
+    const auto localOf = [bar](QPoint global) { return bar->mapFromGlobal(global); };
+    // Pressing alone moves nothing; the first move with the button held starts the drag,
+    // which follows the moves after it.
+    QTimer::singleShot(0, bar, [=] { QTest::mouseMove(bar, localOf(start + QPoint(-60, 30))); });
+    QTimer::singleShot(0, bar, [=] { QTest::mouseRelease(bar, Qt::LeftButton, {}, localOf(start + QPoint(-60, 30))); });
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(editor->Left(), 1500);
+    QTest::mouseMove(bar, QPoint(21, 10));
+    QTest::qWait(20);
+    EXPECT_EQ(editor->Left(), 600);  // 900 twips from the left edge: no snap to it
+    EXPECT_EQ(editor->Top(), 1950);
+}
