@@ -5,6 +5,8 @@
 
 #include "forms/FormRegistry.h"
 #include "forms/Gallery.h"
+#include "platform/Fonts.h"
+#include "theme/ThemeSettings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,6 +29,11 @@ int main(int argc, char** argv)
     parser.addOption(out);
     parser.addPositionalArgument(QStringLiteral("window"), QStringLiteral("Window names; none: every window."), QStringLiteral("[WINDOW...]"));
     parser.process(app);
+
+    // Windows are drawn with the program's symbol fonts and in its theme, as the program
+    // sets them up at start.
+    tess::Fonts::registerApplicationFonts();
+    tess::ThemeSettingsLoad();
 
     QStringList names = parser.positionalArguments();
     if (names.isEmpty())
