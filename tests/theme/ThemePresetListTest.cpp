@@ -1,0 +1,204 @@
+#include "theme/ThemePresetList.h"
+
+#include "platform/ProfileFile.h"
+#include "support/TestEnvironment.h"
+#include "theme/ColorBlend.h"
+#include "theme/ThemeColors.h"
+#include "theme/ThemePresetFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+QString folder() { return test::folders().scratch; }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray colours(qint32 main, qint32 panel, qint32 bar)
+{
+    return "[main]\n> Main-Color=" + QByteArray::number(main) + "\n[text]\n> Panel-Color=" + QByteArray::number(panel)
+        + "\n> Bar-Color=" + QByteArray::number(bar) + "\n";
+}
+
+// Pixels of exactly that colour within the rows [top, bottom).
+int pixelsOf(const QImage& image, qint32 colour, int top, int bottom)
+{
+    int count = 0;
+    for (int y = top; y < bottom && y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) | 0xFF000000u) == ColorToPixel(colour);
+    return count;
+}
+
+constexpr qint32 kRed = 255;
+constexpr qint32 kGreen = 255 * 256;
+constexpr qint32 kBlue = 255 * 65536;
+
+}  // namespace
+
+TEST(ThemePresetTexts, ItemAndPictureTexts)
+{
+    const struct {
+        const char* file;
+        const char* item;
+        const char* picture;
+    } cases[] = {
+        {"Sea.kwp", "Sea", "Sea"},
+        {"Sea.KWP", "Sea", "Sea.KWP"},
+        {"a.kwp.kwp", "a.kwp", "a"},
+        {"my.kwpx.kwp", "my.kwpx", "myx"},
+        {".kwp", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ThemePresetItemText(c.file), c.item) << c.file;
+        EXPECT_EQ(ThemePresetPictureText(c.file), c.picture) << c.file;
+    }
+}
+
+TEST(ThemePresetFilesList, ListsPresetFilesOfAnyCaseInNameOrder)
+{
+    ASSERT_TRUE(QDir().mkpath(folder() + "/sub.kwp"));
+    for (const char* name : {"b.kwp", "A.KWP", "c.txt", ".hidden.kwp", "kwp", "d.kwp.bak"})
+        writeFile(folder() + "/" + name, "");
+    EXPECT_EQ(ThemePresetFilesList(folder()), QStringList({".hidden.kwp", "A.KWP", "b.kwp"}));
+    EXPECT_EQ(ThemePresetFilesList(folder() + "/missing"), QStringList());
+}
+
+TEST(ThemeFoldersList, ListsSubFoldersInNameOrder)
+{
+    for (const char* name : {"retro", "Classic", "led"})
+        ASSERT_TRUE(QDir().mkpath(folder() + "/themes/" + name));
+    writeFile(folder() + "/themes/loose.kwp", "");
+    EXPECT_EQ(ThemeFoldersList(folder() + "/themes"), QStringList({"Classic", "led", "retro"}));
+    EXPECT_EQ(ThemeFoldersList(folder() + "/missing"), QStringList());
+}
+
+TEST(ThemePresetPreviewsBuild, DrawsEachPresetInItsOwnColours)
+{
+    const QString sea = folder() + "/sea";
+    ASSERT_TRUE(QDir().mkpath(sea));
+    writeFile(sea + "/Sea.kwp", colours(kBlue, kRed, kGreen));
+    ThemePresetFileSet(QString());
+
+    const std::vector<ThemePresetPreview> previews = ThemePresetPreviewsBuild(sea, QStringLiteral("sea"), "Tahoma");
+    ASSERT_EQ(previews.size(), 1u);
+    const ThemePresetPreview& p = previews[0];
+    EXPECT_EQ(p.fileName, "Sea.kwp");
+    EXPECT_EQ(p.itemText, "Sea");
+    // 1335 x 975 twips at 15 twips a pixel.
+    ASSERT_EQ(p.picture.size(), QSize(89, 65));
+    const qint32 back = ColorBlend(kBlue, kThemeDarkGrey, 250);
+    EXPECT_EQ(p.picture.pixel(88, 64) | 0xFF000000u, ColorToPixel(back));
+    // The name in the panel colour from 200 twips down, the folder in the bar colour from 500.
+    EXPECT_EQ(pixelsOf(p.picture, kRed, 0, 13), 0);
+    EXPECT_GT(pixelsOf(p.picture, kRed, 13, 33), 10);
+    EXPECT_EQ(pixelsOf(p.picture, kGreen, 0, 33), 0);
+    EXPECT_GT(pixelsOf(p.picture, kGreen, 33, 65), 10);
+    EXPECT_EQ(readFile(sea + "/Sea.kwp"), colours(kBlue, kRed, kGreen)) << "a complete file is only read";
+
+    // The picture shows the name without ".kwp": "Sea.kwp.kwp" looks the same as "Sea.kwp".
+    writeFile(sea + "/Sea.kwp.kwp", colours(kBlue, kRed, kGreen));
+    const std::vector<ThemePresetPreview> two = ThemePresetPreviewsBuild(sea, QStringLiteral("sea"), "Tahoma");
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].itemText, "Sea.kwp");
+    EXPECT_EQ(two[1].picture, two[0].picture);
+}
+
+TEST(ThemePresetPreviewsBuild, ABadColourTakesItsDefaultAndTheRestAreListed)
+{
+    const QString dir = folder() + "/mixed";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    writeFile(dir + "/a.kwp", colours(kBlue, kRed, kGreen));
+    // A main colour that is a number but no colour, and a panel colour that is no number.
+    const QByteArray bad = "[main]\n> Main-Color=&H7F000000\n[text]\n> Panel-Color=blue\n> Bar-Color=" +
+                           QByteArray::number(kGreen) + "\n";
+    writeFile(dir + "/b.kwp", bad);
+    writeFile(dir + "/c.kwp", "");
+    writeFile(dir + "/d.kwp", colours(kRed, kBlue, kGreen));
+
+    const std::vector<ThemePresetPreview> previews = ThemePresetPreviewsBuild(dir, QStringLiteral("mixed"), "Tahoma");
+    ASSERT_EQ(previews.size(), 4u);
+    QStringList names;
+    for (const ThemePresetPreview& p : previews)
+        names << p.itemText;
+    EXPECT_EQ(names, QStringList({"a", "b", "c", "d"}));
+
+    const qint32 yellowBack = ColorBlend(kThemePreviewMainDefault, kThemeDarkGrey, 250);
+    EXPECT_EQ(previews[1].picture.pixel(88, 64) | 0xFF000000u, ColorToPixel(yellowBack));
+    EXPECT_GT(pixelsOf(previews[1].picture, kThemePreviewTextDefault, 13, 33), 10);
+    EXPECT_GT(pixelsOf(previews[1].picture, kGreen, 33, 65), 10);
+    EXPECT_EQ(readFile(dir + "/b.kwp"), bad) << "a bad colour stays as the user wrote it";
+    EXPECT_EQ(previews[3].picture.pixel(88, 64) | 0xFF000000u, ColorToPixel(ColorBlend(kRed, kThemeDarkGrey, 250)));
+
+    // The empty file is completed with the three preview defaults.
+    EXPECT_EQ(ProfileFile::read(dir + "/c.kwp", "main", "> Main-Color"), "65535");
+    EXPECT_EQ(ProfileFile::read(dir + "/c.kwp", "text", "> Panel-Color"), "16777215");
+    EXPECT_EQ(ProfileFile::read(dir + "/c.kwp", "text", "> Bar-Color"), "16777215");
+    // The current preset file names the last file listed.
+    EXPECT_EQ(ThemePresetRead("main", "Main-Color", "0"), QString::number(kRed));
+}
+
+TEST(ThemePresetPreviewsBuild, AFloodOfFilesAndAHugeFileAreBounded)
+{
+    const QString dir = folder() + "/flood";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QByteArray preset = colours(kBlue, kRed, kGreen);
+    for (int i = 0; i < kThemePresetListMax + 100; ++i)
+        writeFile(dir + QStringLiteral("/p%1.kwp").arg(i, 4, 10, QLatin1Char('0')), preset);
+    const QByteArray huge = colours(kRed, kRed, kRed) + QByteArray(kThemePresetReadMaxBytes, 'x');
+    writeFile(dir + "/0000 huge.kwp", huge);
+
+    const std::vector<ThemePresetPreview> previews = ThemePresetPreviewsBuild(dir, QStringLiteral("flood"), "Tahoma");
+    ASSERT_EQ(previews.size(), size_t(kThemePresetListMax));
+    EXPECT_EQ(previews.front().fileName, "0000 huge.kwp");
+    EXPECT_EQ(previews.back().fileName, QStringLiteral("p%1.kwp").arg(kThemePresetListMax - 2, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(previews.front().picture.pixel(88, 64) | 0xFF000000u,
+              ColorToPixel(ColorBlend(kThemePreviewMainDefault, kThemeDarkGrey, 250)));
+    EXPECT_EQ(readFile(dir + "/0000 huge.kwp"), huge);
+}
+
+TEST(ThemePresetPreviewsBuild, IncompleteFilesAreCompletedABudgetAtATime)
+{
+    // Each empty file lacks all three colours; one build writes a bounded number of them.
+    const QString dir = folder() + "/empty";
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const int files = kThemePresetCompleteMax / 3 + 10;
+    for (int i = 0; i < files; ++i)
+        writeFile(dir + QStringLiteral("/p%1.kwp").arg(i, 2, 10, QLatin1Char('0')), "");
+    const auto completed = [&] {
+        int count = 0;
+        for (int i = 0; i < files; ++i)
+            count += !readFile(dir + QStringLiteral("/p%1.kwp").arg(i, 2, 10, QLatin1Char('0'))).isEmpty();
+        return count;
+    };
+
+    const std::vector<ThemePresetPreview> first = ThemePresetPreviewsBuild(dir, QStringLiteral("empty"), "Tahoma");
+    EXPECT_EQ(first.size(), size_t(files));
+    EXPECT_EQ(completed(), kThemePresetCompleteMax / 3);
+    EXPECT_EQ(first.back().picture.pixel(88, 64), first.front().picture.pixel(88, 64))
+        << "completed or not, the default colours";
+    ThemePresetPreviewsBuild(dir, QStringLiteral("empty"), "Tahoma");
+    EXPECT_EQ(completed(), files);
+}
+
+TEST(ThemePresetPreviewsBuild, AFolderWithoutPresetsGivesAnEmptyList)
+{
+    writeFile(folder() + "/notes.txt", "text");
+    EXPECT_TRUE(ThemePresetPreviewsBuild(folder(), QStringLiteral("scratch"), "Tahoma").empty());
+    EXPECT_TRUE(ThemePresetPreviewsBuild(folder() + "/missing", QStringLiteral("missing"), "Tahoma").empty());
+}
