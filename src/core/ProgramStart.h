@@ -27,7 +27,8 @@ struct ProgramStartSteps {
 //  9. the store form is loaded (it is already);
 // 10. the dashboard loads hidden; with the choice 8 its load reopens the widgets that were
 //     open at the last exit;
-// 11. the tray form "mdb_TRY" loads and watches the dashboard (its fICONFORM);
+// 11. the tray form "mdb_TRY" loads and watches the dashboard (its QObject* property
+//     fICONFORM is set to it);
 // 12. the silent update check starts;
 // 13. with no choice stored (-1) the first-run wizard "msg_WIZ" is shown modally, and the
 //     choice is then taken from the dashboard's IndxSel, which the wizard sets;
