@@ -2,12 +2,11 @@
 
 #include "forms/Control.h"
 
-#include <QString>
 #include <QtGlobal>
 
 namespace tess {
 
-// Theming sets colours and fonts over and over with the values a control has already;
+// Theming sets colours over and over with the values a control has already;
 // these setters leave such a control alone (every real change repaints it) and skip a
 // missing control.
 
@@ -28,12 +27,6 @@ template <class C> void BorderColorUpdate(C* control, qint32 colour)
 {
     if (control && control->BorderColor() != colour)
         control->setBorderColor(colour);
-}
-
-inline void FontNameUpdate(Control* control, const QString& family)
-{
-    if (control && control->FontName() != family)
-        control->setFontName(family);
 }
 
 }  // namespace tess
