@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/ProgramGlobals.h"
 #include "core/SettingsStore.h"
+#include "core/ThemePresetsSupply.h"
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
 
@@ -57,6 +58,9 @@ void Main(const ProgramStartSteps& steps)
     if (store)
         store->Load();
 
+    // The presets that come with the program go into theme folders a fresh install lacks,
+    // before the folders are prepared (a folder that exists is left as it is).
+    ThemePresetsSupply();
     for (const auto& [oldName, newName] : DataFolderPairs())
         DataFolderPrepare(oldName, newName);
 
