@@ -1,0 +1,35 @@
+#include "core/mlib_MSG.h"
+
+#include "core/MessageTable.h"
+
+#include <utility>
+
+namespace tess {
+namespace {
+
+// Function-local: the box installs itself during static initialisation.
+MessageBoxCalls& installed()
+{
+    static MessageBoxCalls calls;
+    return calls;
+}
+
+}  // namespace
+
+void MessageShow(int n, const QString& detail, QWidget* owner)
+{
+    // A copy: the call may run for long (a modal box) while something installs anew.
+    const auto show = installed().show;
+    if (show)
+        show(n, detail, owner);
+}
+
+int MessageAsk(int n, QWidget* owner)
+{
+    const auto ask = installed().ask;
+    return ask ? ask(n, owner) : kAnswerCancel;
+}
+
+MessageBoxCalls MessageBoxInstall(MessageBoxCalls calls) { return std::exchange(installed(), std::move(calls)); }
+
+}  // namespace tess

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tess {
+
+// The numbered message box: every notice and question of the program is a number of the
+// table in core/MessageTable.h, shown in the program's own themed box. These are the
+// entry points for every part of the program; the box itself is a window of a higher
+// layer, which installs itself here (MessageBoxInstall).
+//
+// Each call has a window and an answer of its own, so a notice that arrives while a
+// question is open (a timer's) neither changes that question nor its answer.
+
+// Shows information n with its detail text, modal over the owner (none: over no window),
+// and returns when the box has closed. The mouse pointer is the default arrow over it.
+void MessageShow(int n, const QString& detail = QString(), QWidget* owner = nullptr);
+
+// Asks question n, modal over the owner, and returns the answer: kAnswerYes (6),
+// kAnswerNo (7) or kAnswerCancel (2), which is also the answer of a box closed without
+// one of its buttons. Without an installed box every question answers 2.
+int MessageAsk(int n, QWidget* owner = nullptr);
+
+struct MessageBoxCalls {
+    std::function<void(int n, const QString& detail, QWidget* owner)> show;
+    std::function<int(int n, QWidget* owner)> ask;
+};
+
+// Installs the box and returns the calls it replaces; empty calls uninstall it (then
+// MessageShow shows nothing).
+MessageBoxCalls MessageBoxInstall(MessageBoxCalls calls);
+
+}  // namespace tess
