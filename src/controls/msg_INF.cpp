@@ -1,0 +1,247 @@
+#include "controls/msg_INF.h"
+
+#include "controls/uctl_BTN.h"
+#include "controls/uctl_PAG.h"
+#include "core/ProgramIcon.h"
+#include "core/ProgramValues.h"
+#include "core/WindowBehaviour.h"
+#include "core/mlib_FIL.h"
+#include "core/mlib_FNT.h"
+#include "core/mlib_MSG.h"
+#include "forms/BusyPointer.h"
+#include "platform/Twips.h"
+#include "theme/DialogTheme.h"
+
+#include <QFontMetrics>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tess {
+namespace {
+
+constexpr double kTitleSize = 12;
+constexpr double kBodySize = 10;
+constexpr double kBodyTop = 720;
+// Space between a title of two lines and the body below it.
+constexpr double kTitleGap = 150;
+
+const DesignTable kDesign{
+    .window = {.caption = "", .clientWidth = 7410, .clientHeight = 4320, .captionless = true, .showInTaskbar = false,
+               .font = {"Tahoma", 8.25}, .keyPreview = true},
+    .controls = {
+        {.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135, .backStyle = 1,
+         .borderStyle = 0},
+        {.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 8295, .height = 3375,
+         .caption = "About Tessarine", .value = 1, .create = uctl_PAG::create},
+        {.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 0, .width = 195, .height = 195, .stretch = true},
+        {.kind = Kind::PictureBox, .name = "pfrGEN", .left = 240, .top = 1080, .width = 7215, .height = 2175,
+         .borderStyle = 0},
+        {.kind = Kind::Image, .name = "imgLOGO", .container = "pfrGEN", .left = 60, .top = 135, .width = 720,
+         .height = 720, .stretch = true},
+        {.kind = Kind::Label, .name = "lablTITLE", .container = "pfrGEN", .left = 1080, .top = 180, .width = 5955,
+         .height = 915, .backStyle = 0, .wordWrap = true},
+        {.kind = Kind::Label, .name = "lblDESCRIPTION", .container = "pfrGEN", .left = 1080, .top = 720,
+         .width = 5595, .height = 1095, .backStyle = 0, .wordWrap = true},
+        {.kind = Kind::Custom, .name = "picCLOSE", .width = 645, .height = 255, .create = uctl_BTN::create},
+        {.kind = Kind::PictureBox, .name = "pfrBTNBARO", .left = 5880, .top = 3720, .width = 1455, .height = 615,
+         .borderStyle = 0, .visible = false},
+        {.kind = Kind::CommandButton, .name = "btnCLOSE", .container = "pfrBTNBARO", .left = 0, .top = 0,
+         .width = 1275, .height = 375, .caption = " &Close "},
+        {.kind = Kind::PictureBox, .name = "pfrBTNBARYN", .left = 4440, .top = 3720, .width = 2775, .height = 615,
+         .borderStyle = 0, .visible = false},
+        {.kind = Kind::CommandButton, .name = "btnYES", .index = 1, .container = "pfrBTNBARYN", .left = 0, .top = 0,
+         .width = 1275, .height = 375, .tabIndex = 1},
+        {.kind = Kind::CommandButton, .name = "btnNO", .index = 1, .container = "pfrBTNBARYN", .left = 1440, .top = 0,
+         .width = 1275, .height = 375, .tabIndex = 2},
+        {.kind = Kind::PictureBox, .name = "pfrBTNBARYNC", .left = 2280, .top = 3720, .width = 5055, .height = 615,
+         .borderStyle = 0, .visible = false},
+        {.kind = Kind::CommandButton, .name = "btnNO", .index = 0, .container = "pfrBTNBARYNC", .left = 0, .top = 0,
+         .width = 1995, .height = 375, .tabIndex = 3},
+        {.kind = Kind::CommandButton, .name = "btnCANCEL", .container = "pfrBTNBARYNC", .left = 2160, .top = 0,
+         .width = 1275, .height = 375, .tabIndex = 4},
+        {.kind = Kind::CommandButton, .name = "btnYES", .index = 0, .container = "pfrBTNBARYNC", .left = 3600,
+         .top = 0, .width = 1275, .height = 375, .tabIndex = 5},
+        {.kind = Kind::Label, .name = "lttTITLE", .left = 360, .top = -1080, .width = 2175, .height = 375,
+         .caption = "About Tessarine", .font = FontDesign{"Trebuchet MS", 9.75, true}},
+    }};
+
+// The bar of each kind and the index of its Yes and No buttons.
+QString barName(MessageBar bar)
+{
+    switch (bar) {
+    case MessageBar::Single: return QStringLiteral("pfrBTNBARO");
+    case MessageBar::TwoButtons: return QStringLiteral("pfrBTNBARYN");
+    case MessageBar::ThreeButtons: return QStringLiteral("pfrBTNBARYNC");
+    case MessageBar::None: break;
+    }
+    return QString();
+}
+
+int yesNoIndex(MessageBar bar) { return bar == MessageBar::ThreeButtons ? 0 : 1; }
+
+// The button of a bar that gives an answer (0: the Close button).
+CommandButton* answerButton(msg_INF* box, MessageBar bar, int answer)
+{
+    switch (answer) {
+    case kAnswerYes: return box->findControl<CommandButton>(QStringLiteral("btnYES"), yesNoIndex(bar));
+    case kAnswerNo: return box->findControl<CommandButton>(QStringLiteral("btnNO"), yesNoIndex(bar));
+    case kAnswerCancel: return box->findControl<CommandButton>(QStringLiteral("btnCANCEL"));
+    default: return box->findControl<CommandButton>(QStringLiteral("btnCLOSE"));
+    }
+}
+
+// The button that has the focus when a box opens: the one that changes nothing (Close,
+// the second of two, Cancel of three), so an Enter pressed in passing deletes or
+// downloads nothing.
+int focusAnswer(MessageBar bar)
+{
+    switch (bar) {
+    case MessageBar::TwoButtons: return kAnswerNo;
+    case MessageBar::ThreeButtons: return kAnswerCancel;
+    default: return 0;
+    }
+}
+
+const bool kInstalled = [] {
+    MessageBoxInstall({.show = &msg_INF::InformationShow, .ask = &msg_INF::QuestionAsk});
+    FileDeleteQuestionSet([](QWidget* owner) { return MessageAsk(4, owner); });
+    return true;
+}();
+
+}  // namespace
+
+TESS_REGISTER_FORM(msg_INF)
+
+msg_INF::msg_INF() : Form(QStringLiteral("msg_INF"), kDesign) {}
+
+void msg_INF::connectEvents()
+{
+    onArray("btnYES", &CommandButton::Click, &msg_INF::btnYES_Click);
+    onArray("btnNO", &CommandButton::Click, &msg_INF::btnNO_Click);
+    on("btnCANCEL", &CommandButton::Click, &msg_INF::btnCANCEL_Click);
+    on("btnCLOSE", &CommandButton::Click, &msg_INF::btnCLOSE_Click);
+    on("picCLOSE", &Control::Click, &msg_INF::picCLOSE_Click);
+    on("lablTITLE", &Control::MouseMove, &msg_INF::lablTITLE_MouseMove);
+}
+
+void msg_INF::Form_Load()
+{
+    Q_UNUSED(kInstalled)
+    FormFontsApply(this);
+    const qint32 panel = DialogThemeApply(this).toInt();
+    auto* strip = findControl<uctl_PAG>(QStringLiteral("pagSETTINGS"));
+    if (strip)
+        strip->setColorTabPage(panel);
+    control(QStringLiteral("pfrGEN"))->setBackColor(panel);
+
+    control(QStringLiteral("lablTITLE"))->setFontSize(kTitleSize);
+    Control* body = control(QStringLiteral("lblDESCRIPTION"));
+    if (strip) {
+        strip->setTabFontSize(int(std::lround(body->FontSize())));
+        strip->Refresh();
+        strip->setActiveTab(2);
+        strip->setActiveTab(1);
+    }
+    body->setFontSize(kBodySize);
+
+    const QIcon icon = ProgramIcon();
+    control<Image>(QStringLiteral("imgICON"))->setPicture(icon.pixmap(16));
+    control<Image>(QStringLiteral("imgLOGO"))->setPicture(icon.pixmap(48));
+    if (strip)
+        strip->lower();
+}
+
+void msg_INF::ContentSet(const MessageContent& content)
+{
+    m_bar = content.bar;
+    auto* title = control<Label>(QStringLiteral("lablTITLE"));
+    auto* body = control<Label>(QStringLiteral("lblDESCRIPTION"));
+    title->setCaption(content.title);
+    body->setCaption(content.body);
+    // A title too wide for one line in the UI font wraps, and the body moves below it.
+    const QRect titleText = QFontMetrics(title->font()).boundingRect(
+        QRect(0, 0, title->width(), 10'000), Qt::AlignLeft | Qt::TextWordWrap, content.title);
+    body->setTop(std::max(kBodyTop, title->Top() + titleText.height() * Twips::perPixelY() + kTitleGap));
+    for (MessageBar bar : {MessageBar::Single, MessageBar::TwoButtons, MessageBar::ThreeButtons})
+        control(barName(bar))->setVisible(bar == m_bar);
+    for (const MessageButton& button : content.buttons) {
+        if (CommandButton* b = answerButton(this, m_bar, button.answer))
+            b->setCaption(button.caption);
+    }
+    if (CommandButton* b = answerButton(this, m_bar, focusAnswer(m_bar)); b && m_bar != MessageBar::None)
+        b->setFocus();
+}
+
+void msg_INF::Answered(int answer)
+{
+    m_answer = answer;
+    Unload();
+}
+
+void msg_INF::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel)
+    if (m_answer == 0)
+        m_answer = kAnswerCancel;
+}
+
+void msg_INF::Form_KeyDown(int& keyCode, int shift)
+{
+    Q_UNUSED(shift)
+    const std::optional<int> answer = MessageKeyAnswer(m_bar, keyCode);
+    if (!answer)
+        return;
+    // The key has done its work: it reaches no button.
+    keyCode = 0;
+    if (*answer == 0)
+        Unload();
+    else
+        Answered(*answer);
+}
+
+void msg_INF::Form_MouseMove(int button, int shift, double x, double y)
+{
+    Q_UNUSED(shift) Q_UNUSED(x) Q_UNUSED(y)
+    FormDragStart(this, button);
+}
+
+void msg_INF::lablTITLE_MouseMove(int button, int shift, double x, double y)
+{
+    Q_UNUSED(shift) Q_UNUSED(x) Q_UNUSED(y)
+    FormDragStart(this, button);
+}
+
+void msg_INF::Run(QWidget* owner)
+{
+    BusyPointer::setDefault();
+    Form* ownerForm = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
+    Show(Modal, ownerForm);
+    // Hidden some other way than by unloading, it still ends as a closed box.
+    if (isLoaded())
+        Unload();
+}
+
+void msg_INF::InformationShow(int n, const QString& detail, QWidget* owner)
+{
+    QPointer<msg_INF> box = new msg_INF;
+    box->ContentSet(MessageInformation(n, detail));
+    box->Run(owner);
+    if (box)
+        box->deleteLater();
+}
+
+int msg_INF::QuestionAsk(int n, QWidget* owner)
+{
+    QPointer<msg_INF> box = new msg_INF;
+    box->ContentSet(MessageQuestion(n, ProgramVersion));
+    box->Run(owner);
+    if (!box)
+        return kAnswerCancel;
+    const int answer = box->Answer();
+    box->deleteLater();
+    return answer;
+}
+
+}  // namespace tess

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/MessageTable.h"
+#include "forms/Form.h"
+
+namespace tess {
+
+// The numbered message box: a caption-less themed dialog with the program's tab strip as
+// its background, the close button at the top right, the program's logo, a title, a body
+// and one of three button bars (see core/MessageTable.h for the texts, bars and keys).
+// Every call of MessageShow / MessageAsk (core/mlib_MSG.h) opens a box of its own, so each
+// question keeps its own answer however many boxes are open; this file installs them.
+//
+// The box sees every key before its buttons: Esc, C, Y, N and O answer as
+// MessageKeyAnswer says, whatever the captions; a key that closed the box goes no
+// further. A box closed without one of its answer buttons (the Close button, the close
+// button at the top, the window system) answers kAnswerCancel.
+class msg_INF : public Form {
+    Q_OBJECT
+public:
+    msg_INF();
+
+    // Opens a box for information n and returns when it has closed.
+    static void InformationShow(int n, const QString& detail, QWidget* owner);
+    // Opens a box for question n and returns its answer once it has closed.
+    static int QuestionAsk(int n, QWidget* owner);
+
+    // Fills the box: title, body, and the bar of the message with its captions (no bar
+    // for a number without an entry).
+    void ContentSet(const MessageContent& content);
+
+    // The answer given so far: 0 while none.
+    int Answer() const { return m_answer; }
+
+protected:
+    void connectEvents() override;
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_MouseMove(int button, int shift, double x, double y) override;
+
+private:
+    // Shows the box modally over the owner's window until it has closed.
+    void Run(QWidget* owner);
+    void Answered(int answer);
+
+    void btnYES_Click(int index) { Q_UNUSED(index) Answered(kAnswerYes); }
+    void btnNO_Click(int index) { Q_UNUSED(index) Answered(kAnswerNo); }
+    void btnCANCEL_Click() { Answered(kAnswerCancel); }
+    void btnCLOSE_Click() { Unload(); }
+    void picCLOSE_Click() { Unload(); }
+    void lablTITLE_MouseMove(int button, int shift, double x, double y);
+
+    MessageBar m_bar = MessageBar::None;
+    int m_answer = 0;
+};
+
+}  // namespace tess

@@ -1,0 +1,290 @@
+#include "controls/msg_INF.h"
+#include "controls/uctl_BTN.h"
+#include "controls/uctl_PAG.h"
+#include "core/ProgramValues.h"
+#include "core/mlib_FIL.h"
+#include "core/mlib_FNT.h"
+#include "core/mlib_MSG.h"
+#include "forms/BusyPointer.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+using namespace tess;
+
+// Lists of texts in failure messages as texts.
+static void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '"' << list.join("\", \"").toStdString() << '"';
+}
+
+namespace {
+
+QList<msg_INF*> openBoxes()
+{
+    QList<msg_INF*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<msg_INF*>(w); box && box->isVisible())
+            boxes.append(box);
+    return boxes;
+}
+
+msg_INF* boxTitled(const QString& title)
+{
+    for (msg_INF* box : openBoxes())
+        if (box->control<Label>("lablTITLE")->Caption() == title)
+            return box;
+    return nullptr;
+}
+
+// Runs `act` from the event loop as soon as `ready` holds (boxes open in modal loops).
+void when(std::function<bool()> ready, std::function<void()> act)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, ready, act] {
+        if (!ready())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        act();
+    });
+    poll->start(5);
+}
+
+// Acts on the box once it is open.
+void onBox(std::function<void(msg_INF*)> act)
+{
+    when([] { return openBoxes().size() == 1; }, [act] { act(openBoxes().first()); });
+}
+
+QPushButton* pushButton(msg_INF* box, const QString& name, int index = -1)
+{
+    return box->control(name, index)->findChild<QPushButton*>();
+}
+
+void closeButtonClick(msg_INF* box)
+{
+    QTest::mouseClick(box->control<uctl_BTN>("picCLOSE"), Qt::LeftButton, {}, {10, 8});
+}
+
+// Captions of the buttons shown, left to right.
+QStringList shownButtons(msg_INF* box)
+{
+    QList<CommandButton*> shown;
+    for (CommandButton* b : box->client()->findChildren<CommandButton*>())
+        if (b->isVisibleTo(box))
+            shown.append(b);
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->Left() < b->Left(); });
+    QStringList captions;
+    for (CommandButton* b : shown)
+        captions.append(b->Caption());
+    return captions;
+}
+
+QStringList captions(const MessageContent& content)
+{
+    QStringList list;
+    for (const MessageButton& b : content.buttons)
+        list.append(b.caption);
+    return list;
+}
+
+class MessageBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ProgramVersion = 1.22;
+        // A box left open by a failing test would hold the test program in its modal loop.
+        m_watchdog.setSingleShot(true);
+        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "a message box stayed open";
+            for (msg_INF* box : openBoxes())
+                box->Unload();
+        });
+        m_watchdog.start(10'000);
+    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private:
+    QTimer m_watchdog;
+};
+
+}  // namespace
+
+TEST_F(MessageBox, EachNumberShowsItsTextsAndButtons)
+{
+    // focused: the button that has the focus, the one that changes nothing.
+    struct Case { bool question; int n; QString detail; QString focused; };
+    const Case cases[] = {
+        {false, 2, "\"cat\"", " &Close "}, {false, 4, "", " &Close "}, {false, 13, "", " &Close "},
+        {true, 1, "", "&Ignore"}, {true, 2, "", "Cancel"}, {true, 4, "", "&Cancel"},
+        {true, 8, "", ""},  // no such question: nothing but the close button at the top
+    };
+    for (const Case& c : cases) {
+        const MessageContent want = c.question ? MessageQuestion(c.n, 1.22) : MessageInformation(c.n, c.detail);
+        BusyPointer::setBusy();
+        onBox([&](msg_INF* box) {
+            EXPECT_EQ(box->control<Label>("lablTITLE")->Caption(), want.title) << c.n;
+            EXPECT_EQ(box->control<Label>("lblDESCRIPTION")->Caption(), want.body) << c.n;
+            EXPECT_EQ(shownButtons(box), captions(want)) << c.n;
+            EXPECT_FALSE(BusyPointer::isBusy());
+            auto* focused = qobject_cast<QPushButton*>(box->focusWidget());
+            EXPECT_EQ(focused ? focused->text() : QString(), c.focused) << c.n;
+            closeButtonClick(box);
+        });
+        if (c.question)
+            EXPECT_EQ(MessageAsk(c.n), kAnswerCancel) << c.n;
+        else
+            MessageShow(c.n, c.detail);
+        EXPECT_TRUE(openBoxes().isEmpty());
+    }
+}
+
+TEST_F(MessageBox, ButtonsAnswerAndEveryOtherWayOfClosingAnswersCancel)
+{
+    struct Case { int n; std::function<void(msg_INF*)> close; int answer; const char* what; };
+    const Case cases[] = {
+        {1, [](msg_INF* b) { QTest::mouseClick(pushButton(b, "btnYES", 1), Qt::LeftButton); }, kAnswerYes, "Download"},
+        {1, [](msg_INF* b) { QTest::mouseClick(pushButton(b, "btnNO", 1), Qt::LeftButton); }, kAnswerNo, "Ignore"},
+        {2, [](msg_INF* b) { QTest::mouseClick(pushButton(b, "btnYES", 0), Qt::LeftButton); }, kAnswerYes, "Save"},
+        {2, [](msg_INF* b) { QTest::mouseClick(pushButton(b, "btnNO", 0), Qt::LeftButton); }, kAnswerNo, "Do not save"},
+        {2, [](msg_INF* b) { QTest::mouseClick(pushButton(b, "btnCANCEL"), Qt::LeftButton); }, kAnswerCancel, "Cancel"},
+        {4, closeButtonClick, kAnswerCancel, "close button"},
+        {4, [](msg_INF* b) { b->close(); }, kAnswerCancel, "closed by the window system"},
+    };
+    for (const Case& c : cases) {
+        onBox(c.close);
+        EXPECT_EQ(MessageAsk(c.n), c.answer) << c.what;
+    }
+    // The Close button of a notice closes it.
+    onBox([](msg_INF* b) { QTest::mouseClick(pushButton(b, "btnCLOSE"), Qt::LeftButton); });
+    MessageShow(3);
+    EXPECT_TRUE(openBoxes().isEmpty());
+}
+
+TEST_F(MessageBox, KeysAnswerByTheBarShownWhateverTheCaptions)
+{
+    // answer: what the key gives; nullopt: the key does nothing and the box stays open.
+    struct Case { bool question; int n; Qt::Key key; std::optional<int> answer; };
+    const Case cases[] = {
+        {true, 2, Qt::Key_C, kAnswerCancel}, {true, 2, Qt::Key_Y, kAnswerYes},  {true, 2, Qt::Key_N, kAnswerNo},
+        {true, 2, Qt::Key_Escape, kAnswerCancel},
+        {true, 1, Qt::Key_Y, kAnswerYes},    {true, 1, Qt::Key_N, kAnswerNo},   {true, 1, Qt::Key_C, std::nullopt},
+        {true, 4, Qt::Key_Escape, kAnswerCancel},  // no Cancel button shows, yet Esc cancels
+        {true, 4, Qt::Key_O, std::nullopt},
+        {true, 8, Qt::Key_Escape, std::nullopt},   // no bar: no key works
+        {false, 3, Qt::Key_O, 0},            {false, 3, Qt::Key_Escape, 0},    {false, 3, Qt::Key_Y, std::nullopt},
+        {false, 3, Qt::Key_C, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        // Once at the button that has the focus (the box sees the key first), once at the box.
+        for (bool atButton : {true, false}) {
+            const QString what = QStringLiteral("%1 %2 key %3 at %4")
+                                     .arg(c.question ? "question" : "information").arg(c.n).arg(c.key)
+                                     .arg(atButton ? "button" : "box");
+            onBox([&](msg_INF* box) {
+                QWidget* target = box->client();
+                if (atButton) {
+                    if (auto* focused = qobject_cast<QPushButton*>(box->focusWidget()))
+                        target = focused;
+                }
+                QTest::keyClick(target, c.key);
+                QCoreApplication::processEvents();
+                if (!c.answer) {
+                    EXPECT_EQ(openBoxes().size(), 1) << what.toStdString();
+                    closeButtonClick(box);
+                }
+            });
+            if (c.question)
+                EXPECT_EQ(MessageAsk(c.n), c.answer.value_or(kAnswerCancel)) << what.toStdString();
+            else
+                MessageShow(c.n);
+            EXPECT_TRUE(openBoxes().isEmpty()) << what.toStdString();
+        }
+    }
+}
+
+TEST_F(MessageBox, TwoOpenQuestionsKeepTheirOwnAnswers)
+{
+    const QString first = MessageQuestion(1, 1.22).title;
+    const QString second = MessageQuestion(4, 1.22).title;
+    std::optional<int> inner;
+    // While the first question is open a second one opens over it. The first is answered
+    // first, then the second; each gets its own answer.
+    when([&] { return boxTitled(first) != nullptr; }, [&] {
+        when([&] { return boxTitled(second) != nullptr; }, [&] {
+            pushButton(boxTitled(first), "btnYES", 1)->click();
+            when([&] { return boxTitled(first) == nullptr; }, [&] { pushButton(boxTitled(second), "btnNO", 1)->click(); });
+        });
+        inner = MessageAsk(4);
+    });
+    EXPECT_EQ(MessageAsk(1), kAnswerYes);
+    EXPECT_EQ(inner, kAnswerNo);
+}
+
+TEST_F(MessageBox, ANoticeWhileAQuestionIsOpenLeavesTheQuestionAlone)
+{
+    const MessageContent question = MessageQuestion(2, 1.22);
+    const QString notice = MessageInformation(4, "").title;
+    when([&] { return boxTitled(question.title) != nullptr; }, [&] {
+        when([&] { return boxTitled(notice) != nullptr; }, [&] {
+            msg_INF* asked = boxTitled(question.title);
+            EXPECT_EQ(asked->control<Label>("lblDESCRIPTION")->Caption(), question.body);
+            EXPECT_EQ(shownButtons(asked), captions(question));
+            closeButtonClick(boxTitled(notice));
+            when([&] { return boxTitled(notice) == nullptr; },
+                 [&] { pushButton(boxTitled(question.title), "btnYES", 0)->click(); });
+        });
+        MessageShow(4);
+    });
+    EXPECT_EQ(MessageAsk(2), kAnswerYes);
+}
+
+TEST_F(MessageBox, TheBoxTakesTheUiFontAndItsOwnSizes)
+{
+    UiFontName = "DejaVu Sans";
+    UiFontSize = 9;
+    onBox([](msg_INF* box) {
+        EXPECT_EQ(box->control("lablTITLE")->FontName(), "DejaVu Sans");
+        EXPECT_EQ(box->control("lablTITLE")->FontSize(), 12);
+        EXPECT_TRUE(box->control("lablTITLE")->FontBold());
+        EXPECT_EQ(box->control("lblDESCRIPTION")->FontSize(), 10);
+        auto* strip = box->control<uctl_PAG>("pagSETTINGS");
+        EXPECT_EQ(strip->TabFontName(), "DejaVu Sans");
+        EXPECT_EQ(strip->TabFontSize(), 9);
+        EXPECT_EQ(strip->ActiveTab(), 1);
+        EXPECT_EQ(box->control("btnCLOSE")->Height(), UiReferenceHeight() + 4 * 15);
+        // The close button sits in the top-right corner.
+        EXPECT_EQ(box->control("picCLOSE")->Top(), 0);
+        EXPECT_EQ(box->control("picCLOSE")->Left() + box->control("picCLOSE")->Width(), box->Width() - 150);
+        closeButtonClick(box);
+    });
+    MessageShow(3);
+    UiFontName.clear();
+    UiFontSize = 8;
+}
+
+TEST_F(MessageBox, FileDeleteAskAsksQuestionFour)
+{
+    const QString path = test::folders().scratch + "/board.bmp";
+    for (bool yes : {false, true}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        onBox([yes](msg_INF* box) {
+            EXPECT_EQ(box->control<Label>("lablTITLE")->Caption(), MessageQuestion(4, 1.22).title);
+            QTest::keyClick(box->client(), yes ? Qt::Key_Y : Qt::Key_Escape);
+        });
+        EXPECT_EQ(FileDeleteAsk(path, nullptr), yes);
+        EXPECT_EQ(QFile::exists(path), !yes);
+    }
+}
