@@ -5,6 +5,7 @@
 #include "core/ProgramGlobals.h"
 #include "core/SettingsStore.h"
 #include "core/ThemePresetsSupply.h"
+#include "core/mlib_FNT.h"
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
 
@@ -51,9 +52,9 @@ void Main(const ProgramStartSteps& steps)
     if (steps.themeLoad)
         steps.themeLoad();
 
-    // The UI font (SystemFontLoad) joins here. It measures the store form's reference
-    // combo box, so the store form loads at this point, reads the alarm presets and
-    // starts the alarm check before any window is shown.
+    // The UI font, and with it the store form, which loads at this point, reads the alarm
+    // presets and starts the alarm check before any window is shown.
+    SystemFontLoad();
     Form* store = Form::byName(QStringLiteral("mdb_STR"));
     if (store)
         store->Load();
@@ -77,7 +78,8 @@ void Main(const ProgramStartSteps& steps)
         tray->setProperty("fICONFORM", QVariant::fromValue<QObject*>(dashboard));
     }
 
-    // The silent update check (UpdateCheckStart without report) joins here.
+    // The silent update check.
+    callByName(store, "UpdateCheckStart", {false});
 
     if (choice == -1) {
         if (Form* wizard = Form::byName(QStringLiteral("msg_WIZ")))

@@ -107,6 +107,7 @@ TEST(UiFont, EachControlTakesTheFontByItsNamePrefix)
 
 TEST(UiFont, WithoutAUiFontEveryControlKeepsItsDesign)
 {
+    UiFontScope none("", 8);
     frm_FONTS dialog;
     FormFontsApply(&dialog);
     for (const char* name : {"btnOK", "lblTEXT", "txtNAME", "lttTITLE"}) {
