@@ -1,4 +1,5 @@
 #include "core/ClipboardFunctions.h"
+#include "support/QtPrinters.h"
 
 #include "WindowTestForms.h"
 
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 using namespace tess;
 

@@ -1,4 +1,5 @@
 #include "core/ComboHistory.h"
+#include "support/QtPrinters.h"
 
 #include "ListTestForm.h"
 #include "core/SettingsStore.h"
@@ -6,11 +7,6 @@
 
 #include <gtest/gtest.h>
 
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-[[maybe_unused]] static void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << '[' << list.join(", ").toStdString() << ']';
-}
 
 using namespace tess;
 

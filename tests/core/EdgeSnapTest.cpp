@@ -1,9 +1,8 @@
 #include "core/EdgeSnap.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-[[maybe_unused]] static void PrintTo(const QPointF& p, std::ostream* out) { *out << "(" << p.x() << ", " << p.y() << ")"; }
-[[maybe_unused]] static void PrintTo(const QSizeF& s, std::ostream* out) { *out << s.width() << " x " << s.height(); }
 
 using namespace tess;
 

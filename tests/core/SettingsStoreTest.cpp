@@ -1,4 +1,5 @@
 #include "core/SettingsStore.h"
+#include "support/QtPrinters.h"
 
 #include "support/TestEnvironment.h"
 
@@ -13,7 +14,6 @@
 #include <unistd.h>
 
 // Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 using namespace tess;
 

@@ -1,4 +1,5 @@
 #include "platform/ProfileFile.h"
+#include "support/QtPrinters.h"
 
 #include "support/TestEnvironment.h"
 
@@ -11,7 +12,6 @@
 #include <sys/stat.h>
 
 // Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 using tess::ProfileFile;
 

@@ -1,4 +1,5 @@
 #include "platform/RegistryStore.h"
+#include "support/QtPrinters.h"
 
 #include "support/TestEnvironment.h"
 
@@ -18,7 +19,6 @@
 #include <unistd.h>
 
 // Readable QString values in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 using tess::Hive;
 using tess::RegistryStore;

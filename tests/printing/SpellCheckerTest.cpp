@@ -14,7 +14,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QSignalSpy>
-#include "SpellTestPrint.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

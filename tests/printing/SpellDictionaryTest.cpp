@@ -5,7 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
-#include "SpellTestPrint.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "printing/SpellDictionary.h"
 #include "printing/SpellScan.h"
 
-#include "SpellTestPrint.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QStringPrinter.h"
+#include "support/QtPrinters.h"
 #include "widgets/calculator/CalculatorEngine.h"
 
 #include <QStringList>
