@@ -2,139 +2,53 @@
 
 #include "core/ClockText.h"
 #include "core/FormsUnload.h"
+#include "core/mlib_FNT.h"
 #include "core/Numbers.h"
 #include "core/ProgramStart.h"
 #include "core/SettingsStore.h"
 #include "core/WindowBehaviour.h"
 #include "core/WindowPlacement.h"
+#include "dashboard/DashboardDesignTable.h"
 #include "dashboard/DashboardLayout.h"
+#include "dashboard/ProgramExiting.h"
 #include "dashboard/WidgetTable.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
 #include "forms/EventLoop.h"
-#include "platform/SystemColors.h"
+#include "dashboard/WidgetUsedLast.h"
 #include "theme/BarButtonLooks.h"
 #include "theme/ThemeSettings.h"
+
+#include <QEvent>
 
 using namespace tess;
 namespace DD = tess::DashboardDesign;
 
 namespace {
 
-constexpr qint32 kWindowColor = SystemColors::constant(SystemColors::Window);
-constexpr qint32 kWindowText = SystemColors::constant(SystemColors::WindowText);
-constexpr qint32 kButtonFace = SystemColors::constant(SystemColors::ButtonFace);
-constexpr qint32 kActiveBorder = SystemColors::constant(10);
-constexpr qint32 kWhite = 16777215;
 constexpr int kNoRow = 99;                  // a hover on no row
-constexpr double kCaptionHeight = 255;      // lblWIDGET(i)
 constexpr double kDashboardOuterHeight = 6885;
-
-std::vector<MenuDesign> widgetsMenu()
-{
-    std::vector<MenuDesign> items{
-        {.name = "mnuWIDGETSHOME", .caption = "Ho&me", .shortcut = "Ctrl+H"},
-        {.name = "mnuWIDETSSEP01", .caption = "-"},
-    };
-    for (int i = 0; i < kWidgetCount; ++i) {
-        const WidgetInfo& w = WidgetTable()[size_t(i)];
-        items.push_back({.name = "mnuWIDGETS", .index = i, .caption = w.menuCaption, .shortcut = w.menuShortcut});
-    }
-    return items;
-}
-
-ControlDesign box(const char* name, const QRectF& r, qint32 back)
-{
-    return {.kind = Kind::PictureBox, .name = name, .left = r.left(), .top = r.top(), .width = r.width(),
-            .height = r.height(), .backColor = back};
-}
-
-DesignTable makeDesign()
-{
-    DesignTable d{.window = {.caption = "Tessarine - Dashboard", .clientWidth = DD::ClientWidth,
-                             .clientHeight = DD::ClientHeight}};
-    auto& c = d.controls;
-
-    c.push_back(box("pfrTOP", DD::Top, 13855252));
-
-    // Side list: the rows, then their captions, icon areas and open marks on top of them.
-    c.push_back(box("pfrSIDE", DD::Side, kWindowColor));
-    for (int row = 0; row <= kHomeRow; ++row)
-        c.push_back({.kind = Kind::PictureBox, .name = "picAPP", .index = row, .container = "pfrSIDE", .left = 0,
-                     .top = DD::RowTop[size_t(row)], .width = DD::RowWidth, .height = DD::RowHeight,
-                     .backColor = kWindowColor, .borderStyle = 0});
-    for (int row = 0; row <= kHomeRow; ++row) {
-        const double top = DD::RowTop[size_t(row)];
-        const WidgetInfo* w = WidgetAt(row);
-        c.push_back({.kind = Kind::Label, .name = "lblWIDGET", .index = row, .container = "pfrSIDE",
-                     .left = DD::RowCaptionLeft, .top = top + DashboardRowCaptionTop(kCaptionHeight), .width = 1300,
-                     .height = kCaptionHeight, .caption = w ? w->rowCaption : HomeRowCaption(),
-                     .foreColor = kWindowText, .backStyle = 0});
-        if (!w)
-            continue;
-        c.push_back({.kind = Kind::Image, .name = "imgICONSMALL", .index = row, .container = "pfrSIDE",
-                     .left = DD::RowIcon.left(), .top = top + DD::RowIcon.top(), .width = DD::RowIcon.width(),
-                     .height = DD::RowIcon.height(), .stretch = true});
-        c.push_back({.kind = Kind::Image, .name = "imgSEL", .index = row, .container = "pfrSIDE",
-                     .left = DD::RowOpenMark.left(), .top = top + DD::RowOpenMark.top(),
-                     .width = DD::RowOpenMark.width(), .height = DD::RowOpenMark.height(), .visible = false,
-                     .picture = ":/icons/open-mark.png"});
-    }
-    c.push_back({.kind = Kind::Line, .name = "lneSIDE", .container = "pfrSIDE", .x1 = DD::SideLineStart.x(),
-                 .y1 = DD::SideLineStart.y(), .x2 = DD::SideLineEnd.x(), .y2 = DD::SideLineEnd.y()});
-
-    // Information pane: head strip and body.
-    c.push_back(box("pfrSTATS", DD::Stats, kActiveBorder));
-    c.push_back({.kind = Kind::Image, .name = "imgICON", .container = "pfrSTATS", .left = 240, .top = 180,
-                 .width = 720, .height = 720});
-    c.push_back({.kind = Kind::Label, .name = "lttAPP", .container = "pfrSTATS", .left = 1200, .top = 150,
-                 .width = 5400, .height = 450, .font = FontDesign{"Tahoma", 12, true}, .foreColor = kWhite,
-                 .backStyle = 0});
-    c.push_back({.kind = Kind::Label, .name = "lblTITLED", .container = "pfrSTATS", .left = 1200, .top = 660,
-                 .width = 5400, .height = 255, .foreColor = kWhite, .backStyle = 0});
-    c.push_back({.kind = Kind::Line, .name = "lneSHADOW", .container = "pfrSTATS", .x1 = 0, .y1 = 1080,
-                 .x2 = DD::Stats.width(), .y2 = 1080});
-
-    c.push_back(box("pfrHEADER", DD::Header, kWindowColor));
-    c.push_back({.kind = Kind::Label, .name = "lablABOUT", .container = "pfrHEADER", .left = DD::NotesLeft,
-                 .top = 300, .width = DD::NotesWidth, .height = 330, .caption = "Information:",
-                 .font = FontDesign{"Tahoma", 12, true}, .backStyle = 0});
-    c.push_back({.kind = Kind::Label, .name = "lblNOTES", .container = "pfrHEADER", .left = DD::NotesLeft,
-                 .top = 780, .width = DD::NotesWidth, .height = DD::NotesHeight, .font = FontDesign{"Tahoma", 10},
-                 .backStyle = 0, .wordWrap = true});
-    const double buttonLeft = DD::Header.width() - DD::ButtonRightMargin - DD::ButtonWidth;
-    const auto button = [&](const char* name, const char* caption, double top, bool visible) {
-        c.push_back({.kind = Kind::CommandButton, .name = name, .container = "pfrHEADER", .left = buttonLeft,
-                     .top = top, .width = DD::ButtonWidth, .height = DD::ButtonHeight, .caption = caption,
-                     .visible = visible});
-    };
-    button("btnOPENW", "&Open Widget", DD::OpenButtonTop, true);
-    button("btnCLOSEW", "&Close Widget", DD::CloseButtonTop, true);
-    button("btnWIDGETSETUP", "Widget &Setup...", DD::WidgetSetupButtonTop, true);
-    button("btnBONUSSETUP", "&Alarm Setup...", DD::BonusSetupButtonTop, false);
-
-    c.push_back(box("pfrHOME", DD::Home, kButtonFace));
-    c.push_back({.kind = Kind::Timer, .name = "tmrCHECKSIDE", .enabled = false, .interval = 100});
-
-    d.menus = {{.name = "mnuVIEWTOP", .caption = "&View",
-                .items = {{.name = "mnuWIDGETSTOP", .caption = "&Widgets", .items = widgetsMenu()}}}};
-    return d;
-}
-
-const DesignTable& design()
-{
-    static const DesignTable table = makeDesign();
-    return table;
-}
 
 // The program's options and the start-load values.
 QString settingsKey() { return RegistryBaseKey() + StartLoadSection(); }
+
+QString optionRead(const char* name, const char* fallback)
+{
+    return RegistryValueGet(Hive::CurrentUser, settingsKey(), QString::fromLatin1(name), QString::fromLatin1(fallback));
+}
+
+// A numeric option that is on: its value reads as the number 1.
+bool optionIsOne(const char* name, const char* fallback)
+{
+    const std::optional<double> value = NumberRead(optionRead(name, fallback));
+    return value && *value == 1;
+}
 
 }  // namespace
 
 TESS_REGISTER_FORM(mdb_IDX)
 
-mdb_IDX::mdb_IDX() : Form("mdb_IDX", design()) {}
+mdb_IDX::mdb_IDX() : Form("mdb_IDX", DashboardDesignTable()) {}
 
 void mdb_IDX::connectEvents()
 {
@@ -150,6 +64,50 @@ void mdb_IDX::connectEvents()
     onArray("imgICONSMALL", &Image::Click, &mdb_IDX::picAPP_Click);
     on("pfrSIDE", &PictureBox::MouseMove, &mdb_IDX::pfrSIDE_MouseMove);
     on("tmrCHECKSIDE", &Timer::Tick, &mdb_IDX::tmrCHECKSIDE_Timer);
+    on("btnWIDGETSETUP", &CommandButton::Click, &mdb_IDX::btnWIDGETSETUP_Click);
+    on("btnBONUSSETUP", &CommandButton::Click, &mdb_IDX::btnBONUSSETUP_Click);
+
+    // Toolbar: a caption label behaves as part of its box.
+    for (const char* part : {"laabBOX", "lblTBAR"}) {
+        onArray(part, &Label::Click, &mdb_IDX::laabBOX_Click);
+        onArray(part, &Label::MouseDown, &mdb_IDX::laabBOX_MouseDown);
+        onArray(part, &Label::MouseMove, &mdb_IDX::laabBOX_MouseMove);
+    }
+    on("tmrBOX", &Timer::Tick, &mdb_IDX::tmrBOX_Timer);
+    on("pfrTOP", &PictureBox::MouseDown, &mdb_IDX::pfrTOP_MouseDown);
+    on("pfrTOP", &PictureBox::MouseMove, &mdb_IDX::pfrTOP_MouseMove);
+
+    on("mnuFILEWEBCAM", &Menu::Click, &mdb_IDX::mnuFILEWEBCAM_Click);
+    on("mnuFILESHARE", &Menu::Click, &mdb_IDX::mnuFILESHARE_Click);
+    on("mnuFILEHIDE", &Menu::Click, &mdb_IDX::mnuFILEHIDE_Click);
+    on("mnuFILEEXIT", &Menu::Click, &mdb_IDX::mnuFILEEXIT_Click);
+    on("mnuTOOLSSHOWALL", &Menu::Click, &mdb_IDX::mnuTOOLSSHOWALL_Click);
+    on("mnuTOOLSHIDEALL", &Menu::Click, &mdb_IDX::mnuTOOLSHIDEALL_Click);
+    on("mnuVIEWSETTINGS", &Menu::Click, &mdb_IDX::mnuVIEWSETTINGS_Click);
+    on("mnuVIEWCLOSESELWIDG", &Menu::Click, &mdb_IDX::mnuVIEWCLOSESELWIDG_Click);
+    on("mnuVIEWRESET", &Menu::Click, &mdb_IDX::mnuVIEWRESET_Click);
+    on("mnuFILETHEME", &Menu::Click, &mdb_IDX::mnuFILETHEME_Click);
+    on("mnuHELPWIZARD", &Menu::Click, &mdb_IDX::mnuHELPWIZARD_Click);
+    on("mnuFILESETTINGS", &Menu::Click, &mdb_IDX::mnuFILESETTINGS_Click);
+    on("mnuHELPWEBSITE", &Menu::Click, &mdb_IDX::mnuHELPWEBSITE_Click);
+    on("mnuHELPSUPPORT", &Menu::Click, &mdb_IDX::mnuHELPSUPPORT_Click);
+    on("mnuHELPUPDATES", &Menu::Click, &mdb_IDX::mnuHELPUPDATES_Click);
+    on("mnuHELPABOUT", &Menu::Click, &mdb_IDX::mnuHELPABOUT_Click);
+
+    // Home pane and the links the information pane repeats.
+    on("tmrWIDGETS", &Timer::Tick, &mdb_IDX::tmrWIDGETS_Timer);
+    onArray("lablSETTINGS", &Label::Click, &mdb_IDX::lablSETTINGS_Click);
+    onArray("imgSOCIAL", &Image::Click, &mdb_IDX::imgSOCIAL_Click);
+    for (const char* name : {"lbhEDITPROG", "lblEDITP"})
+        on(name, &Label::Click, &mdb_IDX::mnuFILESETTINGS_Click);
+    for (const char* name : {"lbhTHEMEEDIT", "lblTHEME"})
+        on(name, &Label::Click, &mdb_IDX::mnuFILETHEME_Click);
+    for (const char* name : {"lbhUPDATES", "lblUPDATE"})
+        on(name, &Label::Click, &mdb_IDX::mnuHELPUPDATES_Click);
+    for (const char* name : {"lablSETTINGS", "lbhEDITPROG", "lblEDITP", "lbhTHEMEEDIT", "lblTHEME", "lbhUPDATES",
+                             "lblUPDATE"})
+        on(name, &Label::MouseMove, &mdb_IDX::HandOver);
+    on("imgSOCIAL", &Image::MouseMove, &mdb_IDX::HandOver);
 }
 
 // ---------------------------------------------------------------- load and unload
@@ -157,16 +115,41 @@ void mdb_IDX::connectEvents()
 void mdb_IDX::Form_Load()
 {
     BusyPointer::setBusy();
+    FormFontsApply(this);
     WindowPositionLoad(this, false);
     callByName(Form::byName(QStringLiteral("fwth_SET")), "GetWeatherData");
+    BusyPointer::setBusy();
+
+    // The weather-settings glyph over its shadow, 11 twips down and right.
+    for (const char* name : {"lablSETTINGS", "lablSETTINGSshdw"})
+        if (Control* glyph = control(name, 1)) {
+            glyph->setFontName(QStringLiteral("Icon-Works"));
+            glyph->setFontSize(24);
+        }
+    if (Control* glyph = control("lablSETTINGS", 1)) {
+        control("lablSETTINGSshdw", 1)->Move(glyph->Left() + 11, glyph->Top() + 11);
+        glyph->setForeColor(ThemeSettings.PanelColor);
+    }
+    for (const char* name : {"lablABOUT", "lblBARDATE", "lblDESC", "lblLOCATION", "lblNUMBERDESC", "lblNOTES"})
+        control(name)->setFontName(ThemeSettings.PanelFont);
+    for (const char* name : {"lblPANECLOCK", "lblSTYLE", "lblNUMBER"})
+        control(name)->setFontName(ThemeSettings.BarFont);
+    // The toolbar icons let the mouse through to their boxes.
+    for (Control* icon : controls("imgBTN"))
+        icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    CommandsAvailableSet();
+    ThemeRefresh();
+
+    BusyPointer::setBusy();
     hide();
+    if (ClockFlagRead(RegistryValueGet(Hive::CurrentUser, settingsKey(), QStringLiteral("Start-Webcam"),
+                                       QStringLiteral("False"))))
+        mnuFILEWEBCAM_Click();
 
     // Used through the dashboard: the widgets open at the last exit come back, in index
     // order. Each opening selects its row.
     if (ProgramChoiceRead() == 8) {
-        const std::optional<double> minimize = NumberRead(RegistryValueGet(
-            Hive::CurrentUser, settingsKey(), QStringLiteral("Program Minimize on Start"), QStringLiteral("0")));
-        if (minimize && *minimize == 1)
+        if (optionIsOne("Program Minimize on Start", "0"))
             setWindowState(1);
         for (int i = 0; i < kWidgetCount; ++i) {
             const QString value = RegistryValueGet(Hive::CurrentUser, settingsKey(),
@@ -178,6 +161,7 @@ void mdb_IDX::Form_Load()
 
     control("lttAPP")->setFontSize(14);
     picAPP_Click(m_indxSel);
+    laabBOX_Click(optionRead("Start-Show or Hide", "Show") == QLatin1String("Hidden") ? 1 : 2);
 
     BusyPointer::setBusy();
     control("pfrHOME")->raise();
@@ -185,10 +169,63 @@ void mdb_IDX::Form_Load()
     setHeight(kDashboardOuterHeight);
 }
 
+void mdb_IDX::Form_QueryUnload(bool& cancel, int mode)
+{
+    // The window's own close command only hides it when the user wants the program to go
+    // on in the tray.
+    if (mode == ByUser && optionIsOne("Program Minimize on Close", "1")) {
+        cancel = true;
+        hide();
+    }
+}
+
+void mdb_IDX::Form_Resize()
+{
+    ReentryGuard guard(m_resizing);
+    if (!guard.entered())
+        return;
+    PendingEventsRun();
+    if (WindowState() == 1 && optionIsOne("Window Minimize", "0"))
+        hide();
+    ThemeRefresh();
+}
+
+void mdb_IDX::changeEvent(QEvent* event)
+{
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isLoaded())
+        Form_Resize();
+}
+
+void mdb_IDX::Form_KeyDown(int& keyCode, int)
+{
+    // The keys move among the widget rows only, wrapping around; the keys are used up.
+    switch (keyCode) {
+    case 13:
+        if (control("btnOPENW")->Enabled())
+            btnOPENW_Click();
+        else
+            btnCLOSEW_Click();
+        break;
+    case 38:
+        picAPP_Click(m_indxSel != 0 ? m_indxSel - 1 : 7);
+        break;
+    case 40:
+        picAPP_Click(m_indxSel >= 7 ? 0 : m_indxSel + 1);
+        break;
+    default:
+        return;
+    }
+    keyCode = 0;
+}
+
 void mdb_IDX::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel)
+    RegistryValueSet(Hive::CurrentUser, settingsKey(), QStringLiteral("Start-Webcam"),
+                     control<Menu>("mnuFILEWEBCAM")->Checked() ? QStringLiteral("True") : QStringLiteral("False"));
     WindowPositionSave(this, false);
+    ProgramExiting = true;
     FormsUnload(WindowsClosingOrder());
 }
 
@@ -273,6 +310,21 @@ void mdb_IDX::btnCLOSEW_Click()
 }
 
 void mdb_IDX::mnuWIDGETS_Click(int index) { WidgetOpenClose(index); }
+
+void mdb_IDX::btnWIDGETSETUP_Click()
+{
+    const QString dialogName = WidgetSettingsDialog(m_indxSel);
+    if (!dialogName.isEmpty())
+        if (Form* dialog = Form::byName(dialogName))
+            dialog->Show(Modal, this);
+}
+
+void mdb_IDX::btnBONUSSETUP_Click()
+{
+    if (m_indxSel == 0)
+        if (Form* editor = Form::byName(QStringLiteral("falc_ALM")))
+            editor->Show();
+}
 
 void mdb_IDX::WidgetOpenClose(int index)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTimeFormat.h"
 #include "forms/Form.h"
 
 // The dashboard: the one window that opens and closes the eight widgets. Its side list
@@ -45,11 +46,31 @@ public:
     // information pane otherwise, sets IndxSel, fills the pane, and for a widget row
     // enables Open or Close by its mark.
     Q_INVOKABLE void picAPP_Click(int index);
+    // Shows the settings dialog of row IndxSel modally over the dashboard (rows without
+    // one: nothing).
+    Q_INVOKABLE void btnWIDGETSETUP_Click();
+
+    // Lays the dashboard out for its client size, colours it from ThemeSettings, then
+    // re-themes every open widget (the check mark decides, not visibility) and, while its
+    // menu mark is set, the webcam page. Safe while hidden or minimised.
+    Q_INVOKABLE void ThemeRefresh();
+    // Runs toolbar action `index`: 0 theme editor, 1 hide all open widgets, 2 show them,
+    // 3 program settings, 5 webcam page, 6 share dialog; any other number does nothing.
+    Q_INVOKABLE void WidgetSel(int index);
+    // Shows the share dialog, modeless, owned by the dashboard.
+    Q_INVOKABLE void mnuFILESHARE_Click();
+    // Sets the webcam mark, then shows the webcam page modeless without owner.
+    Q_INVOKABLE void mnuFILEWEBCAM_Click();
 
 protected:
     void connectEvents() override;
     void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int mode) override;
+    void Form_Resize() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_Unload(bool& cancel) override;
+    // Minimising, maximising and restoring run Form_Resize as a size change does.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Toggles widget `index`, selecting its row first, then writes its start-load value,
@@ -72,5 +93,46 @@ private:
     void startLoadWrite(int index);
     void openMarkShow(int index);
 
+    // Toolbar
+    void laabBOX_Click(int index) { WidgetSel(index); }
+    void laabBOX_MouseDown(int index, int button, int shift, double x, double y);
+    void laabBOX_MouseMove(int index, int button, int shift, double x, double y);
+    void tmrBOX_Timer();
+    void pfrTOP_MouseDown(int button, int shift, double x, double y);
+    void pfrTOP_MouseMove(int button, int shift, double x, double y);
+    void DashboardBoxesReset();
+    void TBarCaptionPlace(int index);
+    void WidgetsVisibleSet(bool visible);
+
+    // Menu commands
+    void btnBONUSSETUP_Click();
+    void mnuFILEHIDE_Click() { hide(); }
+    void mnuFILEEXIT_Click() { Unload(); }
+    void mnuTOOLSSHOWALL_Click() { WidgetSel(2); }
+    void mnuTOOLSHIDEALL_Click() { WidgetSel(1); }
+    void mnuVIEWSETTINGS_Click() { btnWIDGETSETUP_Click(); }
+    void mnuVIEWCLOSESELWIDG_Click();
+    void mnuVIEWRESET_Click();
+    void mnuFILETHEME_Click();
+    void mnuHELPWIZARD_Click();
+    void mnuFILESETTINGS_Click();
+    void mnuHELPWEBSITE_Click();
+    void mnuHELPSUPPORT_Click();
+    void mnuHELPUPDATES_Click();
+    void mnuHELPABOUT_Click();
+    // Disables the commands whose window the program does not have.
+    void CommandsAvailableSet();
+
+    // Home pane
+    void tmrWIDGETS_Timer();
+    void lablSETTINGS_Click(int index);
+    void imgSOCIAL_Click(int index);
+    void HandOver(int, int, double, double);
+    void captionSet(const QString& label, const QString& text);
+
     int m_indxSel = 0;
+    bool m_resizing = false;
+    // The one formatter of the Home clock: it keeps the locale's names, so a tick does not
+    // ask the locale again.
+    tess::DateTimeFormat m_dateFormat;
 };

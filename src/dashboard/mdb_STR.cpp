@@ -1,6 +1,9 @@
 #include "dashboard/mdb_STR.h"
 
+#include "core/FormsUnload.h"
 #include "dashboard/WidgetTable.h"
+#include "dashboard/WidgetUsedLast.h"
+#include "dashboard/mdb_IDX.h"
 #include "forms/EventLoop.h"
 #include "platform/Fonts.h"
 
@@ -109,11 +112,78 @@ TESS_REGISTER_FORM(mdb_STR)
 
 mdb_STR::mdb_STR() : Form("mdb_STR", design()) {}
 
+void mdb_STR::connectEvents()
+{
+    on("mnuKWMANAGER", &Menu::Click, &mdb_STR::mnuKWMANAGER_Click);
+    on("mnuKWMANAGERHIDE", &Menu::Click, &mdb_STR::mnuKWMANAGERHIDE_Click);
+    on("mnuKWGENSET", &Menu::Click, &mdb_STR::mnuKWGENSET_Click);
+    on("mnuRCWIZARD", &Menu::Click, &mdb_STR::mnuRCWIZARD_Click);
+    on("mnuKWSETTINGS", &Menu::Click, &mdb_STR::mnuKWSETTINGS_Click);
+    on("mnuKWWEBCAM", &Menu::Click, &mdb_STR::mnuKWWEBCAM_Click);
+    on("mnuKWSHARE", &Menu::Click, &mdb_STR::mnuKWSHARE_Click);
+    on("mnuKWSHOWALL", &Menu::Click, &mdb_STR::mnuKWSHOWALL_Click);
+    on("mnuKWHIDEALL", &Menu::Click, &mdb_STR::mnuKWHIDEALL_Click);
+    on("mnuWIDGRESET", &Menu::Click, &mdb_STR::mnuWIDGRESET_Click);
+    on("mnuRCWIDGETSET", &Menu::Click, &mdb_STR::mnuRCWIDGETSET_Click);
+    on("mnuKWCLOSE", &Menu::Click, &mdb_STR::mnuKWCLOSE_Click);
+    on("mnuKWEXIT", &Menu::Click, &mdb_STR::mnuKWEXIT_Click);
+    for (int i = 0; i < kWidgetCount; ++i)
+        if (Menu* item = findControl<Menu>(WidgetTable()[size_t(i)].contextItem))
+            connect(item, &Menu::Click, this, [this, i] { widgetItemClick(i); });
+}
+
 void mdb_STR::Form_Load()
 {
     PendingEventsRun();
+    contextItemsAvailableSet();
     AlarmRefresh();
 }
+
+// ---------------------------------------------------------------- context menu
+
+void mdb_STR::contextItemsAvailableSet()
+{
+    const std::pair<const char*, const char*> windows[] = {
+        {"mnuKWGENSET", "mdb_SET"}, {"mnuRCWIZARD", "msg_WIZ"},   {"mnuKWSETTINGS", "mdb_THM"},
+        {"mnuKWWEBCAM", "mdb_WCM"}, {"mnuKWSHARE", "msys_SHR"},
+    };
+    const QStringList known = FormRegistry::names();
+    for (const auto& [item, window] : windows)
+        if (Menu* m = findControl<Menu>(QString::fromLatin1(item)))
+            m->setEnabled(known.contains(QString::fromLatin1(window)));
+}
+
+void mdb_STR::windowShow(const char* name)
+{
+    if (Form* window = Form::byName(QString::fromLatin1(name)))
+        window->Show();
+}
+
+void mdb_STR::mnuKWMANAGER_Click()
+{
+    mdb_IDX* dashboard = form<mdb_IDX>();
+    dashboard->setWindowState(0);
+    dashboard->Show();
+    dashboard->ThemeRefresh();
+}
+
+void mdb_STR::mnuKWMANAGERHIDE_Click()
+{
+    mdb_IDX* dashboard = form<mdb_IDX>();
+    dashboard->setWindowState(1);
+    dashboard->Hide();
+    dashboard->ThemeRefresh();
+}
+
+void mdb_STR::mnuKWWEBCAM_Click() { form<mdb_IDX>()->mnuFILEWEBCAM_Click(); }
+void mdb_STR::mnuKWSHARE_Click() { form<mdb_IDX>()->mnuFILESHARE_Click(); }
+void mdb_STR::mnuKWSHOWALL_Click() { form<mdb_IDX>()->WidgetSel(2); }
+void mdb_STR::mnuKWHIDEALL_Click() { form<mdb_IDX>()->WidgetSel(1); }
+void mdb_STR::widgetItemClick(int index) { form<mdb_IDX>()->mnuWIDGETS_Click(index); }
+void mdb_STR::mnuWIDGRESET_Click() { WidgetUsedLastSizeReset(); }
+void mdb_STR::mnuRCWIDGETSET_Click() { WidgetUsedLastSettingsShow(); }
+void mdb_STR::mnuKWCLOSE_Click() { WidgetUsedLastToggle(); }
+void mdb_STR::mnuKWEXIT_Click() { FormsUnloadAll(); }
 
 void mdb_STR::AlarmRefresh() {}
 

@@ -30,5 +30,28 @@ public:
     Q_INVOKABLE void ScratchClear();
 
 protected:
+    void connectEvents() override;
     void Form_Load() override;
+
+private:
+    // The shared context menu's commands. The program settings, the wizard and the theme
+    // editor open here, modeless and without owner; the other items act through the
+    // dashboard (loading it when it is not loaded).
+    void mnuKWMANAGER_Click();
+    void mnuKWMANAGERHIDE_Click();
+    void mnuKWGENSET_Click() { windowShow("mdb_SET"); }
+    void mnuRCWIZARD_Click() { windowShow("msg_WIZ"); }
+    void mnuKWSETTINGS_Click() { windowShow("mdb_THM"); }
+    void mnuKWWEBCAM_Click();
+    void mnuKWSHARE_Click();
+    void mnuKWSHOWALL_Click();
+    void mnuKWHIDEALL_Click();
+    void mnuWIDGRESET_Click();
+    void mnuRCWIDGETSET_Click();
+    void mnuKWCLOSE_Click();
+    void mnuKWEXIT_Click();
+    void widgetItemClick(int index);
+    void windowShow(const char* name);
+    // Disables the items whose window the program does not have.
+    void contextItemsAvailableSet();
 };

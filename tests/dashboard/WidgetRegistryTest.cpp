@@ -183,9 +183,10 @@ TEST_F(WidgetRegistry, HomeOnlySelectsItsRow)
     EXPECT_EQ(dashboard()->IndxSel(), 8);
     EXPECT_TRUE(dashboard()->control("pfrHOME")->Visible());
     EXPECT_EQ(recordOf(1), kOpen);
-    // Only the calculator's value was ever written.
+    // Of the start-load values only the calculator's was ever written (the load replays
+    // the show-or-hide choice, which writes it too).
     EXPECT_EQ(RegistryStore::instance().valueNames(Hive::CurrentUser, RegistryBaseKey() + StartLoadSection()),
-              QStringList{"Start-Load-Calc"});
+              (QStringList{"Start-Load-Calc", "Start-Show or Hide"}));
 }
 
 TEST_F(WidgetRegistry, TheWidgetsLeftOpenAtExitComeBackWithTheStartChoice8)

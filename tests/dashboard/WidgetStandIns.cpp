@@ -17,9 +17,16 @@ QStringList& WidgetStandIn::log()
     return entries;
 }
 
+QStringList& WidgetStandIn::themed()
+{
+    static QStringList entries;
+    return entries;
+}
+
 void WidgetStandIn::registerAll()
 {
     log().clear();
+    themed().clear();
     for (int i = 0; i < kWidgetCount; ++i) {
         const QString name = WidgetTable()[size_t(i)].window;
         FormRegistry::add(name, [name, i] { return new WidgetStandIn(name, i); });

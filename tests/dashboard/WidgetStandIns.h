@@ -16,6 +16,9 @@ public:
     bool keepOpen = false;
 
     static QStringList& log();
+    // The names of the stand-ins whose ThemeElementsUpdate ran, in order.
+    static QStringList& themed();
+    Q_INVOKABLE void ThemeElementsUpdate() { themed() << Name(); }
     // Registers the eight stand-ins (again) and clears the log.
     static void registerAll();
     // The stand-in of widget `index`, created on first reference.
