@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace tess {
@@ -67,6 +68,19 @@ CalculatorLayout CalculatorLayoutCompute(double width, double height, const Calc
     const QRectF& add = layout.key(CalculatorKey::Add);
     equals.setWidth(add.left() + add.width() - equals.left());
     return layout;
+}
+
+double CalculatorLayout::displayFontSizeFitting(double fontSize, double textWidth, double besideWidth) const
+{
+    const double room = displayRight - TextLeft - (besideWidth > 0 ? besideWidth + TextLeft : 0);
+    if (textWidth <= room || textWidth <= 0)
+        return fontSize;
+    return fontSize * std::max(0.0, room) / textWidth;
+}
+
+double CalculatorLayout::functionTop(double textHeight) const
+{
+    return std::max(0.0, std::min(FunctionTop, shadowLineY - textHeight));
 }
 
 CalculatorLayout CalculatorLayoutCompute(double width, double height)

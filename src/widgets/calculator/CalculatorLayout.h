@@ -28,6 +28,10 @@ struct CalculatorRealisedSizes {
 struct CalculatorLayout {
     static constexpr double GripSize = 375;   // the grip label is 375 x 375
     static constexpr double DisplayTop = 15;
+    // Left edge of the memory line and the function label in the band; the display's text
+    // never reaches further left.
+    static constexpr double TextLeft = 60;
+    static constexpr double FunctionTop = 300;
 
     QRectF band;    // asked for: 0, 0, inner width, a fifth of the inner height
     // Asked for: below the band as realised, the inner width, the inner height less the band
@@ -58,6 +62,14 @@ struct CalculatorLayout {
     {
         return {displayRight - textSize.width(), DisplayTop, textSize.width(), textSize.height()};
     }
+    // The display's font size for a text that is textWidth wide at fontSize: that size, made
+    // smaller in proportion where the text would reach over the memory line and the function
+    // label (at TextLeft, the wider of them besideWidth wide, kept TextLeft apart) or out of
+    // the band, so a long number shows whole.
+    double displayFontSizeFitting(double fontSize, double textWidth, double besideWidth) const;
+    // The function label's top for a label textHeight high: FunctionTop, raised where the
+    // label would reach below the shadow line at the band's bottom (not above the band).
+    double functionTop(double textHeight) const;
 };
 
 // What the window asks for at an inner size of width x height, the band and panel taken as
