@@ -4,6 +4,7 @@
 #include "core/ProgramValues.h"
 #include "core/mlib_MSG.h"
 #include "forms/BusyPointer.h"
+#include "support/QtPrinters.h"
 
 #include "LocalHttpServer.h"
 
@@ -14,12 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace tess;
-
-// Lists of texts in failure messages as texts.
-static void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << '"' << list.join("\", \"").toStdString() << '"';
-}
 using tess::test::LocalHttpServer;
 
 namespace {
@@ -109,3 +104,4 @@ TEST(UpdateChecker, ASecondCheckReplacesTheFirst)
 }
 
 #include "UpdateCheckerTest.moc"
+#include "support/QtPrinters.h"

@@ -6,6 +6,7 @@
 #include "core/mlib_FNT.h"
 #include "core/mlib_MSG.h"
 #include "forms/BusyPointer.h"
+#include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -20,12 +21,6 @@
 #include <optional>
 
 using namespace tess;
-
-// Lists of texts in failure messages as texts.
-static void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << '"' << list.join("\", \"").toStdString() << '"';
-}
 
 namespace {
 

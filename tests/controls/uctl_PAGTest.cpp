@@ -2,6 +2,7 @@
 #include "forms/DesignTable.h"
 #include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
+#include "support/QtPrinters.h"
 
 #include <QTest>
 #include <QWidget>
@@ -11,12 +12,6 @@
 #include <memory>
 
 using namespace tess;
-
-// Lists of texts in failure messages as texts.
-static void PrintTo(const QStringList& list, std::ostream* out)
-{
-    *out << '"' << list.join("\", \"").toStdString() << '"';
-}
 
 namespace {
 
