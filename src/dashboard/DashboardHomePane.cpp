@@ -6,24 +6,10 @@
 #include "core/ProgramValues.h"
 #include "core/WindowBehaviour.h"
 #include "core/mlib_FIL.h"
+#include "dashboard/SocialPages.h"
 
 using namespace tess;
 
-namespace {
-
-// The maker's social pages, by the index of the image that opens them: 0 and 1 the
-// first, 2 and 4 the second, 3 and 5 the third.
-QString socialPageAddress(int index)
-{
-    switch (index) {
-    case 0: case 1: return SiteAddress + QStringLiteral("social/facebook/");
-    case 2: case 4: return SiteAddress + QStringLiteral("social/linkedin/");
-    case 3: case 5: return SiteAddress + QStringLiteral("social/twitter/");
-    default: return {};
-    }
-}
-
-}  // namespace
 
 // Writes a label's caption only when it changes, so the 18 ticks a second repaint
 // nothing while the texts stay.
@@ -63,9 +49,8 @@ void mdb_IDX::lablSETTINGS_Click(int index)
 
 void mdb_IDX::imgSOCIAL_Click(int index)
 {
-    const QString address = socialPageAddress(index);
-    if (!address.isEmpty())
-        WebLinkOpen(QString::number(winId()), QString(), address);
+    if (const std::optional<SocialPage> page = SocialPageOfImage(index))
+        WebLinkOpen(QString::number(winId()), QString(), SocialPageAddress(*page));
 }
 
 void mdb_IDX::HandOver(int, int, double, double) { HandCursorSet(); }

@@ -11,6 +11,7 @@
 #include "dashboard/DashboardDesignTable.h"
 #include "dashboard/DashboardLayout.h"
 #include "dashboard/ProgramExiting.h"
+#include "dashboard/SocialPages.h"
 #include "dashboard/WidgetTable.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
@@ -134,6 +135,9 @@ void mdb_IDX::Form_Load()
         control(name)->setFontName(ThemeSettings.PanelFont);
     for (const char* name : {"lblPANECLOCK", "lblSTYLE", "lblNUMBER"})
         control(name)->setFontName(ThemeSettings.BarFont);
+    for (Image* image : controls<Image>("imgSOCIAL"))
+        if (const std::optional<SocialPage> page = SocialPageOfImage(image->Index()))
+            image->setPicture(SocialPicture(*page));
     // The toolbar icons let the mouse through to their boxes.
     for (Control* icon : controls("imgBTN"))
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
