@@ -97,3 +97,35 @@ TEST(CalculatorLayout, TinyWindowsStillLayOut)
         EXPECT_EQ(layout.key(K::Digit7).width(), 567);
     }
 }
+
+TEST(CalculatorLayout, DisplayFontShrinksOnlyWhereTheNumberWouldNotFit)
+{
+    // Default size: the display's right edge at 4300, the band's text margin at 60.
+    const CalculatorLayout layout = CalculatorLayoutCompute(4500, 2500);
+    const struct {
+        double textWidth;
+        double besideWidth;   // the wider of memory line and function label; 0 when both are empty
+        double fontSize;
+    } cases[] = {
+        {3000, 0, 18},             // fits
+        {4240, 0, 18},             // exactly reaches the margin
+        {8480, 0, 9},              // twice too wide: half the size
+        {3580, 600, 18},           // fits beside a memory line 600 wide and its gap of 60
+        {7160, 600, 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(layout.displayFontSizeFitting(18, c.textWidth, c.besideWidth), c.fontSize)
+            << c.textWidth << " beside " << c.besideWidth;
+    // A band too narrow for any text gives no size, which leaves the font as it is.
+    EXPECT_EQ(CalculatorLayoutCompute(200, 2500).displayFontSizeFitting(18, 100, 0), 0);
+}
+
+TEST(CalculatorLayout, FunctionLabelStaysAboveTheShadowLine)
+{
+    const CalculatorLayout layout = CalculatorLayoutCompute(4500, 2500);   // shadow line at 485
+    EXPECT_EQ(layout.functionTop(0), 300);
+    EXPECT_EQ(layout.functionTop(185), 300);
+    EXPECT_EQ(layout.functionTop(285), 200);
+    EXPECT_EQ(layout.functionTop(600), 0);
+    EXPECT_EQ(CalculatorLayoutCompute(4500, 5000).functionTop(285), 300);
+}
