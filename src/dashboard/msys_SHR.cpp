@@ -23,6 +23,8 @@ constexpr double kStepsTop = 3360;
 constexpr double kStepPitch = 240;
 constexpr double kStepsGap = 120;
 constexpr double kFacebookBoxTop = 4920;
+// Space below the Close button.
+constexpr double kBottomMargin = 90;
 
 const QString kNotes = QStringLiteral(
     "It would be great if we share our themes. Its a good inspiration to others to see how we all use them. "
@@ -55,7 +57,7 @@ DesignTable makeDesign()
                  .height = 195, .toolTip = "Read my Facebook Page", .stretch = true});
     c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .width = 645, .height = 255, .create = uctl_BTN::create});
 
-    c.push_back({.kind = Kind::PictureBox, .name = "pfrMAIN", .left = 120, .top = 450, .width = 5775, .height = 5820,
+    c.push_back({.kind = Kind::PictureBox, .name = "pfrMAIN", .left = 120, .top = 450, .width = 5775, .height = 5790,
                  .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lablNOTES", .container = "pfrMAIN", .left = 600, .top = 240,
                  .width = 4395, .height = 1035, .caption = kNotes, .font = bold, .backStyle = 0, .alignment = 2,
@@ -121,8 +123,8 @@ void msys_SHR::Form_Load()
 
 void msys_SHR::StepsPlace()
 {
-    // A step too long for one line in the UI font wraps, and what lies below moves down
-    // (the window grows with it), so no step is cut off.
+    // A step too long for one line in the UI font wraps, and what lies below moves down,
+    // the window growing to hold it, so no step and no button is cut off.
     double top = kStepsTop;
     for (Label* step : controls<Label>("lblHOWSHARE")) {
         step->setWordWrap(true);
@@ -131,17 +133,21 @@ void msys_SHR::StepsPlace()
         top += std::max(kStepPitch, step->Height());
     }
     const double shift = std::max(0.0, top + kStepsGap - kFacebookBoxTop);
-    if (shift == 0)
-        return;
-    for (const char* name : {"lablFBCLICK", "lblFB", "btnCLOSE"}) {
-        Control* c = control(name);
-        c->setTop(c->Top() + shift);
+    if (shift > 0) {
+        for (const char* name : {"lablFBCLICK", "lblFB", "btnCLOSE"}) {
+            Control* c = control(name);
+            c->setTop(c->Top() + shift);
+        }
+        for (const char* name : {"pfrMAIN", "pagSETTINGS"}) {
+            Control* c = control(name);
+            c->setHeight(c->Height() + shift);
+        }
     }
-    for (const char* name : {"pfrMAIN", "pagSETTINGS"}) {
-        Control* c = control(name);
-        c->setHeight(c->Height() + shift);
-    }
-    setHeight(Height() + shift);
+    // A large UI font also makes the Close button taller.
+    const Control* button = control("btnCLOSE");
+    const double missing = button->Top() + button->Height() + kBottomMargin - ScaleHeight();
+    if (missing > 0)
+        setHeight(Height() + missing);
 }
 
 void msys_SHR::lablFBCLICK_Click()
