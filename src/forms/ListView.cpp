@@ -1,0 +1,67 @@
+#include "forms/ListView.h"
+
+#include <QListWidget>
+
+namespace tess {
+namespace {
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kPictureRole = Qt::UserRole + 1;
+}  // namespace
+
+ListView::ListView(QWidget* parent) : Control(parent), m_list(new QListWidget(this))
+{
+    setBackColor(qint32(0x80000005));
+    setForeColor(qint32(0x80000008));
+    m_list->setViewMode(QListView::IconMode);
+    m_list->setMovement(QListView::Static);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setWrapping(true);
+    m_list->setSpacing(4);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit ItemClick(m_list->row(item) + 1); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &ListView::DblClick);
+    host(m_list);
+}
+
+void ListView::ListItemsClear() { m_list->clear(); }
+
+void ListView::ListItemAdd(const QString& key, const QString& text, const QImage& picture)
+{
+    if (m_list->count() == 0 && !picture.isNull())
+        m_list->setIconSize(picture.size());
+    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), text);
+    item->setData(kKeyRole, key);
+    item->setData(kPictureRole, picture);
+    item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_list->addItem(item);
+}
+
+int ListView::ListItemsCount() const { return m_list->count(); }
+
+QString ListView::ListItemKey(int index) const
+{
+    const QListWidgetItem* item = m_list->item(index - 1);
+    return item ? item->data(kKeyRole).toString() : QString();
+}
+
+QString ListView::ListItemText(int index) const
+{
+    const QListWidgetItem* item = m_list->item(index - 1);
+    return item ? item->text() : QString();
+}
+
+QImage ListView::ListItemPicture(int index) const
+{
+    const QListWidgetItem* item = m_list->item(index - 1);
+    return item ? item->data(kPictureRole).value<QImage>() : QImage();
+}
+
+int ListView::SelectedIndex() const
+{
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? 0 : m_list->row(selected.first()) + 1;
+}
+
+}  // namespace tess
