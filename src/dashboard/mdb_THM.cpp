@@ -365,7 +365,6 @@ void mdb_THM::ColorChoose(const QString& swatchName, qint32& themeValue)
 {
     Control* swatch = control(swatchName);
     QColorDialog dialog(SystemColors::toQColor(swatch->BackColor()), this);
-    dialog.setWindowModality(Qt::ApplicationModal);
     if (dialog.exec() != QDialog::Accepted || !isLoaded())
         return;
     const QColor chosen = dialog.selectedColor();
