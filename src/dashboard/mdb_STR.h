@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/UpdateChecker.h"
 #include "forms/Form.h"
 
 // The store form: a window that is loaded at start and never shown. It holds what several
@@ -29,6 +30,10 @@ public:
     // timer, the icons, the glyphs and the context menu are left as they are.
     Q_INVOKABLE void ScratchClear();
 
+    // Starts the update check on the download control cls_dlmgr1; report: the user asked
+    // for it (see controls/UpdateChecker.h).
+    Q_INVOKABLE void UpdateCheckStart(bool report) { m_updates.UpdateCheckStart(report); }
+
 protected:
     void connectEvents() override;
     void Form_Load() override;
@@ -54,4 +59,6 @@ private:
     void windowShow(const char* name);
     // Disables the items whose window the program does not have.
     void contextItemsAvailableSet();
+
+    tess::UpdateChecker m_updates;
 };
