@@ -3,8 +3,10 @@
 #include "core/TextBlanks.h"
 #include "forms/BusyPointer.h"
 #include "forms/Inputs.h"
+#include "forms/ListView.h"
 
 #include <QFontDatabase>
+#include <QSet>
 
 #include <algorithm>
 
@@ -88,6 +90,20 @@ void FontSizesListFill(ListBox* list)
         return;
     fontSizesFill(list);
     list->setListIndex(FontSizes().indexOf(QStringLiteral("10")));
+}
+
+void IconListFill(const ImageList& images, ListView* view)
+{
+    if (!view)
+        return;
+    QSet<QString> keys;
+    for (int i = 1; i <= view->ListItemsCount(); ++i)
+        keys.insert(view->ListItemKey(i));
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const QString key = QLatin1Char('M') + QString::number(i + 1);
+        if (!keys.contains(key))
+            view->ListItemAdd(key, images.at(i).key, images.at(i).picture);
+    }
 }
 
 }  // namespace tess

@@ -1,8 +1,10 @@
 #pragma once
 
-// Filling and extending the list controls of dialogs: entered-text histories, font names
-// and font sizes. Each shows the busy pointer while it runs where it loops, and sets the
-// default pointer at the end, whatever pointer the caller had.
+// Filling and extending the list controls of dialogs: entered-text histories, font names,
+// font sizes and icon lists. ComboItemAdd and the font-name fills show the busy pointer
+// while they run, and set the default pointer at the end, whatever pointer the caller had.
+
+#include "core/ImageList.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +13,7 @@ namespace tess {
 
 class ComboBox;
 class ListBox;
+class ListView;
 
 // Adds a text to a combo box's list as its newest entry: the first entry equal to it
 // (letter case counts) is removed, the text is appended at the end and becomes the combo
@@ -36,5 +39,12 @@ const QStringList& FontSizes();
 // gets no text.
 void FontSizesComboFill(ComboBox* combo);
 void FontSizesListFill(ListBox* list);
+
+// Adds one item per picture of the image list to the list view, in the list's order: item
+// key "M" followed by the picture's number from 1 (M1, M2, ...), the picture's key as its
+// text and the picture as its icon, so that item n shows picture n. The list view is not
+// cleared first (a caller that changes image lists clears it), and an item whose key the
+// list view holds already is not added again.
+void IconListFill(const ImageList& images, ListView* view);
 
 }  // namespace tess
