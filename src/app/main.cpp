@@ -1,3 +1,4 @@
+#include "core/ProgramIcon.h"
 #include "core/ProgramStart.h"
 #include "forms/Form.h"
 #include "platform/Fonts.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Tessarine");
     // The program ends when its last window unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(tess::ProgramIcon());
     tess::Fonts::registerApplicationFonts();
     tess::SystemColors::applyPalette(app.palette());
 

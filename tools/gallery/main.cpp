@@ -3,6 +3,7 @@
 // (DIR defaults to "gallery"). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
 // it also works under xvfb-run with QT_QPA_PLATFORM=xcb.
 
+#include "core/ProgramGlobals.h"
 #include "forms/FormRegistry.h"
 #include "forms/Gallery.h"
 #include "platform/Fonts.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
 
     // Windows are drawn with the program's symbol fonts and in its theme, as the program
     // sets them up at start.
+    tess::ProgramGlobalsSet();
     tess::Fonts::registerApplicationFonts();
     tess::ThemeSettingsLoad();
 
