@@ -38,7 +38,7 @@ struct TextFont {
 // fonts-dejavu-core and fonts-liberation2 provide these (scripts/deps installs them);
 // "DejaVu Sans Condensed" comes with fonts-dejavu-extra where that is installed.
 const TextFont kTextFonts[] = {
-    {"Tahoma", {"DejaVu Sans", "Liberation Sans", nullptr}},
+    {"Tahoma", {"Liberation Sans", "DejaVu Sans", nullptr}},
     {"Trebuchet MS", {"DejaVu Sans", "Liberation Sans", nullptr}},
     {"Times New Roman", {"Liberation Serif", "DejaVu Serif", nullptr}},
     {"Courier New", {"Liberation Mono", "DejaVu Sans Mono", nullptr}},

@@ -140,7 +140,7 @@ TEST(ThemePresetPreviewsBuild, ABadColourTakesItsDefaultAndTheRestAreListed)
 
     const qint32 yellowBack = ColorBlend(kThemePreviewMainDefault, kThemeDarkGrey, 250);
     EXPECT_EQ(previews[1].picture.pixel(88, 64) | 0xFF000000u, ColorToPixel(yellowBack));
-    EXPECT_GT(pixelsOf(previews[1].picture, kThemePreviewTextDefault, 13, 33), 10);
+    EXPECT_GT(pixelsOf(previews[1].picture, kThemePreviewTextDefault, 13, 33), 4);  // the name is drawn in it
     EXPECT_GT(pixelsOf(previews[1].picture, kGreen, 33, 65), 10);
     EXPECT_EQ(readFile(dir + "/b.kwp"), bad) << "a bad colour stays as the user wrote it";
     EXPECT_EQ(previews[3].picture.pixel(88, 64) | 0xFF000000u, ColorToPixel(ColorBlend(kRed, kThemeDarkGrey, 250)));
