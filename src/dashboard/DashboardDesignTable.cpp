@@ -124,6 +124,9 @@ void toolbar(std::vector<ControlDesign>& c)
     const char* tips[] = {kThemeLinkTip, "Hide Opened Widgets", "Show all Hidden Widgets", kSettingsLinkTip,
                           "", "Set the Wallpaper", "Share Theme"};
     const char* captions[] = {"Theme Editor", "Hide Opened", "Show Opened", "Settings", "", "Wallpaper", ""};
+    const char* pictures[] = {":/icons/toolbar/theme.png", ":/icons/toolbar/hide.png", ":/icons/toolbar/show.png",
+                              ":/icons/toolbar/settings.png", "", ":/icons/toolbar/wallpaper.png",
+                              ":/icons/toolbar/share.png"};
 
     // The hover frame lies under the boxes, the icons and captions over them, so an
     // opaque box never covers its own icon.
@@ -138,7 +141,8 @@ void toolbar(std::vector<ControlDesign>& c)
     for (const DD::ToolbarItem& item : DD::Toolbar)
         c.push_back({.kind = Kind::Image, .name = "imgBTN", .index = item.index, .container = "pfrTOP",
                      .left = item.box.left(), .top = item.box.top(), .width = item.icon.width(),
-                     .height = item.icon.height(), .toolTip = tips[item.index], .stretch = true});
+                     .height = item.icon.height(), .toolTip = tips[item.index], .stretch = true,
+                     .picture = pictures[item.index]});
     for (const DD::ToolbarItem& item : DD::Toolbar) {
         if (!item.caption)
             continue;

@@ -372,6 +372,24 @@ TEST_F(DashboardWindow, ToolbarHoverFramesTheBoxAndTheLeaveCheckResetsIt)
     EXPECT_TRUE(dashboard()->control<Timer>("tmrBOX")->Enabled());
 }
 
+// Every toolbar item shows its own picture: 40 pixels for the square items, 16 for the
+// two half-height ones.
+TEST_F(DashboardWindow, EachToolbarItemHasItsOwnIcon)
+{
+    const QList<Image*> icons = dashboard()->controls<Image>("imgBTN");
+    ASSERT_EQ(icons.size(), qsizetype(DashboardDesign::Toolbar.size()));
+    for (const DashboardDesign::ToolbarItem& item : DashboardDesign::Toolbar) {
+        const QPixmap picture = dashboard()->control<Image>("imgBTN", item.index)->Picture();
+        const int side = item.smallIcon ? 16 : 40;
+        EXPECT_EQ(picture.size(), QSize(side, side)) << "item " << item.index;
+        for (Image* other : icons) {
+            if (other->Index() != item.index) {
+                EXPECT_NE(picture.toImage(), other->Picture().toImage()) << item.index << " " << other->Index();
+            }
+        }
+    }
+}
+
 TEST_F(DashboardWindow, HomeClockFollowsTheClockStyle)
 {
     const QString clock = RegistryBaseKey() + "falc_SET\\Details";

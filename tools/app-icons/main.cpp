@@ -3,7 +3,10 @@
 //   app-icons resources/icons
 //
 // writes apps/0.png to apps/7.png (48 x 48, by widget index: alarm clock, calculator,
-// calendar, notes, stopwatch, timer, whiteboard, weather) and open-mark.png (16 x 16).
+// calendar, notes, stopwatch, timer, whiteboard, weather), open-mark.png (16 x 16) and the
+// dashboard toolbar's icons under toolbar/: theme.png, settings.png, wallpaper.png and
+// share.png (40 x 40), hide.png and show.png (16 x 16). The toolbar icons sit on the
+// coloured toolbar strip, so they are drawn light with a dark edge.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -14,11 +17,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
 const QColor kInk(48, 52, 60);
 const QColor kPaper(250, 250, 246);
+const QColor kEdge(30, 40, 60, 150);
 
 QImage canvas(int size)
 {
@@ -204,6 +210,121 @@ void openMark(QPainter& p)
     p.drawPolyline(QPolygonF({QPointF(4.5, 8.2), QPointF(7, 10.7), QPointF(11.5, 5.5)}));
 }
 
+void themePalette(QPainter& p)
+{
+    QPainterPath board;
+    board.addEllipse(QRectF(3, 5, 34, 30));
+    QPainterPath thumb;
+    thumb.addEllipse(QRectF(21, 22, 8, 7));
+    QPainterPath notch;
+    notch.addEllipse(QRectF(25, 26, 12, 12));
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kPaper);
+    p.drawPath(board.subtracted(thumb).subtracted(notch));
+    p.setPen(Qt::NoPen);
+    const std::pair<QPointF, QColor> dabs[] = {{{11, 14}, QColor(214, 60, 52)},
+                                               {{19, 11}, QColor(240, 170, 30)},
+                                               {{27, 13}, QColor(46, 160, 67)},
+                                               {{10, 23}, QColor(40, 120, 200)}};
+    for (const auto& [centre, colour] : dabs) {
+        p.setBrush(colour);
+        p.drawEllipse(centre, 3.3, 3.3);
+    }
+    // The brush lies across the palette's lower right.
+    p.save();
+    p.translate(30, 30);
+    p.rotate(-45);
+    p.setPen(QPen(kEdge, 1));
+    p.setBrush(QColor(140, 90, 50));
+    p.drawRoundedRect(QRectF(-2, -2, 4, 14), 2, 2);
+    p.setBrush(QColor(200, 205, 215));
+    p.drawRect(QRectF(-2.5, -6, 5, 4));
+    p.setBrush(QColor(214, 60, 52));
+    QPainterPath tip;
+    tip.moveTo(-2.5, -6);
+    tip.cubicTo(-2.5, -10, 0, -13, 0, -13);
+    tip.cubicTo(0, -13, 2.5, -10, 2.5, -6);
+    tip.closeSubpath();
+    p.drawPath(tip);
+    p.restore();
+}
+
+void settingsGear(QPainter& p)
+{
+    const QPointF centre(20, 20);
+    QPainterPath gear;
+    gear.addEllipse(centre, 12.5, 12.5);
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        QPainterPath t;
+        t.addRoundedRect(QRectF(-3.5, -18, 7, 8), 1.5, 1.5);
+        QTransform turn;
+        turn.translate(centre.x(), centre.y());
+        turn.rotate(tooth * 45.0);
+        gear = gear.united(turn.map(t));
+    }
+    QPainterPath hole;
+    hole.addEllipse(centre, 5.5, 5.5);
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kPaper);
+    p.drawPath(gear.subtracted(hole));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 130, 145));
+    p.drawEllipse(centre, 2, 2);
+}
+
+void wallpaperScreen(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(17, 29, 6, 5));
+    p.setPen(QPen(kEdge, 1.5));
+    p.drawRoundedRect(QRectF(11, 33, 18, 4), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(2, 5, 36, 26), 2.5, 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 190, 240));
+    p.drawRect(QRectF(5, 8, 30, 20));
+    p.setBrush(QColor(255, 200, 40));
+    p.drawEllipse(QPointF(28, 13), 3, 3);
+    p.setBrush(QColor(46, 140, 67));
+    p.drawPolygon(QPolygonF({QPointF(5, 28), QPointF(5, 23), QPointF(14, 14), QPointF(22, 22), QPointF(26, 19),
+                             QPointF(35, 26), QPointF(35, 28)}));
+}
+
+void shareNodes(QPainter& p)
+{
+    const QPointF left(10, 20), top(30, 9), bottom(30, 31);
+    p.setPen(QPen(kPaper, 3));
+    p.drawLine(left, top);
+    p.drawLine(left, bottom);
+    p.setPen(QPen(kEdge, 1.5));
+    p.setBrush(kPaper);
+    for (const QPointF& node : {left, top, bottom})
+        p.drawEllipse(node, 6, 6);
+}
+
+// The eye of the hide and show items; hide strikes it through.
+void eye(QPainter& p, bool struck)
+{
+    QPainterPath lids;
+    lids.moveTo(0.5, 8);
+    lids.quadTo(8, -1.5, 15.5, 8);
+    lids.quadTo(8, 17.5, 0.5, 8);
+    p.setPen(QPen(kEdge, 1));
+    p.setBrush(kPaper);
+    p.drawPath(lids);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 120, 200));
+    p.drawEllipse(QPointF(8, 8), 3.6, 3.6);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(8, 8), 1.6, 1.6);
+    if (!struck)
+        return;
+    p.setPen(QPen(kEdge, 3.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2.5, 14), QPointF(13.5, 2));
+    p.setPen(QPen(QColor(214, 60, 52), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2.5, 14), QPointF(13.5, 2));
+}
+
 bool draw(const QString& path, int size, const std::function<void(QPainter&)>& paint)
 {
     QImage image = canvas(size);
@@ -229,7 +350,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(out + "/apps"))
+    if (!QDir().mkpath(out + "/apps") || !QDir().mkpath(out + "/toolbar"))
         return 1;
     const std::function<void(QPainter&)> apps[] = {alarmClock, calculator, calendar, notes,
                                                    stopwatch,  timer,      whiteboard, weather};
@@ -237,5 +358,15 @@ int main(int argc, char** argv)
     for (int i = 0; i < 8; ++i)
         ok = draw(QStringLiteral("%1/apps/%2.png").arg(out).arg(i), 48, apps[i]) && ok;
     ok = draw(out + "/open-mark.png", 16, openMark) && ok;
+    const std::tuple<const char*, int, std::function<void(QPainter&)>> toolbar[] = {
+        {"theme", 40, themePalette},
+        {"settings", 40, settingsGear},
+        {"wallpaper", 40, wallpaperScreen},
+        {"share", 40, shareNodes},
+        {"hide", 16, [](QPainter& p) { eye(p, true); }},
+        {"show", 16, [](QPainter& p) { eye(p, false); }},
+    };
+    for (const auto& [name, size, paint] : toolbar)
+        ok = draw(QStringLiteral("%1/toolbar/%2.png").arg(out, QLatin1String(name)), size, paint) && ok;
     return ok ? 0 : 1;
 }
