@@ -24,6 +24,8 @@ using namespace tess;
 
 namespace {
 
+using tess::test::writeFile;
+
 QStringList g_log;
 const DesignTable kPlain{.window = {.caption = "", .clientWidth = 1500, .clientHeight = 1000}};
 
@@ -232,13 +234,6 @@ TEST_F(ProgramStart, ProgramGlobalsAreTheSameUnderEveryLocale)
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 QByteArray readFile(const QString& path)
 {

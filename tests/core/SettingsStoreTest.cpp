@@ -19,16 +19,13 @@ using namespace tess;
 
 namespace {
 
+using tess::test::readFile;
+
 const QString kDetails = RegistryBaseKey() + "mdb_SET\\Details";
 const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 
 QString autostartEntry() { return test::folders().config + "/autostart/tessarine.desktop"; }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class SettingsStoreTest : public ::testing::Test {
 protected:

@@ -10,11 +10,8 @@ using namespace tess;
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using tess::test::readFile;
+
 
 const QStringList kThemeFolders{"classic", "contrast", "custom", "flat", "glass", "led", "retro", "white"};
 

@@ -17,18 +17,13 @@ using namespace tess;
 
 namespace {
 
+using tess::test::writeFile;
+
 QString scratch(const QString& relative = QString())
 {
     return relative.isEmpty() ? test::folders().scratch : test::folders().scratch + "/" + relative;
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(content);
-}
 
 QByteArray readFile(const QString& path)
 {

@@ -30,6 +30,8 @@ using namespace tess;
 
 namespace {
 
+using tess::test::writeFile;
+
 const DesignTable kBareWindow{.window = {.caption = "", .clientWidth = 3000, .clientHeight = 2000}};
 
 // Stands in for the dashboard: records the theme each ThemeRefresh saw.
@@ -61,13 +63,6 @@ QString themesFolder(const QString& folder)
     return ProgramFolder::path() + QStringLiteral("/themes/") + folder;
 }
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
 
 // Runs `answer` on the modal dialog of type D as soon as one is open.
 template <class D> void whenModalOpen(std::function<void(D*)> answer)

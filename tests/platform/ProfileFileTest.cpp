@@ -17,6 +17,8 @@ using tess::ProfileFile;
 
 namespace {
 
+using tess::test::writeFile;
+
 QString scratch(const QString& name) { return tess::test::folders().scratch + "/" + name; }
 
 QByteArray readFile(const QString& path)
@@ -25,12 +27,6 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 }  // namespace
 

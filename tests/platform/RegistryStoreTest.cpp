@@ -27,21 +27,13 @@ using tess::ValueType;
 
 namespace {
 
+using tess::test::writeFile;
+using tess::test::readFile;
+
 const QString kKey = QStringLiteral("SOFTWARE\\Tessarine\\mdb_SET\\Details");
 const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QStringList asideFiles(const QString& folder)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace tess::test {
@@ -16,5 +17,10 @@ const Folders& folders();
 
 // Path of a file under tests/fixtures.
 QString fixture(const QString& relativePath);
+
+// Writes the bytes to the file, creating its folder; a failure fails the current test.
+void writeFile(const QString& path, const QByteArray& bytes);
+// The file's bytes; empty when it cannot be read.
+QByteArray readFile(const QString& path);
 
 }  // namespace tess::test

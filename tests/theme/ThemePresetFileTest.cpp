@@ -13,20 +13,12 @@ using namespace tess;
 
 namespace {
 
+using tess::test::writeFile;
+using tess::test::readFile;
+
 QString folder() { return test::folders().scratch; }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every value different from the defaults, the colours including both system constants.
 ThemeValues sampleValues()
