@@ -7,7 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/WindowBehaviour.h"
 #include "core/mlib_FNT.h"
-#include "dashboard/DialogTabStrip.h"
+#include "dashboard/DialogSetup.h"
 #include "dashboard/WebcamRefresh.h"
 #include "theme/DialogTheme.h"
 
@@ -121,9 +121,7 @@ void mdb_SET::connectEvents()
     on("btnCANCEL", &CommandButton::Click, &mdb_SET::btnCANCEL_Click);
     on("picCLOSE", &Control::Click, &mdb_SET::picCLOSE_Click);
     on("pagSETTINGS", &uctl_PAG::Click, &mdb_SET::pagSETTINGS_Click);
-    const auto drag = [this](int button, int, double, double) { FormDragStart(this, button); };
-    on("lttTITLE", &Control::MouseMove, drag);
-    on("pagSETTINGS", &Control::MouseMove, drag);
+    DialogDragConnect(this);
 }
 
 void mdb_SET::Form_Load()

@@ -7,7 +7,7 @@
 #include "core/WindowBehaviour.h"
 #include "core/mlib_FIL.h"
 #include "core/mlib_FNT.h"
-#include "dashboard/DialogTabStrip.h"
+#include "dashboard/DialogSetup.h"
 #include "dashboard/SocialPages.h"
 #include "platform/SystemColors.h"
 #include "theme/DialogTheme.h"
@@ -104,13 +104,8 @@ void msys_ABT::connectEvents()
     onArray("lbhLINK", &Label::Click, &msys_ABT::lbhLINK_Click);
     on("lbhWEBSITE", &Label::Click, &msys_ABT::lbhWEBSITE_Click);
     onArray("imgSOCIAL", &Image::Click, &msys_ABT::imgSOCIAL_Click);
-    const auto drag = [this](int button, int, double, double) { FormDragStart(this, button); };
-    on("lttTITLE", &Control::MouseMove, drag);
-    on("pagSETTINGS", &Control::MouseMove, drag);
-    const auto hand = [](int, int, double, double) { HandCursorSet(); };
-    on("lbhLINK", &Control::MouseMove, hand);
-    on("lbhWEBSITE", &Control::MouseMove, hand);
-    on("imgSOCIAL", &Control::MouseMove, hand);
+    DialogDragConnect(this);
+    HandCursorConnect(this, {"lbhLINK", "lbhWEBSITE", "imgSOCIAL"});
 }
 
 void msys_ABT::Form_Load()

@@ -6,7 +6,7 @@
 #include "core/WindowBehaviour.h"
 #include "core/mlib_FIL.h"
 #include "core/mlib_FNT.h"
-#include "dashboard/DialogTabStrip.h"
+#include "dashboard/DialogSetup.h"
 #include "dashboard/SocialPages.h"
 #include "platform/SystemColors.h"
 #include "theme/DialogTheme.h"
@@ -99,12 +99,8 @@ void msys_SHR::connectEvents()
     on("picCLOSE", &Control::Click, &msys_SHR::picCLOSE_Click);
     on("lablFBCLICK", &Label::Click, &msys_SHR::lablFBCLICK_Click);
     on("lblFB", &Label::Click, &msys_SHR::lblFB_Click);
-    const auto drag = [this](int button, int, double, double) { FormDragStart(this, button); };
-    on("lttTITLE", &Control::MouseMove, drag);
-    on("pagSETTINGS", &Control::MouseMove, drag);
-    const auto hand = [](int, int, double, double) { HandCursorSet(); };
-    on("lablFBCLICK", &Control::MouseMove, hand);
-    on("lblFB", &Control::MouseMove, hand);
+    DialogDragConnect(this);
+    HandCursorConnect(this, {"lablFBCLICK", "lblFB"});
 }
 
 void msys_SHR::Form_Load()

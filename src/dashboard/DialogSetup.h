@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace tess {
 
 class Form;
@@ -11,5 +13,13 @@ class Form;
 // refreshed, has its active tab set to 2 and then to 1, which draws the dialog's only tab
 // selected, and goes behind every other control. A dialog without the strip is left alone.
 void DialogTabStripReady(Form* dialog, const QString& fontName, double fontSize);
+
+// A caption-less dialog is dragged by its title label lttTITLE and its tab strip
+// pagSETTINGS: a mouse move over either starts the drag (and the edge snap). Call it from
+// the dialog's connectEvents, since the controls are made anew at every load.
+void DialogDragConnect(Form* dialog);
+
+// The hand pointer over the named controls (links and link-like pictures).
+void HandCursorConnect(Form* window, std::initializer_list<const char*> names);
 
 }  // namespace tess
