@@ -79,6 +79,7 @@ void mdb_IDX::connectEvents()
     on("pfrTOP", &PictureBox::MouseMove, &mdb_IDX::pfrTOP_MouseMove);
 
     on("mnuFILEWEBCAM", &Menu::Click, &mdb_IDX::mnuFILEWEBCAM_Click);
+    on("mnuHELPTB", &Menu::Click, &mdb_IDX::mnuHELPTB_Click);
     on("mnuFILESHARE", &Menu::Click, &mdb_IDX::mnuFILESHARE_Click);
     on("mnuFILEHIDE", &Menu::Click, &mdb_IDX::mnuFILEHIDE_Click);
     on("mnuFILEEXIT", &Menu::Click, &mdb_IDX::mnuFILEEXIT_Click);

@@ -120,6 +120,7 @@ private:
     void mnuHELPSUPPORT_Click();
     void mnuHELPUPDATES_Click();
     void mnuHELPABOUT_Click();
+    void mnuHELPTB_Click();
     // Disables the commands whose window the program does not have.
     void CommandsAvailableSet();
 
