@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -243,6 +244,11 @@ QString soffice()
 bool loConvert(const QString& filter, const QStringList& files, const QString& outDir)
 {
     const QString profile = QUrl::fromLocalFile(tess::test::folders().scratch + "/lo-profile").toString();
+    // One conversion at a time across test processes: several first starts of LibreOffice
+    // at once on a busy machine outlast the time-out below.
+    QLockFile lock(QDir::temp().filePath(QStringLiteral("tessarine-soffice.lock")));
+    lock.setStaleLockTime(0);
+    lock.tryLock(300000);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(soffice(), QStringList{"-env:UserInstallation=" + profile, "--headless", "--norestore", "--convert-to", filter,
