@@ -20,15 +20,13 @@ namespace {
 
 constexpr int kItemDataRole = Qt::UserRole;
 
-bool sortsBefore(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
-
 // Where a sorted list puts a new item: after the items equal to it.
 int sortedPosition(const QAbstractItemModel* model, const QString& item)
 {
     int low = 0, high = model->rowCount();
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (sortsBefore(item, model->index(middle, 0).data(Qt::DisplayRole).toString()))
+        if (ListSortsBefore(item, model->index(middle, 0).data(Qt::DisplayRole).toString()))
             high = middle;
         else
             low = middle + 1;
@@ -44,6 +42,8 @@ int insertPosition(const QAbstractItemModel* model, bool sorted, const QString& 
 }
 
 }  // namespace
+
+bool ListSortsBefore(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 
 // ---------------------------------------------------------------- TextBox
 
@@ -160,7 +160,7 @@ void ComboBox::AddItems(const QStringList& items, const QStringList& data)
         entries.push_back({items[i], i < data.size() ? data[i] : QString()});
     if (m_sorted)
         std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry& a, const Entry& b) { return sortsBefore(a.text, b.text); });
+                         [](const Entry& a, const Entry& b) { return ListSortsBefore(a.text, b.text); });
     QList<QStandardItem*> rows;
     rows.reserve(qsizetype(entries.size()));
     for (Entry& e : entries) {

@@ -13,6 +13,9 @@ class QScrollBar;
 
 namespace tess {
 
+// The order of sorted combo and list boxes: alphabetical without regard to case.
+bool ListSortsBefore(const QString& a, const QString& b);
+
 // The control kinds built on Qt's input widgets. Their change signals fire also when
 // the program sets the value (setting ListIndex raises Click, setting Text raises Change),
 // as the windows' handlers expect.
