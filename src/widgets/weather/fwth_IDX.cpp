@@ -24,7 +24,7 @@ constexpr int kParseIntervalMs = 9999;
 
 DesignTable weatherDesign()
 {
-    DesignTable frame = WidgetFrameDesign(QStringLiteral("Weather"), {4500, 2505}, true);
+    DesignTable frame = WidgetFrameDesign(QStringLiteral("Weather"), kWidgetSizeSmall, true);
     DesignTable d{.window = frame.window};
     ControlDesign grip;
     for (ControlDesign& c : frame.controls) {
@@ -36,7 +36,7 @@ DesignTable weatherDesign()
             c.container = QStringLiteral("pfrBAR");
         d.controls.push_back(c);
     }
-    const WeatherLayout l = WeatherLayoutCompute(4500, 2505);
+    const WeatherLayout l = WeatherLayoutCompute(kWidgetSizeSmall.width, kWidgetSizeSmall.height);
     auto& c = d.controls;
     const auto text = [&](const char* name, const char* container, double left, double top, const char* caption,
                           FontDesign font) {
