@@ -158,9 +158,10 @@ void ComboBox::AddItems(const QStringList& items, const QStringList& data)
         entries.push_back({model->item(row)->text(), model->item(row)->data(kItemDataRole).toString()});
     for (qsizetype i = 0; i < items.size(); ++i)
         entries.push_back({items[i], i < data.size() ? data[i] : QString()});
-    if (m_sorted)
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry& a, const Entry& b) { return ListSortsBefore(a.text, b.text); });
+    const auto before = [](const Entry& a, const Entry& b) { return ListSortsBefore(a.text, b.text); };
+    // Lists mostly arrive in order already: one pass tells.
+    if (m_sorted && !std::is_sorted(entries.begin(), entries.end(), before))
+        std::stable_sort(entries.begin(), entries.end(), before);
     QList<QStandardItem*> rows;
     rows.reserve(qsizetype(entries.size()));
     for (Entry& e : entries) {

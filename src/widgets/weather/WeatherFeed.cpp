@@ -3,7 +3,6 @@
 #include "core/Numbers.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringConverter>
 #include <QStringDecoder>
 
@@ -20,7 +19,10 @@ QString WeatherFeedHost = QStringLiteral(TESSARINE_WEATHER_HOST);
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kTitleMarker = QStringLiteral("CDATA[Current Weather");
 constexpr qsizetype kWindow = 1000;
+// The window starts this far into the marker.
+constexpr qsizetype kWindowOffset = 6;
 
 // Blanks (spaces) off both ends; line breaks stay.
 QString blanksTrimmed(const QString& text)
@@ -106,8 +108,11 @@ QString WeatherFeedPrepare(const QString& text)
     out.reserve(text.size() + text.size() / 8 + 2);
     const qsizetype size = text.size();
     qsizetype i = 0;
+    // Where the window the parser reads ends in the output, once the marker is written.
+    qsizetype windowEnd = -1;
     // The text is read as if it ended with a line end, so its last item counts.
-    while (i < size) {
+    while (i < size && (windowEnd < 0 || out.size() < windowEnd)) {
+        const qsizetype itemStart = out.size();
         while (i < size && (text[i] == u' ' || text[i] == u'\t'))
             ++i;
         if (i < size && text[i] == u'"') {
@@ -123,6 +128,11 @@ QString WeatherFeedPrepare(const QString& text)
             while (i < size && text[i] != u',' && text[i] != u'\r' && text[i] != u'\n')
                 ++i;
             out += QStringView(text).mid(start, i - start);
+        }
+        if (windowEnd < 0) {
+            const qsizetype marker = out.indexOf(kTitleMarker, itemStart);
+            if (marker >= 0)
+                windowEnd = marker + kWindowOffset + kWindow;
         }
         out += kCrLf;
         // One delimiter: a comma, or a line end (CR LF, CR or LF).
@@ -160,10 +170,10 @@ double TempToCelsius(double fahrenheit)
 
 std::optional<WeatherReport> WeatherFeedParse(const QString& prepared, bool fahrenheitCaption)
 {
-    const qsizetype marker = prepared.indexOf(QStringLiteral("CDATA[Current Weather"));
+    const qsizetype marker = prepared.indexOf(kTitleMarker);
     if (marker < 0)
         return std::nullopt;
-    const QString window = prepared.mid(marker + 6, kWindow);
+    const QString window = prepared.mid(marker + kWindowOffset, kWindow);
     const qsizetype titleEnd = window.indexOf(u']');
     const qsizetype open = window.indexOf(QStringLiteral("<description>"));
     const qsizetype close = open < 0 ? -1 : window.indexOf(QStringLiteral("</description>"), open);
@@ -198,9 +208,11 @@ std::optional<WeatherReport> WeatherFeedParse(const QString& prepared, bool fahr
     const qsizetype lineEnd = condition.indexOf(kCrLf);
     r.description = lineEnd < 0 ? condition : condition.left(lineEnd);
     QString reading = lineEnd < 0 ? QString() : condition.mid(lineEnd + 2 + 4);
-    const qsizetype readingEnd = reading.indexOf(QRegularExpression(QStringLiteral("[ \\r\\n]")));
-    if (readingEnd >= 0)
-        reading.truncate(readingEnd);
+    for (qsizetype c = 0; c < reading.size(); ++c)
+        if (reading[c] == u' ' || reading[c] == u'\r' || reading[c] == u'\n') {
+            reading.truncate(c);
+            break;
+        }
 
     if (r.description.isEmpty())
         r.description = QStringLiteral("None");

@@ -27,6 +27,9 @@ QString WeatherFeedDecode(const QByteArray& bytes);
 // before an item dropped, an item that begins with a double quote running to the next
 // double quote (both dropped), each item followed by CR LF. So every comma of a feed
 // becomes a line break and the blank after it goes.
+// The parser reads only the 1000 characters from the title marker on, so preparation ends
+// once those have been written: what comes back is the text prepared that far (all of it
+// when the marker is missing or near the end).
 QString WeatherFeedPrepare(const QString& text);
 
 // What one parse of a feed gives.

@@ -316,9 +316,11 @@ void fwth_SET::GetWeatherData()
         m_download.DownloadStart(WeatherFeedAddress(code), 16);
 }
 
-void fwth_SET::downloadComplete()
+void fwth_SET::downloadComplete() { FeedTake(m_download.DataBytes()); }
+
+void fwth_SET::FeedTake(const QByteArray& bytes)
 {
-    const QString prepared = WeatherFeedPrepare(WeatherFeedDecode(m_download.DataBytes()));
+    const QString prepared = WeatherFeedPrepare(WeatherFeedDecode(bytes));
     if (!WeatherFeedParse(prepared, false)) {
         failureShow(tr("the reply was no weather feed"));
         return;

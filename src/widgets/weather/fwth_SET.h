@@ -31,6 +31,10 @@ public:
     // has none) and on the dashboard; nothing while no usable feed has arrived.
     Q_INVOKABLE void DataCurrent();
 
+    // A reply has arrived: a usable feed replaces the one held and is shown; anything else
+    // is a failure (failureShow).
+    void FeedTake(const QByteArray& bytes);
+
     // The feed held: the prepared text of the last usable reply, empty before the first.
     const QString& FeedText() const { return m_feed; }
     tess::uctl_WEB& downloader() { return m_download; }
