@@ -4,6 +4,7 @@
 // combo box against QComboBox::addItems of the same names; and the CPU the idle program
 // takes over 60 s with the weather widget open (its parse timer running on a held feed)
 // against a widget window that carries only the frame.
+#include "IdleCpu.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/FormRegistry.h"
 #include "forms/Inputs.h"
@@ -16,27 +17,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 using namespace tess;
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 QByteArray feed(int padding)
 {
@@ -133,16 +121,8 @@ void BM_IdleCpu(benchmark::State& state)
         frame = new WidgetForm(QStringLiteral("frm_FRAME"), frameOnly, 7);
         frame->Show();
     }
-    for (auto _ : state) {
-        QApplication::processEvents();
-        const double before = cpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        QEventLoop loop;
-        QTimer::singleShot(int(state.range(1)) * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - before) / (double(wall.elapsed()) / 1000.0);
-    }
+    for (auto _ : state)
+        state.counters["cpu_percent"] = bench::idleCpuPercent(int(state.range(1)));
     if (frame) {
         frame->Unload();
         delete frame;

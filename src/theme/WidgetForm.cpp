@@ -47,6 +47,23 @@ DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edge
     return d;
 }
 
+NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize size)
+{
+    DesignTable frame = WidgetFrameDesign(caption, size, true);
+    NestedWidgetFrame nested{.design = {.window = frame.window}};
+    for (ControlDesign& c : frame.controls) {
+        if (c.name == u"lblSTRETCH") {
+            nested.grip = c;
+            nested.grip.container = QStringLiteral("pfrPANEL");
+            continue;
+        }
+        if (c.kind == Kind::Line)
+            c.container = QStringLiteral("pfrBAR");
+        nested.design.controls.push_back(c);
+    }
+    return nested;
+}
+
 WidgetForm::WidgetForm(const QString& name, const DesignTable& design, int widgetIndex)
     : Form(name, design), m_widgetIndex(widgetIndex), m_defaultSize{design.window.clientWidth, design.window.clientHeight}
 {

@@ -79,19 +79,8 @@ void fontNameSet(Control* control, const QString& family)
 
 DesignTable calculatorDesign()
 {
-    DesignTable frame = WidgetFrameDesign(QStringLiteral("Calculator"), kWidgetSizeSmall, true);
-    DesignTable d{.window = frame.window};
-    ControlDesign grip;
-    for (ControlDesign& c : frame.controls) {
-        if (c.name == u"lblSTRETCH") {
-            grip = c;
-            continue;
-        }
-        // The edge lines belong to the band.
-        if (c.kind == Kind::Line)
-            c.container = QStringLiteral("pfrBAR");
-        d.controls.push_back(c);
-    }
+    // The edge lines belong to the band.
+    auto [d, grip] = WidgetFrameDesignNested(QStringLiteral("Calculator"), kWidgetSizeSmall);
     auto& c = d.controls;
     c.push_back({.kind = Kind::Label, .name = "lblDISPLAYMEM", .container = "pfrBAR", .left = CalculatorLayout::TextLeft, .top = 0,
                  .font = FontDesign{"Courier New", kMemoryFontSize}, .backStyle = 0, .autoSize = true,
@@ -113,7 +102,6 @@ DesignTable calculatorDesign()
                      .alignment = 2, .toolTip = keyToolTip(key)});
     }
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrPANEL", .enabled = false, .interval = 100});
-    grip.container = QStringLiteral("pfrPANEL");
     grip.width = grip.height = CalculatorLayout::GripSize;
     grip.font = FontDesign{"Marlett", 12};
     c.push_back(grip);

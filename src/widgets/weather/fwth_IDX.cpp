@@ -24,18 +24,7 @@ constexpr int kParseIntervalMs = 9999;
 
 DesignTable weatherDesign()
 {
-    DesignTable frame = WidgetFrameDesign(QStringLiteral("Weather"), kWidgetSizeSmall, true);
-    DesignTable d{.window = frame.window};
-    ControlDesign grip;
-    for (ControlDesign& c : frame.controls) {
-        if (c.name == u"lblSTRETCH") {
-            grip = c;
-            continue;
-        }
-        if (c.kind == Kind::Line)
-            c.container = QStringLiteral("pfrBAR");
-        d.controls.push_back(c);
-    }
+    auto [d, grip] = WidgetFrameDesignNested(QStringLiteral("Weather"), kWidgetSizeSmall);
     const WeatherLayout l = WeatherLayoutCompute(kWidgetSizeSmall.width, kWidgetSizeSmall.height);
     auto& c = d.controls;
     const auto text = [&](const char* name, const char* container, double left, double top, const char* caption,
@@ -57,7 +46,6 @@ DesignTable weatherDesign()
     text("lblNUMBER", "pfrPANEL", 180, -120, "   ", {"Tahoma", l.numberFont});
     text("lblNUMBERDESC", "pfrPANEL", 300, 0, "Accessing Weather", {"Tahoma", l.lineFont});
     text("lblDESC", "pfrPANEL", 300, 0, "Please wait...", {"Tahoma", l.descFont});
-    grip.container = QStringLiteral("pfrPANEL");
     grip.width = grip.height = 375;
     c.push_back(grip);
     c.push_back({.kind = Kind::Timer, .name = "tmrWEATHER", .enabled = false, .interval = kParseIntervalMs});
