@@ -156,9 +156,9 @@ void WidgetForm::StoreScratchClear()
         callByName(store, "ScratchClear");
 }
 
-void WidgetForm::BarButtonsConnect(const QString& strip, const QStringList& buttons)
+void WidgetForm::BarButtonsConnect(const QString& strip, const QStringList& buttons, const QString& hoverRole)
 {
-    const QString role = strip.mid(3);
+    const QString role = hoverRole.isEmpty() ? strip.mid(3) : hoverRole;
     auto* box = findControl<Shape>(QStringLiteral("shpTB") + role);
     auto* timer = findControl<Timer>(QStringLiteral("tmr") + role);
     auto* stripBox = findControl<Control>(strip);

@@ -94,8 +94,9 @@ protected:
     // Gives the buttons of a strip (the picture box `strip`, "pfrBAR" or "pfrPANEL") their
     // hover, pressed and released looks (BarButtonLooks.h): the strip's highlight box and
     // leave timer are the shape "shpTB<role>" and the timer "tmr<role>", where the role is
-    // the strip's name without "pfr" ("shpTBBAR", "tmrBAR"). Call it from connectEvents.
-    void BarButtonsConnect(const QString& strip, const QStringList& buttons);
+    // the strip's name without "pfr" ("shpTBBAR", "tmrBAR") unless one is given (a window
+    // whose bar holds "shpTBPANEL"). Call it from connectEvents.
+    void BarButtonsConnect(const QString& strip, const QStringList& buttons, const QString& role = QString());
 
 private:
     int m_widgetIndex;
