@@ -94,7 +94,7 @@ DesignTable makeDesign()
         c.push_back({.kind = Kind::TextBox, .name = "txtMESSAGE", .index = i, .left = 1935, .top = top,
                      .width = 3015, .height = 315});
     }
-    c.push_back({.kind = Kind::Timer, .name = "tmrALARM", .interval = 100});
+    c.push_back({.kind = Kind::Timer, .name = "tmrALARM", .enabled = false, .interval = 100});  // AlarmRefresh runs it while an alarm is on
 
     d.menus = {{.name = "mnuKWTOP", .caption = "&RC Menu", .visible = false, .items = contextMenuItems()}};
     return d;
