@@ -74,6 +74,7 @@ TEST_F(ClockTimer, WakesOnTheNextSecondAndOnlyWhileShown)
 
 TEST_F(ClockTimer, ASettingChangeRefreshesOnceFromTheEventLoop)
 {
+    now = kAlmostTen + 50;  // the next second is a whole second away
     f->Show();
     const int shown = f->ticks;
     RegistryStore& store = RegistryStore::instance();
