@@ -36,6 +36,18 @@ void BM_ThemeRefreshAllWidgetsOpen(benchmark::State& state)
 }
 BENCHMARK(BM_ThemeRefreshAllWidgetsOpen)->Unit(benchmark::kMillisecond);
 
+// One Home clock tick with the dashboard shown: the clock's handler as its timer runs it.
+void BM_HomeClockTickShown(benchmark::State& state)
+{
+    mdb_IDX* dashboard = form<mdb_IDX>();
+    dashboard->Show();
+    QApplication::processEvents();
+    Timer* clock = dashboard->control<Timer>("tmrWIDGETS");
+    for (auto _ : state)
+        emit clock->Tick();
+}
+BENCHMARK(BM_HomeClockTickShown)->Unit(benchmark::kMicrosecond);
+
 // Percent of one core over `seconds` of idle event loop.
 void BM_IdleCpu(benchmark::State& state)
 {

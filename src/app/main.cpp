@@ -1,6 +1,8 @@
+#include "core/ProgramEnd.h"
 #include "core/ProgramIcon.h"
 #include "core/ProgramStart.h"
 #include "forms/Form.h"
+#include "platform/DisplayConnect.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "theme/ThemeSettings.h"
@@ -9,7 +11,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = tess::ApplicationConnect(argc, argv);
+    QApplication& app = *application;
     QApplication::setApplicationName("Tessarine");
     // The program ends when its last window unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -17,6 +20,8 @@ int main(int argc, char** argv)
     tess::Fonts::registerApplicationFonts();
     tess::SystemColors::applyPalette(app.palette());
 
+    // Signals, the session's end and quitting run the program's own exit.
+    tess::ProgramEndWatch();
     tess::Main({.enginesCreate = {}, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
     const int result = app.exec();

@@ -134,9 +134,12 @@ void mdb_IDX::pfrTOP_MouseDown(int button, int, double, double) { FormDragStart(
 
 void mdb_IDX::pfrTOP_MouseMove(int, int, double, double) { DashboardBoxesReset(); }
 
-// The toolbar at rest: every box transparent and borderless, the hover frame hidden.
+// The toolbar at rest: every box transparent and borderless, the hover frame hidden. The
+// hover timer has nothing more to watch.
 void mdb_IDX::DashboardBoxesReset()
 {
+    if (auto* timer = findControl<Timer>(QStringLiteral("tmrBOX")))
+        timer->setEnabled(false);
     const qint32 back = DashboardBoxColor(ThemeSettings);
     for (int i = 0; i <= kLastToolbarItem; ++i)
         if (auto* box = findControl<Label>(QStringLiteral("laabBOX"), i)) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ClockText.h"
 #include "core/DateTimeFormat.h"
+#include "core/SettingsCache.h"
 #include "forms/Form.h"
 
 // The dashboard: the one window that opens and closes the eight widgets. Its side list
@@ -136,4 +138,5 @@ private:
     // The one formatter of the Home clock: it keeps the locale's names, so a tick does not
     // ask the locale again.
     tess::DateTimeFormat m_dateFormat;
+    tess::SettingsCache<tess::ClockStyle> m_clockStyle{tess::ClockStyleRead};
 };

@@ -90,7 +90,7 @@ DesignTable makeDesign()
         c.push_back({.kind = Kind::TextBox, .name = "txtMESSAGE", .index = i, .left = 1935, .top = top,
                      .width = 3015, .height = 315});
     }
-    c.push_back({.kind = Kind::Timer, .name = "tmrALARM", .interval = 100});
+    c.push_back({.kind = Kind::Timer, .name = "tmrALARM", .enabled = false, .interval = 100});  // AlarmRefresh runs it while an alarm is on
 
     c.push_back({.kind = Kind::Custom, .name = "dlgFILE", .left = 5160, .top = 4020, .width = 480, .height = 480,
                  .visible = false, .create = CommonDialog::create});

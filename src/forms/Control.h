@@ -136,6 +136,16 @@ private:
     bool m_pressed = false;
 };
 
+// Stores a property's new value; false when it already had it. Setters repaint only
+// when this returns true, so code that sets a look again and again paints nothing.
+template <class T, class U> bool assignChanged(T& member, const U& value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
 // The mouse and keyboard codes the program's handlers take.
 int mouseButtonCode(Qt::MouseButton button);
 int mouseButtonsCode(Qt::MouseButtons buttons);

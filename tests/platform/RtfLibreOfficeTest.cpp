@@ -183,6 +183,18 @@ QByteArray runConvert(const QStringList& args, int* exitCode = nullptr)
 
 }  // namespace
 
+// Input said to be RTF that is not: a message and exit code 1, nothing on the output.
+TEST(RtfLibreOffice, ConverterToolRefusesInputThatIsNotRtf)
+{
+    const QString named = tess::test::folders().scratch + "/letter.rtf";
+    tess::test::writeFile(named, "Dear reader,\n\x01\x02 not rich text at all\n");
+    for (const QStringList& args : {QStringList{named}, QStringList{"--from", "rtf", tess::test::fixture("spell/README.md")}}) {
+        int code = -1;
+        EXPECT_TRUE(runConvert(args, &code).isEmpty()) << args.join(' ').toStdString();
+        EXPECT_EQ(code, 1) << args.join(' ').toStdString();
+    }
+}
+
 TEST(RtfLibreOffice, ConverterToolTurnsTheFilesIntoTextAndHtml)
 {
     int code = -1;
