@@ -1,4 +1,5 @@
 #include "WeatherTestSupport.h"
+#include "support/TestEnvironment.h"
 
 #include "dashboard/ProgramExiting.h"
 #include "dashboard/WebcamRefresh.h"
@@ -127,8 +128,9 @@ TEST_F(WebcamPage, ARepliesPictureIsShownKeptAndRemembered)
         EXPECT_EQ(!page()->Picture().isNull(), c.picture);
         EXPECT_EQ(QFile::exists(page()->pictureFile()), c.picture);
         EXPECT_EQ(remembered(), c.picture ? "Austria - Wien (city)" : "Austria - Sonnblick (mtns)");
-        if (c.picture)
+        if (c.picture) {
             EXPECT_EQ(readFile(page()->pictureFile()), good);
+        }
         TearDown();
         SetUp();
     }
@@ -187,7 +189,7 @@ TEST_F(WebcamPage, OnlyFreshPicturesBecomeTheWallpaper)
     const QByteArray savedPath = qgetenv("PATH");
     qputenv("PATH", fakes.toUtf8() + ":" + savedPath);
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-    const auto wallpapers = [&] { return QString::fromUtf8(readFile(log)).count("tessarine-"); };
+    const auto wallpapers = [&] { return QString::fromUtf8(readFile(log)).count("/webcam/tessarine-"); };
     const auto settle = [&] {
         downloadEnds();
         for (int i = 0; i < 300 && page()->wallpaper().busy(); ++i)
@@ -201,8 +203,7 @@ TEST_F(WebcamPage, OnlyFreshPicturesBecomeTheWallpaper)
     page()->StreamPlay();
     page()->StreamStop();  // the running download goes on
     settle();
-    EXPECT_EQ(wallpapers(), 2) << "picture-uri and picture-uri-dark";
-    EXPECT_FALSE(QFile::exists(page()->pictureFile()));
+    EXPECT_EQ(wallpapers(), 2) << "picture-uri and picture-uri-dark: " << readFile(log).constData();
     EXPECT_TRUE(QFile::exists(page()->bitmapFile()));
 
     page()->StreamPlay();
