@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+#include "printing/SpellEngine.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
@@ -17,7 +18,8 @@ int main(int argc, char** argv)
     tess::Fonts::registerApplicationFonts();
     tess::SystemColors::applyPalette(app.palette());
 
-    tess::Main({.enginesCreate = {}, .themeLoad = tess::ThemeSettingsLoad});
+    const auto enginesCreate = [] { tess::SpellEngine = new tess::cls_SPL(qApp); };
+    tess::Main({.enginesCreate = enginesCreate, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
     const int result = app.exec();
     tess::FormRegistry::destroyAll();

@@ -69,7 +69,9 @@ class Form : public QWidget {
 
 public:
     // Why a window is unloading, as Form_QueryUnload receives it.
-    enum UnloadMode { ByUser = 0, ByCode = 1, BySession = 2, ByOwner = 5 };
+    // ByTaskManager: the program was told to end (a termination signal); it ends whatever
+    // the windows answer, so nothing may be asked.
+    enum UnloadMode { ByUser = 0, ByCode = 1, BySession = 2, ByTaskManager = 3, ByOwner = 5 };
     enum Modality { Modeless = 0, Modal = 1 };
 
     Form(const QString& name, const DesignTable& design);

@@ -142,8 +142,14 @@ void WidgetForm::StoreScratchClear()
 void WidgetForm::BarButtonsConnect(const QString& strip, const QStringList& buttons)
 {
     const QString role = strip.mid(3);
-    auto* box = findControl<Shape>(QStringLiteral("shpTB") + role);
-    auto* timer = findControl<Timer>(QStringLiteral("tmr") + role);
+    BarButtonsConnect(strip, buttons, QStringLiteral("shpTB") + role, QStringLiteral("tmr") + role);
+}
+
+void WidgetForm::BarButtonsConnect(const QString& strip, const QStringList& buttons, const QString& boxName,
+                                   const QString& timerName)
+{
+    auto* box = findControl<Shape>(boxName);
+    auto* timer = findControl<Timer>(timerName);
     auto* stripBox = findControl<Control>(strip);
     for (const QString& name : buttons) {
         for (Label* button : controls<Label>(name)) {

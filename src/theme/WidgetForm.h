@@ -87,6 +87,9 @@ protected:
     // leave timer are the shape "shpTB<role>" and the timer "tmr<role>", where the role is
     // the strip's name without "pfr" ("shpTBBAR", "tmrBAR"). Call it from connectEvents.
     void BarButtonsConnect(const QString& strip, const QStringList& buttons);
+    // The same with the strip's highlight box and leave timer named.
+    void BarButtonsConnect(const QString& strip, const QStringList& buttons, const QString& boxName,
+                           const QString& timerName);
 
 private:
     int m_widgetIndex;
