@@ -190,9 +190,8 @@ void fnte_IDX::connectEvents()
 
     BarButtonsConnect(QStringLiteral("pfrBAR"), {QStringLiteral("lttTITLE"), QStringLiteral("lablTBARTOP"),
                                                  QStringLiteral("lblSETTINGS")},
-                      QStringLiteral("shpTBPANEL"), QStringLiteral("tmrPANEL"));
-    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLSINS")}, QStringLiteral("shpTBBAR"),
-                      QStringLiteral("tmrBAR"));
+                      QStringLiteral("PANEL"));
+    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLSINS")}, QStringLiteral("BAR"));
     onArray("lablTBARTOP", &Label::Click, &fnte_IDX::lablTBARTOP_Click);
     onArray("lablTOOLSINS", &Label::Click, &fnte_IDX::lablTOOLSINS_Click);
     on("lblSETTINGS", &Label::Click, &fnte_IDX::lblSETTINGS_Click);
