@@ -5,6 +5,7 @@
 #include "platform/DisplayConnect.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+#include "printing/SpellEngine.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
 
     // Signals, the session's end and quitting run the program's own exit.
     tess::ProgramEndWatch();
-    tess::Main({.enginesCreate = {}, .themeLoad = tess::ThemeSettingsLoad});
+    const auto enginesCreate = [] { tess::SpellEngine = new tess::cls_SPL(qApp); };
+    tess::Main({.enginesCreate = enginesCreate, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
     const int result = app.exec();
     tess::FormRegistry::destroyAll();

@@ -18,6 +18,10 @@ inline QString ActiveWidgetName;
 // editor's print command is then off.
 inline QPointer<QObject> PrintEngine;
 
+// The file name (without folder) of the note last sent to the print preview, or the
+// placeholder name of a note never saved; set by the notes editor's print command.
+inline QString PrintDocumentName;
+
 // Set once at start-up by ProgramGlobalsSet (core/ProgramGlobals.h).
 inline double ProgramVersion = 0;    // the running version as a number: 1.22
 inline QString RightsLine;           // the copyright line of the About dialog

@@ -150,8 +150,9 @@ void Form::Load()
 void Form::build()
 {
     const WindowDesign& w = m_design.window;
-    setWindowFlags(w.captionless ? captionlessFlags(w.showInTaskbar)
-                                 : (w.showInTaskbar ? Qt::Window : Qt::Window | Qt::Tool));
+    if (!w.mdiChild)
+        setWindowFlags(w.captionless ? captionlessFlags(w.showInTaskbar)
+                                     : (w.showInTaskbar ? Qt::Window : Qt::Window | Qt::Tool));
     setWindowTitle(w.caption);
     QFont font = QApplication::font();
     if (!w.font.name.isEmpty())
@@ -199,6 +200,9 @@ void Form::build()
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
+    // A child window of a frame's area is sized and placed by the area.
+    if (w.mdiChild)
+        return;
     resizeToClient(w.clientWidth, w.clientHeight);
     if (w.left && w.top) {
         move(px(*w.left), py(*w.top));
@@ -345,7 +349,9 @@ void Form::hideEvent(QHideEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_loaded || g_active == this)
+    // A child window of a frame takes no part: its frame tells it when it becomes current.
+    if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !m_loaded
+        || g_active == this)
         return;
     // Activate runs when the program's active window changes to this one, not when the
     // user comes back from another program.

@@ -409,6 +409,8 @@ void ScrollBar::setValue(int value) { m_bar->setValue(value); }
 int ScrollBar::Min() const { return m_bar->minimum(); }
 int ScrollBar::Max() const { return m_bar->maximum(); }
 void ScrollBar::setRange(int min, int max) { m_bar->setRange(min, max); }
+int ScrollBar::SmallChange() const { return m_bar->singleStep(); }
+int ScrollBar::LargeChange() const { return m_bar->pageStep(); }
 void ScrollBar::setSmallChange(int step) { m_bar->setSingleStep(step); }
 void ScrollBar::setLargeChange(int step) { m_bar->setPageStep(step); }
 

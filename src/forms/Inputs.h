@@ -152,6 +152,8 @@ public:
     int Min() const;
     int Max() const;
     void setRange(int min, int max);
+    int SmallChange() const;
+    int LargeChange() const;
     void setSmallChange(int step);
     void setLargeChange(int step);
 
