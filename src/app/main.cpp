@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+#include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ int main(int argc, char** argv)
     tess::Fonts::registerApplicationFonts();
     tess::SystemColors::applyPalette(app.palette());
 
-    tess::Main({.enginesCreate = {}, .themeLoad = tess::ThemeSettingsLoad});
+    tess::Main({.enginesCreate = tess::PrintEngineCreate, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
     const int result = app.exec();
     tess::FormRegistry::destroyAll();

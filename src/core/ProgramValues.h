@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace tess {
@@ -11,6 +13,11 @@ namespace tess {
 // dashboard's commands for "the selected widget" act on it.
 inline QString ActiveWidgetName;
 
+// The print engine, created once at start-up for the whole run; its operations
+// (PrintPreview, ...) are called by name. Null while the program has none: the notes
+// editor's print command is then off.
+inline QPointer<QObject> PrintEngine;
+
 // Set once at start-up by ProgramGlobalsSet (core/ProgramGlobals.h).
 inline double ProgramVersion = 0;    // the running version as a number: 1.22
 inline QString RightsLine;           // the copyright line of the About dialog
@@ -18,5 +25,10 @@ inline QString SiteAddress;          // the maker's site, ending in "/"
 inline QString SupportAddress;       // SiteAddress + "support/"
 inline QString UpdatePageAddress;    // SiteAddress + "update/1412-122.html"
 inline QString VersionFileAddress;   // SiteAddress + "qf-soft/tsvers.txt"
+
+// The file name, without folder, of the note sent to the print preview last (the
+// placeholder name of a note never saved). The notes editor's print command sets it; the
+// header and footer of printing default their file field to it.
+inline QString PrintDocumentName;
 
 }  // namespace tess
