@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "printing/SpellEngine.h"
+#include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
@@ -23,7 +24,11 @@ int main(int argc, char** argv)
 
     // Signals, the session's end and quitting run the program's own exit.
     tess::ProgramEndWatch();
-    const auto enginesCreate = [] { tess::SpellEngine = new tess::cls_SPL(qApp); };
+    // The spell checker first, then the print engine, both for the whole run.
+    const auto enginesCreate = [] {
+        tess::SpellEngine = new tess::cls_SPL(qApp);
+        tess::PrintEngineCreate();
+    };
     tess::Main({.enginesCreate = enginesCreate, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
     const int result = app.exec();

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace tess {
@@ -22,6 +24,28 @@ CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
 {
     CommonDialogAnswer answer;
     QWidget* parent = QApplication::activeWindow();
+    if (request.kind == CommonDialogKind::Printer) {
+        QPrinter own;
+        QPrinter* printer = request.printer;
+        QPrintDialog dialog(printer ? printer : &own, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, request.selectionAvailable);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+        dialog.setMinMax(request.minPage, request.maxPage);
+        dialog.setFromTo(request.fromPage, request.toPage);
+        dialog.setPrintRange(request.selectionChosen ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
+        dialog.printer()->setCopyCount(request.copies);
+        answer.accepted = dialog.exec() == QDialog::Accepted;
+        answer.range = dialog.printRange() == QAbstractPrintDialog::Selection   ? CommonDialogAnswer::Selection
+                       : dialog.printRange() == QAbstractPrintDialog::PageRange ? CommonDialogAnswer::PageRange
+                                                                                : CommonDialogAnswer::AllPages;
+        answer.fromPage = dialog.fromPage();
+        answer.toPage = dialog.toPage();
+        answer.copies = dialog.printer()->copyCount();
+        answer.collate = dialog.printer()->collateCopies();
+        return answer;
+    }
     if (request.kind == CommonDialogKind::Color) {
         const QColor chosen = QColorDialog::getColor(request.colour, parent, request.title);
         answer.accepted = chosen.isValid();
@@ -113,6 +137,35 @@ bool CommonDialog::showFile(bool save)
     for (const QString& file : answer.files)
         fields << folder.relativeFilePath(file);
     m_fileName = fields.join(QChar(0));
+    return true;
+}
+
+bool CommonDialog::ShowPrinter()
+{
+    CommonDialogRequest request;
+    request.kind = CommonDialogKind::Printer;
+    request.title = m_title;
+    request.fromPage = m_fromPage;
+    request.toPage = m_toPage;
+    request.minPage = m_minPage;
+    request.maxPage = std::max(m_minPage, m_maxPage);
+    request.copies = std::max(1, m_copies);
+    request.selectionAvailable = !(m_flags & kPrintNoSelection);
+    request.selectionChosen = request.selectionAvailable && (m_flags & kPrintSelection);
+    request.collate = m_flags & kPrintCollate;
+    request.printer = m_printer;
+    const CommonDialogAnswer answer = run(request);
+    if (!answer.accepted)
+        return false;
+    if (answer.range == CommonDialogAnswer::PageRange) {
+        m_fromPage = std::clamp(answer.fromPage, request.minPage, request.maxPage);
+        m_toPage = std::clamp(answer.toPage, m_fromPage, request.maxPage);
+    } else {
+        m_fromPage = request.minPage;
+        m_toPage = request.maxPage;
+    }
+    m_copies = std::max(1, answer.copies);
+    m_flags = answer.collate ? (m_flags | kPrintCollate) : (m_flags & ~kPrintCollate);
     return true;
 }
 

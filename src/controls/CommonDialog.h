@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QPrinter;
+
 namespace tess {
 
 // The program's one common-dialog control (dlgFILE on the store form): the open, save and
@@ -35,6 +37,10 @@ public:
     static constexpr qint32 kAllowMultiSelect = 0x200;  // the open dialog takes several files
     // Flag bits of the colour dialog.
     static constexpr qint32 kColorStartGiven = 0x1;     // start from Color (else from black)
+    // Flag bits of the print dialog.
+    static constexpr qint32 kPrintSelection = 0x1;      // the range starts on the selection
+    static constexpr qint32 kPrintNoSelection = 0x4;    // no selection to offer
+    static constexpr qint32 kPrintCollate = 0x10;       // copies collated
 
     // Never shown itself: a design row places it hidden.
     explicit CommonDialog(QWidget* parent);
@@ -59,9 +65,31 @@ public:
     qint32 Color() const { return m_color; }
     void setColor(qint32 colour) { m_color = colour; }
 
+    // The print dialog's values: the page range, its limits and the copies (from the
+    // caller before, the user's choice after), and the orientation (1 portrait,
+    // 2 landscape).
+    int FromPage() const { return m_fromPage; }
+    void setFromPage(int page) { m_fromPage = page; }
+    int ToPage() const { return m_toPage; }
+    void setToPage(int page) { m_toPage = page; }
+    int Min() const { return m_minPage; }
+    void setMin(int page) { m_minPage = page; }
+    int Max() const { return m_maxPage; }
+    void setMax(int page) { m_maxPage = page; }
+    int Copies() const { return m_copies; }
+    void setCopies(int copies) { m_copies = copies; }
+    int Orientation() const { return m_orientation; }
+    void setOrientation(int orientation) { m_orientation = orientation; }
+    // The printer the print dialog sets up (a QPrinter); none: a printer of its own.
+    void setPrinter(QPrinter* printer) { m_printer = printer; }
+
     bool ShowOpen();
     bool ShowSave();
     bool ShowColor();
+    // The print dialog: page range (all, the selection or From to To), copies and
+    // collation; never printing to a file. After it, From and To hold the pages to print
+    // (all pages: Min to Max).
+    bool ShowPrinter();
 
 private:
     bool showFile(bool save);
@@ -73,10 +101,17 @@ private:
     qint32 m_flags = 0;
     qint32 m_color = 0;
     QString m_folder;  // of the file chosen last
+    int m_fromPage = 1;
+    int m_toPage = 1;
+    int m_minPage = 1;
+    int m_maxPage = 1;
+    int m_copies = 1;
+    int m_orientation = 1;
+    QPrinter* m_printer = nullptr;
 };
 
 // What a dialog is asked to show, in Qt's terms.
-enum class CommonDialogKind { Open, Save, Color };
+enum class CommonDialogKind { Open, Save, Color, Printer };
 
 struct CommonDialogRequest {
     CommonDialogKind kind = CommonDialogKind::Open;
@@ -88,6 +123,13 @@ struct CommonDialogRequest {
     bool multiSelect = false;
     bool overwritePrompt = false;
     QColor colour{};             // where the colour dialog starts
+    // Printer: the range offered, its limits, the copies, whether a selection can be
+    // printed and whether the range starts on it; the printer to set up (may be null).
+    int fromPage = 1, toPage = 1, minPage = 1, maxPage = 1, copies = 1;
+    bool selectionAvailable = false;
+    bool selectionChosen = false;
+    bool collate = true;
+    QPrinter* printer = nullptr;
 };
 
 // What the user chose; accepted false for a cancel.
@@ -96,6 +138,11 @@ struct CommonDialogAnswer {
     QStringList files{};         // full paths
     int filterIndex = 0;         // the name filter chosen, from 0
     QColor colour{};
+    // Printer: the range chosen (all pages, the selection, or fromPage to toPage), copies.
+    enum Range { AllPages, Selection, PageRange };
+    Range range = AllPages;
+    int fromPage = 1, toPage = 1, copies = 1;
+    bool collate = true;
 };
 
 // Qt name filters of a filter text: "All Documents (*.rtf; *.txt)|*.rtf;*.txt" gives

@@ -82,6 +82,11 @@ MessageContent MessageInformation(int n, const QString& detail)
         m.title = QStringLiteral("There Is a Problem Saving the File");
         m.body = QStringLiteral("The file could not be written. Your work is still open and unsaved.\r\n") + detail;
         break;
+    case kInformationMarginsRefused:
+        m.title = QStringLiteral("These Page Margins Can Not Be Used");
+        m.body = QStringLiteral("The margins leave no room for text on this paper. Please use margins of 0 inches or "
+                                "more that fit the page.");
+        break;
     default:
         return m;
     }

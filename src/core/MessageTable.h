@@ -24,6 +24,8 @@ constexpr int kInformationUpdateCheckFailed = 13;
 // written; the detail is FileProblemDetail(path, reason).
 constexpr int kInformationFileReadFailed = 14;
 constexpr int kInformationFileWriteFailed = 15;
+// Printing was asked for with margins that are no usable numbers or leave no text area.
+constexpr int kInformationMarginsRefused = 16;
 
 // The button bars of the window: one Close button (information), two buttons, or three
 // (the unsaved-changes question). None for a number the table lacks.

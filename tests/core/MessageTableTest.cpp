@@ -88,7 +88,7 @@ TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)
 
 TEST(MessageTable, NumbersWithoutAnEntryShowNothing)
 {
-    for (int n : {0, 8, 16, -1, 1000}) {
+    for (int n : {0, 8, 17, -1, 1000}) {
         const MessageContent m = MessageInformation(n, "detail");
         EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
         EXPECT_EQ(m.bar, MessageBar::None) << n;
@@ -119,4 +119,12 @@ TEST(MessageTable, KeysAnswerByTheBarShown)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MessageKeyAnswer(c.bar, c.key), c.answer) << int(c.bar) << " key " << c.key;
+}
+
+TEST(MessageTable, MarginsRefusedSaysWhatFits)
+{
+    const MessageContent m = MessageInformation(kInformationMarginsRefused, QString());
+    EXPECT_EQ(m.title, "These Page Margins Can Not Be Used");
+    EXPECT_EQ(m.body, "The margins leave no room for text on this paper. Please use margins of 0 inches or more that fit the page.");
+    EXPECT_EQ(m.bar, MessageBar::Single);
 }

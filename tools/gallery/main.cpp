@@ -7,6 +7,7 @@
 #include "forms/FormRegistry.h"
 #include "forms/Gallery.h"
 #include "platform/Fonts.h"
+#include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 #include "widgets/notes/NoteViews.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
     tess::ProgramGlobalsSet();
     tess::Fonts::registerApplicationFonts();
     tess::ThemeSettingsLoad();
+    tess::PrintEngineCreate();
 
     QStringList names = parser.positionalArguments();
     if (names.isEmpty())

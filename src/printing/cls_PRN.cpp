@@ -1,0 +1,433 @@
+#include "printing/cls_PRN.h"
+
+#include "controls/CommonDialog.h"
+#include "core/DateTimeFormat.h"
+#include "core/MessageTable.h"
+#include "core/Numbers.h"
+#include "core/ProgramValues.h"
+#include "core/SettingsStore.h"
+#include "core/mlib_FNT.h"
+#include "core/mlib_MSG.h"
+#include "dashboard/mdb_STR.h"
+#include "forms/BusyPointer.h"
+#include "printing/PagePrinting.h"
+#include "printing/QtPrinterDevice.h"
+#include "printing/fnte_PRN.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <cmath>
+
+using namespace tess;
+
+namespace tess {
+
+namespace {
+
+// The text, and its selection, of what the editor hands over: a rich-text box (or any
+// control holding a text editor), a text editor, or a document.
+QTextCursor sourceCursor(QObject* source)
+{
+    if (!source)
+        return {};
+    if (auto* doc = qobject_cast<QTextDocument*>(source))
+        return QTextCursor(doc);
+    auto* edit = qobject_cast<QTextEdit*>(source);
+    if (!edit)
+        edit = source->findChild<QTextEdit*>();
+    return edit ? edit->textCursor() : QTextCursor();
+}
+
+QWidget* ownerOf(QObject* source)
+{
+    auto* widget = qobject_cast<QWidget*>(source);
+    return widget ? widget->window() : nullptr;
+}
+
+int wholeTwips(double inches) { return static_cast<int>(RoundHalfEven(inches * 1440)); }
+
+}  // namespace
+
+cls_PRN::cls_PRN(QObject* parent)
+    : QObject(parent), m_printer(std::make_unique<QtPrinterDevice>()), m_read(&PrintSettingRead),
+      m_now([] { return QDateTime::currentDateTime(); })
+{
+}
+
+cls_PRN::~cls_PRN() = default;
+
+void cls_PRN::setPrinter(std::unique_ptr<PrinterDevice> printer)
+{
+    m_printer = std::move(printer);
+    m_laidOutFor = {};
+}
+
+fnte_PRN* cls_PRN::window() const { return form<fnte_PRN>(); }
+
+QString cls_PRN::setting(const QString& name, const QString& defaultText) const { return m_read(name, defaultText); }
+
+QString cls_PRN::fontFamily() const { return UiFontName.isEmpty() ? QStringLiteral("Tahoma") : UiFontName; }
+
+QList<HeadFootItem> cls_PRN::headFoot(HeadFootTarget target, const QString& pageText) const
+{
+    const HeadFootSettings settings = HeadFootLoad(m_read, WindowsOwnerGet(), PrintDocumentName);
+    const QSizeF paper = m_printer->paperTwips();
+    return HeadFootLayout(settings, target, paper, wholeTwips(m_margins.left), wholeTwips(m_margins.top),
+                          wholeTwips(m_margins.bottom), wholeTwips(m_margins.right), pageText, m_now(), DateTimeFormat());
+}
+
+double cls_PRN::MathDecimalPointSet(const QString& text, int places)
+{
+    const std::optional<double> value = PrintNumberRead(text);
+    return value ? NumberRead(NumberFormatFixed(*value, places == 0 ? 2 : places)).value_or(0) : 0;
+}
+
+QString cls_PRN::PrinterAvailableCheck()
+{
+    QString list;
+    for (const PrinterQueueInfo& p : m_printer->printers())
+        list += p.name + QStringLiteral(" On ") + p.port + QStringLiteral("\r\n");
+    return list;
+}
+
+void cls_PRN::PaperMarginsLoad() { PrintMarginsLoad(m_margins, m_read); }
+
+void cls_PRN::PagesPrepare()
+{
+    m_pageCurrent = 1;
+    fnte_PRN* w = window();
+    const bool landscape = w->PrintPageType() == u"LANDSCAPE";
+    m_printer->setOrientation(landscape ? 2 : 1);
+    LayoutKey key{m_printer->deviceName(), m_printer->paperCode(), m_printer->orientation(), m_printer->paperTwips(),
+                  {m_margins.left, m_margins.right, m_margins.top, m_margins.bottom}};
+    if (m_copyChanged || !(key == m_laidOutFor)) {
+        m_pages.layout(m_copy, *m_printer, m_margins);
+        m_laidOutFor = key;
+        m_copyChanged = false;
+        m_pageShown = 0;
+        ++m_layoutRuns;
+    }
+}
+
+int cls_PRN::PagesCount()
+{
+    PagesPrepare();
+    const int count = m_pages.pageCount();
+    CommonDialog* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE"));
+    if (dialog) {
+        dialog->setFromPage(1);
+        dialog->setOrientation(window()->PrintPageType() == u"LANDSCAPE" ? 2 : 1);
+        dialog->setToPage(count);
+        dialog->setMin(1);
+        dialog->setMax(count);
+        dialog->setCopies(1);
+    }
+    m_printer->setCopies(1, true);
+    return count;
+}
+
+void cls_PRN::PrintPreview(QObject* source)
+{
+    if (PrinterAvailableCheck().isEmpty()) {
+        MessageShow(5, QString(), ownerOf(source));
+        return;
+    }
+    BusyPointer::setBusy();
+    // The window loads first: its load sets the orientation and the paper.
+    fnte_PRN* w = window();
+    w->Load();
+    const QTextCursor cursor = sourceCursor(source);
+    m_selection = cursor.hasSelection();
+    m_copy.copyFrom(cursor);
+    m_copyChanged = true;
+    if (auto* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE")))
+        dialog->setFlags(m_selection ? 0x100111 : 0x100114);
+    PaperMarginsLoad();
+    const int count = PagesCount();
+    const int page = m_pageCurrent;
+
+    auto* zoom = w->control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
+    auto* pageList = w->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    zoom->hide();
+    zoom->Clear();
+    for (const QString& step : PreviewZoomSteps())
+        zoom->AddItem(step);
+    PageZoomApply(100);
+    pageList->hide();
+    pageList->Clear();
+    zoom->show();
+    for (int i = 1; i <= std::max(1, count); ++i)
+        pageList->AddItem(QString::number(i));
+    zoom->setText(setting(QStringLiteral("Print Zoom"), QStringLiteral("70 %")));
+    if (zoom->ListIndex() < 0)
+        zoom->setText(QStringLiteral("50 %"));
+    pageList->setText(QString::number(page));
+    m_pageCount = pageList->ListCount();
+    pageList->show();
+    PageEnabled();
+    PrintPreviewPaint();
+    BusyPointer::setDefault();
+    QWidget* owner = Form::byName(QStringLiteral("fnte_IDX"));
+    w->Show(Form::Modal, qobject_cast<Form*>(owner));
+    BusyPointer::setDefault();
+}
+
+void cls_PRN::PagesPrint(int mode)
+{
+    fnte_PRN* w = window();
+    if (PrinterAvailableCheck().isEmpty()) {
+        MessageShow(5, QString(), w);
+        return;
+    }
+    PaperMarginsLoad();
+    PagesPrepare();
+    if (!m_pages.geometry().marginsUsable()) {
+        MessageShow(kInformationMarginsRefused, QString(), w);
+        return;
+    }
+    int from = 1;
+    int to = m_pages.pageCount();
+    if (mode == 0) {
+        CommonDialog* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE"));
+        if (!dialog)
+            return;
+        if (auto* qt = dynamic_cast<QtPrinterDevice*>(m_printer.get()))
+            dialog->setPrinter(qt->printer());
+        const bool shown = dialog->ShowPrinter();
+        dialog->setPrinter(nullptr);
+        if (!shown)
+            return;
+        from = dialog->FromPage();
+        to = dialog->ToPage();
+        m_printer->setCopies(dialog->Copies(), dialog->Flags() & CommonDialog::kPrintCollate);
+        // The dialog may have changed the orientation: the window's choice holds.
+        PagesPrepare();
+    } else if (mode == -1) {
+        m_printer->setCopies(1, true);
+    }
+    if (m_copy.nothingToPrint()) {
+        MessageShow(6, QString(), w);
+        return;
+    }
+    BusyPointer::setBusy();
+    PrintRun run;
+    run.from = from;
+    run.to = to;
+    run.title = PrintDocumentName.isEmpty() ? QStringLiteral("Note") : PrintDocumentName;
+    run.fontFamily = fontFamily();
+    run.headFoot = [this](const QString& page) { return headFoot(HeadFootTarget::Paper, page); };
+    const PrintOutcome outcome = PagesPrintRun(*m_printer, m_pages, run);
+    BusyPointer::setDefault();
+    if (outcome == PrintOutcome::CannotBegin || outcome == PrintOutcome::Failed)
+        MessageShow(5, QString(), w);
+}
+
+void cls_PRN::PageSelect(int page)
+{
+    BusyPointer::setBusy();
+    PaperMarginsLoad();
+    PagesPrepare();
+    m_pageCurrent = std::clamp(page, 1, m_pages.pageCount());
+    m_pageShown = 0;
+    if (m_pageCount < 1)
+        m_pageCount = 1;
+    PrintPreviewPaint();
+    BusyPointer::setDefault();
+}
+
+void cls_PRN::PrintPreviewPaint()
+{
+    fnte_PRN* w = window();
+    auto* picture = w->control<PictureBox>(QStringLiteral("picPAGEMAIN"));
+    QImage& image = picture->image();
+    if (image.isNull() || !m_pages.laidOut())
+        return;
+    image.fill(Qt::white);
+    const QSizeF paper = m_pages.paperPixels();
+    if (paper.width() > 0 && paper.height() > 0) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(image.width() / paper.width(), image.height() / paper.height());
+        m_pages.drawText(painter, m_pageCurrent);
+        m_pages.drawHeadFoot(painter, headFoot(HeadFootTarget::Preview, QString::number(m_pageCurrent)), {},
+                             fontFamily());
+    }
+    m_pageShown = m_pageCurrent;
+    picture->update();
+    w->ShadowPageRedo();
+    picture->show();
+}
+
+void cls_PRN::PageZoomApply(double zoom)
+{
+    auto* picture = window()->control<PictureBox>(QStringLiteral("picPAGEMAIN"));
+    const QSizeF paper = m_printer->paperTwips();
+    const double width = paper.width() * zoom / 100;
+    const double height = paper.height() * zoom / 100;
+    if (std::abs(width - picture->Width()) >= 1 || std::abs(height - picture->Height()) >= 1) {
+        picture->hide();
+        picture->Move(picture->Left(), picture->Top(), width, height);
+        m_pageShown = 0;
+    }
+}
+
+void cls_PRN::centre()
+{
+    fnte_PRN* w = window();
+    auto* frame = w->control<PictureBox>(QStringLiteral("pfrPREVIEW"));
+    auto* picture = w->control<PictureBox>(QStringLiteral("picPAGEMAIN"));
+    auto* vbar = w->control<ScrollBar>(QStringLiteral("vsbPREVIEW"));
+    auto* hbar = w->control<ScrollBar>(QStringLiteral("hsbPREVIEW"));
+    const double left = picture->Width() < frame->Width() - vbar->Width()
+                            ? (frame->Width() - vbar->Width() - picture->Width() - 45) / 2 : 0;
+    const double top = picture->Height() < frame->Height() - hbar->Height()
+                           ? (frame->Height() - hbar->Height() - picture->Height() - 45) / 2 : 0;
+    picture->Move(left, top);
+}
+
+void cls_PRN::PageZoomView()
+{
+    fnte_PRN* w = window();
+    auto* zoom = w->control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
+    const QString step = zoom->Text();
+    w->control<CommandButton>(QStringLiteral("btnZOOMIN"))->setEnabled(step != u"200 %");
+    w->control<CommandButton>(QStringLiteral("btnZOOMOUT"))->setEnabled(step != u"15 %");
+    auto* frame = w->control<PictureBox>(QStringLiteral("pfrPREVIEW"));
+    auto* picture = w->control<PictureBox>(QStringLiteral("picPAGEMAIN"));
+    auto* vbar = w->control<ScrollBar>(QStringLiteral("vsbPREVIEW"));
+    auto* hbar = w->control<ScrollBar>(QStringLiteral("hsbPREVIEW"));
+    vbar->setVisible(picture->Height() + vbar->Width() > frame->Height());
+    hbar->setVisible(picture->Width() + hbar->Height() > frame->Width());
+    const int vmax = static_cast<int>(picture->Height() - frame->Height() + 415 - vbar->Width() + 105);
+    const int hmax = static_cast<int>(picture->Width() - frame->Width() + 390 - hbar->Height() + 105);
+    vbar->setRange(0, std::max(0, vmax));
+    hbar->setRange(0, std::max(0, hmax));
+}
+
+void cls_PRN::PageReposition()
+{
+    fnte_PRN* w = window();
+    PageZoomApply(PreviewZoomPercent(w->control<ComboBox>(QStringLiteral("cboPAGEZOOM"))->Text()));
+    centre();
+    PageZoomView();
+    if (m_pageShown != m_pageCurrent)
+        PrintPreviewPaint();
+    w->ShadowPageRedo();
+}
+
+void cls_PRN::PageZoomSelected()
+{
+    fnte_PRN* w = window();
+    auto* zoom = w->control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
+    if (zoom->ListIndex() < 0)
+        return;
+    PageZoomApply(PreviewZoomPercent(zoom->Text()));
+    centre();
+    PageZoomView();
+    PrintPreviewPaint();
+}
+
+void cls_PRN::PageZoomIn()
+{
+    auto* zoom = window()->control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
+    const int i = zoom->ListIndex();
+    if (i >= 0 && i + 1 < zoom->ListCount())
+        zoom->setListIndex(i + 1);
+    PageZoomView();
+}
+
+void cls_PRN::PageZoomOut()
+{
+    auto* zoom = window()->control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
+    const int i = zoom->ListIndex();
+    if (i > 0)
+        zoom->setListIndex(i - 1);
+    PageZoomView();
+}
+
+void cls_PRN::PageEnabled()
+{
+    fnte_PRN* w = window();
+    auto* pageList = w->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    const int count = pageList->ListCount();
+    if (count == 0)
+        return;
+    const int i = pageList->ListIndex();
+    const bool several = count > 1;
+    pageList->setEnabled(several);
+    pageList->setBackColor(several ? qint32(0x80000005) : qint32(0x8000000F));
+    const bool back = several && i > 0;
+    const bool next = several && i < count - 1;
+    w->control<CommandButton>(QStringLiteral("btnFIRST"))->setEnabled(back);
+    w->control<CommandButton>(QStringLiteral("btnBACK"))->setEnabled(back);
+    w->control<CommandButton>(QStringLiteral("btnNEXT"))->setEnabled(next);
+    w->control<CommandButton>(QStringLiteral("btnLAST"))->setEnabled(next);
+}
+
+void cls_PRN::PagesGotoStart()
+{
+    auto* pageList = window()->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    if (m_pageCount > 1)
+        pageList->setText(QStringLiteral("1"));
+    PageEnabled();
+}
+
+void cls_PRN::PagesGotoEnd()
+{
+    auto* pageList = window()->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    if (m_pageCount > 1)
+        pageList->setText(QString::number(m_pageCount));
+    PageEnabled();
+}
+
+void cls_PRN::PagesGotoNext()
+{
+    auto* pageList = window()->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    const int value = pageList->Text().toInt();
+    if (m_pageCount > 1 && value < m_pageCount)
+        pageList->setText(QString::number(value + 1));
+    PageEnabled();
+}
+
+void cls_PRN::PagesGotoPrevious()
+{
+    auto* pageList = window()->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    const int value = pageList->Text().toInt();
+    if (m_pageCount > 1 && value > 1)
+        pageList->setText(QString::number(value - 1));
+    PageEnabled();
+}
+
+void cls_PRN::ReviewRefresh()
+{
+    fnte_PRN* w = window();
+    PaperMarginsLoad();
+    const int count = PagesCount();
+    const int page = m_pageCurrent;
+    auto* pageList = w->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    pageList->hide();
+    pageList->Clear();
+    for (int i = 1; i <= std::max(1, count); ++i)
+        pageList->AddItem(QString::number(i));
+    pageList->setText(QString::number(page));
+    m_pageCount = pageList->ListCount();
+    pageList->show();
+    PageEnabled();
+    PageReposition();
+}
+
+}  // namespace tess
+
+namespace tess {
+
+void PrintEngineCreate()
+{
+    if (!PrintEngine)
+        PrintEngine = new cls_PRN(qApp);
+}
+
+}  // namespace tess

@@ -1,0 +1,284 @@
+// The print window on the print engine with a fake printer: page list and navigation,
+// zoom steps and limits, scrolling keys, Print through the print dialog, Cancel and the
+// stored zoom, and the messages for no printer, an empty copy and unusable margins.
+
+#include "FakePrinter.h"
+#include "controls/CommonDialog.h"
+#include "core/MessageTable.h"
+#include "core/ProgramValues.h"
+#include "core/mlib_MSG.h"
+#include "printing/PrintSettings.h"
+#include "printing/cls_PRN.h"
+#include "printing/fnte_PRN.h"
+#include "support/QtPrinters.h"
+#include "support/TestEnvironment.h"
+
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+class PrintWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto fake = std::make_unique<FakePrinter>();
+        printer = fake.get();
+        engine = new cls_PRN;
+        engine->setPrinter(std::move(fake));
+        PrintEngine = engine;
+        previousBox = MessageBoxInstall(
+            {.show = [this](int n, const QString&, QWidget*) { messages << n; }, .ask = [](int, QWidget*) { return 2; }});
+        previousDialog = CommonDialogInstall([this](const CommonDialogRequest& r) {
+            dialogs << r;
+            return dialogAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        if (form<fnte_PRN>()->isLoaded())
+            form<fnte_PRN>()->Unload();
+        MessageBoxInstall(previousBox);
+        CommonDialogInstall(previousDialog);
+        delete engine;
+    }
+
+    // A note of n short lines in a fixed font.
+    void noteFill(int lines)
+    {
+        note.setDefaultFont(QFont("DejaVu Sans Mono", 12));
+        QStringList text;
+        for (int i = 1; i <= lines; ++i)
+            text << QString("line %1").arg(i);
+        note.setPlainText(text.join('\n'));
+    }
+
+    // Opens the preview; `act` runs while it is shown, then the window is closed (unless
+    // act closed it).
+    void preview(const std::function<void(fnte_PRN*)>& act, QObject* source = nullptr)
+    {
+        bool ran = false;
+        whenShown([&](fnte_PRN* w) {
+            ran = true;
+            act(w);
+            if (w->isLoaded() && w->isVisible())
+                w->control<CommandButton>("btnCANCEL")->Click();
+        });
+        engine->PrintPreview(source ? source : &note);
+        EXPECT_TRUE(ran);
+    }
+
+    // Runs act once the print window is shown.
+    static void whenShown(std::function<void(fnte_PRN*)> act)
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [poll, act] {
+            fnte_PRN* w = form<fnte_PRN>();
+            if (!w->isLoaded() || !w->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            act(w);
+        });
+        poll->start(5);
+    }
+
+    static ComboBox* list(fnte_PRN* w, const char* name) { return w->control<ComboBox>(name); }
+    static bool enabled(fnte_PRN* w, const char* name) { return w->control<Control>(name)->isEnabled(); }
+
+    cls_PRN* engine = nullptr;
+    FakePrinter* printer = nullptr;
+    QTextDocument note;
+    QList<int> messages;
+    QList<CommonDialogRequest> dialogs;
+    CommonDialogAnswer dialogAnswer;
+    MessageBoxCalls previousBox;
+    CommonDialogRunner previousDialog;
+};
+
+}  // namespace
+
+TEST_F(PrintWindowTest, PageListAndNavigation)
+{
+    noteFill(200);
+    preview([&](fnte_PRN* w) {
+        ComboBox* pages = list(w, "cboPAGENO");
+        const int count = pages->ListCount();
+        ASSERT_GE(count, 3);
+        EXPECT_EQ(pages->Text(), "1");
+        EXPECT_FALSE(enabled(w, "btnFIRST"));
+        EXPECT_FALSE(enabled(w, "btnBACK"));
+        EXPECT_TRUE(enabled(w, "btnNEXT"));
+        EXPECT_TRUE(enabled(w, "btnLAST"));
+        w->control<CommandButton>("btnNEXT")->Click();
+        EXPECT_EQ(pages->Text(), "2");
+        for (const char* b : {"btnFIRST", "btnBACK", "btnNEXT", "btnLAST"})
+            EXPECT_TRUE(enabled(w, b)) << b;
+        w->control<CommandButton>("btnLAST")->Click();
+        EXPECT_EQ(pages->Text(), QString::number(count));
+        EXPECT_FALSE(enabled(w, "btnNEXT"));
+        EXPECT_FALSE(enabled(w, "btnLAST"));
+        EXPECT_TRUE(enabled(w, "btnFIRST"));
+        // A set-up change returns to page 1 and lays the note out only when needed.
+        const int runs = engine->layoutRuns();
+        engine->ReviewRefresh();
+        engine->ReviewRefresh();
+        EXPECT_EQ(pages->Text(), "1");
+        EXPECT_EQ(engine->layoutRuns(), runs);
+    });
+
+    // One page: the list and the four buttons are off.
+    note.setPlainText("short");
+    preview([&](fnte_PRN* w) {
+        EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
+        for (const char* b : {"cboPAGENO", "btnFIRST", "btnBACK", "btnNEXT", "btnLAST"})
+            EXPECT_FALSE(enabled(w, b)) << b;
+    });
+}
+
+TEST_F(PrintWindowTest, ZoomStepsLimitsAndTheStoredZoom)
+{
+    noteFill(10);
+    preview([&](fnte_PRN* w) { EXPECT_EQ(list(w, "cboPAGEZOOM")->Text(), "70 %"); });
+    // Cancel stored the zoom shown.
+    EXPECT_EQ(PrintSettingRead("Print Zoom", "none"), "70 %");
+
+    PrintSettingWrite("Print Zoom", "33 %");
+    preview([&](fnte_PRN* w) {
+        ComboBox* zoom = list(w, "cboPAGEZOOM");
+        EXPECT_EQ(zoom->Text(), "50 %");
+        EXPECT_EQ(zoom->ListCount(), 14);
+        zoom->setText("200 %");
+        EXPECT_FALSE(enabled(w, "btnZOOMIN"));
+        EXPECT_TRUE(enabled(w, "btnZOOMOUT"));
+        engine->PageZoomIn();
+        EXPECT_EQ(zoom->Text(), "200 %");
+        // The page picture follows the zoom: twice the paper's twips.
+        auto* page = w->control<PictureBox>("picPAGEMAIN");
+        EXPECT_NEAR(page->Width(), printer->paperTwips().width() * 2, 15);
+        zoom->setText("15 %");
+        EXPECT_TRUE(enabled(w, "btnZOOMIN"));
+        EXPECT_FALSE(enabled(w, "btnZOOMOUT"));
+        QTest::mouseClick(page, Qt::RightButton);
+        EXPECT_EQ(zoom->Text(), "15 %");
+        QTest::mouseClick(page, Qt::LeftButton);
+        EXPECT_EQ(zoom->Text(), "20 %");
+    });
+    EXPECT_EQ(PrintSettingRead("Print Zoom", "none"), "20 %");
+}
+
+TEST_F(PrintWindowTest, ArrowKeysStepTheScrollBarsWithinTheirRange)
+{
+    noteFill(10);
+    preview([&](fnte_PRN* w) {
+        auto* bar = w->control<ScrollBar>("vsbPREVIEW");
+        auto* page = w->control<PictureBox>("picPAGEMAIN");
+        bar->setRange(0, 10000);
+        struct Case { int from; int to; };
+        for (Case c : {Case{9500, 9500}, Case{8000, 9000}, Case{0, 1000}}) {
+            bar->setValue(c.from);
+            QTest::keyClick(page, Qt::Key_Down);
+            EXPECT_EQ(bar->Value(), c.to) << c.from;
+            EXPECT_NEAR(page->Top(), -c.to - 15, 15);
+        }
+        bar->setValue(500);
+        QTest::keyClick(page, Qt::Key_Up);
+        EXPECT_EQ(bar->Value(), 500);
+    });
+}
+
+TEST_F(PrintWindowTest, PrintGoesThroughTheDialog)
+{
+    noteFill(200);
+    int count = 0;
+    // Cancel in the print dialog: nothing printed, the window closes, the zoom is kept.
+    PrintSettingWrite("Print Zoom", "100 %");
+    preview([&](fnte_PRN* w) {
+        count = list(w, "cboPAGENO")->ListCount();
+        list(w, "cboPAGEZOOM")->setText("45 %");
+        w->control<CommandButton>("btnPRINT")->Click();
+        EXPECT_FALSE(w->isLoaded());
+    });
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].kind, CommonDialogKind::Printer);
+    EXPECT_EQ(dialogs[0].maxPage, count);
+    EXPECT_EQ(dialogs[0].toPage, count);
+    EXPECT_FALSE(dialogs[0].selectionAvailable);
+    EXPECT_EQ(printer->jobsBegun, 0);
+    EXPECT_EQ(PrintSettingRead("Print Zoom", "none"), "100 %");
+
+    // Pages 2 to 3, two copies.
+    dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::PageRange, .fromPage = 2, .toPage = 3, .copies = 2};
+    preview([&](fnte_PRN* w) { w->control<CommandButton>("btnPRINT")->Click(); });
+    EXPECT_EQ(printer->jobsEnded, 1);
+    EXPECT_EQ(printer->pages.size(), 2);
+    EXPECT_EQ(printer->copies(), 2);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A job that fails part-way is aborted and reported.
+    dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::AllPages};
+    printer->failOnPage = 2;
+    preview([&](fnte_PRN* w) { w->control<CommandButton>("btnPRINT")->Click(); });
+    EXPECT_EQ(printer->jobsAborted, 1);
+    EXPECT_EQ(messages, QList<int>{5});
+}
+
+TEST_F(PrintWindowTest, SelectionIsCountedPreviewedAndPrinted)
+{
+    noteFill(200);
+    QTextEdit edit;
+    edit.setDocument(&note);
+    QTextCursor c(&note);
+    c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 3);
+    edit.setTextCursor(c);
+    dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::Selection};
+    preview(
+        [&](fnte_PRN* w) {
+            EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
+            w->control<CommandButton>("btnPRINT")->Click();
+        },
+        &edit);
+    EXPECT_TRUE(engine->selectionPrinted());
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(dialogs[0].selectionAvailable);
+    EXPECT_TRUE(dialogs[0].selectionChosen);
+    EXPECT_EQ(printer->pages.size(), 1);
+    edit.setDocument(nullptr);
+}
+
+TEST_F(PrintWindowTest, MessagesForNoPrinterEmptyNoteAndUnusableMargins)
+{
+    printer->queues.clear();
+    noteFill(3);
+    engine->PrintPreview(&note);  // returns at once: no window
+    EXPECT_EQ(messages, QList<int>{5});
+    EXPECT_FALSE(form<fnte_PRN>()->isVisible());
+
+    printer->queues = {{"Desk Laser", "usb://desk"}};
+    messages.clear();
+    dialogAnswer = {.accepted = true};
+    note.clear();
+    preview([&](fnte_PRN* w) {
+        EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
+        w->control<CommandButton>("btnPRINT")->Click();
+    });
+    EXPECT_EQ(messages, QList<int>{6});
+    EXPECT_EQ(printer->jobsBegun, 0);
+
+    messages.clear();
+    noteFill(3);
+    PrintSettingWrite("Print Page Margin 0", "5");
+    PrintSettingWrite("Print Page Margin 1", "5");
+    preview([&](fnte_PRN* w) {
+        EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
+        w->control<CommandButton>("btnPRINT")->Click();
+    });
+    EXPECT_EQ(messages, QList<int>{kInformationMarginsRefused});
+    EXPECT_EQ(printer->jobsBegun, 0);
+}
