@@ -39,6 +39,7 @@ struct ControlDesign {
     QString name{};
     int index = -1;        // element of a control array when >= 0
     QString container{};     // name of the containing picture box; empty: the window
+    int containerIndex = -1; // its element, when the container is a control array
     double left = 0, top = 0, width = 0, height = 0;
     QString caption{};       // Caption, or Text of a text box or combo box
     std::optional<FontDesign> font{};  // unset: the window's font
