@@ -1,5 +1,6 @@
 #include "widgets/time/falc_ALM.h"
 
+#include "controls/CommonDialog.h"
 #include "controls/uctl_BTN.h"
 #include "controls/uctl_PAG.h"
 #include "core/RegistryTextFit.h"
@@ -187,7 +188,23 @@ void falc_ALM::btnSAVE_Click()
     Unload();
 }
 
-void falc_ALM::btnBROWSE_Click() {}
+void falc_ALM::btnBROWSE_Click()
+{
+    BusyPointer::setBusy();
+    CommonDialog* dialog = form<mdb_STR>()->dlgFILE();
+    dialog->setFileName(QString());
+    dialog->setFilter(QStringLiteral("Wav Files (*.wav)|*.wav"));
+    dialog->setFlags(0x280004);
+    dialog->setDialogTitle(QStringLiteral("Select a file"));
+    const bool chosen = dialog->ShowOpen();
+    BusyPointer::setDefault();
+    // A path the store could not give back whole is refused like a cancelled choice.
+    const QString path = dialog->FileName();
+    if (!chosen || !isLoaded() || RegistryTextFit(path) != path)
+        return;
+    control<TextBox>("txtAUDIO")->setText(path);
+    control<OptionButton>("optAUDIO", 1)->setValue(true);
+}
 
 void falc_ALM::btnTEST_Click()
 {

@@ -1,5 +1,6 @@
 #include "widgets/time/falc_ALM.h"
 
+#include "controls/CommonDialog.h"
 #include "controls/uctl_PAG.h"
 #include "core/SettingsStore.h"
 #include "dashboard/AlarmPresets.h"
@@ -186,4 +187,36 @@ TEST_F(AlarmEditor, TestPlaysTheUnsavedChoiceWithoutInputDuringTheSound)
     click("btnTEST");
     EXPECT_EQ(played, QStringList({"bell", "file /sounds/wake.wav"}));
     EXPECT_EQ(stored(AlarmTypeName()), "<none>");
+}
+
+TEST_F(AlarmEditor, BrowseTakesAChosenWavAndACancelOrAnOverlongPathChangesNothing)
+{
+    store(AlarmOtherSoundName(), "/sounds/old.wav");
+    editor()->Show();
+    CommonDialogRequest asked;
+    CommonDialogAnswer answer;
+    const CommonDialogRunner before = CommonDialogInstall([&](const CommonDialogRequest& request) {
+        asked = request;
+        return answer;
+    });
+
+    click("btnBROWSE");  // cancelled
+    EXPECT_EQ(asked.kind, CommonDialogKind::Open);
+    EXPECT_EQ(asked.title, "Select a file");
+    EXPECT_EQ(asked.nameFilters, QStringList{"Wav Files (*.wav)"});
+    EXPECT_EQ(editor()->control<TextBox>("txtAUDIO")->Text(), "/sounds/old.wav");
+    EXPECT_TRUE(editor()->control<OptionButton>("optAUDIO", 0)->Value());
+
+    answer = {.accepted = true, .files = {"/sounds/" + QString(250, u'x') + ".wav"}};
+    click("btnBROWSE");
+    EXPECT_EQ(editor()->control<TextBox>("txtAUDIO")->Text(), "/sounds/old.wav");
+    EXPECT_TRUE(editor()->control<OptionButton>("optAUDIO", 0)->Value());
+
+    answer = {.accepted = true, .files = {"/sounds/wake.wav"}};
+    click("btnBROWSE");
+    EXPECT_EQ(editor()->control<TextBox>("txtAUDIO")->Text(), "/sounds/wake.wav");
+    EXPECT_TRUE(editor()->control<OptionButton>("optAUDIO", 1)->Value());
+    EXPECT_EQ(stored(AlarmOtherSoundName()), "/sounds/old.wav");  // nothing is written until Save
+
+    CommonDialogInstall(before);
 }
