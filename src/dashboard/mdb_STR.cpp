@@ -7,6 +7,7 @@
 #include "dashboard/mdb_IDX.h"
 #include "forms/EventLoop.h"
 #include "platform/Fonts.h"
+#include "theme/PenCursors.h"
 
 #include <QDateTime>
 
@@ -143,6 +144,13 @@ void mdb_STR::connectEvents()
 
 void mdb_STR::Form_Load()
 {
+    // The drawing boards' default pointers.
+    for (const auto& [box, pointer] : {std::pair{"picCALENDERCOLOR", "CALENDARPEN"}, std::pair{"picWHITE", "BOARDPEN"}})
+        if (Control* c = findControl(QString::fromLatin1(box)))
+            if (const std::optional<QCursor> cursor = PenCursor(QString::fromLatin1(pointer))) {
+                c->setMouseIcon(*cursor);
+                c->setMousePointer(99);
+            }
     PendingEventsRun();
     contextItemsAvailableSet();
     AlarmRefresh();
@@ -247,8 +255,13 @@ void mdb_STR::ScratchClear()
 {
     if (!isLoaded())
         return;
+    // The pen colour is the program's, not the scratch space's: it survives.
+    auto* pen = findControl<PictureBox>(QStringLiteral("picSTORE"));
+    const qint32 penColour = pen ? pen->BackColor() : 0;
     for (const ControlDesign& row : design().controls)
         if (kScratchControls.contains(row.name))
             if (Control* c = findControl(row.name, row.index))
                 c->applyDesign(row);
+    if (pen)
+        pen->setBackColor(penColour);
 }

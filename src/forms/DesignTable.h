@@ -75,6 +75,7 @@ struct ControlDesign {
     bool stretch = false;              // Image
     QString picture{};                   // Image, PictureBox: resource or file path
     bool pixelScale = false;           // PictureBox: mouse positions and ScaleWidth in pixels
+    bool keepDrawing = false;          // PictureBox: the image never shrinks with the box
     std::function<Control*(QWidget* parent)> create{};  // Kind::Custom
 };
 
