@@ -39,7 +39,6 @@ struct ControlDesign {
     QString name{};
     int index = -1;        // element of a control array when >= 0
     QString container{};     // name of the containing picture box; empty: the window
-    int containerIndex = -1; // its element, when the container is a control array
     double left = 0, top = 0, width = 0, height = 0;
     QString caption{};       // Caption, or Text of a text box or combo box
     std::optional<FontDesign> font{};  // unset: the window's font
@@ -60,6 +59,7 @@ struct ControlDesign {
     // Kind-specific
     int interval = 0;                  // Timer: milliseconds
     QStringList items{};                 // ComboBox, ListBox
+    bool sorted = false;               // ComboBox, ListBox: items in alphabetical order, case ignored
     int style = 0;                     // ComboBox: 0 editable, 2 drop-down list; Shape: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
     int value = 0;                     // CheckBox 0/1/2, OptionButton 0/1, ScrollBar
     int min = 0, max = 32767, smallChange = 1, largeChange = 1;  // ScrollBar

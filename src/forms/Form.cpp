@@ -184,7 +184,7 @@ void Form::build()
     for (const ControlDesign& d : m_design.controls) {
         QWidget* parent = m_client;
         if (!d.container.isEmpty()) {
-            if (auto* box = qobject_cast<PictureBox*>(find(d.container, d.containerIndex)))
+            if (auto* box = m_client->findChild<PictureBox*>(d.container))
                 parent = box;
         }
         Control* c = createControl(d, parent);

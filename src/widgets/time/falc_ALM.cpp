@@ -43,20 +43,20 @@ DesignTable makeDesign()
     for (int i = 0; i < kAlarmPresetCount; ++i) {
         c.push_back({.kind = Kind::PictureBox, .name = pageName(), .index = i, .left = 0, .top = 480, .width = 6255,
                      .height = 3015, .borderStyle = 0, .visible = false});
-        c.push_back({.kind = Kind::Label, .name = "lablPRESET", .index = i, .container = pageName(), .containerIndex = i, .left = 240,
+        c.push_back({.kind = Kind::Label, .name = "lablPRESET", .index = i, .container = pageName(), .left = 240,
                      .top = 1080, .width = 1260, .height = 210, .caption = "Alarm Presets", .font = bold,
                      .backStyle = 0});
-        c.push_back({.kind = Kind::CheckBox, .name = "chkSET", .index = i, .container = pageName(), .containerIndex = i, .left = 2040,
+        c.push_back({.kind = Kind::CheckBox, .name = "chkSET", .index = i, .container = pageName(), .left = 2040,
                      .top = 480, .width = 3975, .height = 375,
                      .caption = QStringLiteral("&Turn on Alarm %1").arg(i + 1), .tabIndex = tab++});
-        c.push_back({.kind = Kind::Label, .name = "lblTIME", .index = i, .container = pageName(), .containerIndex = i, .left = 2040,
+        c.push_back({.kind = Kind::Label, .name = "lblTIME", .index = i, .container = pageName(), .left = 2040,
                      .top = 1080, .width = 1815, .height = 210, .caption = "Alarm &time:", .backStyle = 0});
-        c.push_back({.kind = Kind::ComboBox, .name = "cboTIME", .index = i, .container = pageName(), .containerIndex = i, .left = 2040,
+        c.push_back({.kind = Kind::ComboBox, .name = "cboTIME", .index = i, .container = pageName(), .left = 2040,
                      .top = 1320, .width = 1815, .height = 315, .enabled = false, .tabIndex = tab++,
                      .items = AlarmTimeTexts(), .style = 2});
-        c.push_back({.kind = Kind::Label, .name = "lblMESG", .index = i, .container = pageName(), .containerIndex = i, .left = 2040,
+        c.push_back({.kind = Kind::Label, .name = "lblMESG", .index = i, .container = pageName(), .left = 2040,
                      .top = 1800, .width = 1815, .height = 210, .caption = "&Message:", .backStyle = 0});
-        c.push_back({.kind = Kind::TextBox, .name = "txtMESSAGE", .index = i, .container = pageName(), .containerIndex = i, .left = 2040,
+        c.push_back({.kind = Kind::TextBox, .name = "txtMESSAGE", .index = i, .container = pageName(), .left = 2040,
                      .top = 2040, .width = 2925, .height = 735, .enabled = false, .tabIndex = tab++,
                      .multiLine = i == 0});
     }
@@ -111,9 +111,25 @@ void falc_ALM::connectEvents()
     DialogDragConnect(this);
 }
 
+// The design places every row on the first page; row i goes to page i, keeping its place.
+void falc_ALM::rowsOnTheirPages()
+{
+    for (int i = 1; i < kAlarmPresetCount; ++i) {
+        QWidget* page = control(pageName(), i);
+        for (const char* name : {"lablPRESET", "chkSET", "lblTIME", "cboTIME", "lblMESG", "txtMESSAGE"}) {
+            Control* c = control(name, i);
+            const QPoint at = c->pos();
+            c->setParent(page);
+            c->move(at);
+            c->show();
+        }
+    }
+}
+
 void falc_ALM::Form_Load()
 {
     BusyPointer::setBusy();
+    rowsOnTheirPages();
     FormFontsApply(this);
 
     const qint32 panel = DialogThemeApply(this).toInt();

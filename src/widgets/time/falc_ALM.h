@@ -25,6 +25,7 @@ protected:
     void Form_MouseDown(int button, int shift, double x, double y) override;
 
 private:
+    void rowsOnTheirPages();
     void chkSET_Click(int index);
     void txtMESSAGE_Change(int index);
     void pagSETTINGS_Click(const QString& caption);
