@@ -47,6 +47,23 @@ DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edge
     return d;
 }
 
+NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize size)
+{
+    DesignTable frame = WidgetFrameDesign(caption, size, true);
+    NestedWidgetFrame nested{.design = {.window = frame.window}};
+    for (ControlDesign& c : frame.controls) {
+        if (c.name == u"lblSTRETCH") {
+            nested.grip = c;
+            nested.grip.container = QStringLiteral("pfrPANEL");
+            continue;
+        }
+        if (c.kind == Kind::Line)
+            c.container = QStringLiteral("pfrBAR");
+        nested.design.controls.push_back(c);
+    }
+    return nested;
+}
+
 WidgetForm::WidgetForm(const QString& name, const DesignTable& design, int widgetIndex)
     : Form(name, design), m_widgetIndex(widgetIndex), m_defaultSize{design.window.clientWidth, design.window.clientHeight}
 {
@@ -139,9 +156,9 @@ void WidgetForm::StoreScratchClear()
         callByName(store, "ScratchClear");
 }
 
-void WidgetForm::BarButtonsConnect(const QString& strip, const QStringList& buttons)
+void WidgetForm::BarButtonsConnect(const QString& strip, const QStringList& buttons, const QString& hoverRole)
 {
-    const QString role = strip.mid(3);
+    const QString role = hoverRole.isEmpty() ? strip.mid(3) : hoverRole;
     auto* box = findControl<Shape>(QStringLiteral("shpTB") + role);
     auto* timer = findControl<Timer>(QStringLiteral("tmr") + role);
     auto* stripBox = findControl<Control>(strip);

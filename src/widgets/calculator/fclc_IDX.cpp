@@ -71,27 +71,10 @@ QString keyToolTip(CalculatorKey key)
 
 QString keyControl(CalculatorKey key) { return QString::fromLatin1(CalculatorKeyControl(key)); }
 
-void fontNameSet(Control* control, const QString& family)
-{
-    if (control && control->FontName() != family)
-        control->setFontName(family);
-}
-
 DesignTable calculatorDesign()
 {
-    DesignTable frame = WidgetFrameDesign(QStringLiteral("Calculator"), kWidgetSizeSmall, true);
-    DesignTable d{.window = frame.window};
-    ControlDesign grip;
-    for (ControlDesign& c : frame.controls) {
-        if (c.name == u"lblSTRETCH") {
-            grip = c;
-            continue;
-        }
-        // The edge lines belong to the band.
-        if (c.kind == Kind::Line)
-            c.container = QStringLiteral("pfrBAR");
-        d.controls.push_back(c);
-    }
+    // The edge lines belong to the band.
+    auto [d, grip] = WidgetFrameDesignNested(QStringLiteral("Calculator"), kWidgetSizeSmall);
     auto& c = d.controls;
     c.push_back({.kind = Kind::Label, .name = "lblDISPLAYMEM", .container = "pfrBAR", .left = CalculatorLayout::TextLeft, .top = 0,
                  .font = FontDesign{"Courier New", kMemoryFontSize}, .backStyle = 0, .autoSize = true,
@@ -113,7 +96,6 @@ DesignTable calculatorDesign()
                      .alignment = 2, .toolTip = keyToolTip(key)});
     }
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrPANEL", .enabled = false, .interval = 100});
-    grip.container = QStringLiteral("pfrPANEL");
     grip.width = grip.height = CalculatorLayout::GripSize;
     grip.font = FontDesign{"Marlett", 12};
     c.push_back(grip);
@@ -248,13 +230,13 @@ void fclc_IDX::ThemeElementsUpdate()
     const ThemeValues& theme = ThemeSettings;
     auto* memoryLine = findControl<Label>(QStringLiteral("lblDISPLAYMEM"));
     auto* display = findControl<Label>(QStringLiteral("lblDISPLAYNO"));
-    fontNameSet(memoryLine, theme.PanelFont);
-    fontNameSet(display, theme.PanelFont);
+    FontNameUpdate(memoryLine, theme.PanelFont);
+    FontNameUpdate(display, theme.PanelFont);
     ForeColorUpdate(memoryLine, theme.BarColor);
     for (int k = 0; k < CalculatorKeyCount; ++k) {
         const auto key = CalculatorKey(k);
         Label* label = keyLabel(key);
-        fontNameSet(label, theme.BarFont);
+        FontNameUpdate(label, theme.BarFont);
         ForeColorUpdate(label, theme.BarColor);
         const KeyShade shade = keyShade(key);
         BackColorUpdate(label, ColorBlend(BackColor(), shade.colour, shade.weight));

@@ -5,6 +5,10 @@
 #include "platform/Twips.h"
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
+#include "forms/BusyPointer.h"
+#include "theme/WidgetTheme.h"
+#include "widgets/drawing/CalendarGrid.h"
+#include "widgets/drawing/CalendarLayout.h"
 
 #include <algorithm>
 
@@ -16,12 +20,41 @@ const QString kDetails = QStringLiteral("fcln_IDX\\Details");
 const QString kPenValue = QStringLiteral("pen-Color-index");
 constexpr int kDefaultPen = 4;
 
-constexpr double kBarHeight = 495;
-constexpr double kPanelHeight = 585;
-constexpr double kStripHeight = 30;
-constexpr double kGripSize = 375;
-// The grip overhangs the panel's right and bottom edges by this much.
-constexpr double kGripOverhang = 75;
+constexpr double kBarHeight = CalendarMeasures::BarHeight;
+constexpr double kPanelHeight = CalendarMeasures::PanelHeight;
+constexpr double kStripHeight = CalendarMeasures::StripHeight;
+constexpr double kGripSize = CalendarMeasures::GripSize;
+
+// The date strip on the bar: glyph font, character and tool tip, left to right.
+struct DateGlyph {
+    const char* font;
+    const char* glyph;
+    const char* toolTip;
+};
+constexpr DateGlyph kDateStrip[5] = {
+    {"Webdings", "7", "Previous Year"}, {"Webdings", "3", "Previous Month"}, {"Icon-Works", "F", "This Month"},
+    {"Webdings", "4", "Next Month"},    {"Webdings", "8", "Next Year"},
+};
+constexpr double kDateLefts[5] = {60, 480, 900, 1320, 1740};
+
+void barDesign(std::vector<ControlDesign>& c)
+{
+    const QString bar = QStringLiteral("pfrBAR");
+    c.push_back({.kind = Kind::Shape, .name = "shpTBPANEL", .container = bar, .width = 435, .height = 435,
+                 .backStyle = 1, .visible = false});
+    c.push_back({.kind = Kind::Timer, .name = "tmrPANEL", .container = bar, .enabled = false, .interval = 100});
+    for (int i = 0; i < 5; ++i)
+        c.push_back({.kind = Kind::Label, .name = "lablDATE", .index = i, .container = bar, .left = kDateLefts[i],
+                     .top = 60, .width = 375, .height = 375, .caption = kDateStrip[i].glyph,
+                     .font = FontDesign{kDateStrip[i].font, 12}, .foreColor = qint32(0x80000009), .backStyle = 0,
+                     .alignment = 2, .toolTip = kDateStrip[i].toolTip});
+    c.push_back({.kind = Kind::Label, .name = "lttllMONTH", .container = bar, .left = 2400,
+                 .top = CalendarMeasures::CaptionTop, .font = FontDesign{"Tahoma", 13.5, true}, .backStyle = 0,
+                 .autoSize = true});
+    c.push_back({.kind = Kind::Label, .name = "lttlYEAR", .container = bar, .left = 4000,
+                 .top = CalendarMeasures::CaptionTop, .font = FontDesign{"Tahoma", 13.5}, .backStyle = 0,
+                 .autoSize = true});
+}
 
 DesignTable calendarDesign()
 {
@@ -33,8 +66,14 @@ DesignTable calendarDesign()
     auto& c = d.controls;
     c.push_back({.kind = Kind::PictureBox, .name = "pfrBAR", .width = w, .height = kBarHeight,
                  .backColor = themeColor, .borderStyle = 0});
-    DrawingBoard::BoardDesign(c, BoardKind::Calendar,
+    barDesign(c);
+    // The month grid lies on the canvas behind the pointer overlay and the stamps' aids.
+    std::vector<ControlDesign> board;
+    DrawingBoard::BoardDesign(board, BoardKind::Calendar,
                               {.top = kBarHeight, .width = w, .height = h - kBarHeight - kPanelHeight});
+    c.push_back(board.front());
+    CalendarGridDesign(c, board.front().name);
+    c.insert(c.end(), board.begin() + 1, board.end());
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPANEL", .top = h - kPanelHeight - kStripHeight, .width = w,
                  .height = kPanelHeight, .backColor = themeColor, .borderStyle = 0});
     c.push_back({.kind = Kind::PictureBox, .name = "picBOTTOMSTRIP", .top = h - kStripHeight, .width = w,
@@ -70,14 +109,37 @@ void fcln_IDX::connectEvents()
 {
     WidgetForm::connectEvents();
     m_board.attach(this);
-    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLS")});
-    for (Label* tool : controls<Label>(QStringLiteral("lablTOOLS")))
-        connect(tool, &Control::MouseMove, this, [](int, int, double, double) { HandCursorSet(); });
+    // The tool strip's hover box on the panel is shpTBBAR, the date strip's on the bar
+    // shpTBPANEL, each with its leave timer.
+    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLS")}, QStringLiteral("BAR"));
+    BarButtonsConnect(QStringLiteral("pfrBAR"), {QStringLiteral("lablDATE")}, QStringLiteral("PANEL"));
+    for (const char* strip : {"lablTOOLS", "lablDATE"})
+        for (Label* button : controls<Label>(QString::fromLatin1(strip)))
+            connect(button, &Control::MouseMove, this, [](int, int, double, double) { HandCursorSet(); });
+    onArray("lablDATE", &Control::Click, &fcln_IDX::lablDATE_Click);
     on("picBOTTOMSTRIP", &Control::MouseDown, [this](int button, int, double, double) { FrameMouseDown(button); });
+    // The captions: a double click toggles normal and maximised, a move with a button held
+    // drags the window or opens the context menu, and a press on the month passes on to the
+    // canvas at the point pressed on the bar.
+    for (const char* caption : {"lttllMONTH", "lttlYEAR"}) {
+        on(caption, &Control::DblClick, [this] { WidgetStretchToggle(this); });
+        on(caption, &Control::MouseMove, [this](int button, int, double, double) { WidgetMouseDown(button, this); });
+    }
+    on("lttllMONTH", &Control::MouseDown, [this](int button, int, double x, double y) {
+        if (const Control* month = findControl<Control>(QStringLiteral("lttllMONTH")))
+            m_board.Press(button, month->Left() + x, month->Top() + y);
+    });
 }
 
 void fcln_IDX::Form_Load()
 {
+    m_pageColor = QStringLiteral("WHITE");
+    m_format = DateTimeFormat(QLocale());
+    const QDate today = m_today();
+    m_month = MonthModel(today);
+    if (Control* thisMonth = findControl<Control>(QStringLiteral("lablDATE"), 2))
+        thisMonth->setToolTip(QStringLiteral("Go to this month (")
+                              + m_format.format(QDateTime(today, QTime(12, 0)), u"ddddd") + QLatin1Char(')'));
     if (PictureBox* canvas = m_board.board())
         if (Form* store = Form::byName(QStringLiteral("mdb_STR")))
             if (auto* pen = store->findControl<PictureBox>(QStringLiteral("picCALENDERCOLOR"))) {
@@ -85,13 +147,17 @@ void fcln_IDX::Form_Load()
                 canvas->setMousePointer(99);
             }
     m_board.setTool(QStringLiteral("DRAW"));
+    // Only a pen or the eraser is selected at load; anything else stored reads as the default.
     bool ok = false;
     int pen = RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + kDetails, kPenValue,
                                QString::number(kDefaultPen)).toInt(&ok);
     if (!ok || pen < 0 || pen > kEraserIndex)
         pen = kDefaultPen;
     m_board.setPenIndex(pen);
+    m_barWidth = -1;
     WidgetForm::Form_Load();
+    lablDATE_Click(int(MonthStep::ThisMonth));
+    pfrBAR_Resize();
     m_board.setChanged(false);
     m_board.ToolClick(pen);
 }
@@ -104,6 +170,11 @@ void fcln_IDX::Form_Activate()
 
 void fcln_IDX::Form_Unload(bool& cancel)
 {
+    // A page that could not be written and that the user keeps keeps the calendar open.
+    if (!MonthPageSave()) {
+        cancel = true;
+        return;
+    }
     WidgetForm::Form_Unload(cancel);
     if (m_board.penIndex() < kEraserIndex)
         RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + kDetails, kPenValue,
@@ -120,6 +191,30 @@ void fcln_IDX::Form_KeyDown(int& keyCode, int shift)
     const int pen = keyCode >= 'A' && keyCode <= 'Z' ? int(pens.indexOf(QChar(keyCode))) : -1;
     if (pen >= 0)
         m_board.ToolClick(pen);
+    else if (keyCode == 'S')
+        lablDATE_Click(int(MonthStep::PreviousYear));
+    else if (keyCode == 'N')
+        lablDATE_Click(int(MonthStep::PreviousMonth));
+    else if (keyCode == 46)   // Delete
+        lablDATE_Click(int(MonthStep::NextMonth));
+}
+
+void fcln_IDX::Form_Resize()
+{
+    WidgetForm::Form_Resize();
+    TodayMarkRefresh();
+}
+
+void fcln_IDX::pfrBAR_Resize()
+{
+    auto* bar = findControl<Control>(QStringLiteral("pfrBAR"));
+    auto* month = findControl<Control>(QStringLiteral("lttllMONTH"));
+    auto* year = findControl<Control>(QStringLiteral("lttlYEAR"));
+    if (!bar || !month || !year)
+        return;
+    const CalendarCaptionPlaces places = CalendarCaptionsPlace(bar->Width(), month->Width(), year->Width());
+    year->setLeft(places.yearLeft);
+    month->setLeft(places.monthLeft);
 }
 
 void fcln_IDX::WidgetLayout()
@@ -135,21 +230,39 @@ void fcln_IDX::WidgetLayout()
         strip->Move(0, h - kStripHeight, w, kStripHeight);
     if (panel)
         panel->Move(0, h - kStripHeight - kPanelHeight, w, kPanelHeight);
-    // A window lower than bar and panel keeps the canvas's last height.
-    if (canvas && h - kBarHeight - kPanelHeight > 0)
-        canvas->Move(0, kBarHeight, w, h - kBarHeight - kPanelHeight);
-    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH")); grip && panel)
-        grip->Move(panel->Width() - grip->Width() + kGripOverhang, panel->Height() - grip->Height() + kGripOverhang);
+    CalendarGridLayout();
+    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH")); grip && panel) {
+        const QPointF at = CalendarGripPlace(panel->Width(), panel->Height());
+        grip->Move(at.x(), at.y());
+    }
     if (auto* screen = findControl<Label>(QStringLiteral("lblSCREEN")); screen && canvas)
         screen->setGeometry(canvas->rect());
+    if (bar && bar->Width() != m_barWidth) {
+        m_barWidth = bar->Width();
+        pfrBAR_Resize();
+    }
 }
 
 void fcln_IDX::ThemeElementsUpdate()
 {
+    BusyPointer::setBusy();
     FrameElementsUpdate();
-    m_board.ThemeFontsApply(ThemeSettings.BarFont);
-    ForeColorUpdate(findControl<Control>(QStringLiteral("lablTOOLS"), 8), ThemeSettings.BarColor);
-    BackColorUpdate(findControl<Control>(QStringLiteral("picBOTTOMSTRIP")), ThemeSettings.MainColor);
+    const ThemeValues& theme = ThemeSettings;
+    const Control* panel = findControl<Control>(QStringLiteral("pfrPANEL"));
+    const PictureBox* canvas = m_board.board();
+    CalendarGridTheme(this, panel ? panel->BackColor() : theme.MainColor, theme.MainColor, theme.BarFont,
+                      theme.PanelFont, canvas ? canvas->ScaleWidth() : 0);
+    for (const char* caption : {"lttllMONTH", "lttlYEAR"}) {
+        Control* label = findControl<Control>(QString::fromLatin1(caption));
+        ForeColorUpdate(label, theme.PanelColor);
+        FontNameUpdate(label, theme.PanelFont);
+    }
+    for (Control* glyph : controls<Control>(QStringLiteral("lablDATE")))
+        ForeColorUpdate(glyph, theme.BarColor);
+    m_board.ThemeFontsApply(theme.BarFont);
+    ForeColorUpdate(findControl<Control>(QStringLiteral("lablTOOLS"), 8), theme.BarColor);
+    BackColorUpdate(findControl<Control>(QStringLiteral("picBOTTOMSTRIP")), theme.MainColor);
+    BusyPointer::setDefault();
 }
 
 void fcln_IDX::insertToolOpen(int index)
