@@ -70,8 +70,13 @@ TEST_F(AlarmEditor, AnEmptyStoreOpensOnTheFirstPresetWithEveryRowOff)
 
     strip->setActiveTab(4);
     emit strip->Click("Alarm 4");
-    for (int i = 0; i < kAlarmPresetCount; ++i)
-        EXPECT_EQ(editor()->control("picALARMS", i)->Visible(), i == 3) << i;
+    for (int i = 0; i < kAlarmPresetCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(editor()->control("picALARMS", i)->Visible(), i == 3);
+        // Each row lies on its own page: only the shown page's row can be seen.
+        for (const char* name : {"lablPRESET", "chkSET", "lblTIME", "cboTIME", "lblMESG", "txtMESSAGE"})
+            EXPECT_EQ(editor()->control(name, i)->isVisible(), i == 3) << name;
+    }
 }
 
 TEST_F(AlarmEditor, AStoredPresetOpensEnabledAndUncheckingKeepsItsTimeAndMessage)
