@@ -2,6 +2,10 @@
 // colours, then every widget re-themed), and the CPU the idle program takes over 60 s with
 // the dashboard shown and hidden (its 55 ms Home clock keeps ticking either way), from the
 // process's own accounting.
+<<<<<<< HEAD
+#include "ProgramBench.h"
+#include "dashboard/mdb_IDX.h"
+=======
 #include "IdleCpu.h"
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
@@ -12,8 +16,10 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+>>>>>>> main
 
 using namespace tess;
+using tess::bench::idleCpuPercent;
 
 namespace {
 
@@ -60,30 +66,17 @@ void BM_IdleCpu(benchmark::State& state)
         dashboard->Show();
     else
         dashboard->hide();
+<<<<<<< HEAD
+    const int seconds = int(state.range(1));
+    for (auto _ : state)
+        state.counters["cpu_percent"] = idleCpuPercent(seconds);
+=======
     for (auto _ : state)
         state.counters["cpu_percent"] = bench::idleCpuPercent(int(state.range(1)));
+>>>>>>> main
 }
 BENCHMARK(BM_IdleCpu)->Args({1, 60})->Args({0, 60})->ArgNames({"shown", "seconds"})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    QTemporaryDir home;
-    qputenv("TESSARINE_CONFIG", config.path().toUtf8());
-    qputenv("TESSARINE_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Fonts::registerApplicationFonts();
-    ThemeSettingsLoad();
-    form<mdb_STR>()->Load();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FormRegistry::destroyAll();
-    return 0;
-}
+int main(int argc, char** argv) { return tess::bench::programBenchMain(argc, argv); }
