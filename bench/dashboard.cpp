@@ -2,21 +2,8 @@
 // colours, then every widget re-themed), and the CPU the idle program takes over 60 s with
 // the dashboard shown and hidden (its 55 ms Home clock keeps ticking either way), from the
 // process's own accounting.
-<<<<<<< HEAD
 #include "ProgramBench.h"
 #include "dashboard/mdb_IDX.h"
-=======
-#include "IdleCpu.h"
-#include "dashboard/mdb_IDX.h"
-#include "dashboard/mdb_STR.h"
-#include "forms/FormRegistry.h"
-#include "platform/Fonts.h"
-#include "theme/ThemeSettings.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
->>>>>>> main
 
 using namespace tess;
 using tess::bench::idleCpuPercent;
@@ -66,14 +53,9 @@ void BM_IdleCpu(benchmark::State& state)
         dashboard->Show();
     else
         dashboard->hide();
-<<<<<<< HEAD
     const int seconds = int(state.range(1));
     for (auto _ : state)
         state.counters["cpu_percent"] = idleCpuPercent(seconds);
-=======
-    for (auto _ : state)
-        state.counters["cpu_percent"] = bench::idleCpuPercent(int(state.range(1)));
->>>>>>> main
 }
 BENCHMARK(BM_IdleCpu)->Args({1, 60})->Args({0, 60})->ArgNames({"shown", "seconds"})->Iterations(1)->Unit(benchmark::kSecond);
 
