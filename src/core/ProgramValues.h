@@ -30,9 +30,4 @@ inline QString SupportAddress;       // SiteAddress + "support/"
 inline QString UpdatePageAddress;    // SiteAddress + "update/1412-122.html"
 inline QString VersionFileAddress;   // SiteAddress + "qf-soft/tsvers.txt"
 
-// The file name, without folder, of the note sent to the print preview last (the
-// placeholder name of a note never saved). The notes editor's print command sets it; the
-// header and footer of printing default their file field to it.
-inline QString PrintDocumentName;
-
 }  // namespace tess
