@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QValidator>
 
 namespace tess {
 
@@ -54,6 +55,44 @@ void TextBox::setMaxLength(int length)
 {
     if (m_line)
         m_line->setMaxLength(length > 0 ? length : 32767);
+}
+
+namespace {
+
+// Accepts what the user types while it is no longer than the limit or than the text was.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(QLineEdit* line, int characters) : QValidator(line), m_line(line), m_characters(characters) {}
+    State validate(QString& input, int&) const override
+    {
+        return input.size() <= m_characters || input.size() <= m_line->text().size() ? Acceptable : Invalid;
+    }
+
+private:
+    QLineEdit* m_line;
+    int m_characters;
+};
+
+}  // namespace
+
+void TextBox::setTypingLimit(int characters)
+{
+    if (!m_line)
+        return;
+    delete m_line->validator();
+    m_line->setValidator(characters > 0 ? new TypingLimit(m_line, characters) : nullptr);
+}
+
+void TextBox::setSelection(int start, int length)
+{
+    if (m_line)
+        m_line->setSelection(start, length);
+}
+
+double TextBox::FittedHeight() const
+{
+    const QWidget* box = m_line ? static_cast<QWidget*>(m_line) : m_multi;
+    return box->minimumSizeHint().height() * scaleY();
 }
 
 void TextBox::applyDesign(const ControlDesign& d)

@@ -26,6 +26,8 @@ void Timer::setEnabled(bool on)
     sync();
 }
 
+void Timer::setPrecise(bool on) { m_timer.setTimerType(on ? Qt::PreciseTimer : Qt::CoarseTimer); }
+
 // Only the timer's own enabled flag counts, not that of its container.
 void Timer::sync()
 {

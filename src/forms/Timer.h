@@ -17,6 +17,9 @@ public:
     int Interval() const { return m_interval; }
     void setInterval(int milliseconds);
     void setEnabled(bool on);
+    // A precise timer keeps its interval to the millisecond; by default the system may move
+    // a tick by a few percent of the interval to wake less often.
+    void setPrecise(bool on);
 
     void applyDesign(const ControlDesign& design) override;
 

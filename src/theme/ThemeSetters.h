@@ -22,6 +22,12 @@ inline void BackColorUpdate(Control* control, qint32 colour)
         control->setBackColor(colour);
 }
 
+inline void FontNameUpdate(Control* control, const QString& family)
+{
+    if (control && control->FontName() != family)
+        control->setFontName(family);
+}
+
 // Lines and shapes.
 template <class C> void BorderColorUpdate(C* control, qint32 colour)
 {

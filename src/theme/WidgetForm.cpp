@@ -59,7 +59,8 @@ void WidgetForm::connectEvents()
         on(frame, &Control::MouseMove, [this](int button, int, double, double) { FrameMouseMove(button); });
     }
     on("pfrBAR", &Control::DblClick, [this] { WidgetStretchToggle(this); });
-    on("lblSTRETCH", &Control::MouseDown, [this](int, int, double, double) { FormResizeStart(this); });
+    on("lblSTRETCH", &Control::MouseDown,
+       [this](int button, int shift, double x, double y) { GripMouseDown(button, shift, x, y); });
 }
 
 void WidgetForm::Form_Load()
@@ -114,6 +115,12 @@ void WidgetForm::WidgetLayout()
 void WidgetForm::FrameMouseDown(int button) { WidgetMouseDown(button, this); }
 
 void WidgetForm::FrameMouseMove(int button) { Q_UNUSED(button) }
+
+void WidgetForm::GripMouseDown(int button, int shift, double x, double y)
+{
+    Q_UNUSED(button) Q_UNUSED(shift) Q_UNUSED(x) Q_UNUSED(y)
+    FormResizeStart(this);
+}
 
 void WidgetForm::FrameElementsUpdate()
 {

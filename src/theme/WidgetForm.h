@@ -69,6 +69,9 @@ protected:
     virtual void FrameMouseDown(int button);
     // The pointer moves over the bar or the body with these buttons held: nothing here.
     virtual void FrameMouseMove(int button);
+    // A mouse button goes down on the size grip: a bottom-right resize (FormResizeStart)
+    // with any button.
+    virtual void GripMouseDown(int button, int shift, double x, double y);
 
     // The frame's share of ThemeElementsUpdate: the window's opacity from the theme, the
     // window's back colour from the body's, and the grip's colour, a darker shade of the

@@ -71,12 +71,6 @@ QString keyToolTip(CalculatorKey key)
 
 QString keyControl(CalculatorKey key) { return QString::fromLatin1(CalculatorKeyControl(key)); }
 
-void fontNameSet(Control* control, const QString& family)
-{
-    if (control && control->FontName() != family)
-        control->setFontName(family);
-}
-
 DesignTable calculatorDesign()
 {
     DesignTable frame = WidgetFrameDesign(QStringLiteral("Calculator"), kWidgetSizeSmall, true);
@@ -248,13 +242,13 @@ void fclc_IDX::ThemeElementsUpdate()
     const ThemeValues& theme = ThemeSettings;
     auto* memoryLine = findControl<Label>(QStringLiteral("lblDISPLAYMEM"));
     auto* display = findControl<Label>(QStringLiteral("lblDISPLAYNO"));
-    fontNameSet(memoryLine, theme.PanelFont);
-    fontNameSet(display, theme.PanelFont);
+    FontNameUpdate(memoryLine, theme.PanelFont);
+    FontNameUpdate(display, theme.PanelFont);
     ForeColorUpdate(memoryLine, theme.BarColor);
     for (int k = 0; k < CalculatorKeyCount; ++k) {
         const auto key = CalculatorKey(k);
         Label* label = keyLabel(key);
-        fontNameSet(label, theme.BarFont);
+        FontNameUpdate(label, theme.BarFont);
         ForeColorUpdate(label, theme.BarColor);
         const KeyShade shade = keyShade(key);
         BackColorUpdate(label, ColorBlend(BackColor(), shade.colour, shade.weight));
