@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QValidator>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 
 namespace tess {
 
@@ -57,30 +59,23 @@ void TextBox::setMaxLength(int length)
         m_line->setMaxLength(length > 0 ? length : 32767);
 }
 
-namespace {
+void TextBox::setTypingLimit(int characters) { m_typingLimit = std::max(0, characters); }
 
-// Accepts what the user types while it is no longer than the limit or than the text was.
-class TypingLimit : public QValidator {
-public:
-    TypingLimit(QLineEdit* line, int characters) : QValidator(line), m_line(line), m_characters(characters) {}
-    State validate(QString& input, int&) const override
-    {
-        return input.size() <= m_characters || input.size() <= m_line->text().size() ? Acceptable : Invalid;
-    }
-
-private:
-    QLineEdit* m_line;
-    int m_characters;
-};
-
-}  // namespace
-
-void TextBox::setTypingLimit(int characters)
+bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_line)
-        return;
-    delete m_line->validator();
-    m_line->setValidator(characters > 0 ? new TypingLimit(m_line, characters) : nullptr);
+    if (m_line && watched == m_line && m_typingLimit > 0 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QString typed;
+        if (key->matches(QKeySequence::Paste))
+            typed = QGuiApplication::clipboard()->text();
+        else if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            typed = key->text();
+        const qsizetype after = m_line->text().size() - m_line->selectedText().size() + typed.size();
+        // What would grow the text beyond the limit is not taken.
+        if (!typed.isEmpty() && after > m_typingLimit && after > m_line->text().size())
+            return true;
+    }
+    return Control::eventFilter(watched, event);
 }
 
 void TextBox::setSelection(int start, int length)

@@ -40,9 +40,13 @@ public:
 signals:
     void Change();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
+    int m_typingLimit = 0;
 };
 
 // Combo box: Style 0 editable, 2 drop-down list.

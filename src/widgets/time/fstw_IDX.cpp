@@ -167,7 +167,20 @@ void fstw_IDX::buttonsShow()
         stop->setVisible(m_count.stopVisible());
     }
     if (auto* tick = findControl<Timer>(QStringLiteral("tmrSTOPWATCH")))
-        tick->setEnabled(m_count.state() == StopwatchCount::State::Running);
+        tick->setEnabled(m_count.state() == StopwatchCount::State::Running && isVisible());
+}
+
+void fstw_IDX::showEvent(QShowEvent* event)
+{
+    WidgetForm::showEvent(event);
+    buttonsShow();
+    tmrSTOPWATCH_Timer();
+}
+
+void fstw_IDX::hideEvent(QHideEvent* event)
+{
+    WidgetForm::hideEvent(event);
+    buttonsShow();
 }
 
 void fstw_IDX::lblSTART_Click()

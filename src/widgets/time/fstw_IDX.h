@@ -39,6 +39,10 @@ protected:
     void Form_MouseMove(int button, int shift, double x, double y) override;
     void WidgetLayout() override;
     void GripMouseDown(int button, int shift, double x, double y) override;
+    // The tick runs only while the stopwatch runs and shows; shown again, it shows the
+    // time at once.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Sizes the body's font to the body, keeps its gradient and prints the time.

@@ -1,4 +1,7 @@
+#include "support/QtPrinters.h"
+#include "widgets/time/CountdownLayout.h"
 #include "widgets/time/CountdownSteps.h"
+#include "widgets/time/TimerFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +88,29 @@ TEST(CountdownRun, StepsAreWholeSecondsSinceStartOrResume)
     EXPECT_EQ(run.stepsDue(60'000), 0);
     run.ready();
     EXPECT_EQ(run.startCaption(), " Start ");
+}
+
+TEST(CountdownLayout, DefaultSizePlacesFieldsAndFrame)
+{
+    EXPECT_EQ(CountdownFieldFontSize(4500), 40);   // 40.5, a half to the even neighbour
+    EXPECT_EQ(CountdownFieldFontSize(5000), 45);
+    const CountdownLayout l = CountdownLayoutCompute(4500, 1970, QSizeF(900, 900), QSizeF(150, 870));
+    EXPECT_EQ(l.fieldFontSize, 40);
+    EXPECT_EQ(l.fieldTop, (1970 - 100 - 900) / 2.0);
+    EXPECT_EQ(l.separatorTop, l.fieldTop + 15);
+    EXPECT_EQ(l.minutesLeft, 1800);
+    EXPECT_EQ(l.hoursLeft, 1800 - 350 - 900);
+    EXPECT_EQ(l.secondsLeft, 1800 + 900 + 350);
+    EXPECT_EQ(l.firstSeparatorLeft, 1800 - 30 - 150);
+    EXPECT_EQ(l.secondSeparatorLeft, 1800 + 900 + 100);
+
+    // The frame the countdown shares with the stopwatch.
+    const TimerFrameLayout f = TimerFrameCompute(QSizeF(4500, 2500), 645, 500);
+    EXPECT_EQ(f.bar, QRectF(0, 0, 4500, 500));
+    EXPECT_EQ(f.body, QRectF(0, 500, 4500, 1970));
+    EXPECT_EQ(f.shadowLineY, 485);
+    EXPECT_EQ(f.lightLineY, 1277);
+    EXPECT_EQ(f.grip, QPointF(4170, 1640));
+    EXPECT_EQ(f.startLeft, (4500 - 2 * 645 - 500) / 2.0);
+    EXPECT_EQ(f.stopLeft, f.startLeft + 645 + 500);
 }
