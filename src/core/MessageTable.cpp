@@ -74,12 +74,25 @@ MessageContent MessageInformation(int n, const QString& detail)
         m.body = QStringLiteral("The version information could not be downloaded from the website. "
                                 "Please check your connection and try again later.");
         break;
+    case kInformationFileReadFailed:
+        m.title = QStringLiteral("There Is a Problem Opening the File");
+        m.body = QStringLiteral("The file could not be read, so nothing was opened.\r\n") + detail;
+        break;
+    case kInformationFileWriteFailed:
+        m.title = QStringLiteral("There Is a Problem Saving the File");
+        m.body = QStringLiteral("The file could not be written. Your work is still open and unsaved.\r\n") + detail;
+        break;
     default:
         return m;
     }
     m.bar = MessageBar::Single;
     m.buttons = closeButton();
     return m;
+}
+
+QString FileProblemDetail(const QString& path, const QString& reason)
+{
+    return path + QStringLiteral("\r\n") + reason;
 }
 
 MessageContent MessageQuestion(int n, double version)

@@ -20,6 +20,10 @@ constexpr int kAnswerCancel = 2;  // "Cancel", Esc, and a box closed without a b
 constexpr int kQuestionNewerVersion = 1;
 constexpr int kInformationNoUpdates = 3;
 constexpr int kInformationUpdateCheckFailed = 13;
+// A file the user asked for could not be read, or a note, page or board could not be
+// written; the detail is FileProblemDetail(path, reason).
+constexpr int kInformationFileReadFailed = 14;
+constexpr int kInformationFileWriteFailed = 15;
 
 // The button bars of the window: one Close button (information), two buttons, or three
 // (the unsaved-changes question). None for a number the table lacks.
@@ -41,6 +45,9 @@ struct MessageContent {
 // Information n with the caller's detail text (used by the entries that show one). A
 // number without an entry gives empty texts and no bar.
 MessageContent MessageInformation(int n, const QString& detail);
+
+// The detail of the file messages: the path, then on a line of its own the reason.
+QString FileProblemDetail(const QString& path, const QString& reason);
 
 // Question n. `version` is the running version, written into question 1 in the user's
 // number format. A number without an entry gives empty texts and no bar.

@@ -96,6 +96,9 @@ DesignTable makeDesign()
     }
     c.push_back({.kind = Kind::Timer, .name = "tmrALARM", .interval = 100});
 
+    c.push_back({.kind = Kind::Custom, .name = "dlgFILE", .left = 5160, .top = 4020, .width = 480, .height = 480,
+                 .visible = false, .create = CommonDialog::create});
+
     d.menus = {{.name = "mnuKWTOP", .caption = "&RC Menu", .visible = false, .items = contextMenuItems()}};
     return d;
 }

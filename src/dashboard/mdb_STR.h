@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/CommonDialog.h"
 #include "controls/UpdateChecker.h"
 #include "forms/Form.h"
 
@@ -9,8 +10,9 @@
 // and picWHITE and picCALENDERCOLOR for their mouse icons), the reference combo box
 // cboDEFAULT, the weather glyphs lblWEATHERICON, the widget icons imgAPPS(0..7), the six
 // hidden alarm rows (chkSET, cboTIME, txtMESSAGE) with the alarm timer tmrALARM, the
-// version text box txtWEBLINK, and the shared context menu mnuKWTOP, whose "&Widgets" items
-// carry a copy of the dashboard's open-widget record.
+// version text box txtWEBLINK, the common dialog dlgFILE (open, save and colour dialogs for
+// every part), and the shared context menu mnuKWTOP, whose "&Widgets" items carry a copy
+// of the dashboard's open-widget record.
 //
 // It stays loaded for the whole run, so the alarm check and the context menu's marks never
 // lapse: only the program's exit unloads it. A window that is done with the scratch
@@ -33,6 +35,9 @@ public:
     // Starts the update check on the download control cls_dlmgr1; report: the user asked
     // for it (see controls/UpdateChecker.h).
     Q_INVOKABLE void UpdateCheckStart(bool report) { m_updates.UpdateCheckStart(report); }
+
+    // The shared common dialog (loads the form when needed).
+    tess::CommonDialog* dlgFILE() { return control<tess::CommonDialog>(QStringLiteral("dlgFILE")); }
 
 protected:
     void connectEvents() override;

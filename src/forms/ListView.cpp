@@ -22,6 +22,7 @@ ListView::ListView(QWidget* parent) : Control(parent), m_list(new QListWidget(th
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { emit ItemClick(m_list->row(item) + 1); });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ListView::DblClick);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &ListView::SelectionChange);
     host(m_list);
 }
 
@@ -62,6 +63,14 @@ int ListView::SelectedIndex() const
 {
     const QList<QListWidgetItem*> selected = m_list->selectedItems();
     return selected.isEmpty() ? 0 : m_list->row(selected.first()) + 1;
+}
+
+void ListView::setSelectedIndex(int index)
+{
+    if (QListWidgetItem* item = m_list->item(index - 1))
+        m_list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    else
+        m_list->clearSelection();
 }
 
 }  // namespace tess

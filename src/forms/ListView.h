@@ -13,7 +13,8 @@ namespace tess {
 // picture (the picture of the first item sets the icon size).
 //
 // Events: ItemClick(index) when an item is clicked; DblClick when one is double-clicked
-// (after the ItemClick of its first click), with it as the selected item.
+// (after the ItemClick of its first click), with it as the selected item; SelectionChange
+// whenever the selected item changes (by mouse, keys, clearing or the program).
 //
 // In a design table: {.kind = Kind::Custom, .name = "lvwTHEMES", ..., .create = ListView::create}.
 class ListView : public Control {
@@ -29,11 +30,13 @@ public:
     QString ListItemKey(int index) const;
     QString ListItemText(int index) const;
     QImage ListItemPicture(int index) const;
-    // The selected item, 0 when none.
+    // The selected item, 0 when none; selecting 0 or an index that is no item selects none.
     int SelectedIndex() const;
+    void setSelectedIndex(int index);
 
 signals:
     void ItemClick(int index);
+    void SelectionChange();
 
 private:
     QListWidget* m_list;

@@ -38,6 +38,10 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
         {13, "", "Checking for Updates Could Not Be Completed",
          "The version information could not be downloaded from the website. "
          "Please check your connection and try again later."},
+        {14, "/n/a.rtf\r\nPermission denied", "There Is a Problem Opening the File",
+         "The file could not be read, so nothing was opened.\r\n/n/a.rtf\r\nPermission denied"},
+        {15, "/n/a.rtf\r\nNo space left on device", "There Is a Problem Saving the File",
+         "The file could not be written. Your work is still open and unsaved.\r\n/n/a.rtf\r\nNo space left on device"},
     };
     for (const Case& c : cases) {
         const MessageContent m = MessageInformation(c.n, c.detail);
@@ -47,6 +51,7 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
         EXPECT_EQ(m.buttons, kClose) << c.n;
     }
     EXPECT_EQ(kInformationUpdateCheckFailed, 13);
+    EXPECT_EQ(FileProblemDetail("/n/a.rtf", "Permission denied"), "/n/a.rtf\r\nPermission denied");
 }
 
 TEST(MessageTable, QuestionsWithButtonsLeftToRight)
@@ -83,7 +88,7 @@ TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)
 
 TEST(MessageTable, NumbersWithoutAnEntryShowNothing)
 {
-    for (int n : {0, 8, 14, -1, 1000}) {
+    for (int n : {0, 8, 16, -1, 1000}) {
         const MessageContent m = MessageInformation(n, "detail");
         EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
         EXPECT_EQ(m.bar, MessageBar::None) << n;

@@ -1,0 +1,132 @@
+#include "controls/CommonDialog.h"
+
+#include "platform/SystemColors.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace tess {
+namespace {
+
+CommonDialogRunner& installed()
+{
+    static CommonDialogRunner runner;
+    return runner;
+}
+
+CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
+{
+    CommonDialogAnswer answer;
+    QWidget* parent = QApplication::activeWindow();
+    if (request.kind == CommonDialogKind::Color) {
+        const QColor chosen = QColorDialog::getColor(request.colour, parent, request.title);
+        answer.accepted = chosen.isValid();
+        answer.colour = chosen;
+        return answer;
+    }
+    QFileDialog dialog(parent, request.title, request.folder);
+    dialog.setNameFilters(request.nameFilters);
+    if (request.filterIndex >= 0 && request.filterIndex < request.nameFilters.size())
+        dialog.selectNameFilter(request.nameFilters[request.filterIndex]);
+    if (request.kind == CommonDialogKind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    } else {
+        dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    answer.accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    answer.files = dialog.selectedFiles();
+    answer.filterIndex = int(request.nameFilters.indexOf(dialog.selectedNameFilter()));
+    return answer;
+}
+
+CommonDialogAnswer run(const CommonDialogRequest& request)
+{
+    const CommonDialogRunner runner = installed();
+    return runner ? runner(request) : runQtDialog(request);
+}
+
+}  // namespace
+
+QStringList CommonDialogNameFilters(const QString& filter)
+{
+    static const QRegularExpression trailingParentheses(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(trailingParentheses);
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'))) {
+            const QString pattern = p.trimmed();
+            if (!pattern.isEmpty())
+                patterns << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+        }
+        if (patterns.isEmpty())
+            patterns << QStringLiteral("*");
+        filters << description.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+CommonDialogRunner CommonDialogInstall(CommonDialogRunner runner) { return std::exchange(installed(), std::move(runner)); }
+
+CommonDialog::CommonDialog(QWidget* parent) : Control(parent) {}
+
+bool CommonDialog::ShowOpen() { return showFile(false); }
+
+bool CommonDialog::ShowSave() { return showFile(true); }
+
+bool CommonDialog::showFile(bool save)
+{
+    CommonDialogRequest request;
+    request.kind = save ? CommonDialogKind::Save : CommonDialogKind::Open;
+    request.title = m_title;
+    request.nameFilters = CommonDialogNameFilters(m_filter);
+    request.filterIndex = m_filterIndex - 1;
+    request.folder = m_folder;
+    request.fileName = m_fileName;
+    request.multiSelect = !save && (m_flags & kAllowMultiSelect);
+    request.overwritePrompt = save && (m_flags & kOverwritePrompt);
+
+    const CommonDialogAnswer answer = run(request);
+    if (!answer.accepted || answer.files.isEmpty())
+        return false;
+    if (answer.filterIndex >= 0)
+        m_filterIndex = answer.filterIndex + 1;
+    const QFileInfo first(answer.files.first());
+    m_folder = first.absolutePath();
+    if (answer.files.size() == 1) {
+        m_fileName = answer.files.first();
+        return true;
+    }
+    // Several files: the folder, then each name, NUL between them.
+    QStringList fields{QDir::cleanPath(m_folder)};
+    const QDir folder(m_folder);
+    for (const QString& file : answer.files)
+        fields << folder.relativeFilePath(file);
+    m_fileName = fields.join(QChar(0));
+    return true;
+}
+
+bool CommonDialog::ShowColor()
+{
+    CommonDialogRequest request;
+    request.kind = CommonDialogKind::Color;
+    request.title = m_title;
+    request.colour = (m_flags & kColorStartGiven) ? SystemColors::toQColor(m_color) : QColor(Qt::black);
+    const CommonDialogAnswer answer = run(request);
+    if (!answer.accepted || !answer.colour.isValid())
+        return false;
+    m_color = SystemColors::fromQColor(answer.colour);
+    return true;
+}
+
+}  // namespace tess

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "printing/HeadFoot.h"
+#include "printing/PageGeometry.h"
+
+#include <QFont>
+#include <QTextDocument>
+
+#include <memory>
+
+class QPainter;
+class QPaintDevice;
+class QTextCursor;
+
+namespace tess {
+
+class PrinterDevice;
+
+// The note as it is printed: a copy of a rich text, or of its selection, that finds the
+// pictures of the note it came from.
+class PrintCopy : public QTextDocument {
+    Q_OBJECT
+public:
+    explicit PrintCopy(QObject* parent = nullptr);
+
+    // Replaces the copy with the cursor's selection, or the whole document when the
+    // cursor selects nothing; the copy takes the document's default font.
+    void copyFrom(const QTextCursor& source);
+    // The copy's plain text is empty: nothing to print.
+    bool nothingToPrint() const;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+};
+
+// A note laid out on pages once, at the printer's resolution, in the text area of the
+// paper; every page is then drawn from that one layout, on paper or scaled for the
+// preview. Laid out again only when the note, the paper, the orientation, the margins or
+// the printer change.
+//
+// Pages count from 1. Margins that leave no text area give one empty page.
+class NotePages {
+public:
+    NotePages();
+    ~NotePages();
+
+    // Lays the text out for the device (its font metrics) at `dpi` device pixels per inch.
+    void layout(const QTextDocument& text, QPaintDevice* device, int dpi, const PageGeometry& geometry);
+    // Lays the text out for the printer's paper, orientation and offsets as they are now.
+    void layout(const QTextDocument& text, PrinterDevice& printer, const PrintMargins& margins);
+    // Forgets the layout.
+    void clear();
+
+    bool laidOut() const { return m_doc != nullptr; }
+    int pageCount() const { return m_pageCount; }
+    int dpi() const { return m_dpi; }
+    const PageGeometry& geometry() const { return m_geometry; }
+    // The paper in device pixels.
+    QSizeF paperPixels() const;
+    // The first character of each page in the copy's text, and its length.
+    int pageStart(int page) const;
+    int textLength() const;
+
+    // Draws a page's text on a painter whose coordinates are device pixels from the
+    // paper's corner (a preview scales the painter).
+    void drawText(QPainter& painter, int page) const;
+    // Draws a header and footer: items in surface twips, the surface's corner at
+    // `surfaceOrigin` twips from the paper's corner, texts in `font` at 10 points.
+    void drawHeadFoot(QPainter& painter, const QList<HeadFootItem>& items, QPointF surfaceOrigin,
+                      const QString& fontFamily) const;
+
+private:
+    double pixels(double twips) const { return twips * m_dpi / 1440.0; }
+
+    std::unique_ptr<PrintCopy> m_doc;
+    PageGeometry m_geometry;
+    int m_dpi = 1440;
+    int m_pageCount = 1;
+    double m_pageHeight = 0;  // device pixels of the text area
+    QRectF m_textArea;        // device pixels from the paper's corner
+};
+
+}  // namespace tess

@@ -1,0 +1,207 @@
+#include "printing/QtPrinterDevice.h"
+
+#include "printing/PaperSizes.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace tess {
+
+namespace {
+
+constexpr double TwipsPerPoint = 20.0;
+
+}  // namespace
+
+QtPrinterDevice::QtPrinterDevice() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+        if (!all.isEmpty())
+            info = all.first();
+    }
+    if (!info.isNull()) {
+        m_queue = info.printerName();
+        m_printer->setPrinterName(m_queue);
+    }
+    m_printer->setFullPage(true);
+    m_paperCode = 0;
+    const QPageSize current = m_printer->pageLayout().pageSize();
+    for (const PaperEntry& entry : PaperTable())
+        if (PaperPageSize(entry.code).isEquivalentTo(current)) {
+            m_paperCode = entry.code;
+            break;
+        }
+}
+
+QtPrinterDevice::~QtPrinterDevice()
+{
+    if (m_painter && m_painter->isActive())
+        jobAbort();
+}
+
+void QtPrinterDevice::setOutputFile(const QString& path)
+{
+    if (path.isEmpty()) {
+        m_printer->setOutputFileName({});
+        m_printer->setOutputFormat(QPrinter::NativeFormat);
+        if (!m_queue.isEmpty())
+            m_printer->setPrinterName(m_queue);
+    } else {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(path);
+    }
+    m_printer->setFullPage(true);
+}
+
+QString QtPrinterDevice::outputFile() const { return m_printer->outputFileName(); }
+
+QList<PrinterQueueInfo> QtPrinterDevice::printers() const
+{
+    QList<PrinterQueueInfo> list;
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        list.append({info.printerName(), info.location().isEmpty() ? info.makeAndModel() : info.location()});
+    return list;
+}
+
+QString QtPrinterDevice::deviceName() const { return m_queue; }
+
+bool QtPrinterDevice::selectPrinter(const QString& name)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return false;
+    m_queue = name;
+    if (m_printer->outputFormat() == QPrinter::NativeFormat)
+        m_printer->setPrinterName(name);
+    m_printer->setFullPage(true);
+    m_sizesRead = false;
+    return true;
+}
+
+QList<QPageSize> QtPrinterDevice::supportedSizes() const
+{
+    if (!m_sizesRead || m_sizesOf != m_queue) {
+        m_sizes = m_queue.isEmpty() ? QList<QPageSize>{} : QPrinterInfo::printerInfo(m_queue).supportedPageSizes();
+        m_sizesOf = m_queue;
+        m_sizesRead = true;
+    }
+    return m_sizes;
+}
+
+bool QtPrinterDevice::supportsCustomSize() const
+{
+    return m_queue.isEmpty() || QPrinterInfo::printerInfo(m_queue).supportsCustomPageSizes();
+}
+
+bool QtPrinterDevice::acceptsPaper(int code) const
+{
+    if (PaperNameOf(code).isEmpty())
+        return false;
+    const bool pdf = m_printer->outputFormat() == QPrinter::PdfFormat;
+    if (code == PaperUserDefined)
+        return pdf || supportsCustomSize();
+    const QPageSize size = PaperPageSize(code);
+    if (!size.isValid())
+        return false;
+    if (pdf)
+        return true;
+    for (const QPageSize& supported : supportedSizes())
+        if (supported.isEquivalentTo(size))
+            return true;
+    return false;
+}
+
+void QtPrinterDevice::pageSizeApply(const QPageSize& size)
+{
+    m_printer->setPageSize(size);
+    m_printer->setFullPage(true);
+}
+
+bool QtPrinterDevice::setPaperCode(int code)
+{
+    if (!acceptsPaper(code))
+        return false;
+    // User-defined paper keeps the size the printer has.
+    if (code != PaperUserDefined)
+        pageSizeApply(PaperPageSize(code));
+    m_paperCode = code;
+    return true;
+}
+
+int QtPrinterDevice::orientation() const
+{
+    return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+void QtPrinterDevice::setOrientation(int orientation)
+{
+    m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_printer->setFullPage(true);
+}
+
+QSizeF QtPrinterDevice::paperTwips() const
+{
+    const QRectF full = m_printer->pageLayout().fullRectPoints();
+    return full.size() * TwipsPerPoint;
+}
+
+QMarginsF QtPrinterDevice::offsetsTwips() const
+{
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.minimumMargins() * TwipsPerPoint;
+}
+
+int QtPrinterDevice::resolution() const { return m_printer->resolution(); }
+
+QPaintDevice* QtPrinterDevice::metricsDevice() { return m_printer.get(); }
+
+int QtPrinterDevice::copies() const { return m_printer->copyCount(); }
+
+void QtPrinterDevice::setCopies(int copies, bool collate)
+{
+    m_printer->setCopyCount(std::max(1, copies));
+    m_printer->setCollateCopies(collate);
+}
+
+QPainter* QtPrinterDevice::jobBegin(const QString& title)
+{
+    if (m_painter && m_painter->isActive())
+        jobAbort();
+    m_printer->setDocName(title);
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_printer.get())) {
+        m_painter.reset();
+        return nullptr;
+    }
+    return m_painter.get();
+}
+
+bool QtPrinterDevice::jobNewPage()
+{
+    return m_painter && m_painter->isActive() && m_printer->newPage() && m_printer->printerState() != QPrinter::Error;
+}
+
+bool QtPrinterDevice::jobEnd()
+{
+    if (!m_painter)
+        return false;
+    const bool ended = m_painter->end() && m_printer->printerState() != QPrinter::Error;
+    m_painter.reset();
+    return ended;
+}
+
+void QtPrinterDevice::jobAbort()
+{
+    if (!m_painter)
+        return;
+    m_printer->abort();
+    if (m_painter->isActive())
+        m_painter->end();
+    m_painter.reset();
+}
+
+}  // namespace tess

@@ -1,0 +1,227 @@
+// The print-note tool: PDF output with page ranges and footers, its exit codes, the paper
+// table, and a job on the real PDF queue.
+
+#include "printing/PaperSizes.h"
+#include "support/QtPrinters.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+struct Result {
+    int exit = -1;
+    QString out;
+    QString err;
+};
+
+Result run(const QStringList& args, const QStringList& extraEnv = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& kv : extraEnv)
+        env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(env);
+    p.start(PRINT_NOTE_PROGRAM, args);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// A plain-text note of n numbered lines.
+QString noteWrite(int lines)
+{
+    QStringList text;
+    for (int i = 1; i <= lines; ++i)
+        text << QString("Line %1 of the note").arg(i);
+    const QString path = test::folders().scratch + "/note.txt";
+    test::writeFile(path, text.join('\n').toUtf8());
+    return path;
+}
+
+QString tool(const char* name) { return QStandardPaths::findExecutable(name); }
+
+int pdfPages(const QString& pdf)
+{
+    QProcess p;
+    p.start(tool("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.section(':', 1).trimmed().toInt();
+    return -1;
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(tool("pdftotext"), {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The page numbers the footers show, one per page (pages are split by form feeds).
+QStringList footerNumbers(const QString& text)
+{
+    QStringList numbers;
+    for (const QString& page : text.split('\f', Qt::SkipEmptyParts)) {
+        const QStringList lines = page.split('\n', Qt::SkipEmptyParts);
+        if (!lines.isEmpty())
+            numbers << lines.last().trimmed();
+    }
+    return numbers;
+}
+
+}  // namespace
+
+TEST(PrintNoteTool, PdfPagesRangesAndFooters)
+{
+    if (tool("pdfinfo").isEmpty() || tool("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+    // Enough lines for four pages at the default margins.
+    const QString note = noteWrite(180);
+    const Result count = run({"--count-only", note});
+    ASSERT_EQ(count.exit, 0) << count.err.toStdString();
+    ASSERT_EQ(count.out.trimmed(), "4");
+
+    const QString all = test::folders().scratch + "/all.pdf";
+    ASSERT_EQ(run({note, all}).exit, 0);
+    EXPECT_EQ(pdfPages(all), 4);
+
+    struct Case { QStringList range; QStringList footers; };
+    const Case cases[] = {
+        {{"--from", "2", "--to", "3"}, {"2", "3"}},
+        {{"--from", "3", "--to", "9"}, {"3", "4"}},   // To past the end stops at the last page
+    };
+    for (const Case& c : cases) {
+        const QString pdf = test::folders().scratch + "/range.pdf";
+        const Result r = run(QStringList{"--footer", "page"} + c.range + QStringList{note, pdf});
+        ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out.trimmed(), "4");
+        EXPECT_EQ(pdfPages(pdf), c.footers.size());
+        EXPECT_EQ(footerNumbers(pdfText(pdf)), c.footers);
+    }
+}
+
+TEST(PrintNoteTool, ExitCodes)
+{
+    const QString note = noteWrite(3);
+    const QString empty = test::folders().scratch + "/empty.txt";
+    test::writeFile(empty, "");
+    const QString out = test::folders().scratch + "/out.pdf";
+    const QString missingDir = test::folders().scratch + "/no/such/folder/out.pdf";
+    struct Case { QStringList args; int exit; const char* err; };
+    const Case cases[] = {
+        {{empty, out}, 1, "nothing selected correctly"},
+        {{"--selection", "2,0", note, out}, 0, ""},   // nothing selected: the whole note
+        {{note}, 2, "OUTPUT"},
+        {{"--paper", "18", note, out}, 2, "paper"},
+        {{"--paper", "256", note, out}, 2, "paper"},
+        {{"--header", "date,clock", note, out}, 2, "item"},
+        {{test::folders().scratch + "/missing.txt", out}, 2, "cannot read"},
+        {{"--margins", "1,1,1", note, out}, 2, "four"},
+        {{"--margins", "1,-0.5,1,1", note, out}, 3, "0 inches or more"},
+        {{"--margins", "1,inf,1,1", note, out}, 3, "0 inches or more"},
+        {{"--margins", "4.2,4.2,1,1", note, out}, 3, "no room for text"},
+        {{note, missingDir}, 4, "cannot"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(out);
+        const Result r = run(c.args);
+        EXPECT_EQ(r.exit, c.exit) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
+        if (c.exit != 0) {
+            EXPECT_FALSE(QFile::exists(out)) << c.args.join(' ').toStdString();
+        }
+    }
+    EXPECT_TRUE(QDir(test::folders().scratch).entryList({"*.part"}).isEmpty());
+}
+
+TEST(PrintNoteTool, PaperTableRows)
+{
+    const Result r = run({"--paper-table"});
+    ASSERT_EQ(r.exit, 0);
+    const QStringList rows = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 38);
+    EXPECT_EQ(rows.first(), "8\tA3, 297 X 420 mm");
+    EXPECT_EQ(rows.at(34), "15\tQuarto, 215 X 275 mm ");
+    EXPECT_EQ(rows.last(), "256\tUser-defined");
+    EXPECT_EQ(run({"--papers", "No_Such_Queue"}).exit, 2);
+}
+
+// The PDF printer queue set up by scripts/print-queue.
+class PdfQueue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (tool("lpstat").isEmpty() || tool("pdfinfo").isEmpty())
+            GTEST_SKIP() << "CUPS or poppler-utils are not installed";
+        QProcess p;
+        p.start(tool("lpstat"), {"-p", "Tessarine_PDF"});
+        p.waitForFinished(10000);
+        if (p.exitCode() != 0)
+            GTEST_SKIP() << "no printer Tessarine_PDF (scripts/print-queue adds it)";
+        QFile conf("/etc/cups/cups-pdf-tessarine.conf");
+        if (conf.open(QIODevice::ReadOnly))
+            for (const QString& line : QString::fromUtf8(conf.readAll()).split('\n'))
+                if (line.startsWith("Out "))
+                    out = line.mid(4).trimmed();
+        if (out.isEmpty() || !QDir(out).exists())
+            GTEST_SKIP() << "the PDF printer's output folder is not set up";
+    }
+    // A PDF that appeared in the output folder since `before`, waited for up to 60 s.
+    QString newPdf(const QStringList& before)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 60000) {
+            for (const QString& name : QDir(out).entryList({"*.pdf"}, QDir::Files))
+                if (!before.contains(name) && pdfPages(out + "/" + name) > 0)
+                    return out + "/" + name;
+            QThread::msleep(100);
+        }
+        return {};
+    }
+    QString out;
+};
+
+TEST_F(PdfQueue, JobCompletesWithTheCountedPages)
+{
+    const QString note = noteWrite(100);
+    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
+    const Result r = run({"--printer", "Tessarine_PDF", "--footer", "page", note});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    const int count = r.out.trimmed().toInt();
+    ASSERT_GE(count, 2);
+    const QString pdf = newPdf(before);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue in " << out.toStdString();
+    EXPECT_EQ(pdfPages(pdf), count);
+    EXPECT_EQ(footerNumbers(pdfText(pdf)).last(), QString::number(count));
+    QFile::remove(pdf);
+}
+
+TEST_F(PdfQueue, QueueTakesA4AndLetterNotEnvelopeC6)
+{
+    const Result r = run({"--papers", "Tessarine_PDF"});
+    ASSERT_EQ(r.exit, 0);
+    EXPECT_TRUE(r.out.contains("9\tA4, 210 X 297 mm\n"));
+    EXPECT_TRUE(r.out.contains("1\tLetter, 8 1/2 X 11 in\n"));
+    EXPECT_FALSE(r.out.contains("Envelope C6"));
+}
+
+TEST(PrintNoteTool, NoSchedulerMeansNoPrinter)
+{
+    const QString note = noteWrite(3);
+    const Result r = run({"--printer", "Tessarine_PDF", note}, {"CUPS_SERVER=/nonexistent/cups.sock"});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_TRUE(r.err.contains("no printer queue")) << r.err.toStdString();
+}

@@ -1,0 +1,138 @@
+#include "support/TestEnvironment.h"
+#include "widgets/drawing/CalendarPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace tess;
+using namespace tess::test;
+
+namespace {
+
+QImage drawn(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, qRgb(0x27, 0x27, 0x27));
+    image.setPixel(width - 1, height - 1, qRgb(0xF5, 0x45, 0x36));
+    return image;
+}
+
+QString pageFolder()
+{
+    const QString folder = folders().scratch + "/calendar";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+}  // namespace
+
+TEST(CalendarPage, PathJoinsYearMonthAndColour)
+{
+    EXPECT_EQ(CalendarPagePath("/opt/tess", "2013", "April", "WHITE"), "/opt/tess/calendar/pic_2013April_WHITE.bmp");
+    EXPECT_EQ(CalendarPagePath("/opt/tess/", "2024", QString::fromUtf8("März"), "WHITE"),
+              QString::fromUtf8("/opt/tess/calendar/pic_2024März_WHITE.bmp"));
+    EXPECT_EQ(CalendarPageAsidePath("/a/pic.bmp"), "/a/pic.bmp.unreadable");
+}
+
+TEST(CalendarPage, SavesA24BitBitmapAndReadsItBack)
+{
+    const QString path = pageFolder() + "/pic_2024March_WHITE.bmp";
+    const QImage image = drawn(1920, 1080);
+    ASSERT_TRUE(CalendarPageSave(path, image).ok);
+    const QByteArray bytes = readFile(path);
+    ASSERT_GE(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), "BM");
+    EXPECT_EQ(qFromLittleEndian<quint16>(bytes.constData() + 28), 24);   // bits per pixel
+
+    const CalendarPageRead read = CalendarPageLoad(path);
+    ASSERT_EQ(read.status, CalendarPageRead::Loaded);
+    EXPECT_EQ(read.image.size(), image.size());
+    EXPECT_EQ(read.image.pixel(0, 0), image.pixel(0, 0));
+    EXPECT_EQ(read.image.pixel(1919, 1079), image.pixel(1919, 1079));
+
+    // A second save replaces the page whole.
+    ASSERT_TRUE(CalendarPageSave(path, drawn(400, 195)).ok);
+    EXPECT_EQ(CalendarPageLoad(path).image.size(), QSize(400, 195));
+}
+
+TEST(CalendarPage, BadFilesAreUnreadableNotFatal)
+{
+    const QString folder = pageFolder();
+    EXPECT_EQ(CalendarPageLoad(folder + "/none.bmp").status, CalendarPageRead::Missing);
+    EXPECT_EQ(CalendarPageLoad(folder).status, CalendarPageRead::Missing);
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    // A bitmap header claiming 60000 x 60000 pixels, and one cut short after its header.
+    QByteArray huge(54, '\0');
+    huge[0] = 'B';
+    huge[1] = 'M';
+    qToLittleEndian<quint32>(40, huge.data() + 14);
+    qToLittleEndian<qint32>(60000, huge.data() + 18);
+    qToLittleEndian<qint32>(60000, huge.data() + 22);
+    qToLittleEndian<quint16>(1, huge.data() + 26);
+    qToLittleEndian<quint16>(24, huge.data() + 28);
+    QByteArray cut = huge;
+    qToLittleEndian<qint32>(100, cut.data() + 18);
+    qToLittleEndian<qint32>(100, cut.data() + 22);
+    const Case cases[] = {
+        {"text.bmp", "this is no picture"},
+        {"empty.bmp", QByteArray()},
+        {"huge.bmp", huge},
+        {"cut.bmp", cut},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder + "/" + c.name;
+        writeFile(path, c.bytes);
+        const CalendarPageRead read = CalendarPageLoad(path);
+        EXPECT_EQ(read.status, CalendarPageRead::Unreadable) << c.name;
+        EXPECT_TRUE(read.image.isNull()) << c.name;
+        EXPECT_FALSE(read.reason.isEmpty()) << c.name;
+    }
+}
+
+TEST(CalendarPage, FailedWriteSaysWhy)
+{
+    const QString folder = pageFolder();
+    // A folder where the page should be, and a page folder that is missing.
+    QDir().mkpath(folder + "/pic_2024July_WHITE.bmp");
+    const QString missing = folder + "/missing/pic.bmp";
+    for (const QString& path : {folder + "/pic_2024July_WHITE.bmp", missing}) {
+        const CalendarPageWrite write = CalendarPageSave(path, drawn(4, 4));
+        EXPECT_FALSE(write.ok) << path.toStdString();
+        EXPECT_FALSE(write.reason.isEmpty()) << path.toStdString();
+    }
+}
+
+TEST(CalendarPage, ReadOnlyFolderKeepsTheOldPage)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write into a read-only folder";
+    const QString folder = pageFolder();
+    const QString path = folder + "/pic_2024May_WHITE.bmp";
+    ASSERT_TRUE(CalendarPageSave(path, drawn(40, 20)).ok);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    const CalendarPageWrite write = CalendarPageSave(path, drawn(80, 40));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(write.ok);
+    EXPECT_FALSE(write.reason.isEmpty());
+    EXPECT_EQ(CalendarPageLoad(path).image.size(), QSize(40, 20));
+}
+
+TEST(CalendarPage, MoveAsideReplacesAnOlderCopy)
+{
+    const QString path = pageFolder() + "/pic_2024June_WHITE.bmp";
+    writeFile(CalendarPageAsidePath(path), "older");
+    writeFile(path, "damaged");
+    ASSERT_TRUE(CalendarPageMoveAside(path).ok);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(readFile(CalendarPageAsidePath(path)), "damaged");
+}

@@ -1,0 +1,108 @@
+#include "../WidgetStandInChecks.h"
+
+#include "controls/uctl_PAG.h"
+#include "core/ImageList.h"
+#include "dashboard/mdb_STR.h"
+#include "forms/ListView.h"
+#include "widgets/drawing/fcln_IDX.h"
+#include "widgets/drawing/fcln_INS.h"
+
+#include <QSet>
+
+using namespace tess;
+using namespace tess::test;
+
+namespace {
+
+class IconInsertDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form<mdb_STR>()->Load();
+        dialog = form<fcln_INS>();
+        dialog->Load();
+    }
+    void TearDown() override { unloadEverything(); }
+
+    void chooseTab(int tab)
+    {
+        auto* strip = dialog->control<uctl_PAG>("pagSETTINGS");
+        strip->setActiveTab(tab);
+        emit strip->Click(QString::fromLatin1(fcln_INS::Categories()[std::size_t(tab - 1)]));
+    }
+    QStringList captions()
+    {
+        QStringList texts;
+        ListView* list = dialog->iconList();
+        for (int i = 1; i <= list->ListItemsCount(); ++i)
+            texts << list->ListItemText(i);
+        return texts;
+    }
+
+    fcln_INS* dialog = nullptr;
+};
+
+}  // namespace
+
+TEST_F(IconInsertDialogTest, EveryCategoryHoldsItsIconsInOrder)
+{
+    const int counts[] = {15, 11, 25, 18, 19, 14, 27};
+    int total = 0;
+    for (std::size_t tab = 0; tab < 7; ++tab) {
+        const ImageList list = ImageListLoad(fcln_INS::CategoryFolder(fcln_INS::Categories()[tab]));
+        EXPECT_EQ(list.size(), counts[tab]) << fcln_INS::Categories()[tab];
+        QSet<QString> keys;
+        for (const ImageListPicture& p : list) {
+            EXPECT_EQ(p.picture.size(), QSize(16, 16)) << p.key.toStdString();
+            keys.insert(p.key);
+        }
+        EXPECT_EQ(keys.size(), list.size()) << "keys repeat within " << fcln_INS::Categories()[tab];
+        total += int(list.size());
+    }
+    EXPECT_EQ(total, 129);
+    const ImageList food = ImageListLoad(fcln_INS::CategoryFolder("Food"));
+    EXPECT_EQ(food[1].key, "Coffee");
+    EXPECT_EQ(food[8].key, "Fast food");
+}
+
+TEST_F(IconInsertDialogTest, OpensOnFamilyAndNeverMixesCategories)
+{
+    const QStringList family = captions();
+    ASSERT_EQ(family.size(), 15);
+    EXPECT_EQ(family.first(), "Birthday");
+    EXPECT_EQ(family.last(), "Trash");
+    EXPECT_EQ(dialog->iconList()->ListItemKey(15), "M15");
+
+    chooseTab(7);
+    const QStringList work = captions();
+    ASSERT_EQ(work.size(), 27);
+    EXPECT_EQ(work.first(), "Alarm Bell");
+    EXPECT_EQ(work.last(), "Backup");
+    chooseTab(3);
+    EXPECT_EQ(captions().size(), 25);
+    EXPECT_TRUE(captions().contains("Cards"));
+    chooseTab(1);
+    EXPECT_EQ(captions(), family);
+}
+
+TEST_F(IconInsertDialogTest, InsertNeedsASelectedIcon)
+{
+    auto* store = form<mdb_STR>();
+    auto* foreground = store->control<PictureBox>("picFOREGROUND");
+    QImage before(40, 30, QImage::Format_RGB32);
+    before.fill(Qt::red);
+    foreground->setPicture(before);
+
+    auto* insert = dialog->control("btnSAVE");
+    EXPECT_FALSE(insert->Enabled());
+    // Insert without a selection, by click or double click, floats nothing and stays open.
+    emit qobject_cast<CommandButton*>(insert)->Click();
+    emit dialog->iconList()->DblClick();
+    EXPECT_TRUE(dialog->isLoaded());
+    EXPECT_EQ(foreground->Picture().size(), QSize(40, 30));
+
+    dialog->iconList()->setSelectedIndex(3);
+    EXPECT_TRUE(insert->Enabled());
+    chooseTab(2);
+    EXPECT_FALSE(insert->Enabled());
+}
