@@ -11,6 +11,8 @@
 #include "theme/WidgetFrameLayout.h"
 #include "theme/WidgetTheme.h"
 
+#include <QCursor>
+
 namespace tess {
 namespace {
 
@@ -47,6 +49,25 @@ DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edge
     return d;
 }
 
+WidgetFrameParts WidgetFramePartsDesign(const QString& caption, WidgetSize size, double gripSize)
+{
+    DesignTable frame = WidgetFrameDesign(caption, size, true);
+    WidgetFrameParts parts{.design = {.window = frame.window}, .grip = {}};
+    for (ControlDesign& c : frame.controls) {
+        if (c.name == u"lblSTRETCH") {
+            parts.grip = c;
+            continue;
+        }
+        if (c.kind == Kind::Line)
+            c.container = QStringLiteral("pfrBAR");
+        parts.design.controls.push_back(c);
+    }
+    parts.grip.container = QStringLiteral("pfrPANEL");
+    parts.grip.width = parts.grip.height = gripSize;
+    parts.grip.font = FontDesign{"Marlett", 12};
+    return parts;
+}
+
 WidgetForm::WidgetForm(const QString& name, const DesignTable& design, int widgetIndex)
     : Form(name, design), m_widgetIndex(widgetIndex), m_defaultSize{design.window.clientWidth, design.window.clientHeight}
 {
@@ -61,6 +82,10 @@ void WidgetForm::connectEvents()
     on("pfrBAR", &Control::DblClick, [this] { WidgetStretchToggle(this); });
     on("lblSTRETCH", &Control::MouseDown,
        [this](int button, int shift, double x, double y) { GripMouseDown(button, shift, x, y); });
+    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH"))) {
+        grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
+        grip->setMousePointer(99);
+    }
 }
 
 void WidgetForm::Form_Load()

@@ -27,6 +27,17 @@ inline constexpr double kWidgetBarHeight = 360;
 //   lblSTRETCH  the size grip, the "Marlett" glyph "p" in the body's bottom-right corner.
 DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edgeLines);
 
+// The same frame, with edge lines, for a widget that places controls of its own on bar and
+// body, in two parts: `design` holds the window, bar, body and the edge lines (moved into the
+// bar, on whose bottom edge they lie); `grip` is the size grip in the body, `gripSize`
+// square with a 12-point glyph, for the widget to add after its own body controls so that
+// it lies above them.
+struct WidgetFrameParts {
+    DesignTable design;
+    ControlDesign grip;
+};
+WidgetFrameParts WidgetFramePartsDesign(const QString& caption, WidgetSize size, double gripSize);
+
 // The window every widget is: a caption-less top-level window with a title bar pfrBAR, a
 // body pfrPANEL, a size grip lblSTRETCH and, on most widgets, the edge lines lneLIGHT and
 // lneSHAD. The base gives them what every widget does with them:
@@ -40,7 +51,7 @@ DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edge
 // - the left button on bar or body drags the window, the right button opens the shared
 //   context menu (WidgetMouseDown); the grip resizes the window from its bottom-right
 //   corner (FormResizeStart); a double click on the bar toggles normal and maximised
-//   (WidgetStretchToggle).
+//   (WidgetStretchToggle); the grip shows the sizing pointer.
 // Each widget declares its controls in its design table and a public
 // Q_INVOKABLE void ThemeElementsUpdate() that sets its opacity, back colour, fonts and
 // colours (FrameElementsUpdate does the frame's share).

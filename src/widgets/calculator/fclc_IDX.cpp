@@ -9,7 +9,6 @@
 #include "theme/ThemeSetters.h"
 #include "theme/WidgetTheme.h"
 
-#include <QCursor>
 
 #include <algorithm>
 #include <optional>
@@ -73,19 +72,7 @@ QString keyControl(CalculatorKey key) { return QString::fromLatin1(CalculatorKey
 
 DesignTable calculatorDesign()
 {
-    DesignTable frame = WidgetFrameDesign(QStringLiteral("Calculator"), kWidgetSizeSmall, true);
-    DesignTable d{.window = frame.window};
-    ControlDesign grip;
-    for (ControlDesign& c : frame.controls) {
-        if (c.name == u"lblSTRETCH") {
-            grip = c;
-            continue;
-        }
-        // The edge lines belong to the band.
-        if (c.kind == Kind::Line)
-            c.container = QStringLiteral("pfrBAR");
-        d.controls.push_back(c);
-    }
+    auto [d, grip] = WidgetFramePartsDesign(QStringLiteral("Calculator"), kWidgetSizeSmall, CalculatorLayout::GripSize);
     auto& c = d.controls;
     c.push_back({.kind = Kind::Label, .name = "lblDISPLAYMEM", .container = "pfrBAR", .left = CalculatorLayout::TextLeft, .top = 0,
                  .font = FontDesign{"Courier New", kMemoryFontSize}, .backStyle = 0, .autoSize = true,
@@ -107,9 +94,6 @@ DesignTable calculatorDesign()
                      .alignment = 2, .toolTip = keyToolTip(key)});
     }
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrPANEL", .enabled = false, .interval = 100});
-    grip.container = QStringLiteral("pfrPANEL");
-    grip.width = grip.height = CalculatorLayout::GripSize;
-    grip.font = FontDesign{"Marlett", 12};
     c.push_back(grip);
     return d;
 }
@@ -155,11 +139,6 @@ void fclc_IDX::connectEvents()
     for (const char* text : {"lblDISPLAYNO", "lblDISPLAYFUNC", "lblDISPLAYMEM"})
         on(text, &Control::MouseMove, [this](int button, int, double, double) { WidgetMouseDown(button, this); });
     on("lblDISPLAYMEM", &Control::Click, [this] { keyClick(CalculatorKey::MemoryRecall); });
-
-    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH"))) {
-        grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
-        grip->setMousePointer(99);
-    }
 }
 
 void fclc_IDX::Form_Load()

@@ -24,19 +24,7 @@ TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap)
 DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop, QSizeF startSize,
                              QSizeF stopSize)
 {
-    DesignTable frame = WidgetFrameDesign(caption, kWidgetSizeSmall, true);
-    DesignTable d{.window = frame.window};
-    ControlDesign grip;
-    for (ControlDesign& c : frame.controls) {
-        if (c.name == u"lblSTRETCH") {
-            grip = c;
-            continue;
-        }
-        // The edge lines belong to the bar.
-        if (c.kind == Kind::Line)
-            c.container = QStringLiteral("pfrBAR");
-        d.controls.push_back(c);
-    }
+    auto [d, grip] = WidgetFramePartsDesign(caption, kWidgetSizeSmall, TimerFrameLayout::GripSize);
     auto& c = d.controls;
     c.push_back({.kind = Kind::Shape, .name = "shpTBPANEL", .container = "pfrBAR", .backStyle = 1,
                  .visible = false});
@@ -48,9 +36,6 @@ DesignTable TimerFrameDesign(const QString& caption, const QString& start, const
                  .top = TimerFrameLayout::ButtonTop, .width = stopSize.width(), .height = stopSize.height(),
                  .caption = " Stop ", .font = buttonFont, .backStyle = 0, .autoSize = stopSize.isEmpty()});
     c.push_back({.kind = Kind::Timer, .name = "tmrPANEL", .container = "pfrBAR", .enabled = false, .interval = 100});
-    grip.container = QStringLiteral("pfrPANEL");
-    grip.width = grip.height = TimerFrameLayout::GripSize;
-    grip.font = FontDesign{"Marlett", 12};
     c.push_back(grip);
     return d;
 }

@@ -14,7 +14,6 @@
 #include "widgets/time/TimerFrame.h"
 #include "widgets/time/falc_SET.h"
 
-#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -29,19 +28,7 @@ constexpr const char* kBodyTexts[] = {"lblPANECLOCK", "lblSECS", "lblSTYLE"};
 
 DesignTable clockDesign()
 {
-    DesignTable frame = WidgetFrameDesign(QStringLiteral("Alarm Clock"), kWidgetSizeSmall, true);
-    DesignTable d{.window = frame.window};
-    ControlDesign grip;
-    for (ControlDesign& c : frame.controls) {
-        if (c.name == u"lblSTRETCH") {
-            grip = c;
-            continue;
-        }
-        // The edge lines belong to the bar.
-        if (c.kind == Kind::Line)
-            c.container = QStringLiteral("pfrBAR");
-        d.controls.push_back(c);
-    }
+    auto [d, grip] = WidgetFramePartsDesign(QStringLiteral("Alarm Clock"), kWidgetSizeSmall, ClockLayout::GripSize);
     auto& c = d.controls;
     c.push_back({.kind = Kind::Timer, .name = "tmrCLOCK", .enabled = false, .interval = 1000});
     c.push_back({.kind = Kind::Label, .name = "lblBARDATE", .container = "pfrBAR", .left = ClockLayout::DateLeft,
@@ -61,9 +48,6 @@ DesignTable clockDesign()
                  .autoSize = true});
     c.push_back({.kind = Kind::Label, .name = "lblSTYLE", .container = "pfrPANEL", .font = timeFont, .backStyle = 0,
                  .autoSize = true});
-    grip.container = QStringLiteral("pfrPANEL");
-    grip.width = grip.height = ClockLayout::GripSize;
-    grip.font = FontDesign{"Marlett", 12};
     c.push_back(grip);
     return d;
 }
@@ -110,11 +94,6 @@ void falc_IDX::connectEvents()
     on("lblBARDATE", &Control::DblClick, [this] { WidgetStretchToggle(this); });
     // After the body's own press (a move, or the context menu) has ended.
     on("pfrPANEL", &Control::MouseDown, [this](int, int, double x, double) { screenWidthCheck(x); });
-
-    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH"))) {
-        grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
-        grip->setMousePointer(99);
-    }
 }
 
 void falc_IDX::Form_Load()

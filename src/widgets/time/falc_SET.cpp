@@ -1,6 +1,5 @@
 #include "widgets/time/falc_SET.h"
 
-#include "controls/uctl_BTN.h"
 #include "controls/uctl_PAG.h"
 #include "core/ClockText.h"
 #include "core/SettingsStore.h"
@@ -69,16 +68,7 @@ DesignTable makeDesign()
                              .captionless = true, .showInTaskbar = false, .font = {"Tahoma", 8.25},
                              .keyPreview = true}};
     auto& c = d.controls;
-    c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,
-                 .backStyle = 1, .borderStyle = 0});
-    c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2400, .top = 120, .width = 1695, .height = 375,
-                 .caption = "Clock Settings", .font = FontDesign{"Trebuchet MS", 9.75, true}, .backStyle = 0});
-    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 7575, .height = 4335,
-                 .caption = "Clock Settings," + kDateTab, .value = 1, .create = uctl_PAG::create});
-    c.push_back({.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 120, .width = 195, .height = 195,
-                 .stretch = true});
-    c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .left = 6615, .top = 0, .width = 645, .height = 255,
-                 .create = uctl_BTN::create});
+    DialogChromeDesign(c, QStringLiteral("Clock Settings"), "Clock Settings," + kDateTab, QSizeF(7575, 4335), 6615);
 
     const FontDesign bold{"Tahoma", 8.25, true};
     int tab = 0;

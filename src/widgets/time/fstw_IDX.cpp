@@ -13,7 +13,6 @@
 #include "theme/WidgetTheme.h"
 #include "widgets/time/TimerFrame.h"
 
-#include <QCursor>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -52,10 +51,6 @@ void fstw_IDX::connectEvents()
     on("tmrSTOPWATCH", &Timer::Tick, &fstw_IDX::tmrSTOPWATCH_Timer);
     if (auto* tick = findControl<Timer>(QStringLiteral("tmrSTOPWATCH")))
         tick->setPrecise(true);
-    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH"))) {
-        grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
-        grip->setMousePointer(99);
-    }
 }
 
 void fstw_IDX::Form_Load()

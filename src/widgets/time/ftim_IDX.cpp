@@ -14,7 +14,6 @@
 #include "widgets/time/CountdownLayout.h"
 #include "widgets/time/TimerFrame.h"
 
-#include <QCursor>
 
 #include <algorithm>
 
@@ -84,10 +83,6 @@ void ftim_IDX::connectEvents()
         // Entering a field selects its first two characters, so typing replaces them.
         connect(field, &Control::GotFocus, this, [field] { field->setSelection(0, kTypedCharacters); });
         connect(field, &Control::LostFocus, this, &ftim_IDX::txtSUBHRS_LostFocus);
-    }
-    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH"))) {
-        grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
-        grip->setMousePointer(99);
     }
 }
 
