@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace tess {
@@ -10,6 +12,11 @@ namespace tess {
 // writes it when it is activated and nothing clears it; the shared context menu and the
 // dashboard's commands for "the selected widget" act on it.
 inline QString ActiveWidgetName;
+
+// The print engine, created once at start-up for the whole run; its operations
+// (PrintPreview, ...) are called by name. Null while the program has none: the notes
+// editor's print command is then off.
+inline QPointer<QObject> PrintEngine;
 
 // Set once at start-up by ProgramGlobalsSet (core/ProgramGlobals.h).
 inline double ProgramVersion = 0;    // the running version as a number: 1.22

@@ -98,6 +98,8 @@ DesignTable makeDesign()
 
     c.push_back({.kind = Kind::Custom, .name = "dlgFILE", .left = 5160, .top = 4020, .width = 480, .height = 480,
                  .visible = false, .create = CommonDialog::create});
+    c.push_back({.kind = Kind::Custom, .name = "rtbTEMPSTORE", .left = 5760, .top = 4020, .width = 3015,
+                 .height = 1215, .visible = false, .create = RichTextBox::create});
 
     d.menus = {{.name = "mnuKWTOP", .caption = "&RC Menu", .visible = false, .items = contextMenuItems()}};
     return d;

@@ -3,6 +3,7 @@
 #include "controls/CommonDialog.h"
 #include "controls/UpdateChecker.h"
 #include "forms/Form.h"
+#include "forms/RichTextBox.h"
 
 // The store form: a window that is loaded at start and never shown. It holds what several
 // parts of the program share: the scratch picture boxes other windows borrow (picSTORE,
@@ -11,7 +12,8 @@
 // cboDEFAULT, the weather glyphs lblWEATHERICON, the widget icons imgAPPS(0..7), the six
 // hidden alarm rows (chkSET, cboTIME, txtMESSAGE) with the alarm timer tmrALARM, the
 // version text box txtWEBLINK, the common dialog dlgFILE (open, save and colour dialogs for
-// every part), and the shared context menu mnuKWTOP, whose "&Widgets" items carry a copy
+// every part), the scratch rich-text box rtbTEMPSTORE (rich text on its way to printing;
+// nobody expects its content to last between two uses), and the shared context menu mnuKWTOP, whose "&Widgets" items carry a copy
 // of the dashboard's open-widget record.
 //
 // It stays loaded for the whole run, so the alarm check and the context menu's marks never
@@ -38,6 +40,7 @@ public:
 
     // The shared common dialog (loads the form when needed).
     tess::CommonDialog* dlgFILE() { return control<tess::CommonDialog>(QStringLiteral("dlgFILE")); }
+    tess::RichTextBox* rtbTEMPSTORE() { return control<tess::RichTextBox>(QStringLiteral("rtbTEMPSTORE")); }
 
 protected:
     void connectEvents() override;

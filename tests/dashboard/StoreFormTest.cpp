@@ -153,3 +153,15 @@ TEST_F(StoreForm, ClearingTheScratchKeepsTheAlarmCheckAndTheSharedState)
     QTest::qWait(350);
     EXPECT_GE(ticks.size() - before, 2);
 }
+
+TEST_F(StoreForm, SharedDialogAndScratchRichTextBoxAreHidden)
+{
+    ASSERT_NE(store()->dlgFILE(), nullptr);
+    ASSERT_NE(store()->rtbTEMPSTORE(), nullptr);
+    EXPECT_FALSE(store()->dlgFILE()->Visible());
+    EXPECT_FALSE(store()->rtbTEMPSTORE()->Visible());
+    // What one caller left in the dialog is there for the next, also after the scratch is cleared.
+    store()->dlgFILE()->setDialogTitle("Open a Document");
+    store()->ScratchClear();
+    EXPECT_EQ(store()->dlgFILE()->DialogTitle(), "Open a Document");
+}

@@ -1,0 +1,320 @@
+#include "forms/RichTextBox.h"
+
+#include "forms/DesignTable.h"
+#include "platform/SystemColors.h"
+#include "platform/rtf/RtfImages.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace tess {
+namespace {
+
+const QString kRtfMime = QStringLiteral("text/rtf");
+const QString kRtfMimeAlt = QStringLiteral("application/rtf");
+
+// The box's plain-text view of a piece of document text: every line or paragraph break
+// one "\n", a no-break space a blank (as QTextDocument::toPlainText writes them).
+QString plainOf(QString text)
+{
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0x2029 || u == 0x2028)
+            c = QLatin1Char('\n');
+        else if (u == 0x00A0)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// The text editor inside the box: RTF on the clipboard, RTF and pictures from it, and
+// pictures of the document found through the RTF picture store.
+class RichTextEdit : public QTextEdit {
+public:
+    explicit RichTextEdit(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(true); }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        // Qt's own copy lists a fixed set of formats; this one lists RTF as well.
+        auto* data = new QMimeData;
+        const QTextCursor c = textCursor();
+        const QTextDocumentFragment fragment(c);
+        data->setText(fragment.toPlainText());
+        data->setHtml(fragment.toHtml());
+        data->setData(kRtfMime, RtfWriter::writeSelection(c));
+        return data;
+    }
+
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return source->hasFormat(kRtfMime) || source->hasFormat(kRtfMimeAlt) || source->hasImage()
+               || QTextEdit::canInsertFromMimeData(source);
+    }
+
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        QTextCursor c = textCursor();
+        const QString rtfFormat = source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt;
+        if (source->hasFormat(rtfFormat)) {
+            const QByteArray rtf = source->data(rtfFormat);
+            if (RtfReader::looksLikeRtf(rtf)) {
+                RtfReader::insert(rtf, c);
+                setTextCursor(c);
+                return;
+            }
+        }
+        if (source->hasImage()) {
+            const QImage image = qvariant_cast<QImage>(source->imageData());
+            if (!image.isNull()) {
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                image.save(&buffer, "PNG");
+                const QString name = QString::fromLatin1(RtfImages::kScheme) + QLatin1Char(':')
+                                     + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex());
+                RtfImages::put(name, png);
+                document()->addResource(QTextDocument::ImageResource, QUrl(name), png);
+                c.insertImage(name);
+                setTextCursor(c);
+                return;
+            }
+        }
+        QTextEdit::insertFromMimeData(source);
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::ImageResource) {
+            // The document's own resources are looked at before this is asked.
+            const QVariant found = RtfImages::get(name.toString());
+            if (found.isValid())
+                return found;
+        }
+        return QTextEdit::loadResource(type, name);
+    }
+};
+
+// The value a format getter gives for every fragment of the selection, nullopt when they
+// differ; with no selection, the value at the caret.
+template <class T, class Get> std::optional<T> selectionValue(const QTextCursor& c, Get get)
+{
+    if (!c.hasSelection())
+        return get(c.charFormat());
+    const int start = c.selectionStart(), end = c.selectionEnd();
+    std::optional<T> value;
+    const QTextDocument* doc = c.document();
+    for (QTextBlock b = doc->findBlock(start); b.isValid() && b.position() < end; b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= start || f.position() >= end)
+                continue;
+            const T v = get(f.charFormat());
+            if (!value)
+                value = v;
+            else if (*value != v)
+                return std::nullopt;
+        }
+    return value ? value : get(c.charFormat());
+}
+
+}  // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : Control(parent), m_edit(new RichTextEdit(this))
+{
+    setBackColor(qint32(0x80000005));
+    setForeColor(qint32(0x80000008));
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_edit, &QTextEdit::textChanged, this, [this] {
+        emit Change();
+        selectionMaybeChanged();
+    });
+    connect(m_edit, &QTextEdit::cursorPositionChanged, this, &RichTextBox::selectionMaybeChanged);
+    connect(m_edit, &QTextEdit::selectionChanged, this, &RichTextBox::selectionMaybeChanged);
+    host(m_edit);
+}
+
+QTextDocument* RichTextBox::document() const { return m_edit->document(); }
+
+QTextCursor RichTextBox::cursor() const { return m_edit->textCursor(); }
+
+// One SelChange per change of caret, selection or text, however many of Qt's signals
+// report it.
+void RichTextBox::selectionMaybeChanged()
+{
+    const QTextCursor c = m_edit->textCursor();
+    const int revision = document()->revision();
+    if (c.anchor() == m_lastAnchor && c.position() == m_lastPosition && revision == m_lastRevision)
+        return;
+    m_lastAnchor = c.anchor();
+    m_lastPosition = c.position();
+    m_lastRevision = revision;
+    emit SelChange();
+}
+
+QString RichTextBox::Text() const { return document()->toPlainText(); }
+
+void RichTextBox::setText(const QString& text) { m_edit->setPlainText(text); }
+
+QByteArray RichTextBox::TextRTF() const { return RtfWriter::write(document()); }
+
+void RichTextBox::setTextRTF(QByteArrayView rtf)
+{
+    RtfReader::read(rtf, document());
+    m_edit->moveCursor(QTextCursor::Start);
+}
+
+int RichTextBox::SelStart() const { return cursor().selectionStart(); }
+
+void RichTextBox::setSelStart(int position) { select(position, 0); }
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor c = cursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextBox::setSelLength(int length) { select(SelStart(), length); }
+
+void RichTextBox::select(int start, int length)
+{
+    const int last = document()->characterCount() - 1;
+    start = std::clamp(start, 0, last);
+    QTextCursor c = cursor();
+    c.setPosition(start);
+    c.setPosition(std::clamp(start + std::max(0, length), 0, last), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(c);
+}
+
+QString RichTextBox::SelText() const { return plainOf(cursor().selectedText()); }
+
+void RichTextBox::setSelText(const QString& text)
+{
+    QTextCursor c = cursor();
+    c.insertText(text);
+    m_edit->setTextCursor(c);
+}
+
+QByteArray RichTextBox::SelRTF() const { return RtfWriter::writeSelection(cursor()); }
+
+void RichTextBox::setSelRTF(QByteArrayView rtf)
+{
+    QTextCursor c = cursor();
+    RtfReader::insert(rtf, c);
+    m_edit->setTextCursor(c);
+}
+
+std::optional<bool> RichTextBox::SelBold() const
+{
+    return selectionValue<bool>(cursor(), [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; });
+}
+
+std::optional<bool> RichTextBox::SelItalic() const
+{
+    return selectionValue<bool>(cursor(), [](const QTextCharFormat& f) { return f.fontItalic(); });
+}
+
+std::optional<bool> RichTextBox::SelUnderline() const
+{
+    return selectionValue<bool>(cursor(), [](const QTextCharFormat& f) { return f.fontUnderline(); });
+}
+
+std::optional<QString> RichTextBox::SelFontName() const
+{
+    const QString base = document()->defaultFont().family();
+    return selectionValue<QString>(cursor(), [&base](const QTextCharFormat& f) {
+        const QStringList families = f.fontFamilies().toStringList();
+        return families.isEmpty() ? base : families.first();
+    });
+}
+
+std::optional<double> RichTextBox::SelFontSize() const
+{
+    const double base = document()->defaultFont().pointSizeF();
+    return selectionValue<double>(cursor(), [base](const QTextCharFormat& f) {
+        return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : base;
+    });
+}
+
+std::optional<qint32> RichTextBox::SelColor() const
+{
+    const qint32 base = SystemColors::translate(ForeColor());
+    return selectionValue<qint32>(cursor(), [base](const QTextCharFormat& f) {
+        return f.foreground().style() == Qt::NoBrush ? base : SystemColors::fromQColor(f.foreground().color());
+    });
+}
+
+void RichTextBox::mergeSelectionFormat(const QTextCharFormat& format)
+{
+    QTextCursor c = cursor();
+    if (c.hasSelection())
+        c.mergeCharFormat(format);
+    m_edit->mergeCurrentCharFormat(format);
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelItalic(bool on)
+{
+    QTextCharFormat f;
+    f.setFontItalic(on);
+    mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelUnderline(bool on)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelFontName(const QString& family)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{family});
+    mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelFontSize(double points)
+{
+    if (points <= 0)
+        return;
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelColor(qint32 colour)
+{
+    QTextCharFormat f;
+    f.setForeground(SystemColors::toQColor(colour));
+    mergeSelectionFormat(f);
+}
+
+void RichTextBox::Refresh() { m_edit->viewport()->update(); }
+
+void RichTextBox::applyDesign(const ControlDesign& design)
+{
+    Control::applyDesign(design);
+    document()->setDefaultFont(font());
+    m_edit->setFont(font());
+    if (!design.caption.isEmpty())
+        setText(design.caption);
+}
+
+}  // namespace tess

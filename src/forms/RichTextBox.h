@@ -1,0 +1,91 @@
+#pragma once
+
+#include "forms/Control.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+class QTextCharFormat;
+class QTextCursor;
+class QTextDocument;
+class QTextEdit;
+
+namespace tess {
+
+// A rich-text box: formatted text with pictures, read and written as RTF. Line breaks
+// are one character "\n" in Text and SelText, so positions (SelStart) count them once.
+// The clipboard carries RTF (text/rtf) next to plain text; a paste takes RTF first, then a
+// picture, then what Qt reads itself. Pictures read from RTF live in the document as
+// "rtfimage:" resources (platform/rtf/RtfImages.h), so copies of the text find them.
+//
+// In a design table: {.kind = Kind::Custom, .name = "rtbPAGEBOX", ..., .font =
+// FontDesign{"Georgia", 12}, .create = RichTextBox::create}.
+//
+// The Sel... format getters describe the whole selection (with none, the format at the
+// caret): nullopt when the selection mixes values. The setters apply to the selection,
+// or to what is typed next at the caret.
+class RichTextBox : public Control {
+    Q_OBJECT
+public:
+    explicit RichTextBox(QWidget* parent);
+    static Control* create(QWidget* parent) { return new RichTextBox(parent); }
+
+    QTextEdit* editor() const { return m_edit; }
+    QTextDocument* document() const;
+    // A cursor on the box's current selection.
+    QTextCursor cursor() const;
+
+    // Plain text; setting it drops every format and picture.
+    QString Text() const;
+    void setText(const QString& text);
+    // The whole content as RTF; setting it replaces the content (and clears undo).
+    QByteArray TextRTF() const;
+    void setTextRTF(QByteArrayView rtf);
+
+    int SelStart() const;
+    void setSelStart(int position);  // collapses the selection there
+    int SelLength() const;
+    void setSelLength(int length);   // from SelStart
+    // Selects `length` characters from `start` (both held within the text).
+    void select(int start, int length);
+    QString SelText() const;
+    // Replaces the selection; the caret ends after the new text.
+    void setSelText(const QString& text);
+    QByteArray SelRTF() const;
+    void setSelRTF(QByteArrayView rtf);
+
+    std::optional<bool> SelBold() const;
+    std::optional<bool> SelItalic() const;
+    std::optional<bool> SelUnderline() const;
+    std::optional<QString> SelFontName() const;
+    std::optional<double> SelFontSize() const;
+    std::optional<qint32> SelColor() const;  // plain RGB
+    void setSelBold(bool on);
+    void setSelItalic(bool on);
+    void setSelUnderline(bool on);
+    void setSelFontName(const QString& family);
+    void setSelFontSize(double points);
+    void setSelColor(qint32 colour);
+
+    // Repaints the box.
+    void Refresh();
+
+    void applyDesign(const ControlDesign& design) override;
+
+signals:
+    // The content changed (text, formats or pictures).
+    void Change();
+    // The caret or the selection moved, or the text changed under it.
+    void SelChange();
+
+private:
+    void selectionMaybeChanged();
+    void mergeSelectionFormat(const QTextCharFormat& format);
+
+    QTextEdit* m_edit;
+    int m_lastAnchor = -1, m_lastPosition = -1, m_lastRevision = -1;
+};
+
+}  // namespace tess
