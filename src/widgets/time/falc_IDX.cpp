@@ -4,6 +4,7 @@
 #include "core/WindowBehaviour.h"
 #include "core/WindowPlacement.h"
 #include "dashboard/DialogSetup.h"
+#include "forms/WallClock.h"
 #include "platform/Twips.h"
 #include "theme/BarButtonFit.h"
 #include "theme/BarButtonLooks.h"
@@ -30,7 +31,7 @@ DesignTable clockDesign()
 {
     auto [d, grip] = WidgetFramePartsDesign(QStringLiteral("Alarm Clock"), kWidgetSizeSmall, ClockLayout::GripSize);
     auto& c = d.controls;
-    c.push_back({.kind = Kind::Timer, .name = "tmrCLOCK", .enabled = false, .interval = 1000});
+    c.push_back({.kind = Kind::Timer, .name = "tmrCLOCK", .enabled = false, .interval = 55});
     c.push_back({.kind = Kind::Label, .name = "lblBARDATE", .container = "pfrBAR", .left = ClockLayout::DateLeft,
                  .top = 60, .font = FontDesign{"Tahoma", 9.75}, .backStyle = 0, .autoSize = true});
     c.push_back({.kind = Kind::Shape, .name = "shpTBBAR", .container = "pfrBAR", .backStyle = 1, .visible = false});
@@ -101,10 +102,7 @@ void falc_IDX::Form_Load()
     m_shownSecond = {};
     m_laidOut = {};
     WindowPositionLoad(this, true);
-    if (auto* tick = findControl<Timer>(QStringLiteral("tmrCLOCK"))) {
-        tick->setInterval(55);
-        tick->setEnabled(true);
-    }
+    tickRun();
     Form_Activate();
 }
 
@@ -134,6 +132,25 @@ void falc_IDX::GripMouseDown(int button, int shift, double x, double y) { Form_M
 
 void falc_IDX::Form_MouseMove(int, int, double, double) { ClockRefresh(); }
 
+void falc_IDX::showEvent(QShowEvent* event)
+{
+    WidgetForm::showEvent(event);
+    tickRun();
+    ClockRefresh();
+}
+
+void falc_IDX::hideEvent(QHideEvent* event)
+{
+    WidgetForm::hideEvent(event);
+    tickRun();
+}
+
+void falc_IDX::tickRun()
+{
+    if (auto* tick = findControl<Timer>(QStringLiteral("tmrCLOCK")))
+        tick->setEnabled(isVisible());
+}
+
 void falc_IDX::WidgetLayout() { layoutWhenChanged(); }
 
 void falc_IDX::screenWidthCheck(double x)
@@ -157,7 +174,7 @@ void falc_IDX::ClockRefresh()
     if (!isVisible() && m_shownSecond.isValid())
         return;
     const ClockStyle& style = m_style.get();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = WallClockNow();
     const QDateTime second = now.addMSecs(-now.time().msec());
     if (second == m_shownSecond && style == m_shownStyle)
         return;

@@ -14,9 +14,9 @@
 // "falc_SET\Details" (core/ClockText.h), read from the settings in memory, so a change made
 // anywhere shows at the next tick.
 //
-// The tick follows the clock: it runs once a second (right after the second changes), at
-// once when the window is shown and after a setting changed, and not at all while the
-// window is hidden. A tick that finds the second and the style as last shown stops there;
+// The tick runs every 55 ms while the window shows, and once at once when it is shown; not
+// at all while the window is hidden. A tick that finds the second and the style as last
+// shown stops there;
 // otherwise it writes only the captions that differ and lays the window out only when a
 // layout input changed (inner size, style, theme fonts, a label's size).
 class falc_IDX : public tess::WidgetForm {
@@ -33,6 +33,9 @@ public:
 
     // The tick: shows the current time and date in the current style.
     void ClockRefresh();
+    // The layout pass: fonts, bar, body, texts, bar buttons, grip and edge lines for the
+    // window's inner size and the current style.
+    void ClockResize();
 
 protected:
     void connectEvents() override;
@@ -42,8 +45,12 @@ protected:
     void Form_MouseMove(int button, int shift, double x, double y) override;
     void WidgetLayout() override;
     void GripMouseDown(int button, int shift, double x, double y) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The tick runs while the window shows.
+    void tickRun();
     // What the layout depends on; the layout runs again only when one of them changed.
     struct LayoutInputs {
         QSizeF inner;
@@ -58,8 +65,6 @@ private:
     LayoutInputs layoutInputs();
     // Lays out when an input changed since the last layout.
     void layoutWhenChanged();
-    // The layout pass.
-    void ClockResize();
     // A window nearly as wide as the screen, pressed at x twips into a control, is moved
     // back so that its right edge stays on the screen.
     void screenWidthCheck(double x);
