@@ -2,6 +2,7 @@
 // colours, then every widget re-themed), and the CPU the idle program takes over 60 s with
 // the dashboard shown and hidden (its 55 ms Home clock keeps ticking either way), from the
 // process's own accounting.
+#include "IdleCpu.h"
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/FormRegistry.h"
@@ -9,25 +10,12 @@
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 using namespace tess;
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_ThemeRefreshAllWidgetsOpen(benchmark::State& state)
 {
@@ -60,17 +48,8 @@ void BM_IdleCpu(benchmark::State& state)
         dashboard->Show();
     else
         dashboard->hide();
-    const int seconds = int(state.range(1));
-    for (auto _ : state) {
-        QApplication::processEvents();
-        const double before = cpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        QEventLoop loop;
-        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - before) / (double(wall.elapsed()) / 1000.0);
-    }
+    for (auto _ : state)
+        state.counters["cpu_percent"] = bench::idleCpuPercent(int(state.range(1)));
 }
 BENCHMARK(BM_IdleCpu)->Args({1, 60})->Args({0, 60})->ArgNames({"shown", "seconds"})->Iterations(1)->Unit(benchmark::kSecond);
 

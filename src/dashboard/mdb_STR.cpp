@@ -1,23 +1,19 @@
 #include "dashboard/mdb_STR.h"
 
 #include "core/FormsUnload.h"
+#include "dashboard/WeatherGlyphs.h"
 #include "dashboard/WidgetTable.h"
 #include "dashboard/WidgetUsedLast.h"
 #include "dashboard/mdb_IDX.h"
 #include "forms/EventLoop.h"
 #include "platform/Fonts.h"
+#include "theme/PenCursors.h"
 
 using namespace tess;
 
 namespace {
 
 constexpr qint32 kButtonFace = qint32(0x8000000F);
-
-// Element index and character code of each weather condition glyph.
-constexpr std::pair<int, int> kWeatherGlyphs[] = {
-    {0, 207},  {1, 32},   {2, 228},  {3, 207},  {5, 204},  {9, 233},  {12, 233}, {13, 204}, {17, 204}, {19, 232},
-    {24, 228}, {25, 32},  {26, 232}, {27, 237}, {28, 201}, {31, 237}, {32, 236}, {35, 204}, {40, 233},
-};
 
 // The scratch controls: what ScratchClear puts back to its design state.
 const QStringList kScratchControls{"picSTORE", "picFOREGROUND", "picPICLOAD", "picMAINDEF"};
@@ -72,7 +68,7 @@ DesignTable makeDesign()
 
     // Weather glyphs, ten to a row.
     int n = 0;
-    for (const auto& [index, code] : kWeatherGlyphs) {
+    for (const auto& [index, code] : WeatherGlyphs()) {
         c.push_back({.kind = Kind::Label, .name = "lblWEATHERICON", .index = index, .left = 120.0 + (n % 10) * 720,
                      .top = 1530.0 + (n / 10) * 780, .width = 720, .height = 720,
                      .caption = Fonts::symbolText(code), .font = FontDesign{"Icon-Works", 27.75}, .backStyle = 0});
@@ -139,6 +135,13 @@ void mdb_STR::connectEvents()
 
 void mdb_STR::Form_Load()
 {
+    // The drawing boards' default pointers.
+    for (const auto& [box, pointer] : {std::pair{"picCALENDERCOLOR", "CALENDARPEN"}, std::pair{"picWHITE", "BOARDPEN"}})
+        if (Control* c = findControl(QString::fromLatin1(box)))
+            if (const std::optional<QCursor> cursor = PenCursor(QString::fromLatin1(pointer))) {
+                c->setMouseIcon(*cursor);
+                c->setMousePointer(99);
+            }
     PendingEventsRun();
     contextItemsAvailableSet();
     AlarmRefresh();
@@ -196,8 +199,13 @@ void mdb_STR::ScratchClear()
 {
     if (!isLoaded())
         return;
+    // The pen colour is the program's, not the scratch space's: it survives.
+    auto* pen = findControl<PictureBox>(QStringLiteral("picSTORE"));
+    const qint32 penColour = pen ? pen->BackColor() : 0;
     for (const ControlDesign& row : design().controls)
         if (kScratchControls.contains(row.name))
             if (Control* c = findControl(row.name, row.index))
                 c->applyDesign(row);
+    if (pen)
+        pen->setBackColor(penColour);
 }

@@ -30,7 +30,8 @@ public:
     Q_INVOKABLE void AlarmRefresh();
 
     // Puts the scratch controls back to their design state: pictures and drawings gone,
-    // back colours (and so the carried pen colour) as designed. The alarm rows, the alarm
+    // back colours as designed, except the pen colour picSTORE carries, which is the
+    // program's for the whole run. The alarm rows, the alarm
     // timer, the icons, the glyphs and the context menu are left as they are.
     Q_INVOKABLE void ScratchClear();
 

@@ -80,6 +80,7 @@ public:
     int MousePointer() const { return m_mousePointer; }
     void setMousePointer(int code);
     void setMouseIcon(const QCursor& cursor);
+    QCursor MouseIcon() const { return m_mouseIcon; }
 
     // Applies one row of a design table. Each kind adds its own values after the common
     // ones; the builder calls it once, right after creating the control.

@@ -59,6 +59,7 @@ struct ControlDesign {
     // Kind-specific
     int interval = 0;                  // Timer: milliseconds
     QStringList items{};                 // ComboBox, ListBox
+    bool sorted = false;               // ComboBox, ListBox: items in alphabetical order, case ignored
     int style = 0;                     // ComboBox: 0 editable, 2 drop-down list; Shape: 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square
     int value = 0;                     // CheckBox 0/1/2, OptionButton 0/1, ScrollBar
     int min = 0, max = 32767, smallChange = 1, largeChange = 1;  // ScrollBar
@@ -74,6 +75,7 @@ struct ControlDesign {
     bool stretch = false;              // Image
     QString picture{};                   // Image, PictureBox: resource or file path
     bool pixelScale = false;           // PictureBox: mouse positions and ScaleWidth in pixels
+    bool keepDrawing = false;          // PictureBox: the image never shrinks with the box
     std::function<Control*(QWidget* parent)> create{};  // Kind::Custom
 };
 

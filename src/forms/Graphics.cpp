@@ -151,9 +151,15 @@ QImage& PictureBox::image()
     return m_image;
 }
 
+QSize PictureBox::imageSizeWanted() const
+{
+    const QSize box = QWidget::size().expandedTo(QSize(1, 1));
+    return m_keepDrawing && !m_image.isNull() ? box.expandedTo(m_image.size()) : box;
+}
+
 void PictureBox::fitImage()
 {
-    const QSize size = QWidget::size().expandedTo(QSize(1, 1));
+    const QSize size = imageSizeWanted();
     if (m_image.size() == size)
         return;
     QImage grown(size, QImage::Format_ARGB32_Premultiplied);
@@ -170,6 +176,12 @@ void PictureBox::fitImage()
 
 void PictureBox::Cls()
 {
+    if (m_keepDrawing) {
+        // A cleared board holds nothing beyond its edges but its picture.
+        const QSize size = QWidget::size().expandedTo(QSize(1, 1)).expandedTo(m_picture.size());
+        if (m_image.size() != size)
+            m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    }
     fitImage();
     m_image.fill(colour(BackColor()));
     if (!m_picture.isNull()) {
@@ -211,6 +223,7 @@ void PictureBox::applyDesign(const ControlDesign& d)
 {
     Control::applyDesign(d);
     m_pixelScale = d.pixelScale;
+    m_keepDrawing = d.keepDrawing;
     m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;
     m_picture = designPicture(d.picture);
     m_image = QImage();

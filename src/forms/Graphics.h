@@ -51,6 +51,11 @@ private:
 // A drawing surface with a persistent image: draw into image() with a QPainter, then
 // call update(); the image survives repaints, hiding and resizing (growing adds back
 // colour). Setting BackColor clears the image to the new colour. Can contain controls.
+//
+// A box that keeps its drawing (KeepDrawing, for drawing boards) never crops its image:
+// shrinking the box keeps what lies beyond its edges, so growing it again shows it, and
+// Cls sizes the image to the box or to its Picture, whichever is larger. Other boxes
+// follow their size exactly (a painted gradient fits the box).
 class PictureBox : public Control {
     Q_OBJECT
 public:
@@ -70,6 +75,8 @@ public:
     // ScaleHeight) are pixels instead of twips.
     bool pixelScale() const { return m_pixelScale; }
     void setPixelScale(bool on) { m_pixelScale = on; }
+    bool KeepDrawing() const { return m_keepDrawing; }
+    void setKeepDrawing(bool on) { m_keepDrawing = on; }
     double ScaleWidth() const;
     double ScaleHeight() const;
 
@@ -81,11 +88,14 @@ protected:
 
 private:
     void fitImage();
+    // The size the image takes now: the box's, or at least the image's when it keeps it.
+    QSize imageSizeWanted() const;
 
     QImage m_image;
     QImage m_picture;
     int m_borderStyle = 1;
     bool m_pixelScale = false;
+    bool m_keepDrawing = false;
 };
 
 // Shows a picture, at its own size or stretched to the control. Without Stretch the

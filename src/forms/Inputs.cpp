@@ -10,11 +10,46 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+<<<<<<< HEAD
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+=======
+#include <QStandardItemModel>
+
+#include <algorithm>
+>>>>>>> main
 
 namespace tess {
+
+namespace {
+
+constexpr int kItemDataRole = Qt::UserRole;
+
+// Where a sorted list puts a new item: after the items equal to it.
+int sortedPosition(const QAbstractItemModel* model, const QString& item)
+{
+    int low = 0, high = model->rowCount();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (ListSortsBefore(item, model->index(middle, 0).data(Qt::DisplayRole).toString()))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+int insertPosition(const QAbstractItemModel* model, bool sorted, const QString& item, int index)
+{
+    if (sorted)
+        return sortedPosition(model, item);
+    return index < 0 || index > model->rowCount() ? model->rowCount() : index;
+}
+
+}  // namespace
+
+bool ListSortsBefore(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 
 // ---------------------------------------------------------------- TextBox
 
@@ -118,18 +153,73 @@ ComboBox::ComboBox(QWidget* parent, int style) : Control(parent), m_box(new QCom
     host(m_box);
 }
 
-void ComboBox::AddItem(const QString& item, int index)
+int ComboBox::AddItem(const QString& item, int index)
 {
     // Adding items selects none of them; the text stays.
     const QSignalBlocker block(m_box);
     const int selected = m_box->currentIndex();
     const QString text = m_box->currentText();
-    m_box->insertItem(index < 0 || index > m_box->count() ? m_box->count() : index, item);
+    const int position = insertPosition(m_box->model(), m_sorted, item, index);
+    m_box->insertItem(position, item);
     if (selected < 0) {
         m_box->setCurrentIndex(-1);
         if (m_box->isEditable())
             m_box->setEditText(text);
     }
+    return position;
+}
+
+void ComboBox::AddItems(const QStringList& items, const QStringList& data)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(m_box->model());
+    if (!model || m_box->currentIndex() >= 0) {
+        // Item by item keeps the chosen item chosen.
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const int position = AddItem(items[i]);
+            if (i < data.size())
+                setItemData(position, data[i]);
+        }
+        return;
+    }
+    const QSignalBlocker block(m_box);
+    const QString text = m_box->currentText();
+    // The list as it is, then the new items; a stable sort keeps equal items in the order
+    // they were added, as adding them one by one does.
+    struct Entry {
+        QString text;
+        QString data;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(model->rowCount() + items.size()));
+    for (int row = 0; row < model->rowCount(); ++row)
+        entries.push_back({model->item(row)->text(), model->item(row)->data(kItemDataRole).toString()});
+    for (qsizetype i = 0; i < items.size(); ++i)
+        entries.push_back({items[i], i < data.size() ? data[i] : QString()});
+    const auto before = [](const Entry& a, const Entry& b) { return ListSortsBefore(a.text, b.text); };
+    // Lists mostly arrive in order already: one pass tells.
+    if (m_sorted && !std::is_sorted(entries.begin(), entries.end(), before))
+        std::stable_sort(entries.begin(), entries.end(), before);
+    QList<QStandardItem*> rows;
+    rows.reserve(qsizetype(entries.size()));
+    for (Entry& e : entries) {
+        auto* item = new QStandardItem(e.text);
+        if (!e.data.isEmpty())
+            item->setData(e.data, kItemDataRole);
+        rows.append(item);
+    }
+    model->removeRows(0, model->rowCount());
+    model->invisibleRootItem()->appendRows(rows);
+    m_box->setCurrentIndex(-1);
+    if (m_box->isEditable())
+        m_box->setEditText(text);
+}
+
+QString ComboBox::ItemData(int index) const { return m_box->itemData(index, kItemDataRole).toString(); }
+
+void ComboBox::setItemData(int index, const QString& data)
+{
+    if (index >= 0 && index < m_box->count())
+        m_box->setItemData(index, data, kItemDataRole);
 }
 
 void ComboBox::RemoveItem(int index)
@@ -187,8 +277,9 @@ void ComboBox::applyDesign(const ControlDesign& d)
 {
     Control::applyDesign(d);
     const QSignalBlocker block(m_box);
+    m_sorted = d.sorted;
     for (const QString& item : d.items)
-        m_box->addItem(item);
+        m_box->insertItem(insertPosition(m_box->model(), m_sorted, item, -1), item);
     m_box->setCurrentIndex(-1);
     if (m_box->isEditable())
         m_box->setEditText(d.caption);
@@ -208,10 +299,24 @@ ListBox::ListBox(QWidget* parent) : Control(parent), m_list(new QListWidget(this
     host(m_list);
 }
 
-void ListBox::AddItem(const QString& item, int index)
+int ListBox::AddItem(const QString& item, int index)
 {
     const QSignalBlocker block(m_list);
-    m_list->insertItem(index < 0 || index > m_list->count() ? m_list->count() : index, item);
+    const int position = insertPosition(m_list->model(), m_sorted, item, index);
+    m_list->insertItem(position, item);
+    return position;
+}
+
+QString ListBox::ItemData(int index) const
+{
+    const QListWidgetItem* item = m_list->item(index);
+    return item ? item->data(kItemDataRole).toString() : QString();
+}
+
+void ListBox::setItemData(int index, const QString& data)
+{
+    if (QListWidgetItem* item = m_list->item(index))
+        item->setData(kItemDataRole, data);
 }
 
 void ListBox::RemoveItem(int index)
@@ -253,7 +358,9 @@ void ListBox::applyDesign(const ControlDesign& d)
 {
     Control::applyDesign(d);
     const QSignalBlocker block(m_list);
-    m_list->addItems(d.items);
+    m_sorted = d.sorted;
+    for (const QString& item : d.items)
+        m_list->insertItem(insertPosition(m_list->model(), m_sorted, item, -1), item);
 }
 
 // ---------------------------------------------------------------- CheckBox

@@ -13,6 +13,9 @@ class QScrollBar;
 
 namespace tess {
 
+// The order of sorted combo and list boxes: alphabetical without regard to case.
+bool ListSortsBefore(const QString& a, const QString& b);
+
 // The control kinds built on Qt's input widgets. Their change signals fire also when
 // the program sets the value (setting ListIndex raises Click, setting Text raises Change),
 // as the windows' handlers expect.
@@ -50,16 +53,28 @@ private:
 };
 
 // Combo box: Style 0 editable, 2 drop-down list.
+//
+// A sorted box (the design's `sorted`) keeps its items in alphabetical order without
+// regard to case: an added item goes after the items equal to it, whatever index is
+// asked for. Each item carries a text of data (ItemData), empty unless set, which moves
+// with the item.
 class ComboBox : public Control {
     Q_OBJECT
 public:
     ComboBox(QWidget* parent, int style = 0);
 
-    void AddItem(const QString& item, int index = -1);
+    // Returns the index the item went to.
+    int AddItem(const QString& item, int index = -1);
+    // Adds many items in one step, each with the data of the same position (data may be
+    // shorter); the same result as adding them one by one, far faster for long lists.
+    void AddItems(const QStringList& items, const QStringList& data = {});
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;
     QString List(int index) const;
+    QString ItemData(int index) const;
+    void setItemData(int index, const QString& data);
+    bool Sorted() const { return m_sorted; }
     int ListIndex() const;  // -1 none
     void setListIndex(int index);
     QString Text() const;
@@ -72,19 +87,25 @@ signals:
 
 private:
     QComboBox* m_box;
+    bool m_sorted = false;
 };
 
+// List box; sorted and with item data as the combo box.
 class ListBox : public Control {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent);
 
-    void AddItem(const QString& item, int index = -1);
+    // Returns the index the item went to.
+    int AddItem(const QString& item, int index = -1);
     void RemoveItem(int index);
     void Clear();
     int ListCount() const;
     QString List(int index) const;
     void setList(int index, const QString& text);
+    QString ItemData(int index) const;
+    void setItemData(int index, const QString& data);
+    bool Sorted() const { return m_sorted; }
     int ListIndex() const;
     void setListIndex(int index);
     QString Text() const;
@@ -93,6 +114,7 @@ public:
 
 private:
     QListWidget* m_list;
+    bool m_sorted = false;
 };
 
 // Value 0 unticked, 1 ticked, 2 greyed; Click when the value changes.

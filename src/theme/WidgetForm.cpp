@@ -49,6 +49,7 @@ DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edge
     return d;
 }
 
+<<<<<<< HEAD
 WidgetFrameParts WidgetFramePartsDesign(const QString& caption, WidgetSize size, double gripSize)
 {
     DesignTable frame = WidgetFrameDesign(caption, size, true);
@@ -56,16 +57,32 @@ WidgetFrameParts WidgetFramePartsDesign(const QString& caption, WidgetSize size,
     for (ControlDesign& c : frame.controls) {
         if (c.name == u"lblSTRETCH") {
             parts.grip = c;
+=======
+NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize size)
+{
+    DesignTable frame = WidgetFrameDesign(caption, size, true);
+    NestedWidgetFrame nested{.design = {.window = frame.window}};
+    for (ControlDesign& c : frame.controls) {
+        if (c.name == u"lblSTRETCH") {
+            nested.grip = c;
+            nested.grip.container = QStringLiteral("pfrPANEL");
+>>>>>>> main
             continue;
         }
         if (c.kind == Kind::Line)
             c.container = QStringLiteral("pfrBAR");
+<<<<<<< HEAD
         parts.design.controls.push_back(c);
     }
     parts.grip.container = QStringLiteral("pfrPANEL");
     parts.grip.width = parts.grip.height = gripSize;
     parts.grip.font = FontDesign{"Marlett", 12};
     return parts;
+=======
+        nested.design.controls.push_back(c);
+    }
+    return nested;
+>>>>>>> main
 }
 
 WidgetForm::WidgetForm(const QString& name, const DesignTable& design, int widgetIndex)
@@ -171,9 +188,9 @@ void WidgetForm::StoreScratchClear()
         callByName(store, "ScratchClear");
 }
 
-void WidgetForm::BarButtonsConnect(const QString& strip, const QStringList& buttons)
+void WidgetForm::BarButtonsConnect(const QString& strip, const QStringList& buttons, const QString& hoverRole)
 {
-    const QString role = strip.mid(3);
+    const QString role = hoverRole.isEmpty() ? strip.mid(3) : hoverRole;
     auto* box = findControl<Shape>(QStringLiteral("shpTB") + role);
     auto* timer = findControl<Timer>(QStringLiteral("tmr") + role);
     auto* stripBox = findControl<Control>(strip);

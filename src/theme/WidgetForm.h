@@ -27,6 +27,7 @@ inline constexpr double kWidgetBarHeight = 360;
 //   lblSTRETCH  the size grip, the "Marlett" glyph "p" in the body's bottom-right corner.
 DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edgeLines);
 
+<<<<<<< HEAD
 // The same frame, with edge lines, for a widget that places controls of its own on bar and
 // body, in two parts: `design` holds the window, bar, body and the edge lines (moved into the
 // bar, on whose bottom edge they lie); `grip` is the size grip in the body, `gripSize`
@@ -37,6 +38,16 @@ struct WidgetFrameParts {
     ControlDesign grip;
 };
 WidgetFrameParts WidgetFramePartsDesign(const QString& caption, WidgetSize size, double gripSize);
+=======
+// The same frame, with edge lines, for widgets that place their parts inside the bar and
+// the body: the edge lines belong to the bar, and the grip, handed back apart with the
+// body as its container, goes after the widget's own controls so that it lies above them.
+struct NestedWidgetFrame {
+    DesignTable design;  // the frame without the grip
+    ControlDesign grip;
+};
+NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize size);
+>>>>>>> main
 
 // The window every widget is: a caption-less top-level window with a title bar pfrBAR, a
 // body pfrPANEL, a size grip lblSTRETCH and, on most widgets, the edge lines lneLIGHT and
@@ -99,8 +110,9 @@ protected:
     // Gives the buttons of a strip (the picture box `strip`, "pfrBAR" or "pfrPANEL") their
     // hover, pressed and released looks (BarButtonLooks.h): the strip's highlight box and
     // leave timer are the shape "shpTB<role>" and the timer "tmr<role>", where the role is
-    // the strip's name without "pfr" ("shpTBBAR", "tmrBAR"). Call it from connectEvents.
-    void BarButtonsConnect(const QString& strip, const QStringList& buttons);
+    // the strip's name without "pfr" ("shpTBBAR", "tmrBAR") unless one is given (a window
+    // whose bar holds "shpTBPANEL"). Call it from connectEvents.
+    void BarButtonsConnect(const QString& strip, const QStringList& buttons, const QString& role = QString());
 
 private:
     int m_widgetIndex;

@@ -126,7 +126,6 @@ TEST_F(StoreForm, ClearingTheScratchKeepsTheAlarmCheckAndTheSharedState)
 
     // Borrowers leave their scratch behind: a pen colour, a picture waiting to be placed.
     auto* pen = store()->control<PictureBox>("picSTORE");
-    const qint32 designBack = pen->BackColor();
     pen->setBackColor(255);
     auto* waiting = store()->control<PictureBox>("picFOREGROUND");
     QImage picture(8, 8, QImage::Format_RGB32);
@@ -140,7 +139,8 @@ TEST_F(StoreForm, ClearingTheScratchKeepsTheAlarmCheckAndTheSharedState)
 
     EXPECT_TRUE(callByName(store(), "ScratchClear"));
 
-    EXPECT_EQ(pen->BackColor(), designBack);
+    // The pen colour is the program's, not scratch: a closing whiteboard keeps the calendar's pen.
+    EXPECT_EQ(pen->BackColor(), 255);
     EXPECT_TRUE(waiting->Picture().isNull());
     EXPECT_EQ(waiting->image().pixel(0, 0), SystemColors::toQColor(waiting->BackColor()).rgb());
     EXPECT_EQ(store()->control<CheckBox>("chkSET", 2)->Value(), 1);

@@ -57,7 +57,8 @@ CalendarPageWrite CalendarPageSave(const QString& path, const QImage& image)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, file.errorString()};
-    const QImage rgb = image.format() == QImage::Format_RGB888 ? image : image.convertToFormat(QImage::Format_RGB888);
+    // Qt writes an image without alpha as 24 bits a pixel.
+    const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     QImageWriter writer(&file, "bmp");
     if (!writer.write(rgb)) {
         file.cancelWriting();

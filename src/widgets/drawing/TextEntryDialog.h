@@ -22,14 +22,17 @@ public:
     // The text box (txtINSERTBOX on the calendar's dialog, txtINSE on the whiteboard's).
     TextBox* textBox();
 
+    // Save: the text goes to the widget, which waits for a click to place it; the dialog
+    // closes. Cancel (and the close button): the widget is left with no pending text.
+    Q_INVOKABLE void btnSAVE_Click();
+    Q_INVOKABLE void btnCANCEL_Click();
+
 protected:
     void connectEvents() override;
     void Form_Load() override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
 private:
-    void btnSAVE_Click();
-    void btnCANCEL_Click();
     Form* widget() const;
 
     Board m_board;

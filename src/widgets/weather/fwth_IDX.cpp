@@ -1,13 +1,217 @@
 #include "widgets/weather/fwth_IDX.h"
 
+#include "core/ProgramValues.h"
+#include "core/WindowBehaviour.h"
+#include "core/WindowPlacement.h"
+#include "forms/BusyPointer.h"
+#include "forms/EventLoop.h"
+#include "platform/Twips.h"
+#include "theme/ThemeSetters.h"
+#include "theme/ThemeSettings.h"
+#include "theme/WidgetTheme.h"
+#include "widgets/weather/WeatherLayout.h"
+#include "widgets/weather/fwth_SET.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMessageBox>
+
 using namespace tess;
 
 namespace {
-const DesignTable kDesign = WidgetFrameDesign(QStringLiteral("Weather"), kWidgetSizeSmall, true);
+
+constexpr int kParseIntervalMs = 9999;
+
+DesignTable weatherDesign()
+{
+    auto [d, grip] = WidgetFrameDesignNested(QStringLiteral("Weather"), kWidgetSizeSmall);
+    const WeatherLayout l = WeatherLayoutCompute(kWidgetSizeSmall.width, kWidgetSizeSmall.height);
+    auto& c = d.controls;
+    const auto text = [&](const char* name, const char* container, double left, double top, const char* caption,
+                          FontDesign font) {
+        c.push_back({.kind = Kind::Label, .name = name, .container = container, .left = left, .top = top,
+                     .caption = caption, .font = font, .backStyle = 0, .autoSize = true});
+    };
+    text("lblLOCATION", "pfrBAR", 60, 0, "    ", {"Tahoma", l.locationFont});
+    text("lblCOUNTRY", "pfrBAR", -1860, 0, "", {"Tahoma", 8.25});
+    for (const auto& [name, caption, tip] : {std::tuple{"lblREFRESH", "1", "Refresh the Weather"},
+                                             std::tuple{"lblSETTINGS", "j", "Edit Weather Settings"}})
+        c.push_back({.kind = Kind::Label, .name = name, .container = "pfrBAR", .caption = caption,
+                     .font = FontDesign{"Icon-Works", 12}, .backStyle = 0, .alignment = 2, .autoSize = true,
+                     .toolTip = tip});
+    c.push_back({.kind = Kind::Shape, .name = "shpTBBAR", .container = "pfrBAR", .width = 300, .height = 300,
+                 .visible = false});
+    c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrBAR", .enabled = false, .interval = 100});
+    text("lblWEATHER", "pfrPANEL", l.glyphLeft, 0, "  ", {"Icon-Works", l.glyphFont});
+    text("lblNUMBER", "pfrPANEL", 180, -120, "   ", {"Tahoma", l.numberFont});
+    text("lblNUMBERDESC", "pfrPANEL", 300, 0, "Accessing Weather", {"Tahoma", l.lineFont});
+    text("lblDESC", "pfrPANEL", 300, 0, "Please wait...", {"Tahoma", l.descFont});
+    grip.width = grip.height = 375;
+    c.push_back(grip);
+    c.push_back({.kind = Kind::Timer, .name = "tmrWEATHER", .enabled = false, .interval = kParseIntervalMs});
+    return d;
 }
+
+const DesignTable& design()
+{
+    static const DesignTable table = weatherDesign();
+    return table;
+}
+
+void fontSizeSet(Control* control, double points)
+{
+    if (control && control->FontSize() != points)
+        control->setFontSize(points);
+}
+
+void fontNameSet(Control* control, const QString& family)
+{
+    if (control && control->FontName() != family)
+        control->setFontName(family);
+}
+
+}  // namespace
 
 TESS_REGISTER_FORM(fwth_IDX)
 
-fwth_IDX::fwth_IDX() : WidgetForm(QStringLiteral("fwth_IDX"), kDesign, 7) {}
+fwth_IDX::fwth_IDX() : WidgetForm(QStringLiteral("fwth_IDX"), design(), 7) {}
 
-void fwth_IDX::ThemeElementsUpdate() { FrameElementsUpdate(); }
+void fwth_IDX::connectEvents()
+{
+    WidgetForm::connectEvents();
+    BarButtonsConnect(QStringLiteral("pfrBAR"), {QStringLiteral("lblREFRESH"), QStringLiteral("lblSETTINGS")});
+    for (const char* button : {"lblREFRESH", "lblSETTINGS"})
+        on(button, &Control::MouseMove, [](int, int, double, double) { HandCursorSet(); });
+    on("lblREFRESH", &Label::Click, &fwth_IDX::lblREFRESH_Click);
+    on("lblSETTINGS", &Label::Click, &fwth_IDX::lblSETTINGS_Click);
+    on("tmrWEATHER", &Timer::Tick, &fwth_IDX::tmrWEATHER_Timer);
+    for (const char* text : {"lblLOCATION", "lblWEATHER", "lblNUMBER", "lblNUMBERDESC", "lblDESC"})
+        on(text, &Control::MouseDown, [this](int button, int, double, double) { WidgetMouseDown(button, this); });
+    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH"))) {
+        grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
+        grip->setMousePointer(99);
+    }
+}
+
+void fwth_IDX::Form_Load()
+{
+    fwth_SET* data = form<fwth_SET>();
+    data->GetWeatherData();
+    WidgetForm::Form_Load();
+    // A feed already held shows at once rather than after the download.
+    data->DataCurrent();
+}
+
+void fwth_IDX::Form_MouseDown(int button, int, double, double)
+{
+    if (button == 1)
+        FormResizeStart(this);
+    else
+        WidgetMouseDown(button, this);
+}
+
+void fwth_IDX::WidgetLayout()
+{
+    auto* bar = findControl<PictureBox>(QStringLiteral("pfrBAR"));
+    auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
+    if (!bar || !panel)
+        return;
+    const double width = ScaleWidth();
+    const WeatherLayout l = WeatherLayoutCompute(width, ScaleHeight());
+    bar->Move(0, 0, width, l.barHeight);
+    panel->Move(0, l.panelTop, width, std::max(0.0, l.panelHeight));
+
+    auto* glyph = findControl<Label>(QStringLiteral("lblWEATHER"));
+    auto* number = findControl<Label>(QStringLiteral("lblNUMBER"));
+    auto* line = findControl<Label>(QStringLiteral("lblNUMBERDESC"));
+    auto* desc = findControl<Label>(QStringLiteral("lblDESC"));
+    auto* location = findControl<Label>(QStringLiteral("lblLOCATION"));
+    if (glyph) {
+        glyph->setLeft(l.glyphLeft);
+        fontSizeSet(glyph, l.glyphFont);
+    }
+    fontSizeSet(number, l.numberFont);
+    fontSizeSet(line, l.lineFont);
+    fontSizeSet(desc, l.descFont);
+    if (number && line)
+        line->setTop(WeatherLineTop(number->Top(), number->Height()));
+    if (line && desc)
+        desc->setTop(WeatherDescTop(line->Top(), line->Height()));
+    if (location) {
+        fontSizeSet(location, l.locationFont);
+        location->setTop((bar->Height() - location->Height()) * 0.5);
+    }
+
+    auto* refresh = findControl<Label>(QStringLiteral("lblREFRESH"));
+    auto* settings = findControl<Label>(QStringLiteral("lblSETTINGS"));
+    if (refresh && settings) {
+        barButtonFit(refresh, bar);
+        barButtonFit(settings, bar);
+        settings->setLeft(WeatherSettingsLeft(panel->Width(), settings->Width()));
+        refresh->setLeft(WeatherRefreshLeft(settings->Left(), refresh->Width()));
+    }
+    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH")))
+        grip->Move(panel->ScaleWidth() - grip->Width() + 45, panel->ScaleHeight() - grip->Height() + 45);
+    if (auto* shadow = findControl<Line>(QStringLiteral("lneSHAD")))
+        shadow->setPoints(0, l.shadowY, width, l.shadowY);
+    if (auto* light = findControl<Line>(QStringLiteral("lneLIGHT")))
+        light->setPoints(0, l.lightY, width, l.lightY);
+}
+
+void fwth_IDX::barButtonFit(Label* button, PictureBox* bar)
+{
+    fontSizeSet(button, std::max(1.0, Twips::toPixelsY(bar->Height()) * 0.5));
+    button->setTop((bar->Height() - button->Height()) * 0.5);
+}
+
+void fwth_IDX::ThemeElementsUpdate()
+{
+    FrameElementsUpdate();
+    const ThemeValues& theme = ThemeSettings;
+    ForeColorUpdate(findControl<Control>(QStringLiteral("lblWEATHER")), theme.PanelColor);
+    for (const char* name : {"lblNUMBER", "lblCOUNTRY", "lblDESC", "lblNUMBERDESC"}) {
+        auto* label = findControl<Control>(QString::fromLatin1(name));
+        fontNameSet(label, theme.PanelFont);
+        ForeColorUpdate(label, theme.PanelColor);
+    }
+    auto* location = findControl<Control>(QStringLiteral("lblLOCATION"));
+    fontNameSet(location, theme.BarFont);
+    for (const char* name : {"lblLOCATION", "lblSETTINGS", "lblREFRESH"})
+        ForeColorUpdate(findControl<Control>(QString::fromLatin1(name)), theme.BarColor);
+}
+
+void fwth_IDX::showEvent(QShowEvent* event)
+{
+    WidgetForm::showEvent(event);
+    ParseTimerUpdate();
+}
+
+void fwth_IDX::hideEvent(QHideEvent* event)
+{
+    WidgetForm::hideEvent(event);
+    ParseTimerUpdate();
+}
+
+void fwth_IDX::ParseTimerUpdate()
+{
+    if (!isLoaded())
+        return;
+    auto* timer = findControl<Timer>(QStringLiteral("tmrWEATHER"));
+    const bool needed = isVisible() && !form<fwth_SET>()->FeedText().isEmpty();
+    if (timer && timer->Enabled() != needed)
+        timer->setEnabled(needed);
+}
+
+void fwth_IDX::tmrWEATHER_Timer() { form<fwth_SET>()->DataCurrent(); }
+
+void fwth_IDX::lblREFRESH_Click()
+{
+    BusyPointer::setBusy();
+    form<fwth_SET>()->DataCurrent();
+    BusyPointer::setDefault();
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QStringLiteral("Updated"),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void fwth_IDX::lblSETTINGS_Click() { form<fwth_SET>()->Show(Modal, this); }

@@ -80,10 +80,14 @@ TEST_F(DrawingWidgetWindowsTest, ClosingBoardHandsTheScratchControlsBack)
 {
     mdb_STR* store = form<mdb_STR>();
     PictureBox* pen = store->control<PictureBox>("picSTORE");
-    const qint32 designed = pen->BackColor();
     pen->setBackColor(255);  // the pen colour the board left there
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    store->control<PictureBox>("picFOREGROUND")->setPicture(picture);  // a picture left waiting
     board->Show();
     ASSERT_TRUE(board->Unload());
     EXPECT_TRUE(store->isLoaded());  // the alarm check and the menu marks go on
-    EXPECT_EQ(store->control<PictureBox>("picSTORE")->BackColor(), designed);
+    EXPECT_TRUE(store->control<PictureBox>("picFOREGROUND")->Picture().isNull());
+    // The pen colour is the program's: the calendar's pen keeps drawing in it.
+    EXPECT_EQ(store->control<PictureBox>("picSTORE")->BackColor(), 255);
 }

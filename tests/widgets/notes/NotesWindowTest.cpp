@@ -66,12 +66,16 @@ TEST_F(NotesWindowTest, RefusedClosingKeepsTheEditorOpenAndRecorded)
 TEST_F(NotesWindowTest, ClosingHandsTheScratchControlsBack)
 {
     mdb_STR* store = form<mdb_STR>();
-    const qint32 designed = store->control<PictureBox>("picSTORE")->BackColor();
+    PictureBox* scratch = store->control<PictureBox>("picPICLOAD");
+    const qint32 designed = scratch->BackColor();
+    scratch->setBackColor(255);
     store->control<PictureBox>("picSTORE")->setBackColor(255);
     editor->Show();
     ASSERT_TRUE(editor->Unload());
     EXPECT_TRUE(store->isLoaded());
-    EXPECT_EQ(store->control<PictureBox>("picSTORE")->BackColor(), designed);
+    EXPECT_EQ(scratch->BackColor(), designed);
+    // The pen colour is not scratch: it stays the program's.
+    EXPECT_EQ(store->control<PictureBox>("picSTORE")->BackColor(), 255);
 }
 
 TEST_F(NotesWindowTest, PointerMovingWithTheLeftButtonDragsWithoutSnap)

@@ -1,6 +1,6 @@
-#include "../WidgetStandInChecks.h"
+#include "WeatherTestSupport.h"
 
-#include "widgets/weather/fwth_IDX.h"
+#include "widgets/weather/WeatherLayout.h"
 
 using namespace tess;
 using namespace tess::test;
@@ -9,11 +9,7 @@ namespace {
 
 const WidgetExpectation kWeather{"fwth_IDX", 7, kWidgetSizeSmall, true};
 
-class WeatherWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override { form<fwth_IDX>(); }  // links the window class in
-    void TearDown() override { unloadEverything(); }
-};
+class WeatherWindowTest : public WeatherTest {};
 
 }  // namespace
 
@@ -22,3 +18,67 @@ TEST_F(WeatherWindowTest, CarriesTheWidgetFrame) { expectWidgetFrame(kWeather); 
 TEST_F(WeatherWindowTest, IsThemedAndRecordsItsActivation) { expectThemedAndActivated(kWeather); }
 
 TEST_F(WeatherWindowTest, IsOpenedAndClosedByTheDashboard) { expectOpenedAndClosedByTheDashboard(kWeather); }
+
+TEST_F(WeatherWindowTest, LayoutScalesTheFontsWithTheWidth)
+{
+    const struct {
+        double width, height;
+        double glyph, number, line, desc, location, bar;
+    } cases[] = {
+        {4500, 2500, 90, 60.75, 9, 13.5, 9, 500},
+        {9000, 2500, 180, 121.5, 18, 27, 18, 500},
+        {4510, 3000, 90.2, 60.885, 9.02, 13.53, 9.02, 600},  // h = 2255
+        {4501, 2500, 90.04, 60.75, 9, 13.5, 9, 500},  // h = 2250.5, rounded to even: 2250
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        const WeatherLayout l = WeatherLayoutCompute(c.width, c.height);
+        EXPECT_DOUBLE_EQ(l.glyphFont, c.glyph);
+        EXPECT_DOUBLE_EQ(l.numberFont, c.number);
+        EXPECT_DOUBLE_EQ(l.lineFont, c.line);
+        EXPECT_DOUBLE_EQ(l.descFont, c.desc);
+        EXPECT_DOUBLE_EQ(l.locationFont, c.location);
+        EXPECT_DOUBLE_EQ(l.barHeight, c.bar);
+        EXPECT_DOUBLE_EQ(l.panelHeight, c.height - c.bar - 30);
+        EXPECT_DOUBLE_EQ(l.glyphLeft, c.width / 2 + 100);
+    }
+
+    // The window takes them, and places the line under the temperature and the
+    // description under the line, the buttons at the bar's right end.
+    fwth_IDX* widget = form<fwth_IDX>();
+    widget->Show();
+    for (const double width : {4500.0, 9000.0}) {
+        SCOPED_TRACE(width);
+        widget->Move(0, 0, width, 2500);
+        widget->Move(0, 0, width, 2500);
+        const WeatherLayout l = WeatherLayoutCompute(widget->ScaleWidth(), widget->ScaleHeight());
+        EXPECT_DOUBLE_EQ(widget->control("lblWEATHER")->FontSize(), l.glyphFont);
+        EXPECT_DOUBLE_EQ(widget->control("lblNUMBER")->FontSize(), l.numberFont);
+        EXPECT_DOUBLE_EQ(widget->control("lblNUMBERDESC")->FontSize(), l.lineFont);
+        EXPECT_DOUBLE_EQ(widget->control("lblDESC")->FontSize(), l.descFont);
+        EXPECT_DOUBLE_EQ(widget->control("lblLOCATION")->FontSize(), l.locationFont);
+        Control* number = widget->control("lblNUMBER");
+        Control* line = widget->control("lblNUMBERDESC");
+        EXPECT_NEAR(line->Top(), number->Top() + number->Height() - 90, 15);
+        EXPECT_NEAR(widget->control("lblDESC")->Top(), line->Top() + line->Height() + 20, 15);
+        Control* settings = widget->control("lblSETTINGS");
+        Control* refresh = widget->control("lblREFRESH");
+        EXPECT_NEAR(settings->Left() + settings->Width(), widget->control("pfrPANEL")->Width() - 60, 15);
+        EXPECT_LT(refresh->Left() + refresh->Width(), settings->Left());
+        EXPECT_NEAR(widget->control("pfrBAR")->Height(), l.barHeight, 15);
+    }
+}
+
+TEST_F(WeatherWindowTest, ShowsTheDesignTextsUntilAFeedArrives)
+{
+    serve("GBXX2521", {.stall = true});
+    fwth_IDX* widget = form<fwth_IDX>();
+    widget->Show();
+    EXPECT_EQ(caption(widget, "lblNUMBERDESC"), "Accessing Weather");
+    EXPECT_EQ(caption(widget, "lblDESC"), "Please wait...");
+    EXPECT_EQ(caption(widget, "lblLOCATION").trimmed(), "");
+    EXPECT_EQ(caption(widget, "lblREFRESH"), "1");
+    EXPECT_EQ(widget->control("lblREFRESH")->toolTip(), "Refresh the Weather");
+    EXPECT_EQ(widget->control("lblSETTINGS")->toolTip(), "Edit Weather Settings");
+    EXPECT_TRUE(form<fwth_SET>()->downloader().StatusBusy());
+}

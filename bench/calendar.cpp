@@ -1,0 +1,153 @@
+// The desk calendar: writing a month page against QImage's own BMP writer on the same
+// image (the page is written atomically, as 24 bits per pixel), and a month switch of the
+// window with a drawn page (save, load, fill, layout) at two window sizes, with the
+// resident memory after 1 and after 200 switches.
+#include "dashboard/mdb_STR.h"
+#include "forms/EventLoop.h"
+#include "forms/FormRegistry.h"
+#include "platform/Fonts.h"
+#include "platform/ProgramFolder.h"
+#include "theme/ThemeSettings.h"
+#include "widgets/drawing/CalendarPage.h"
+#include "widgets/drawing/fcln_IDX.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+using namespace tess;
+
+namespace {
+
+QImage drawnPage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x27, 0x45, 0xF5), 3));
+    for (int i = 0; i < 40; ++i)
+        p.drawLine(QPointF(i * 13 % width, i * 7 % height), QPointF((i * 29 + 50) % width, (i * 17 + 40) % height));
+    return image;
+}
+
+// args: width, height (pixels)
+void BM_PageSave(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QImage image = drawnPage(int(state.range(0)), int(state.range(1)));
+    const QString path = dir.filePath(QStringLiteral("pic_2024May_WHITE.bmp"));
+    for (auto _ : state)
+        if (!CalendarPageSave(path, image).ok)
+            state.SkipWithError("page not written");
+}
+BENCHMARK(BM_PageSave)->Args({400, 195})->Args({1920, 1008})->Unit(benchmark::kMillisecond);
+
+void BM_QImageBmpSave(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QImage image = drawnPage(int(state.range(0)), int(state.range(1)));
+    const QString path = dir.filePath(QStringLiteral("plain.bmp"));
+    for (auto _ : state)
+        if (!image.save(path, "BMP"))
+            state.SkipWithError("picture not written");
+}
+BENCHMARK(BM_QImageBmpSave)->Args({400, 195})->Args({1920, 1008})->Unit(benchmark::kMillisecond);
+
+// Resident memory of the process in kilobytes.
+double residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(getpagesize()) / 1024 : 0;
+}
+
+fcln_IDX* openCalendar(double width, double height)
+{
+    auto* calendar = form<fcln_IDX>();
+    calendar->Show();
+    calendar->Move(0, 0, width, height);
+    PendingEventsRun();
+    return calendar;
+}
+
+// One month switch with a drawn page: the page left is written, the next one read, the grid
+// filled and the window laid out. Alternates a month on and a month back, so every switch
+// reads a page written before. args: window width, height (twips)
+void BM_MonthSwitchDrawnPage(benchmark::State& state)
+{
+    fcln_IDX* calendar = openCalendar(double(state.range(0)), double(state.range(1)));
+    PictureBox* canvas = calendar->board().board();
+    int n = 0;
+    for (auto _ : state) {
+        canvas->image().setPixel(n % canvas->image().width(), 7, qRgb(0xF5, 0x45, 0x36));
+        calendar->setblnPAGEDIRTY(true);
+        calendar->lablDATE_Click(n++ % 2 ? 1 : 3);
+    }
+    state.counters["canvas_px"] = double(canvas->image().width()) * canvas->image().height();
+    calendar->setblnPAGEDIRTY(false);
+    calendar->Unload();
+}
+BENCHMARK(BM_MonthSwitchDrawnPage)
+    ->Args({6000, 4000})
+    ->Args({1920 * 15, 1080 * 15})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Resident memory after 1 and after 200 switches with drawn pages, at 1920 x 1080 pixels.
+void BM_MonthSwitchMemory(benchmark::State& state)
+{
+    fcln_IDX* calendar = openCalendar(1920 * 15, 1080 * 15);
+    PictureBox* canvas = calendar->board().board();
+    double afterOne = 0;
+    double afterAll = 0;
+    for (auto _ : state) {
+        for (int n = 0; n < 200; ++n) {
+            canvas->image().setPixel(n, 9, qRgb(0x27, 0x27, 0x27));
+            calendar->setblnPAGEDIRTY(true);
+            calendar->lablDATE_Click(n % 2 ? 1 : 3);
+            PendingEventsRun();
+            if (n == 0)
+                afterOne = residentKb();
+        }
+        afterAll = residentKb();
+    }
+    state.counters["rss_kb_after_1"] = afterOne;
+    state.counters["rss_kb_after_200"] = afterAll;
+    calendar->setblnPAGEDIRTY(false);
+    calendar->Unload();
+}
+BENCHMARK(BM_MonthSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    QTemporaryDir home;
+    qputenv("TESSARINE_CONFIG", config.path().toUtf8());
+    qputenv("TESSARINE_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Fonts::registerApplicationFonts();
+    ThemeSettingsLoad();
+    QDir().mkpath(ProgramFolder::path() + QStringLiteral("/calendar"));
+    form<mdb_STR>()->Load();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FormRegistry::destroyAll();
+    return 0;
+}

@@ -1,0 +1,370 @@
+#include "../WidgetStandInChecks.h"
+
+#include "controls/uctl_PAG.h"
+#include "core/MessageTable.h"
+#include "core/mlib_MSG.h"
+#include "dashboard/mdb_STR.h"
+#include "forms/EventLoop.h"
+#include "forms/ListView.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SystemColors.h"
+#include "support/TestEnvironment.h"
+#include "widgets/drawing/CalendarPage.h"
+#include "widgets/drawing/TextEntryDialog.h"
+#include "widgets/drawing/fcln_IDX.h"
+#include "widgets/drawing/fcln_INS.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QtEndian>
+
+using namespace tess;
+using namespace tess::test;
+
+namespace {
+
+const qint32 kWindowText = SystemColors::constant(SystemColors::WindowText);
+const QRgb kInk = qRgb(0xF5, 0x45, 0x36);
+
+// The message box replaced by a script: notices and questions are recorded, questions
+// take their answers from a list (Cancel once it runs out).
+struct ScriptedBoxes {
+    QStringList calls;
+    QList<int> answers;
+    MessageBoxCalls replaced;
+    ScriptedBoxes()
+    {
+        replaced = MessageBoxInstall(
+            {.show = [this](int n, const QString& detail, QWidget*) { calls << QStringLiteral("show %1 %2").arg(n).arg(detail); },
+             .ask = [this](int n, QWidget*) {
+                 calls << QStringLiteral("ask %1").arg(n);
+                 return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
+             }});
+    }
+    ~ScriptedBoxes() { MessageBoxInstall(replaced); }
+};
+
+class CalendarWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form<mdb_STR>()->Load();
+        // The program makes its data folders at start.
+        QDir().mkpath(ProgramFolder::path() + "/calendar");
+        calendar = form<fcln_IDX>();
+        calendar->setToday([this] { return today; });
+    }
+    void TearDown() override
+    {
+        if (calendar->isLoaded())
+            calendar->setblnPAGEDIRTY(false);
+        unloadEverything();
+        calendar->setToday(SystemToday());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void open()
+    {
+        calendar->Show();
+        PendingEventsRun();
+    }
+    QString text(const char* name, int index = -1) { return calendar->control<Label>(name, index)->Caption(); }
+    QString shown() { return text("lttllMONTH") + " " + text("lttlYEAR"); }
+    void key(int code, int shift)
+    {
+        calendar->previewKeyDown(code, shift);
+    }
+    QString page(const QString& yearMonth)
+    {
+        return ProgramFolder::path() + "/calendar/pic_" + yearMonth + "_WHITE.bmp";
+    }
+    PictureBox* canvas() { return calendar->board().board(); }
+    // Marks the canvas as a stroke would, and the page as changed.
+    void draw(int x, int y)
+    {
+        canvas()->image().setPixel(x, y, kInk);
+        calendar->setblnPAGEDIRTY(true);
+    }
+    QRgb pixel(int x, int y) { return canvas()->image().pixel(x, y); }
+    Label* cell(int i) { return calendar->control<Label>("lablDAYNO", i); }
+    Label* todayBox() { return calendar->control<Label>("lblDATETODAY"); }
+
+    QDate today{2024, 3, 14};
+    fcln_IDX* calendar = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CalendarWindowTest, OpensOnTodaysMonthWithItsGridAndTodaysBox)
+{
+    today = QDate(2024, 12, 31);
+    open();
+    EXPECT_EQ(shown(), "December 2024");
+    EXPECT_EQ(calendar->control<Label>("lttlYEAR")->Tag(), "12");
+    EXPECT_TRUE(calendar->control("lablDATE", 2)->toolTip().startsWith("Go to this month ("));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(cell(i)->Visible()) << i;
+    EXPECT_EQ(text("lablDAYNO", 7), " 1");
+    EXPECT_EQ(text("lablDAYNO", 16), "10");
+    EXPECT_EQ(text("lablDAYNO", 37), "31");
+    QStringList days;
+    for (int k = 0; k < 7; ++k)
+        days << text("lablDAY", k);
+    EXPECT_EQ(days.join(','), "M,T,W,Th,F,Sa,Su");
+
+    // Today's box lies on today's cell, the number in the panel's text colour.
+    ASSERT_TRUE(todayBox()->Visible());
+    EXPECT_EQ(todayBox()->geometry(), cell(37)->geometry());
+    EXPECT_EQ(cell(37)->ForeColor(), ThemeSettings.PanelColor);
+    key(46, 2);
+    EXPECT_EQ(shown(), "January 2025");
+    EXPECT_FALSE(todayBox()->Visible());
+    key('N', 2);
+    EXPECT_TRUE(todayBox()->Visible());
+
+    // After midnight the box leaves December at the next resize, and the cell it leaves
+    // gets the window text colour back.
+    today = QDate(2025, 1, 1);
+    calendar->setWidth(calendar->Width() + 150);
+    PendingEventsRun();
+    EXPECT_FALSE(todayBox()->Visible());
+    EXPECT_EQ(cell(37)->ForeColor(), kWindowText);
+    key(46, 2);
+    EXPECT_TRUE(todayBox()->Visible());
+    EXPECT_EQ(todayBox()->geometry(), cell(3)->geometry());
+}
+
+TEST_F(CalendarWindowTest, KeysAndDateStripMoveBetweenMonths)
+{
+    open();
+    struct Step {
+        int key;
+        int shift;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {'S', 2, "March 2023"},  {'N', 2, "February 2023"}, {46, 2, "March 2023"},  {46, 2, "April 2023"},
+        {'S', 3, "April 2023"},  {'N', 0, "April 2023"},    {46, 6, "April 2023"}, {'S', 4, "April 2023"},
+    };
+    for (const Step& s : steps) {
+        key(s.key, s.shift);
+        EXPECT_EQ(shown(), s.shown) << s.key << " shift " << s.shift;
+    }
+    const std::pair<int, const char*> clicks[] = {{4, "April 2024"}, {3, "May 2024"}, {1, "April 2024"},
+                                                  {0, "April 2023"}, {2, "March 2024"}};
+    for (const auto& [index, expected] : clicks) {
+        emit calendar->control("lablDATE", index)->Click();
+        EXPECT_EQ(shown(), expected) << index;
+    }
+    // Escape ends a pending stamp.
+    calendar->setstrTOOL("ICON");
+    key(27, 0);
+    EXPECT_EQ(calendar->strTOOL(), "DRAW");
+}
+
+TEST_F(CalendarWindowTest, StepPastYear9999DoesNothing)
+{
+    today = QDate(9999, 12, 5);
+    open();
+    draw(5, 5);
+    key(46, 2);
+    key('S', 0);
+    calendar->lablDATE_Click(4);
+    EXPECT_EQ(shown(), "December 9999");
+    EXPECT_TRUE(calendar->blnPAGEDIRTY());
+    EXPECT_FALSE(QFile::exists(page("9999December")));
+    key('N', 2);
+    EXPECT_EQ(shown(), "November 9999");
+    EXPECT_TRUE(QFile::exists(page("9999December")));
+}
+
+TEST_F(CalendarWindowTest, PagesAreWrittenOnlyWhenChangedAndReadBack)
+{
+    // A page of May saved long ago; visiting May without touching it leaves it alone.
+    writeFile(page("2024May"), QByteArray());
+    ASSERT_TRUE(CalendarPageSave(page("2024May"), QImage(20, 10, QImage::Format_RGB32)).ok);
+    QFile may(page("2024May"));
+    ASSERT_TRUE(may.open(QIODevice::ReadWrite));
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    ASSERT_TRUE(may.setFileTime(old, QFileDevice::FileModificationTime));
+    may.close();
+
+    open();
+    draw(10, 10);
+    key(46, 2);   // April
+    ASSERT_TRUE(QFile::exists(page("2024March")));
+    EXPECT_EQ(qFromLittleEndian<quint16>(readFile(page("2024March")).constData() + 28), 24);
+    EXPECT_NE(pixel(10, 10), kInk);
+    EXPECT_FALSE(calendar->blnPAGEDIRTY());
+    key(46, 2);   // May
+    key(46, 2);   // June
+    EXPECT_EQ(QFileInfo(page("2024May")).lastModified(), old);
+    EXPECT_FALSE(QFile::exists(page("2024April")));
+    key('S', 2);  // June 2023
+    key(46, 2);   // July 2023
+    EXPECT_FALSE(QFile::exists(page("2023June")));
+
+    // A press on the canvas that leaves no mark still makes the month's page.
+    QTest::mousePress(calendar->control("lblSCREEN"), Qt::MiddleButton, {}, QPoint(30, 30));
+    QTest::mouseRelease(calendar->control("lblSCREEN"), Qt::MiddleButton, {}, QPoint(30, 30));
+    key('N', 2);
+    EXPECT_TRUE(QFile::exists(page("2023July")));
+
+    calendar->lablDATE_Click(2);
+    EXPECT_EQ(shown(), "March 2024");
+    EXPECT_EQ(pixel(10, 10), kInk);
+    // Closing the calendar writes the page first.
+    draw(20, 20);
+    calendar->Unload();
+    EXPECT_EQ(CalendarPageLoad(page("2024March")).image.pixel(20, 20), kInk);
+}
+
+TEST_F(CalendarWindowTest, PagesOfOtherSizesAreShownFromTheTopLeftAndWrittenWhole)
+{
+    QImage small(100, 50, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    small.setPixel(99, 49, kInk);
+    ASSERT_TRUE(CalendarPageSave(page("2024April"), small).ok);
+    open();
+    const QSize canvasSize = canvas()->size();
+    key(46, 2);
+    EXPECT_EQ(pixel(99, 49), kInk);
+    EXPECT_EQ(QColor(pixel(150, 60)), QColor(Qt::white));
+    draw(1, 1);
+    key('N', 2);
+    EXPECT_EQ(CalendarPageLoad(page("2024April")).image.size(), canvasSize);
+
+    // Drawn in a wide window and saved from a narrow one, the page keeps its right part.
+    draw(canvasSize.width() - 3, 5);
+    calendar->setWidth(3000);
+    PendingEventsRun();
+    key(46, 2);
+    const QImage saved = CalendarPageLoad(page("2024March")).image;
+    EXPECT_EQ(saved.width(), canvasSize.width());
+    EXPECT_EQ(saved.pixel(canvasSize.width() - 3, 5), kInk);
+}
+
+TEST_F(CalendarWindowTest, FailedWriteIsReportedAndTheUserDecides)
+{
+    QDir().mkpath(page("2024March"));   // a folder where the page should go: no write can succeed
+    open();
+    struct Case {
+        QList<int> answers;
+        const char* shown;
+        bool dirty;
+        int questions;
+    };
+    const Case cases[] = {
+        {{kAnswerCancel}, "March 2024", true, 1},
+        {{kAnswerYes, kAnswerCancel}, "March 2024", true, 2},
+        {{kAnswerYes, kAnswerNo}, "April 2024", false, 2},
+    };
+    for (const Case& c : cases) {
+        calendar->setblnPAGEDIRTY(false);
+        calendar->lablDATE_Click(2);
+        draw(3, 3);
+        ScriptedBoxes boxes;
+        boxes.answers = c.answers;
+        key(46, 2);
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(calendar->blnPAGEDIRTY(), c.dirty);
+        EXPECT_EQ(boxes.calls.filter("ask 2").size(), c.questions);
+        ASSERT_FALSE(boxes.calls.isEmpty());
+        EXPECT_TRUE(boxes.calls.first().startsWith(QStringLiteral("show %1 %2").arg(kInformationFileWriteFailed).arg(page("2024March"))));
+    }
+    // Closing with a page that cannot be written: Cancel keeps the calendar open.
+    calendar->setblnPAGEDIRTY(false);
+    calendar->lablDATE_Click(2);
+    draw(3, 3);
+    {
+        ScriptedBoxes boxes;
+        EXPECT_FALSE(calendar->Unload());
+        EXPECT_TRUE(calendar->isLoaded());
+        boxes.answers = {kAnswerNo};
+        EXPECT_TRUE(calendar->Unload());
+    }
+}
+
+TEST_F(CalendarWindowTest, UnreadablePageIsReportedAndMovedAsideBeforeItsMonthIsSaved)
+{
+    writeFile(page("2024April"), "not a picture");
+    open();
+    ScriptedBoxes boxes;
+    key(46, 2);
+    EXPECT_EQ(shown(), "April 2024");
+    ASSERT_EQ(boxes.calls.size(), 1);
+    EXPECT_TRUE(boxes.calls.first().startsWith(QStringLiteral("show %1 %2").arg(kInformationFileReadFailed).arg(page("2024April"))));
+    EXPECT_EQ(QColor(pixel(5, 5)), QColor(Qt::white));
+    // Left untouched, it stays where it is.
+    key('N', 2);
+    EXPECT_EQ(readFile(page("2024April")), "not a picture");
+    key(46, 2);
+    draw(5, 5);
+    key(46, 2);
+    EXPECT_EQ(readFile(CalendarPageAsidePath(page("2024April"))), "not a picture");
+    EXPECT_EQ(CalendarPageLoad(page("2024April")).image.pixel(5, 5), kInk);
+}
+
+TEST_F(CalendarWindowTest, PagesAreNamedInTheUsersLanguage)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    open();
+    EXPECT_EQ(shown(), QString::fromUtf8("März 2024"));
+    draw(2, 2);
+    key(46, 2);
+    EXPECT_TRUE(QFile::exists(page(QString::fromUtf8("2024März"))));
+    EXPECT_EQ(shown(), "April 2024");
+}
+
+TEST_F(CalendarWindowTest, TextDialogHandsItsTextToTheCalendar)
+{
+    open();
+    calendar->board().ToolClick(1);   // red
+    auto* dialog = form<fcln_TXT>();
+    dialog->Load();
+    EXPECT_EQ(dialog->textBox()->ForeColor(), 0x3645F5);
+    EXPECT_EQ(dialog->control<CheckBox>("chkWRAP")->Value(), 0);
+    dialog->btnSAVE_Click();
+    EXPECT_FALSE(dialog->isLoaded());
+    EXPECT_EQ(calendar->strTOOL(), "TEXT");
+    auto* preview = calendar->control<Label>("lablSHADOWTXT");
+    EXPECT_TRUE(preview->Visible());
+    EXPECT_EQ(preview->Caption(), " ");
+    EXPECT_EQ(calendar->control("lablTOOLS", 11)->ForeColor(), 0x3645F5);
+
+    dialog->Load();
+    dialog->textBox()->setText("Dentist at ten");
+    dialog->control<CheckBox>("chkWRAP")->setValue(1);
+    dialog->btnSAVE_Click();
+    EXPECT_EQ(calendar->board().pendingText(), "Dentist at ten");
+    EXPECT_TRUE(calendar->board().textWrap());
+    EXPECT_EQ(preview->Caption(), "Dentist at ten ");
+
+    // Cancel leaves no pending text and the mode as it was.
+    dialog->Load();
+    dialog->textBox()->setText("typed");
+    dialog->btnCANCEL_Click();
+    EXPECT_EQ(calendar->board().pendingText(), "");
+    EXPECT_EQ(calendar->strTOOL(), "TEXT");
+}
+
+TEST_F(CalendarWindowTest, DoubleClickedIconFloatsOverTheCanvas)
+{
+    open();
+    auto* dialog = form<fcln_INS>();
+    dialog->Load();
+    auto* strip = dialog->control<uctl_PAG>("pagSETTINGS");
+    strip->setActiveTab(2);
+    emit strip->Click("Food");
+    ASSERT_EQ(dialog->iconList()->ListItemText(2), "Coffee");
+    dialog->iconList()->setSelectedIndex(2);
+    emit dialog->iconList()->DblClick();
+    EXPECT_FALSE(dialog->isLoaded());
+    EXPECT_EQ(calendar->strTOOL(), "ICON");
+    EXPECT_EQ(form<mdb_STR>()->control<PictureBox>("picFOREGROUND")->Picture().size(), QSize(16, 16));
+    auto* floating = calendar->control<PictureBox>("picFLOAT");
+    EXPECT_TRUE(floating->Visible());
+    EXPECT_EQ(floating->Picture().size(), QSize(16, 16));
+}
