@@ -10,15 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-<<<<<<< HEAD
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-=======
 #include <QStandardItemModel>
 
 #include <algorithm>
->>>>>>> main
 
 namespace tess {
 

@@ -49,15 +49,6 @@ DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edge
     return d;
 }
 
-<<<<<<< HEAD
-WidgetFrameParts WidgetFramePartsDesign(const QString& caption, WidgetSize size, double gripSize)
-{
-    DesignTable frame = WidgetFrameDesign(caption, size, true);
-    WidgetFrameParts parts{.design = {.window = frame.window}, .grip = {}};
-    for (ControlDesign& c : frame.controls) {
-        if (c.name == u"lblSTRETCH") {
-            parts.grip = c;
-=======
 NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize size)
 {
     DesignTable frame = WidgetFrameDesign(caption, size, true);
@@ -66,23 +57,13 @@ NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize siz
         if (c.name == u"lblSTRETCH") {
             nested.grip = c;
             nested.grip.container = QStringLiteral("pfrPANEL");
->>>>>>> main
             continue;
         }
         if (c.kind == Kind::Line)
             c.container = QStringLiteral("pfrBAR");
-<<<<<<< HEAD
-        parts.design.controls.push_back(c);
-    }
-    parts.grip.container = QStringLiteral("pfrPANEL");
-    parts.grip.width = parts.grip.height = gripSize;
-    parts.grip.font = FontDesign{"Marlett", 12};
-    return parts;
-=======
         nested.design.controls.push_back(c);
     }
     return nested;
->>>>>>> main
 }
 
 WidgetForm::WidgetForm(const QString& name, const DesignTable& design, int widgetIndex)

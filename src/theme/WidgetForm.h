@@ -27,18 +27,6 @@ inline constexpr double kWidgetBarHeight = 360;
 //   lblSTRETCH  the size grip, the "Marlett" glyph "p" in the body's bottom-right corner.
 DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edgeLines);
 
-<<<<<<< HEAD
-// The same frame, with edge lines, for a widget that places controls of its own on bar and
-// body, in two parts: `design` holds the window, bar, body and the edge lines (moved into the
-// bar, on whose bottom edge they lie); `grip` is the size grip in the body, `gripSize`
-// square with a 12-point glyph, for the widget to add after its own body controls so that
-// it lies above them.
-struct WidgetFrameParts {
-    DesignTable design;
-    ControlDesign grip;
-};
-WidgetFrameParts WidgetFramePartsDesign(const QString& caption, WidgetSize size, double gripSize);
-=======
 // The same frame, with edge lines, for widgets that place their parts inside the bar and
 // the body: the edge lines belong to the bar, and the grip, handed back apart with the
 // body as its container, goes after the widget's own controls so that it lies above them.
@@ -47,7 +35,6 @@ struct NestedWidgetFrame {
     ControlDesign grip;
 };
 NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize size);
->>>>>>> main
 
 // The window every widget is: a caption-less top-level window with a title bar pfrBAR, a
 // body pfrPANEL, a size grip lblSTRETCH and, on most widgets, the edge lines lneLIGHT and

@@ -72,12 +72,8 @@ QString keyControl(CalculatorKey key) { return QString::fromLatin1(CalculatorKey
 
 DesignTable calculatorDesign()
 {
-<<<<<<< HEAD
-    auto [d, grip] = WidgetFramePartsDesign(QStringLiteral("Calculator"), kWidgetSizeSmall, CalculatorLayout::GripSize);
-=======
     // The edge lines belong to the band.
     auto [d, grip] = WidgetFrameDesignNested(QStringLiteral("Calculator"), kWidgetSizeSmall);
->>>>>>> main
     auto& c = d.controls;
     c.push_back({.kind = Kind::Label, .name = "lblDISPLAYMEM", .container = "pfrBAR", .left = CalculatorLayout::TextLeft, .top = 0,
                  .font = FontDesign{"Courier New", kMemoryFontSize}, .backStyle = 0, .autoSize = true,
@@ -99,11 +95,8 @@ DesignTable calculatorDesign()
                      .alignment = 2, .toolTip = keyToolTip(key)});
     }
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrPANEL", .enabled = false, .interval = 100});
-<<<<<<< HEAD
-=======
     grip.width = grip.height = CalculatorLayout::GripSize;
     grip.font = FontDesign{"Marlett", 12};
->>>>>>> main
     c.push_back(grip);
     return d;
 }

@@ -24,7 +24,9 @@ TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap)
 DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop, QSizeF startSize,
                              QSizeF stopSize)
 {
-    auto [d, grip] = WidgetFramePartsDesign(caption, kWidgetSizeSmall, TimerFrameLayout::GripSize);
+    auto [d, grip] = WidgetFrameDesignNested(caption, kWidgetSizeSmall);
+    grip.width = grip.height = TimerFrameLayout::GripSize;
+    grip.font = FontDesign{"Marlett", 12};
     auto& c = d.controls;
     c.push_back({.kind = Kind::Shape, .name = "shpTBPANEL", .container = "pfrBAR", .backStyle = 1,
                  .visible = false});

@@ -29,7 +29,9 @@ constexpr const char* kBodyTexts[] = {"lblPANECLOCK", "lblSECS", "lblSTYLE"};
 
 DesignTable clockDesign()
 {
-    auto [d, grip] = WidgetFramePartsDesign(QStringLiteral("Alarm Clock"), kWidgetSizeSmall, ClockLayout::GripSize);
+    auto [d, grip] = WidgetFrameDesignNested(QStringLiteral("Alarm Clock"), kWidgetSizeSmall);
+    grip.width = grip.height = ClockLayout::GripSize;
+    grip.font = FontDesign{"Marlett", 12};
     auto& c = d.controls;
     c.push_back({.kind = Kind::Timer, .name = "tmrCLOCK", .enabled = false, .interval = 55});
     c.push_back({.kind = Kind::Label, .name = "lblBARDATE", .container = "pfrBAR", .left = ClockLayout::DateLeft,
