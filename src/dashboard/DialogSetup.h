@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/DesignTable.h"
+
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -8,6 +11,13 @@
 namespace tess {
 
 class Form;
+
+// The controls a caption-less dialog's design begins with: the side bar shpSIDE along the
+// top edge, the title label lttTITLE (left of the visible area: the tab caption is the
+// heading), the tab strip pagSETTINGS of that size with the comma-separated tabs, the icon
+// imgICON at the top left and the close button picCLOSE at `closeLeft`.
+void DialogChromeDesign(std::vector<ControlDesign>& controls, const QString& title, const QString& tabs, QSizeF strip,
+                        double closeLeft);
 
 // The last step of a caption-less dialog's load: its tab strip pagSETTINGS takes the
 // caption font (the name only when one is given; the size as a whole number), is

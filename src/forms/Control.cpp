@@ -296,6 +296,12 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
             return false;
         case QEvent::KeyPress:
             return reportKey(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            emit GotFocus();
+            break;
+        case QEvent::FocusOut:
+            emit LostFocus();
+            break;
         default:
             break;
         }

@@ -99,6 +99,9 @@ signals:
     // Handlers may change the code: 0 swallows the key.
     void KeyDown(int& keyCode, int shift);
     void KeyPress(int& keyAscii);
+    // The hosted Qt widget took or lost the keyboard focus.
+    void GotFocus();
+    void LostFocus();
 
 protected:
     // Controls built on a Qt widget place it here: it fills the control, takes the focus

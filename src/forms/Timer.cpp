@@ -60,6 +60,8 @@ void Timer::followClock(int periodMs)
 
 int Timer::nextTickIn() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
 
+void Timer::setPrecise(bool on) { m_timer.setTimerType(on ? Qt::PreciseTimer : Qt::CoarseTimer); }
+
 // Only the timer's own enabled flag counts, not that of its container.
 bool Timer::runs() const
 {

@@ -24,6 +24,9 @@ public:
     int Interval() const { return m_interval; }
     void setInterval(int milliseconds);
     void setEnabled(bool on);
+    // A precise timer keeps its interval to the millisecond; by default the system may move
+    // a tick by a few percent of the interval to wake less often.
+    void setPrecise(bool on);
 
     // Follows the clock with this period in milliseconds (1000: each new second, 60000:
     // each new minute); 0 returns to ticking every Interval. Interval and Enabled still
