@@ -129,8 +129,7 @@ TEST_F(StoreForm, ClearingTheScratchKeepsTheAlarmCheckAndTheSharedState)
     QSignalSpy unloads(store(), &Form::unloaded);
     auto* timer = store()->control<Timer>("tmrALARM");
     EXPECT_EQ(timer->Interval(), 100);
-    EXPECT_FALSE(timer->Enabled());  // no alarm is on: the check rests
-    timer->setEnabled(true);         // as when an alarm is switched on
+    EXPECT_TRUE(timer->Enabled());
     QSignalSpy ticks(timer, &Timer::Tick);
 
     // Borrowers leave their scratch behind: a pen colour, a picture waiting to be placed.
