@@ -1,7 +1,6 @@
 #include "printing/mdb_PWD.h"
 
 #include "controls/CommonDialog.h"
-#include "controls/uctl_BTN.h"
 #include "controls/uctl_PAG.h"
 #include "core/ProgramIcon.h"
 #include "core/WindowBehaviour.h"
@@ -30,15 +29,7 @@ DesignTable makeDesign()
     DesignTable d{.window = {.caption = "", .clientWidth = 6495, .clientHeight = 5655, .captionless = true,
                              .showInTaskbar = false, .font = {"Tahoma", 8.25}}};
     auto& c = d.controls;
-    c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,
-                 .backStyle = 1, .borderStyle = 0});
-    c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2400, .top = 120, .width = 1695, .height = 375,
-                 .caption = "Dictionary Tool", .font = FontDesign{"Trebuchet MS", 9.75, true}, .backStyle = 0});
-    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 6855, .height = 4920,
-                 .caption = kDictionaryTab, .create = uctl_PAG::create});
-    c.push_back({.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 120, .width = 195, .height = 195,
-                 .stretch = true});
-    c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .width = 645, .height = 255, .create = uctl_BTN::create});
+    DialogChromeDesign(c, QStringLiteral("Dictionary Tool"), kDictionaryTab, {6855, 4920}, 0);
     c.push_back({.kind = Kind::Custom, .name = "dlgFILE", .visible = false, .create = CommonDialog::create});
 
     c.push_back({.kind = Kind::PictureBox, .name = "pfrDICT", .left = 120, .top = 570, .width = 6255,
