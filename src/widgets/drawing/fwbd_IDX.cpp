@@ -1,5 +1,6 @@
 #include "widgets/drawing/fwbd_IDX.h"
 
+#include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
 #include "core/SettingsStore.h"
 #include "core/WindowPlacement.h"
@@ -18,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSaveFile>
 #include <QSet>
 
@@ -80,17 +80,6 @@ QString setting(const QString& key, const QString& name, const QString& fallback
     return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + key, name, fallback);
 }
 
-// A board file's picture, read only when its declared size is within the picture limits.
-QImage boardRead(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kPictureMaxSide || size.height() > kPictureMaxSide
-        || qint64(size.width()) * size.height() > kPictureMaxPixels)
-        return {};
-    return reader.read();
-}
-
 }  // namespace
 
 TESS_REGISTER_FORM(fwbd_IDX)
@@ -99,9 +88,12 @@ fwbd_IDX::fwbd_IDX() : WidgetForm(QStringLiteral("fwbd_IDX"), kDesign, 6)
 {
     m_board.setBoardName([this] { return m_colourName; });
     m_board.setInsertTool([this](int index) {
-        if (index == 100)
+        if (index == 100) {
             if (Form* dialog = Form::byName(QStringLiteral("fwbd_TXT")))
                 dialog->Show(Form::Modal, this);
+        } else if (index == 101) {
+            PictureInsert();
+        }
     });
 }
 
@@ -368,6 +360,36 @@ bool fwbd_IDX::lablDATE_Click(int index)
     }
 }
 
+void fwbd_IDX::PictureInsert()
+{
+    Form* store = Form::byName(QStringLiteral("mdb_STR"));
+    auto* dialog = store ? store->findControl<CommonDialog>(QStringLiteral("dlgFILE")) : nullptr;
+    auto* waiting = store ? store->findControl<PictureBox>(QStringLiteral("picFOREGROUND")) : nullptr;
+    PictureBox* b = m_board.board();
+    if (!dialog || !waiting || !b)
+        return;
+    dialog->setDialogTitle(QStringLiteral("Insert a Picture"));
+    dialog->setFlags(0x280004);
+    dialog->setFilter(QStringLiteral("All pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif|"
+                                     "Bitmap image File picture (*.bmp)|*.bmp|"
+                                     "Graphics Interchange Format picture (*.gif)|*.gif|"
+                                     "Joint Photographic Experts Group picture (*.jpg)|*.jpg|All files (*.*)|*.*"));
+    dialog->setFileName(QString());
+    // A cancelled choice changes nothing: no empty box floats, the waiting picture stays.
+    if (!dialog->ShowOpen())
+        return;
+    const QString path = dialog->FileName();
+    QString reason;
+    // At its natural size, or fitted into the board when larger than the board shows.
+    const QImage picture = PictureFileRead(path, QSize(std::max(1, b->width()), std::max(1, b->height())), &reason);
+    if (picture.isNull()) {
+        MessageShow(kInformationFileReadFailed, FileProblemDetail(path, reason), this);
+        return;
+    }
+    waiting->setPicture(picture);
+    m_board.FloatMerge(picture);
+}
+
 void fwbd_IDX::BoardOpen(int item)
 {
     auto* list = findControl<ListView>(QStringLiteral("lvwFILES"));
@@ -376,10 +398,10 @@ void fwbd_IDX::BoardOpen(int item)
     const QString path = list->ListItemKey(item);
     if (!unsavedSettled())
         return;
-    const QImage picture = boardRead(path);
+    QString reason;
+    const QImage picture = PictureFileRead(path, {}, &reason);
     if (picture.isNull())
-        MessageShow(kInformationFileReadFailed, FileProblemDetail(path, QStringLiteral("not a picture this program reads")),
-                    this);
+        MessageShow(kInformationFileReadFailed, FileProblemDetail(path, reason), this);
     else if (PictureBox* b = m_board.board())
         b->setPicture(picture);
     m_boundPath = path;
@@ -394,15 +416,7 @@ QImage fwbd_IDX::thumbnail(const QString& path)
         return t.picture;
     t.size = info.size();
     t.modified = info.lastModified();
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    QImage small;
-    if (size.isValid() && size.width() <= kPictureMaxSide && size.height() <= kPictureMaxSide
-        && qint64(size.width()) * size.height() <= kPictureMaxPixels) {
-        // Decode straight at thumbnail size where the format allows.
-        reader.setScaledSize(size.scaled(kThumbSide, kThumbSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-        small = reader.read();
-    }
+    const QImage small = PictureFileRead(path, QSize(kThumbSide, kThumbSide));
     t.picture = CanvasCreate(kWindowColour, kThumbSide, kThumbSide);
     if (!small.isNull())
         ImageDrawScaled(small, t.picture, kThumbSide, kThumbSide, true);

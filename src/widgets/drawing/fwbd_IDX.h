@@ -36,6 +36,9 @@ public:
     // Opens the list's item (counted from 1); nothing for no item.
     void BoardOpen(int item);
     void BoardListRefresh();
+    // Insert Picture: a picture chosen in the shared open dialog floats over the board
+    // until a release places it.
+    void PictureInsert();
 
     tess::DrawingBoard& board() { return m_board; }
     QString boundPath() const { return m_boundPath; }

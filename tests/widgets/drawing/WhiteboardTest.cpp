@@ -1,8 +1,10 @@
 #include "support/TestEnvironment.h"
 
+#include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
 #include "core/mlib_FIL.h"
 #include "core/mlib_MSG.h"
+#include "dashboard/mdb_STR.h"
 #include "forms/EventLoop.h"
 #include "forms/ListView.h"
 #include "theme/ColorBlend.h"
@@ -214,4 +216,66 @@ TEST_F(WhiteboardTest, UnreadableBoardsGetABlankThumbnailAndOpeningOneSaysSo)
     wb->BoardOpen(0);
     wb->BoardOpen(9);
     EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(WhiteboardTest, InsertPictureFloatsTheChosenPictureWithinTheBoard)
+{
+    QList<CommonDialogRequest> requests;
+    QString chosen;
+    const CommonDialogRunner before = CommonDialogInstall([&](const CommonDialogRequest& r) {
+        requests.append(r);
+        CommonDialogAnswer a;
+        a.accepted = !chosen.isEmpty();
+        if (a.accepted)
+            a.files = {chosen};
+        return a;
+    });
+    PictureBox* waiting = form<mdb_STR>()->control<PictureBox>("picFOREGROUND");
+    PictureBox* floating = wb->control<PictureBox>("picFLOAT");
+    const QSize board = wb->board().board()->size();
+    QImage small(30, 20, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const QString smallPath = QDir(folder).filePath("../small.bmp");
+    ASSERT_TRUE(small.save(smallPath, "BMP"));
+    QImage large(board.width() * 4, board.height() * 2, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const QString largePath = QDir(folder).filePath("../large.bmp");
+    ASSERT_TRUE(large.save(largePath, "BMP"));
+    const QString brokenPath = QDir(folder).filePath("../broken.bmp");
+    test::writeFile(brokenPath, "BM not really");
+
+    // Cancelled: nothing floats and the waiting picture stays what it was.
+    waiting->setPicture(small);
+    wb->control<Label>("lablTOOLSINS", 1)->Click();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().title, "Insert a Picture");
+    EXPECT_EQ(requests.first().nameFilters.size(), 5);
+    EXPECT_FALSE(floating->Visible());
+    EXPECT_EQ(waiting->Picture().size(), small.size());
+
+    // A picture smaller than the board floats at its own size.
+    chosen = smallPath;
+    waiting->setPicture(QImage());
+    wb->PictureInsert();
+    EXPECT_TRUE(floating->Visible());
+    EXPECT_EQ(floating->Picture().size(), QSize(30, 20));
+    EXPECT_EQ(waiting->Picture().size(), QSize(30, 20));
+    EXPECT_EQ(wb->board().tool(), "DRAW");
+
+    // A larger one is fitted into the board with its proportions.
+    chosen = largePath;
+    wb->PictureInsert();
+    const QSize fitted = floating->Picture().size();
+    EXPECT_EQ(fitted, large.size().scaled(board, Qt::KeepAspectRatio));
+
+    // No picture: said so, and the floating picture and the waiting one stay as they were.
+    floating->hide();
+    chosen = brokenPath;
+    wb->PictureInsert();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().first, kInformationFileReadFailed);
+    EXPECT_TRUE(shown.first().second.contains("broken.bmp"));
+    EXPECT_FALSE(floating->Visible());
+    EXPECT_EQ(waiting->Picture().size(), fitted);
+    CommonDialogInstall(before);
 }
