@@ -22,6 +22,8 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <utility>
+
 using namespace tess;
 
 namespace {
@@ -118,10 +120,18 @@ void fwbd_IDX::connectEvents()
             dialog->Show(Form::Modal, this);
     });
     if (auto* list = findControl<ListView>(QStringLiteral("lvwFILES"))) {
-        connect(list, &ListView::ItemClick, this, [this](int item) { BoardOpen(item); });
-        connect(list, &Control::KeyDown, this, [this, list](int& key, int) {
-            if (key == 13 || key == 32)
+        // Enter or Space let go opens the selected board; a key pressed elsewhere (the
+        // question box's Enter) and let go over the list does not.
+        connect(list, &Control::KeyDown, this, [this](int& key, int) { m_listKeyDown = key; });
+        connect(list, &Control::KeyUp, this, [this, list](int key, int) {
+            const bool pressedHere = std::exchange(m_listKeyDown, 0) == key;
+            if (pressedHere && (key == 13 || key == 32))
                 BoardOpen(list->SelectedIndex());
+        });
+        // A left release over a board opens it; over empty space nothing.
+        connect(list, &Control::MouseUp, this, [this, list](int button, int, double x, double y) {
+            if (button == 1)
+                BoardOpen(list->HitTest(x, y));
         });
     }
 }
@@ -214,7 +224,7 @@ void fwbd_IDX::Form_KeyDown(int& keyCode, int shift)
         else if (keyCode == 46)
             lablDATE_Click(3);
     } else if (keyCode == 116) {
-        BoardListRefresh();
+        BoardListReselect();
     }
 }
 
@@ -310,7 +320,9 @@ bool fwbd_IDX::boardSave()
     m_board.setChanged(false);
     m_board.setTool(QStringLiteral("DRAW"));
     m_thumbs.remove(path);
-    BoardListRefresh();
+    BoardListReselect();
+    if (auto* list = findControl<Control>(QStringLiteral("lvwFILES")))
+        list->setFocus();
     m_board.PenGlyphsRecolour();
     return true;
 }
@@ -342,19 +354,22 @@ bool fwbd_IDX::lablDATE_Click(int index)
             return false;
         boardNew();
         return true;
-    case 3:
+    case 3: {
         // Ask before clearing, so "&Save" still writes the drawing.
         if (!unsavedSettled())
             return false;
+        bool deleted = true;
         if (!m_boundPath.isEmpty()) {
-            if (!FileDeleteAsk(m_boundPath, this)) {
-                BoardListRefresh();
-                return false;
-            }
-            m_thumbs.remove(m_boundPath);
+            deleted = FileDeleteAsk(m_boundPath, this);
+            if (deleted)
+                m_thumbs.remove(m_boundPath);
         }
-        boardNew();
-        return true;
+        if (deleted)
+            boardNew();
+        else
+            BoardListReselect();
+        return deleted;
+    }
     default:
         return false;
     }
@@ -395,17 +410,31 @@ void fwbd_IDX::BoardOpen(int item)
     auto* list = findControl<ListView>(QStringLiteral("lvwFILES"));
     if (!list || item < 1 || item > list->ListItemsCount())
         return;
-    const QString path = list->ListItemKey(item);
-    if (!unsavedSettled())
-        return;
+    const QString path = list->ListItemTag(item);
+    // Read first: a file that is no picture is reported and nothing else changes.
     QString reason;
     const QImage picture = PictureFileRead(path, {}, &reason);
-    if (picture.isNull())
+    if (picture.isNull()) {
         MessageShow(kInformationFileReadFailed, FileProblemDetail(path, reason), this);
-    else if (PictureBox* b = m_board.board())
+        BoardListReselect();
+        return;
+    }
+    if (!unsavedSettled()) {
+        BoardListReselect();
+        return;
+    }
+    if (PictureBox* b = m_board.board())
         b->setPicture(picture);
     m_boundPath = path;
     m_board.setChanged(false);
+    BoardListReselect();
+}
+
+void fwbd_IDX::BoardListReselect()
+{
+    BoardListRefresh();
+    if (auto* list = findControl<ListView>(QStringLiteral("lvwFILES")))
+        list->EnsureVisible(list->SelectedIndex());
 }
 
 QImage fwbd_IDX::thumbnail(const QString& path)
@@ -428,18 +457,21 @@ void fwbd_IDX::BoardListRefresh()
     auto* list = findControl<ListView>(QStringLiteral("lvwFILES"));
     if (!list)
         return;
+    list->setSortOrder(ListView::Sort::None);
     list->ListItemsClear();
-    const std::optional<QList<BoardEntry>> boards = BoardList(boardFolder(), m_colourName);
-    if (boards) {
-        for (const BoardEntry& b : *boards) {
-            list->ListItemAdd(b.path, b.name, thumbnail(b.path));
-            if (b.path == m_boundPath)
-                list->setSelectedIndex(list->ListItemsCount());
-        }
+    const QList<BoardEntry> boards = BoardList(boardFolder(), m_colourName).value_or(QList<BoardEntry>());
+    QString boundKey;
+    for (const BoardEntry& b : boards) {
+        list->ListItemAdd(b.key, b.name, thumbnail(b.path), b.path);
+        if (b.path == m_boundPath)
+            boundKey = b.key;
     }
+    // Newest first.
+    list->setSortOrder(ListView::Sort::Descending);
+    list->setSelectedIndex(boundKey.isEmpty() ? 0 : list->ListItemIndex(boundKey));
     // Only listed boards keep a thumbnail.
     QSet<QString> listed;
-    for (const BoardEntry& b : boards.value_or(QList<BoardEntry>()))
+    for (const BoardEntry& b : boards)
         listed.insert(b.path);
     for (auto it = m_thumbs.begin(); it != m_thumbs.end();)
         it = listed.contains(it.key()) ? std::next(it) : m_thumbs.erase(it);

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -278,4 +280,78 @@ TEST_F(WhiteboardTest, InsertPictureFloatsTheChosenPictureWithinTheBoard)
     EXPECT_FALSE(floating->Visible());
     EXPECT_EQ(waiting->Picture().size(), fitted);
     CommonDialogInstall(before);
+}
+
+TEST_F(WhiteboardTest, TheListOpensOnReleasesAndFollowsTheDisk)
+{
+    auto board = [&](const QString& name, Qt::GlobalColor colour) {
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = folder + "/" + name;
+        EXPECT_TRUE(picture.save(path, "BMP"));
+        return path;
+    };
+    auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString a = board("pic_20250101_080000_VBWINDOWBACKGROUND.bmp", Qt::red);
+    const QString b = board("pic_20250102_080000_VBWINDOWBACKGROUND.bmp", Qt::green);
+    wb->BoardListRefresh();
+    auto* items = list()->findChild<QListWidget*>();
+    ASSERT_NE(items, nullptr);
+    PendingEventsRun();
+    ASSERT_EQ(list()->ListItemsCount(), 2);
+    EXPECT_EQ(list()->ListItemTag(1), b);  // newest first
+    auto release = [&](int item) {
+        const QPoint at = item ? items->visualItemRect(items->item(item - 1)).center()
+                               : QPoint(items->viewport()->width() - 2, items->viewport()->height() - 2);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, at);
+    };
+
+    // A left release over the older board opens it, selected.
+    release(2);
+    EXPECT_EQ(wb->boundPath(), a);
+    EXPECT_EQ(list()->SelectedIndex(), 2);
+    EXPECT_EQ(wb->board().board()->image().pixelColor(5, 5), QColor(Qt::red));
+
+    // A board added outside appears at F5, and Save writes only the bound board.
+    draw();
+    const QString c = board("pic_20250103_080000_VBWINDOWBACKGROUND.bmp", Qt::blue);
+    const QByteArray before = bytes(b), cBefore = bytes(c);
+    QTest::keyClick(items, Qt::Key_F5);
+    ASSERT_EQ(list()->ListItemsCount(), 3);
+    EXPECT_EQ(list()->ListItemTag(list()->SelectedIndex()), a);
+    EXPECT_TRUE(wb->lablDATE_Click(0));
+    EXPECT_EQ(bytes(b), before);
+    EXPECT_EQ(bytes(c), cBefore);
+    EXPECT_NE(QImage(a).pixelColor(20, 20), QColor(Qt::red));
+
+    // Enter on another board with unsaved changes: Cancel keeps the board and its selection;
+    // "&Do not save" on Space opens the other one.
+    draw(40, 40);
+    list()->setSelectedIndex(1);
+    answers = {kAnswerCancel};
+    QTest::keyClick(items, Qt::Key_Return);
+    EXPECT_EQ(wb->boundPath(), a);
+    EXPECT_EQ(list()->ListItemTag(list()->SelectedIndex()), a);
+    EXPECT_TRUE(wb->blnUNSAVED());
+    list()->setSelectedIndex(1);
+    answers = {kAnswerNo};
+    QTest::keyClick(items, Qt::Key_Space);
+    EXPECT_EQ(wb->boundPath(), c);
+    EXPECT_EQ(list()->SelectedIndex(), 1);
+    EXPECT_EQ(asked, QList<int>({2, 2}));
+
+    // Boards removed outside leave at F5; a release over empty space, or a key let go that
+    // was pressed elsewhere, opens nothing.
+    ASSERT_TRUE(QFile::remove(a) && QFile::remove(b));
+    QTest::keyClick(items, Qt::Key_F5);
+    ASSERT_EQ(list()->ListItemsCount(), 1);
+    EXPECT_EQ(list()->SelectedIndex(), 1);
+    draw(50, 50);
+    release(0);
+    QTest::keyEvent(QTest::Release, items, Qt::Key_Return);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(wb->boundPath(), c);
 }
