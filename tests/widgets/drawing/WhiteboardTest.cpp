@@ -355,3 +355,53 @@ TEST_F(WhiteboardTest, TheListOpensOnReleasesAndFollowsTheDisk)
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(wb->boundPath(), c);
 }
+
+// Bitmaps as other programs write them: a 4-bit palette, an OS/2 1-bit header, 8-bit
+// run-length coding and 32-bit colour masks, each opened whole and shown as a thumbnail.
+TEST_F(WhiteboardTest, BitmapsOfEveryKindOpenAndShowTheirThumbnails)
+{
+    const QString fixtures = QStringLiteral(TESSARINE_FIXTURES) + "/boards/";
+    const QImage quadrants = QImage(fixtures + "quadrants.ppm").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(quadrants.size(), QSize(24, 16));
+    QImage blackAbove(24, 16, QImage::Format_RGB32);
+    blackAbove.fill(Qt::white);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 24; ++x)
+            blackAbove.setPixel(x, y, qRgb(0, 0, 0));
+    const std::pair<const char*, const QImage*> cases[] = {
+        {"palette-4bit.bmp", &quadrants},
+        {"os2-1bit.bmp", &blackAbove},
+        {"rle8.bmp", &quadrants},
+        {"bitfields-32bit.bmp", &quadrants},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        ASSERT_TRUE(QFile::copy(fixtures + name, folder + "/pic_20250101_000000_VBWINDOWBACKGROUND.bmp"));
+        wb->BoardListRefresh();
+        ASSERT_EQ(list()->ListItemsCount(), 1);
+        // The 140-pixel thumbnail holds the picture 140 x 93 about its middle.
+        const QImage thumb = list()->ListItemPicture(1);
+        EXPECT_EQ(thumb.pixel(30, 40), expected->pixel(2, 2));
+        EXPECT_EQ(thumb.pixel(110, 100), expected->pixel(21, 13));
+        wb->BoardOpen(1);
+        EXPECT_TRUE(shown.isEmpty());
+        const QImage opened = wb->board().board()->image().copy(0, 0, 24, 16).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(opened, *expected);
+    }
+    // Cut inside their headers, the same files show a blank thumbnail and opening one says so.
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        QFile source(fixtures + name);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QDir(folder).removeRecursively();
+        test::writeFile(folder + "/pic_20250101_000000_VBWINDOWBACKGROUND.bmp", source.read(24));
+        wb->BoardListRefresh();
+        ASSERT_EQ(list()->ListItemsCount(), 1);
+        EXPECT_EQ(list()->ListItemPicture(1).pixel(70, 70), list()->ListItemPicture(1).pixel(0, 0));
+        shown.clear();
+        wb->BoardOpen(1);
+        EXPECT_EQ(shown.size(), 1);
+    }
+}
