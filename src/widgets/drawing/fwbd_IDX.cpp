@@ -15,6 +15,7 @@
 #include "theme/PictureScaling.h"
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
+#include "widgets/drawing/BoardColors.h"
 #include "widgets/drawing/BoardFiles.h"
 
 #include <QDir>
@@ -165,15 +166,18 @@ void fwbd_IDX::Form_Load()
 void fwbd_IDX::boardColorLoad()
 {
     m_colourName = setting(kSettings, QStringLiteral("board-Color-name"), kDefaultColourName);
-    if (m_colourName.isEmpty())
-        m_colourName = kDefaultColourName;
     bool ok = false;
     const qint32 colour = setting(kSettings, QStringLiteral("board-Color-value"), QString::number(kWindowColour)).toInt(&ok);
-    // A stored colour that is no number leaves the colours as they were.
-    if (ok)
-        m_colour = colour;
-    else if (m_colour == 0)
+    // A name the colour table lacks gives both defaults; a stored colour that is no number
+    // leaves the colours as they were.
+    if (m_colourName != kDefaultColourName && !BoardColorNames().contains(m_colourName)) {
+        m_colourName = kDefaultColourName;
         m_colour = kWindowColour;
+    } else if (ok) {
+        m_colour = colour;
+    } else if (m_colour == 0) {
+        m_colour = kWindowColour;
+    }
     if (PictureBox* b = m_board.board()) {
         b->setPicture(QImage());
         b->setBackColor(m_colour);

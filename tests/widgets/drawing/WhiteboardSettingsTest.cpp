@@ -73,6 +73,15 @@ TEST_F(WhiteboardSettingsTest, SavedColourReachesTheBoardAtNewBoard)
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "fwbd_SET\\Details", "board-Color-name", "Gold");
     dialog->Load();
     EXPECT_EQ(dialog->control<ListBox>("lstBOARDCOLOR")->Text(), "Window");
+    dialog->Unload();
+    // The board takes both defaults for it: the window colour, and boards named after none.
+    EXPECT_TRUE(board->lablDATE_Click(1));
+    EXPECT_EQ(board->board().board()->BackColor(), qint32(0x80000005u));
+    board->board().Move(0, 20, 20);
+    board->board().Press(1, 20, 20);
+    board->board().Release(1, 20, 20);
+    EXPECT_TRUE(board->lablDATE_Click(0));
+    EXPECT_TRUE(board->boundPath().endsWith("_VBWINDOWBACKGROUND.bmp")) << board->boundPath().toStdString();
 }
 
 TEST_F(WhiteboardSettingsTest, FolderBrowserSetsTheLocationAndABadOneIsRefused)
