@@ -2,18 +2,11 @@
 // colours, then every widget re-themed), and the CPU the idle program takes over 60 s with
 // the dashboard shown and hidden (its 55 ms Home clock keeps ticking either way), from the
 // process's own accounting.
-#include "IdleCpu.h"
+#include "ProgramBench.h"
 #include "dashboard/mdb_IDX.h"
-#include "dashboard/mdb_STR.h"
-#include "forms/FormRegistry.h"
-#include "platform/Fonts.h"
-#include "theme/ThemeSettings.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 using namespace tess;
+using tess::bench::idleCpuPercent;
 
 namespace {
 
@@ -36,6 +29,18 @@ void BM_ThemeRefreshAllWidgetsOpen(benchmark::State& state)
 }
 BENCHMARK(BM_ThemeRefreshAllWidgetsOpen)->Unit(benchmark::kMillisecond);
 
+// One Home clock tick with the dashboard shown: the clock's handler as its timer runs it.
+void BM_HomeClockTickShown(benchmark::State& state)
+{
+    mdb_IDX* dashboard = form<mdb_IDX>();
+    dashboard->Show();
+    QApplication::processEvents();
+    Timer* clock = dashboard->control<Timer>("tmrWIDGETS");
+    for (auto _ : state)
+        emit clock->Tick();
+}
+BENCHMARK(BM_HomeClockTickShown)->Unit(benchmark::kMicrosecond);
+
 // Percent of one core over `seconds` of idle event loop.
 void BM_IdleCpu(benchmark::State& state)
 {
@@ -48,30 +53,12 @@ void BM_IdleCpu(benchmark::State& state)
         dashboard->Show();
     else
         dashboard->hide();
+    const int seconds = int(state.range(1));
     for (auto _ : state)
-        state.counters["cpu_percent"] = bench::idleCpuPercent(int(state.range(1)));
+        state.counters["cpu_percent"] = idleCpuPercent(seconds);
 }
 BENCHMARK(BM_IdleCpu)->Args({1, 60})->Args({0, 60})->ArgNames({"shown", "seconds"})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    QTemporaryDir home;
-    qputenv("TESSARINE_CONFIG", config.path().toUtf8());
-    qputenv("TESSARINE_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Fonts::registerApplicationFonts();
-    ThemeSettingsLoad();
-    form<mdb_STR>()->Load();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FormRegistry::destroyAll();
-    return 0;
-}
+int main(int argc, char** argv) { return tess::bench::programBenchMain(argc, argv); }

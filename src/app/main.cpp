@@ -1,8 +1,11 @@
+#include "core/ProgramEnd.h"
 #include "core/ProgramIcon.h"
 #include "core/ProgramStart.h"
 #include "forms/Form.h"
+#include "platform/DisplayConnect.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+#include "printing/SpellEngine.h"
 #include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 
@@ -10,7 +13,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> application = tess::ApplicationConnect(argc, argv);
+    QApplication& app = *application;
     QApplication::setApplicationName("Tessarine");
     // The program ends when its last window unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -18,7 +22,14 @@ int main(int argc, char** argv)
     tess::Fonts::registerApplicationFonts();
     tess::SystemColors::applyPalette(app.palette());
 
-    tess::Main({.enginesCreate = tess::PrintEngineCreate, .themeLoad = tess::ThemeSettingsLoad});
+    // Signals, the session's end and quitting run the program's own exit.
+    tess::ProgramEndWatch();
+    // The spell checker first, then the print engine, both for the whole run.
+    const auto enginesCreate = [] {
+        tess::SpellEngine = new tess::cls_SPL(qApp);
+        tess::PrintEngineCreate();
+    };
+    tess::Main({.enginesCreate = enginesCreate, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
     const int result = app.exec();
     tess::FormRegistry::destroyAll();

@@ -16,21 +16,28 @@ bool ClockFlagRead(const QString& text)
     return number && *number != 0.0;
 }
 
+ClockStyle ClockStyleFrom(const std::function<QString(const QString& name, const QString& missing)>& read)
+{
+    const auto value = [&read](const char* name, const QString& missing) {
+        return read(QString::fromLatin1(name), missing);
+    };
+    const QString on = QStringLiteral("1");
+    ClockStyle style;
+    style.modern = ClockFlagRead(value("Style-modern", on));
+    style.secondsShown = ClockFlagRead(value("Style-secs-show", on));
+    style.designatorShown = ClockFlagRead(value("Style-ampm-show", on));
+    style.twentyFourHour = ClockFlagRead(value("Style-24Hour", on));
+    style.systemDate = ClockFlagRead(value("date-default", QStringLiteral("True")));
+    style.customDate = value("date-default-custom", ClockStyle().customDate);
+    return style;
+}
+
 ClockStyle ClockStyleRead()
 {
     const QString key = RegistryBaseKey() + QStringLiteral("falc_SET\\Details");
-    const auto read = [&key](const char* name, const QString& fallback) {
-        return RegistryValueGet(Hive::CurrentUser, key, QString::fromLatin1(name), fallback);
-    };
-    const ClockStyle defaults;
-    ClockStyle style;
-    style.modern = ClockFlagRead(read("Style-modern", QStringLiteral("1")));
-    style.secondsShown = ClockFlagRead(read("Style-secs-show", QStringLiteral("1")));
-    style.designatorShown = ClockFlagRead(read("Style-ampm-show", QStringLiteral("1")));
-    style.twentyFourHour = ClockFlagRead(read("Style-24Hour", QStringLiteral("1")));
-    style.systemDate = ClockFlagRead(read("date-default", QStringLiteral("True")));
-    style.customDate = read("date-default-custom", defaults.customDate);
-    return style;
+    return ClockStyleFrom([&key](const QString& name, const QString& missing) {
+        return RegistryValueGet(Hive::CurrentUser, key, name, missing);
+    });
 }
 
 QString HourTextGet(QTime time, bool twentyFourHour)

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace tess {
 
 // The texts of the program's two clocks: the clock widget and the dashboard's Home clock.
@@ -26,6 +28,14 @@ struct ClockStyle {
 // A stored flag as a truth value: "True"/"False" in any case, or a number, any number but 0
 // being true. Anything else reads as false.
 bool ClockFlagRead(const QString& text);
+
+// The names of the six values, as "falc_SET\Details" keeps them.
+inline constexpr const char* kClockStyleValueNames[] = {"Style-modern",    "Style-24Hour",  "Style-secs-show",
+                                                        "Style-ampm-show", "date-default", "date-default-custom"};
+
+// The style from the six values as `read` gives them: it gets a value's name and the text
+// that stands for a missing value, and returns the value's text. Flags read by ClockFlagRead.
+ClockStyle ClockStyleFrom(const std::function<QString(const QString& name, const QString& missing)>& read);
 
 // The six values as stored now, each missing one taking the default above.
 ClockStyle ClockStyleRead();

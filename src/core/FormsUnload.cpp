@@ -15,21 +15,21 @@ const QStringList& WindowsClosingOrder()
     return order;
 }
 
-void FormsUnload(const QStringList& windows)
+void FormsUnload(const QStringList& windows, int mode)
 {
     for (const QString& name : windows) {
         // A window object that does not exist yet has nothing loaded to close.
         if (Form* window = FormRegistry::existing(name); window && window->isLoaded())
-            window->Unload(Form::ByCode);
+            window->Unload(mode);
     }
 }
 
-void FormsUnloadAll()
+void FormsUnloadAll(int mode)
 {
     const QString dashboard = QStringLiteral("mdb_IDX");
-    FormsUnload({dashboard});
-    FormsUnload(WindowsClosingOrder());
-    FormsUnload({dashboard});
+    FormsUnload({dashboard}, mode);
+    FormsUnload(WindowsClosingOrder(), mode);
+    FormsUnload({dashboard}, mode);
 }
 
 }  // namespace tess

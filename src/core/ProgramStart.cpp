@@ -92,8 +92,13 @@ void Main(const ProgramStartSteps& steps)
 
     if (choice >= kDashboardChoice) {
         callByName(dashboard, "picAPP_Click", {choice});
-        if (dashboard)
+        if (dashboard) {
             dashboard->Show();
+            // The widgets reopened while the dashboard loaded stay above it.
+            for (Form* window : Form::loadedForms())
+                if (window != dashboard && window->isVisible())
+                    window->raise();
+        }
     } else {
         ProgramChoiceOpen(choice);
     }

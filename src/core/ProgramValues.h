@@ -18,6 +18,10 @@ inline QString ActiveWidgetName;
 // editor's print command is then off.
 inline QPointer<QObject> PrintEngine;
 
+// The file name (without folder) of the note last sent to the print preview, or the
+// placeholder name of a note never saved; set by the notes editor's print command.
+inline QString PrintDocumentName;
+
 // Set once at start-up by ProgramGlobalsSet (core/ProgramGlobals.h).
 inline double ProgramVersion = 0;    // the running version as a number: 1.22
 inline QString RightsLine;           // the copyright line of the About dialog
@@ -25,10 +29,5 @@ inline QString SiteAddress;          // the maker's site, ending in "/"
 inline QString SupportAddress;       // SiteAddress + "support/"
 inline QString UpdatePageAddress;    // SiteAddress + "update/1412-122.html"
 inline QString VersionFileAddress;   // SiteAddress + "qf-soft/tsvers.txt"
-
-// The file name, without folder, of the note sent to the print preview last (the
-// placeholder name of a note never saved). The notes editor's print command sets it; the
-// header and footer of printing default their file field to it.
-inline QString PrintDocumentName;
 
 }  // namespace tess

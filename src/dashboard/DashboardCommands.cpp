@@ -10,9 +10,12 @@
 #include "dashboard/WidgetUsedLast.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
+#include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
+
+#include <QFileInfo>
 
 using namespace tess;
 
@@ -34,7 +37,14 @@ struct CommandWindow {
 constexpr CommandWindow kCommandWindows[] = {
     {"mnuFILEWEBCAM", "mdb_WCM"}, {"mnuFILESHARE", "msys_SHR"},   {"mnuFILETHEME", "mdb_THM"},
     {"mnuHELPWIZARD", "msg_WIZ"}, {"mnuFILESETTINGS", "mdb_SET"}, {"mnuHELPABOUT", "msys_ABT"},
+    {"mnuHELPTB", "mdb_PWD"},
 };
+
+// A program started from its build tree has the build's CMakeCache.txt beside it.
+bool runningFromBuildTree()
+{
+    return QFileInfo::exists(ProgramFolder::executableFolder() + QStringLiteral("/CMakeCache.txt"));
+}
 
 }  // namespace
 
@@ -124,9 +134,12 @@ void mdb_IDX::pfrTOP_MouseDown(int button, int, double, double) { FormDragStart(
 
 void mdb_IDX::pfrTOP_MouseMove(int, int, double, double) { DashboardBoxesReset(); }
 
-// The toolbar at rest: every box transparent and borderless, the hover frame hidden.
+// The toolbar at rest: every box transparent and borderless, the hover frame hidden. The
+// hover timer has nothing more to watch.
 void mdb_IDX::DashboardBoxesReset()
 {
+    if (auto* timer = findControl<Timer>(QStringLiteral("tmrBOX")))
+        timer->setEnabled(false);
     const qint32 back = DashboardBoxColor(ThemeSettings);
     for (int i = 0; i <= kLastToolbarItem; ++i)
         if (auto* box = findControl<Label>(QStringLiteral("laabBOX"), i)) {
@@ -148,6 +161,8 @@ void mdb_IDX::CommandsAvailableSet()
     const bool updates = known.contains(QStringLiteral("mdb_STR"))
                          && form<mdb_STR>()->metaObject()->indexOfMethod("UpdateCheckStart(bool)") >= 0;
     control<Menu>("mnuHELPUPDATES")->setEnabled(updates);
+    // The developer's dictionary tool is offered only to a program run from its build tree.
+    control<Menu>("mnuHELPTB")->setVisible(runningFromBuildTree());
     for (const char* link : {"lbhUPDATES", "lblUPDATE"})
         control(link)->setEnabled(updates);
 }
@@ -194,6 +209,12 @@ void mdb_IDX::mnuHELPWEBSITE_Click() { WebLinkOpen(QString::number(winId()), QSt
 void mdb_IDX::mnuHELPSUPPORT_Click() { WebLinkOpen(QString::number(winId()), QString(), SupportAddress); }
 
 void mdb_IDX::mnuHELPUPDATES_Click() { callByName(form<mdb_STR>(), "UpdateCheckStart", {true}); }
+
+void mdb_IDX::mnuHELPTB_Click()
+{
+    if (Form* tool = Form::byName(QStringLiteral("mdb_PWD")))
+        tool->Show(Modeless, this);
+}
 
 void mdb_IDX::mnuHELPABOUT_Click()
 {

@@ -61,6 +61,7 @@ std::vector<MenuDesign> menuBar()
          .items = {{.name = "mnuHELPWEBSITE", .caption = "View Our &Website"},
                    {.name = "mnuHELPSUPPORT", .caption = "&Get Online Support"},
                    {.name = "mnuHELPUPDATES", .caption = "&Check for Updates"},
+                   {.name = "mnuHELPTB", .caption = "&Dictionary Tool...", .visible = false},
                    {.name = "mnuHELPSEP2", .caption = "-"},
                    {.name = "mnuHELPABOUT", .caption = "&About Quillfen Tessarine"}}},
     };

@@ -7,24 +7,27 @@
 #include "core/WindowBehaviour.h"
 #include "core/mlib_FIL.h"
 #include "dashboard/SocialPages.h"
+#include "forms/WallClock.h"
 
 using namespace tess;
 
 
-// Writes a label's caption only when it changes, so the 18 ticks a second repaint
-// nothing while the texts stay.
+// Writes a label's caption only when it changes, so a tick repaints only what changed.
 void mdb_IDX::captionSet(const QString& label, const QString& text)
 {
     if (auto* l = findControl<Label>(label); l && l->Caption() != text)
         l->setCaption(text);
 }
 
+// The clock follows the wall clock: it wakes when the second changes (the minute when
+// no seconds are shown), at once when the dashboard is shown or a setting changed, and
+// not at all while the dashboard is hidden.
 void mdb_IDX::tmrWIDGETS_Timer()
 {
-    // The style is read on every tick (from the settings held in memory), so a change in
-    // the clock's settings shows at the next tick.
-    const ClockStyle style = ClockStyleRead();
-    const ClockTexts texts = ClockTextsGet(QDateTime::currentDateTime(), style, m_dateFormat);
+    const ClockStyle& style = m_clockStyle.get();
+    if (auto* timer = findControl<Timer>(QStringLiteral("tmrWIDGETS")))
+        timer->followClock(style.secondsShown ? 1000 : 60000);
+    const ClockTexts texts = ClockTextsGet(WallClockNow(), style, m_dateFormat);
     captionSet(QStringLiteral("lblPANECLOCK"), texts.time);
     captionSet(QStringLiteral("lblSECS"), texts.seconds);
     captionSet(QStringLiteral("lblSTYLE"), texts.designator);

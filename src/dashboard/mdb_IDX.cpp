@@ -79,6 +79,7 @@ void mdb_IDX::connectEvents()
     on("pfrTOP", &PictureBox::MouseMove, &mdb_IDX::pfrTOP_MouseMove);
 
     on("mnuFILEWEBCAM", &Menu::Click, &mdb_IDX::mnuFILEWEBCAM_Click);
+    on("mnuHELPTB", &Menu::Click, &mdb_IDX::mnuHELPTB_Click);
     on("mnuFILESHARE", &Menu::Click, &mdb_IDX::mnuFILESHARE_Click);
     on("mnuFILEHIDE", &Menu::Click, &mdb_IDX::mnuFILEHIDE_Click);
     on("mnuFILEEXIT", &Menu::Click, &mdb_IDX::mnuFILEEXIT_Click);
@@ -116,6 +117,7 @@ void mdb_IDX::connectEvents()
 void mdb_IDX::Form_Load()
 {
     BusyPointer::setBusy();
+    control<Timer>("tmrWIDGETS")->followClock(1000);
     FormFontsApply(this);
     WindowPositionLoad(this, false);
     callByName(Form::byName(QStringLiteral("fwth_SET")), "GetWeatherData");
@@ -413,6 +415,8 @@ void mdb_IDX::tmrCHECKSIDE_Timer()
 // told by its colour. A row is repainted only when its colour changes.
 void mdb_IDX::RowsHover(int index)
 {
+    // The timer watches for the pointer leaving while a row is lit, and stops once the
+    // look is back at rest.
     auto* timer = control<Timer>("tmrCHECKSIDE");
     timer->setEnabled(false);
     const DashboardColors colors = DashboardColorsGet(ThemeSettings);
@@ -425,5 +429,6 @@ void mdb_IDX::RowsHover(int index)
         if (rowBox->BackColor() != wanted)
             rowBox->setBackColor(wanted);
     }
-    timer->setEnabled(true);
+    if (index != kNoRow)
+        timer->setEnabled(true);
 }

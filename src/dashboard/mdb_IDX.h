@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/ClockText.h"
 #include "core/DateTimeFormat.h"
+#include "core/SettingsCache.h"
 #include "forms/Form.h"
 
 // The dashboard: the one window that opens and closes the eight widgets. Its side list
@@ -120,6 +122,7 @@ private:
     void mnuHELPSUPPORT_Click();
     void mnuHELPUPDATES_Click();
     void mnuHELPABOUT_Click();
+    void mnuHELPTB_Click();
     // Disables the commands whose window the program does not have.
     void CommandsAvailableSet();
 
@@ -135,4 +138,5 @@ private:
     // The one formatter of the Home clock: it keeps the locale's names, so a tick does not
     // ask the locale again.
     tess::DateTimeFormat m_dateFormat;
+    tess::SettingsCache<tess::ClockStyle> m_clockStyle{tess::ClockStyleRead};
 };

@@ -1,6 +1,5 @@
 #include "dashboard/mdb_SET.h"
 
-#include "controls/uctl_BTN.h"
 #include "controls/uctl_PAG.h"
 #include "core/Numbers.h"
 #include "core/ProgramIcon.h"
@@ -57,16 +56,7 @@ DesignTable makeDesign()
     DesignTable d{.window = {.caption = "", .clientWidth = 7245, .clientHeight = 5430, .captionless = true,
                              .showInTaskbar = false, .font = {"Tahoma", 8.25}}};
     auto& c = d.controls;
-    c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,
-                 .backStyle = 1, .borderStyle = 0});
-    c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2400, .top = 120, .width = 1695, .height = 375,
-                 .caption = "General Settings", .font = FontDesign{"Trebuchet MS", 9.75, true}, .backStyle = 0});
-    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 7575, .height = 4335,
-                 .caption = kGeneralTab, .create = uctl_PAG::create});
-    c.push_back({.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 120, .width = 195, .height = 195,
-                 .stretch = true});
-    c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .left = 6480, .top = 0, .width = 645, .height = 255,
-                 .create = uctl_BTN::create});
+    DialogChromeDesign(c, QStringLiteral("General Settings"), kGeneralTab, QSizeF(7575, 4335), 6480);
 
     c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .left = 0, .top = 480, .width = 6855, .height = 3495,
                  .borderStyle = 0});

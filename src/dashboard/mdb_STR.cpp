@@ -1,6 +1,7 @@
 #include "dashboard/mdb_STR.h"
 
 #include "core/FormsUnload.h"
+#include "dashboard/AlarmPresets.h"
 #include "dashboard/WeatherGlyphs.h"
 #include "dashboard/WidgetTable.h"
 #include "dashboard/WidgetUsedLast.h"
@@ -8,6 +9,8 @@
 #include "forms/EventLoop.h"
 #include "platform/Fonts.h"
 #include "theme/PenCursors.h"
+
+#include <QDateTime>
 
 using namespace tess;
 
@@ -86,11 +89,11 @@ DesignTable makeDesign()
         c.push_back({.kind = Kind::CheckBox, .name = "chkSET", .index = i, .left = 120, .top = top, .width = 255,
                      .height = 255});
         c.push_back({.kind = Kind::ComboBox, .name = "cboTIME", .index = i, .left = 480, .top = top, .width = 1335,
-                     .height = 315, .style = 2});
+                     .height = 315, .items = AlarmTimeTexts(), .style = 2});
         c.push_back({.kind = Kind::TextBox, .name = "txtMESSAGE", .index = i, .left = 1935, .top = top,
                      .width = 3015, .height = 315});
     }
-    c.push_back({.kind = Kind::Timer, .name = "tmrALARM", .interval = 100});
+    c.push_back({.kind = Kind::Timer, .name = "tmrALARM", .enabled = false, .interval = 100});
 
     c.push_back({.kind = Kind::Custom, .name = "dlgFILE", .left = 5160, .top = 4020, .width = 480, .height = 480,
                  .visible = false, .create = CommonDialog::create});
@@ -128,6 +131,7 @@ void mdb_STR::connectEvents()
     on("mnuRCWIDGETSET", &Menu::Click, &mdb_STR::mnuRCWIDGETSET_Click);
     on("mnuKWCLOSE", &Menu::Click, &mdb_STR::mnuKWCLOSE_Click);
     on("mnuKWEXIT", &Menu::Click, &mdb_STR::mnuKWEXIT_Click);
+    on("tmrALARM", &Timer::Tick, &mdb_STR::AlarmCheck);
     for (int i = 0; i < kWidgetCount; ++i)
         if (Menu* item = findControl<Menu>(WidgetTable()[size_t(i)].contextItem))
             connect(item, &Menu::Click, this, [this, i] { widgetItemClick(i); });
@@ -193,7 +197,54 @@ void mdb_STR::mnuRCWIDGETSET_Click() { WidgetUsedLastSettingsShow(); }
 void mdb_STR::mnuKWCLOSE_Click() { WidgetUsedLastToggle(); }
 void mdb_STR::mnuKWEXIT_Click() { FormsUnloadAll(); }
 
-void mdb_STR::AlarmRefresh() {}
+// ---------------------------------------------------------------- alarm check
+
+qint64 mdb_STR::alarmNow() const
+{
+    return m_alarmClock ? m_alarmClock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void mdb_STR::AlarmRefresh()
+{
+    bool anyOn = false;
+    for (int i = 0; i < kAlarmPresetCount; ++i) {
+        auto* time = control<ComboBox>("cboTIME", i);
+        AlarmRowLoad(i, control<CheckBox>("chkSET", i), time, control<TextBox>("txtMESSAGE", i));
+        const bool on = control<CheckBox>("chkSET", i)->Value() == 1;
+        m_alarmPresets[size_t(i)] = {on, AlarmTimeSecond(std::max(0, time->ListIndex()))};
+        anyOn = anyOn || on;
+    }
+    m_alarmDue.restart(alarmNow());
+    control<Timer>("tmrALARM")->setEnabled(anyOn);
+}
+
+void mdb_STR::AlarmCheck()
+{
+    ReentryGuard guard(m_alarmChecking);
+    if (!guard.entered())
+        return;  // the bell of this pass is still playing
+    const std::vector<int> due = m_alarmDue.pass(m_alarmPresets, alarmNow());
+    if (due.empty())
+        return;
+
+    struct Firing {
+        QString time, message;
+    };
+    std::vector<Firing> firings;
+    for (int i : due)
+        firings.push_back({AlarmTimeTexts().at(AlarmTimeIndexOf(m_alarmPresets[size_t(i)].second)),
+                           control<TextBox>("txtMESSAGE", i)->Text()});
+    for (const Firing& f : firings) {
+        PendingEventsRun();
+        if (!isLoaded())
+            return;  // the program is ending
+        AlarmSoundPlay(AlarmSoundRead());
+        PendingEventsRun();
+        if (!isLoaded())
+            return;
+        callByName(Form::byName(QStringLiteral("falc_POP")), "AlarmShow", {f.time, f.message});
+    }
+}
 
 void mdb_STR::ScratchClear()
 {

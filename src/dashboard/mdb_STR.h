@@ -2,8 +2,11 @@
 
 #include "controls/CommonDialog.h"
 #include "controls/UpdateChecker.h"
+#include "dashboard/AlarmDue.h"
 #include "forms/Form.h"
 #include "forms/RichTextBox.h"
+
+#include <functional>
 
 // The store form: a window that is loaded at start and never shown. It holds what several
 // parts of the program share: the scratch picture boxes other windows borrow (picSTORE,
@@ -25,9 +28,14 @@ class mdb_STR : public tess::Form {
 public:
     mdb_STR();
 
-    // Reloads the hidden alarm rows from the saved alarm presets. The alarm scheduler
-    // fills it in; until then the rows keep their design values.
+    // Reloads the hidden alarm rows from the saved alarm presets, restarts the alarm check
+    // at the current second (a preset saved during its own second still fires) and runs
+    // the alarm timer only while some preset is on.
     Q_INVOKABLE void AlarmRefresh();
+
+    // Tests: the clock the alarm check reads, milliseconds since the epoch; an empty one
+    // restores the system clock.
+    void AlarmClockSet(std::function<qint64()> clock) { m_alarmClock = std::move(clock); }
 
     // Puts the scratch controls back to their design state: pictures and drawings gone,
     // back colours as designed, except the pen colour picSTORE carries, which is the
@@ -48,6 +56,15 @@ protected:
     void Form_Load() override;
 
 private:
+    // One pass of the alarm check, run by tmrALARM every 100 ms: each preset that is due
+    // (AlarmDue) plays the sound chosen at that moment, then shows the alarm pop-up
+    // falc_POP, reached by name, with its time and message; lower presets first, so the
+    // pop-up ends with the highest one's. The pass works from the rows as they were when
+    // it began. Window events keep running while the bell plays; a tick meanwhile does
+    // nothing, and an exit meanwhile ends the pass.
+    void AlarmCheck();
+    qint64 alarmNow() const;
+
     // The shared context menu's commands. The program settings, the wizard and the theme
     // editor open here, modeless and without owner; the other items act through the
     // dashboard (loading it when it is not loaded).
@@ -70,4 +87,9 @@ private:
     void contextItemsAvailableSet();
 
     tess::UpdateChecker m_updates;
+
+    tess::AlarmDue::Presets m_alarmPresets{};  // the rows' Use flags and times
+    tess::AlarmDue m_alarmDue{0};
+    bool m_alarmChecking = false;
+    std::function<qint64()> m_alarmClock;
 };

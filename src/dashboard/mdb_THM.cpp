@@ -459,8 +459,11 @@ void mdb_THM::PresetListBuild()
         const QSignalBlocker quiet(files);
         files->Clear();
     }
-    if (folders->ListIndex() < 0) {
+    // With no folder chosen yet, "default" when there is one, else the first folder, so a
+    // fresh profile (whose folders are the presets that come with the program) shows them.
+    if (folders->ListIndex() < 0 && folders->ListCount() > 0) {
         const QSignalBlocker quiet(folders);
+        folders->setListIndex(0);
         for (int i = 0; i < folders->ListCount(); ++i) {
             if (folders->List(i) == QLatin1String("default"))
                 folders->setListIndex(i);

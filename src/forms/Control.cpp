@@ -63,14 +63,16 @@ void Control::Move(double left, std::optional<double> top, std::optional<double>
 
 void Control::setForeColor(qint32 colour)
 {
-    m_foreColor = colour;
+    if (!assignChanged(m_foreColor, colour))
+        return;
     applyColors();
     update();
 }
 
 void Control::setBackColor(qint32 colour)
 {
-    m_backColor = colour;
+    if (!assignChanged(m_backColor, colour))
+        return;
     applyColors();
     update();
 }
@@ -93,7 +95,8 @@ void Control::setFontName(const QString& family)
 {
     QFont f = font();
     f.setFamily(family);
-    setFont(f);
+    if (f != font())
+        setFont(f);
 }
 
 void Control::setFontSize(double points)
@@ -102,28 +105,32 @@ void Control::setFontSize(double points)
         return;
     QFont f = font();
     f.setPointSizeF(points);
-    setFont(f);
+    if (f != font())
+        setFont(f);
 }
 
 void Control::setFontBold(bool on)
 {
     QFont f = font();
     f.setBold(on);
-    setFont(f);
+    if (f != font())
+        setFont(f);
 }
 
 void Control::setFontItalic(bool on)
 {
     QFont f = font();
     f.setItalic(on);
-    setFont(f);
+    if (f != font())
+        setFont(f);
 }
 
 void Control::setFontUnderline(bool on)
 {
     QFont f = font();
     f.setUnderline(on);
-    setFont(f);
+    if (f != font())
+        setFont(f);
 }
 
 void Control::setMousePointer(int code)
@@ -154,6 +161,8 @@ void Control::applyDesign(const ControlDesign& d)
 {
     m_index = d.index;
     setObjectName(d.name);
+    if (Form* f = form())
+        f->noteControl(this);
     if (d.font) {
         QFont f = font();
         if (!d.font->name.isEmpty())
@@ -287,6 +296,12 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
             return false;
         case QEvent::KeyPress:
             return reportKey(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            emit GotFocus();
+            break;
+        case QEvent::FocusOut:
+            emit LostFocus();
+            break;
         default:
             break;
         }

@@ -99,6 +99,9 @@ signals:
     // Handlers may change the code: 0 swallows the key.
     void KeyDown(int& keyCode, int shift);
     void KeyPress(int& keyAscii);
+    // The hosted Qt widget took or lost the keyboard focus.
+    void GotFocus();
+    void LostFocus();
 
 protected:
     // Controls built on a Qt widget place it here: it fills the control, takes the focus
@@ -135,6 +138,16 @@ private:
     QWidget* m_inner = nullptr;
     bool m_pressed = false;
 };
+
+// Stores a property's new value; false when it already had it. Setters repaint only
+// when this returns true, so code that sets a look again and again paints nothing.
+template <class T, class U> bool assignChanged(T& member, const U& value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
 
 // The mouse and keyboard codes the program's handlers take.
 int mouseButtonCode(Qt::MouseButton button);

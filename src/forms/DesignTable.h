@@ -103,6 +103,7 @@ struct WindowDesign {
     FontDesign font{QStringLiteral("Tahoma"), 8.25};
     int windowState = 0;              // 0 normal, 1 minimised, 2 maximised
     bool keyPreview = false;          // the window's KeyDown/KeyPress see keys of its controls first
+    bool mdiChild = false;            // a child window of a multiple-document frame's area, not a window of its own
 };
 
 struct DesignTable {

@@ -150,8 +150,9 @@ void Form::Load()
 void Form::build()
 {
     const WindowDesign& w = m_design.window;
-    setWindowFlags(w.captionless ? captionlessFlags(w.showInTaskbar)
-                                 : (w.showInTaskbar ? Qt::Window : Qt::Window | Qt::Tool));
+    if (!w.mdiChild)
+        setWindowFlags(w.captionless ? captionlessFlags(w.showInTaskbar)
+                                     : (w.showInTaskbar ? Qt::Window : Qt::Window | Qt::Tool));
     setWindowTitle(w.caption);
     QFont font = QApplication::font();
     if (!w.font.name.isEmpty())
@@ -194,10 +195,14 @@ void Form::build()
         if (d.tabIndex >= 0)
             tabOrder.emplace_back(d.tabIndex, c);
     }
+    indexControls();
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
+    // A child window of a frame's area is sized and placed by the area.
+    if (w.mdiChild)
+        return;
     resizeToClient(w.clientWidth, w.clientHeight);
     if (w.left && w.top) {
         move(px(*w.left), py(*w.top));
@@ -217,7 +222,8 @@ bool Form::Unload(int mode)
         return false;
     m_unloading = true;
     bool cancel = false;
-    Form_QueryUnload(cancel, mode);
+    if (!std::exchange(m_queried, false))
+        Form_QueryUnload(cancel, mode);
     if (!cancel)
         Form_Unload(cancel);
     if (cancel) {
@@ -242,6 +248,7 @@ bool Form::Unload(int mode)
         std::exchange(m_menuBar, nullptr)->deleteLater();
     }
 
+    m_named.clear();
     m_loaded = false;
     m_unloading = false;
     g_loaded.removeOne(this);
@@ -250,6 +257,16 @@ bool Form::Unload(int mode)
     emit unloaded();
     checkProgramEnd();
     return true;
+}
+
+bool Form::QueryUnload(int mode)
+{
+    if (!m_loaded || m_unloading)
+        return true;
+    bool cancel = false;
+    Form_QueryUnload(cancel, mode);
+    m_queried = !cancel;
+    return !cancel;
 }
 
 void Form::Show(Modality modality, Form* owner)
@@ -332,7 +349,9 @@ void Form::hideEvent(QHideEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_loaded || g_active == this)
+    // A child window of a frame takes no part: its frame tells it when it becomes current.
+    if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !m_loaded
+        || g_active == this)
         return;
     // Activate runs when the program's active window changes to this one, not when the
     // user comes back from another program.
@@ -408,8 +427,7 @@ void Form::setWindowState(int state)
 
 void Form::setBackColor(qint32 colour)
 {
-    m_backColor = colour;
-    if (m_client)
+    if (assignChanged(m_backColor, colour) && m_client)
         m_client->update();
 }
 
@@ -421,23 +439,46 @@ QWidget* Form::client() const
 
 // ---------------------------------------------------------------- controls
 
+void Form::indexControls()
+{
+    m_named.clear();
+    for (QObject* o : m_client->findChildren<QObject*>())
+        noteControl(o);
+}
+
+void Form::noteControl(QObject* control)
+{
+    if (!m_client || control->objectName().isEmpty() || !(qobject_cast<Control*>(control) || qobject_cast<Menu*>(control)))
+        return;
+    QList<QPointer<QObject>>& named = m_named[control->objectName()];
+    if (!named.contains(control))
+        named.append(control);
+}
+
 QList<QObject*> Form::findAll(const QString& name) const
 {
     QList<QObject*> found;
-    if (!m_client)
+    const auto it = m_named.constFind(name);
+    if (it == m_named.cend())
         return found;
-    for (QObject* o : m_client->findChildren<QObject*>(name))
-        if (qobject_cast<Control*>(o) || qobject_cast<Menu*>(o))
+    for (const QPointer<QObject>& o : *it)
+        if (o && o->objectName() == name)
             found.append(o);
     return found;
 }
 
 QObject* Form::find(const QString& name, int index) const
 {
+    const auto it = m_named.constFind(name);
+    if (it == m_named.cend())
+        return nullptr;
     QObject* best = nullptr;
     int bestIndex = 0;
-    for (QObject* o : findAll(name)) {
-        const int i = o->property("index").toInt();
+    for (const QPointer<QObject>& o : *it) {
+        if (!o || o->objectName() != name)
+            continue;
+        const auto* c = qobject_cast<const Control*>(o.data());
+        const int i = c ? c->Index() : static_cast<const Menu*>(o.data())->Index();
         if (i == index)
             return o;
         if (index == -1 && (!best || i < bestIndex)) {

@@ -56,6 +56,8 @@
 #include "forms/Menu.h"
 #include "forms/Timer.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 class QMenuBar;
@@ -69,7 +71,9 @@ class Form : public QWidget {
 
 public:
     // Why a window is unloading, as Form_QueryUnload receives it.
-    enum UnloadMode { ByUser = 0, ByCode = 1, BySession = 2, ByOwner = 5 };
+    // ByTaskManager: the program was told to end (a termination signal); it ends whatever
+    // the windows answer, so they must not ask the user then.
+    enum UnloadMode { ByUser = 0, ByCode = 1, BySession = 2, ByTaskManager = 3, ByOwner = 5 };
     enum Modality { Modeless = 0, Modal = 1 };
 
     Form(const QString& name, const DesignTable& design);
@@ -87,6 +91,11 @@ public:
     void Load();
     // False when a handler cancelled (the window stays loaded).
     bool Unload(int mode = ByCode);
+    // Asks Form_QueryUnload alone, for an end that first asks every window (the desktop
+    // session ending): true when the window agrees to close. The next Unload does not ask
+    // again; clearQuery() forgets the answer when another window refused.
+    bool QueryUnload(int mode);
+    void clearQuery() { m_queried = false; }
     // Loads, then shows. A modal show returns when the window is hidden or unloaded;
     // meanwhile the program's other windows take no input.
     void Show(Modality modality = Modeless, Form* owner = nullptr);
@@ -133,6 +142,9 @@ public:
     template <class T = Control> T* findControl(const QString& name, int index = -1);
     // The elements of a control array in index order.
     template <class T = Control> QList<T*> controls(const QString& name);
+    // Look-ups by name go through a table of the window's named controls and menus, filled
+    // as they are built; a control made later joins it here (applyDesign does this).
+    void noteControl(QObject* control);
 
     // Pops a menu of this window up at the mouse pointer and returns when it closes.
     void PopupMenu(const QString& menuName);
@@ -185,6 +197,7 @@ protected:
 private:
     friend class FormClient;
     QList<QObject*> findAll(const QString& name) const;
+    void indexControls();
     QObject* find(const QString& name, int index) const;
     void build();
     void resizeToClient(double clientWidth, double clientHeight);
@@ -198,8 +211,10 @@ private:
     bool m_loaded = false;
     bool m_loading = false;
     bool m_unloading = false;
+    bool m_queried = false;
     qint32 m_backColor = 0;
     qint32 m_foreColor = 0;
+    QHash<QString, QList<QPointer<QObject>>> m_named;
 };
 
 // The window of class T, created on first reference.

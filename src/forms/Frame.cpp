@@ -12,7 +12,8 @@ Frame::Frame(QWidget* parent) : PictureBox(parent) {}
 
 void Frame::setCaption(const QString& caption)
 {
-    m_caption = caption;
+    if (!assignChanged(m_caption, caption))
+        return;
     update();
 }
 

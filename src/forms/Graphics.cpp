@@ -52,13 +52,15 @@ void Label::setCaption(const QString& caption)
 
 void Label::setAlignment(int alignment)
 {
-    m_alignment = alignment;
+    if (!assignChanged(m_alignment, alignment))
+        return;
     update();
 }
 
 void Label::setWordWrap(bool on)
 {
-    m_wordWrap = on;
+    if (!assignChanged(m_wordWrap, on))
+        return;
     fitToCaption();
     update();
 }
@@ -71,13 +73,15 @@ void Label::setAutoSize(bool on)
 
 void Label::setBackStyle(int style)
 {
-    m_backStyle = style;
+    if (!assignChanged(m_backStyle, style))
+        return;
     update();
 }
 
 void Label::setBorderStyle(int style)
 {
-    m_borderStyle = style;
+    if (!assignChanged(m_borderStyle, style))
+        return;
     update();
 }
 
@@ -205,7 +209,8 @@ void PictureBox::setBackColor(qint32 colour)
 
 void PictureBox::setBorderStyle(int style)
 {
-    m_borderStyle = style;
+    if (!assignChanged(m_borderStyle, style))
+        return;
     update();
 }
 
@@ -261,7 +266,8 @@ void Image::setPicture(const QPixmap& picture)
 
 void Image::setStretch(bool on)
 {
-    m_stretch = on;
+    if (!assignChanged(m_stretch, on))
+        return;
     update();
 }
 
@@ -300,7 +306,8 @@ void Line::setPoints(double x1, double y1, double x2, double y2)
 
 void Line::setBorderColor(qint32 c)
 {
-    m_borderColor = c;
+    if (!assignChanged(m_borderColor, c))
+        return;
     update();
 }
 
@@ -312,7 +319,8 @@ void Line::setBorderWidth(int pixels)
 
 void Line::setBorderStyle(int style)
 {
-    m_borderStyle = style;
+    if (!assignChanged(m_borderStyle, style))
+        return;
     update();
 }
 
@@ -362,43 +370,50 @@ Shape::Shape(QWidget* parent) : Control(parent)
 
 void Shape::setShapeKind(int shape)
 {
-    m_shape = shape;
+    if (!assignChanged(m_shape, shape))
+        return;
     update();
 }
 
 void Shape::setBackStyle(int style)
 {
-    m_backStyle = style;
+    if (!assignChanged(m_backStyle, style))
+        return;
     update();
 }
 
 void Shape::setFillStyle(int style)
 {
-    m_fillStyle = style;
+    if (!assignChanged(m_fillStyle, style))
+        return;
     update();
 }
 
 void Shape::setFillColor(qint32 c)
 {
-    m_fillColor = c;
+    if (!assignChanged(m_fillColor, c))
+        return;
     update();
 }
 
 void Shape::setBorderColor(qint32 c)
 {
-    m_borderColor = c;
+    if (!assignChanged(m_borderColor, c))
+        return;
     update();
 }
 
 void Shape::setBorderWidth(int pixels)
 {
-    m_borderWidth = std::max(1, pixels);
+    if (!assignChanged(m_borderWidth, std::max(1, pixels)))
+        return;
     update();
 }
 
 void Shape::setBorderStyle(int style)
 {
-    m_borderStyle = style;
+    if (!assignChanged(m_borderStyle, style))
+        return;
     update();
 }
 

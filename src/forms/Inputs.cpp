@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -86,6 +89,37 @@ void TextBox::setMaxLength(int length)
 {
     if (m_line)
         m_line->setMaxLength(length > 0 ? length : 32767);
+}
+
+void TextBox::setTypingLimit(int characters) { m_typingLimit = std::max(0, characters); }
+
+bool TextBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_line && watched == m_line && m_typingLimit > 0 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QString typed;
+        if (key->matches(QKeySequence::Paste))
+            typed = QGuiApplication::clipboard()->text();
+        else if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            typed = key->text();
+        const qsizetype after = m_line->text().size() - m_line->selectedText().size() + typed.size();
+        // What would grow the text beyond the limit is not taken.
+        if (!typed.isEmpty() && after > m_typingLimit && after > m_line->text().size())
+            return true;
+    }
+    return Control::eventFilter(watched, event);
+}
+
+void TextBox::setSelection(int start, int length)
+{
+    if (m_line)
+        m_line->setSelection(start, length);
+}
+
+double TextBox::FittedHeight() const
+{
+    const QWidget* box = m_line ? static_cast<QWidget*>(m_line) : m_multi;
+    return box->minimumSizeHint().height() * scaleY();
 }
 
 void TextBox::applyDesign(const ControlDesign& d)
@@ -409,6 +443,8 @@ void ScrollBar::setValue(int value) { m_bar->setValue(value); }
 int ScrollBar::Min() const { return m_bar->minimum(); }
 int ScrollBar::Max() const { return m_bar->maximum(); }
 void ScrollBar::setRange(int min, int max) { m_bar->setRange(min, max); }
+int ScrollBar::SmallChange() const { return m_bar->singleStep(); }
+int ScrollBar::LargeChange() const { return m_bar->pageStep(); }
 void ScrollBar::setSmallChange(int step) { m_bar->setSingleStep(step); }
 void ScrollBar::setLargeChange(int step) { m_bar->setPageStep(step); }
 

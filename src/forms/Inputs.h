@@ -30,15 +30,26 @@ public:
     bool Locked() const;
     void setLocked(bool on);
     void setMaxLength(int length);
+    // Typing (and pasting) makes the text no longer than `characters` (0: no limit); a text
+    // set by code may be longer, and typing into it may shorten it but not lengthen it.
+    void setTypingLimit(int characters);
+    // Selects `length` characters from `start` (one-line boxes).
+    void setSelection(int start, int length);
+    // The height (twips) that fits one line of text in the box's font with its frame.
+    double FittedHeight() const;
 
     void applyDesign(const ControlDesign& design) override;
 
 signals:
     void Change();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
+    int m_typingLimit = 0;
 };
 
 // Combo box: Style 0 editable, 2 drop-down list.
@@ -152,6 +163,8 @@ public:
     int Min() const;
     int Max() const;
     void setRange(int min, int max);
+    int SmallChange() const;
+    int LargeChange() const;
     void setSmallChange(int step);
     void setLargeChange(int step);
 

@@ -152,6 +152,8 @@ QTextCursor RichTextBox::cursor() const { return m_edit->textCursor(); }
 // report it.
 void RichTextBox::selectionMaybeChanged()
 {
+    if (m_replacing)
+        return;
     const QTextCursor c = m_edit->textCursor();
     const int revision = document()->revision();
     if (c.anchor() == m_lastAnchor && c.position() == m_lastPosition && revision == m_lastRevision)
@@ -164,14 +166,24 @@ void RichTextBox::selectionMaybeChanged()
 
 QString RichTextBox::Text() const { return document()->toPlainText(); }
 
-void RichTextBox::setText(const QString& text) { m_edit->setPlainText(text); }
+// The whole content is replaced before anyone hears of it: one SelChange afterwards.
+void RichTextBox::setText(const QString& text)
+{
+    m_replacing = true;
+    m_edit->setPlainText(text);
+    m_replacing = false;
+    selectionMaybeChanged();
+}
 
 QByteArray RichTextBox::TextRTF() const { return RtfWriter::write(document()); }
 
 void RichTextBox::setTextRTF(QByteArrayView rtf)
 {
+    m_replacing = true;
     RtfReader::read(rtf, document());
     m_edit->moveCursor(QTextCursor::Start);
+    m_replacing = false;
+    selectionMaybeChanged();
 }
 
 int RichTextBox::SelStart() const { return cursor().selectionStart(); }

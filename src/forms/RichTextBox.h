@@ -86,6 +86,7 @@ private:
 
     QTextEdit* m_edit;
     int m_lastAnchor = -1, m_lastPosition = -1, m_lastRevision = -1;
+    bool m_replacing = false;
 };
 
 }  // namespace tess

@@ -1,5 +1,7 @@
 #include "RegistryStore.h"
 
+#include "SettingsChanges.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -229,7 +231,8 @@ bool parseDWord(QByteArrayView text, quint32& number)
     return true;
 }
 
-enum class FileState { Missing, Good, Corrupt };
+// Unreadable: a file the user may not read; it is left alone and never saved over.
+enum class FileState { Missing, Good, Corrupt, Unreadable };
 
 struct FileRead {
     FileState state = FileState::Missing;
@@ -323,6 +326,12 @@ FileRead readSettingsFile(const QString& path)
     if (!info.exists() && !info.isSymLink())
         return {};
     QFile file(path);
+    if (info.isFile() && !info.isReadable()) {
+        FileRead result;
+        result.state = FileState::Unreadable;
+        result.tree.insert(QString(), Key{});
+        return result;
+    }
     if (!info.isFile() || info.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
         FileRead result;
         result.state = FileState::Corrupt;
@@ -429,13 +438,38 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
 }
 
 // Renames a damaged file aside: "<name>.corrupt-<UTC time>", with a number when taken.
-bool setAside(const QString& path)
+// The new name, or nothing when the file could not be renamed.
+std::optional<QString> setAside(const QString& path)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     QString aside = path + QStringLiteral(".corrupt-") + stamp;
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = path + QStringLiteral(".corrupt-") + stamp + u'-' + QString::number(n);
-    return ::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) == 0;
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return std::nullopt;
+    return aside;
+}
+
+// Temporary files of a save that was cut short ("<name>.tmp-XXXXXX") go, unless another
+// running copy is saving that file just now.
+void removeLeftoverTemporaries(const QString& path)
+{
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(0))
+        return;
+    const QFileInfo info(path);
+    const QStringList leftovers = QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".tmp-*")},
+                                                                       QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : leftovers)
+        QFile::remove(info.absolutePath() + u'/' + name);
+}
+
+std::function<void(const QString&)>& problemReporter()
+{
+    static std::function<void(const QString&)> report = [](const QString& text) {
+        qWarning("Tessarine: %s", qPrintable(text));
+    };
+    return report;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -561,12 +595,14 @@ struct RegistryStore::Impl {
         QSet<QString> createdKeys;
         QSet<ValueId> changedValues;
         bool dirty = false;
+        bool unreadable = false;  // left alone: never saved over
     };
 
     QString folder;
     HiveState hives[2];
     std::unique_ptr<QTimer> timer;
     std::optional<QString> owner;
+    bool saveFailureReported = false;
 
     HiveState& hive(Hive h) { return hives[h == Hive::CurrentUser ? 0 : 1]; }
     const HiveState& hive(Hive h) const { return hives[h == Hive::CurrentUser ? 0 : 1]; }
@@ -599,14 +635,22 @@ struct RegistryStore::Impl {
         bool ok = true;
         for (Hive h : {Hive::CurrentUser, Hive::LocalMachine})
             ok = save(h) && ok;
-        if (!ok)
-            qWarning("Tessarine: the settings could not be saved in %s", qPrintable(folder));
+        // Said once, at the first failure, not at every save after it.
+        if (!ok && !std::exchange(saveFailureReported, true))
+            problemReporter()(QStringLiteral("the settings could not be saved in %1: %2")
+                                  .arg(folder, QFileInfo(folder).exists() && !QFileInfo(folder).isWritable()
+                                                   ? QStringLiteral("the folder is read-only")
+                                                   : QStringLiteral("the folder cannot be written")));
+        if (ok)
+            saveFailureReported = false;
         return ok;
     }
 
     bool save(Hive which)
     {
         HiveState& h = hive(which);
+        if (h.unreadable)
+            h.dirty = false;
         if (!h.dirty)
             return true;
         if (!QFileInfo(folder).isDir()) {
@@ -619,6 +663,8 @@ struct RegistryStore::Impl {
             return false;
 
         FileRead disk = readSettingsFile(h.file);
+        if (disk.state == FileState::Unreadable)
+            return false;  // never write over a file that could not be read
         Tree merged;
         if (disk.state == FileState::Good) {
             // Values this store did not change come from disk.
@@ -635,8 +681,12 @@ struct RegistryStore::Impl {
                             ensureKey(merged, key.path).values.insert(it.key(), it.value());
                     ensureKey(merged, key.path);
                 }
-                if (!setAside(h.file))
+                const std::optional<QString> aside = setAside(h.file);
+                if (!aside)
                     return false;  // never overwrite what could still be read
+                problemReporter()(QStringLiteral("the settings file %1 was damaged; it was kept as %2 and a new one "
+                                                 "written with what could be read from it")
+                                      .arg(h.file, *aside));
             }
         }
         for (const QString& folded : std::as_const(h.createdKeys)) {
@@ -681,7 +731,9 @@ RegistryStore::RegistryStore(const QString& folder) : d(std::make_unique<Impl>()
     d->folder = QDir::cleanPath(folder);
     d->hive(Hive::CurrentUser).file = d->folder + QStringLiteral("/HKEY_CURRENT_USER.txt");
     d->hive(Hive::LocalMachine).file = d->folder + QStringLiteral("/HKEY_LOCAL_MACHINE.txt");
+    SettingsChanges::note();
     for (Impl::HiveState& h : d->hives) {
+        removeLeftoverTemporaries(h.file);
         FileRead read = readSettingsFile(h.file);
         h.tree = std::move(read.tree);
         if (!h.tree.contains(QString()))
@@ -689,6 +741,12 @@ RegistryStore::RegistryStore(const QString& folder) : d(std::make_unique<Impl>()
         // A damaged file is set aside by the next save, which also writes what was read.
         if (read.state == FileState::Corrupt)
             d->markDirty(h);
+        if (read.state == FileState::Unreadable) {
+            h.unreadable = true;
+            problemReporter()(QStringLiteral("the settings file %1 cannot be read (no permission); Tessarine runs "
+                                             "on its default settings and leaves the file as it is")
+                                  .arg(h.file));
+        }
     }
 }
 
@@ -753,6 +811,7 @@ bool RegistryStore::createKey(Hive hive, const QString& keyPath)
     ensureKey(h.tree, keyPath);
     h.createdKeys.insert(folded);
     d->markDirty(h);
+    SettingsChanges::note();
     return true;
 }
 
@@ -789,6 +848,7 @@ QStringList RegistryStore::valueNames(Hive hive, const QString& keyPath) const
 
 std::optional<RegistryValue> RegistryStore::value(Hive hive, const QString& keyPath, const QString& valueName) const
 {
+    SettingsChanges::noteRead();
     const QString folded = cleanPath(keyPath, true);
     if (hive == Hive::LocalMachine && isOwnerKey(folded) && foldedName(valueName) == kOwnerValue) {
         if (!d->owner)
@@ -816,6 +876,7 @@ bool RegistryStore::setValue(Hive hive, const QString& keyPath, const QString& v
         return false;
     const QString name = foldedName(valueName);
     auto entry = key->values.find(name);
+    const bool changed = entry == key->values.end() || entry->value != value;
     if (entry == key->values.end())
         key->values.insert(name, Entry{valueName, value});
     else
@@ -823,6 +884,8 @@ bool RegistryStore::setValue(Hive hive, const QString& keyPath, const QString& v
     h.changedValues.insert({folded, name});
     d->markDirty(h);
     d->afterValueChange(hive, folded, name, &value);
+    if (changed)
+        SettingsChanges::note();
     return true;
 }
 
@@ -837,6 +900,7 @@ bool RegistryStore::deleteValue(Hive hive, const QString& keyPath, const QString
     h.changedValues.insert({folded, name});
     d->markDirty(h);
     d->afterValueChange(hive, folded, name, nullptr);
+    SettingsChanges::note();
     return true;
 }
 
@@ -845,6 +909,11 @@ bool RegistryStore::flush()
     if (d->timer)
         d->timer->stop();
     return d->saveAll();
+}
+
+void RegistryStore::setProblemReporter(std::function<void(const QString&)> report)
+{
+    problemReporter() = std::move(report);
 }
 
 bool RegistryStore::hasPendingChanges() const

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,9 +44,11 @@ struct RegistryValue {
 // takes a lock file, reads the file on disk and applies to it only the keys and values
 // this store changed since its last save, so two running copies lose neither's values
 // (per value, the last writer wins); the merged result becomes this store's contents.
-// Files are written atomically with mode 0600. A missing file is an empty hive; a file
-// that is unreadable or corrupt is renamed aside ("<name>.corrupt-<UTC time>") and the
-// store keeps what could be read from it. Nothing here ever stops the program.
+// Files are written atomically with mode 0600 (temporary files a cut-short save left are
+// removed when a store opens). A missing file is an empty hive; a corrupt file is renamed
+// aside ("<name>.corrupt-<UTC time>") and the store keeps what could be read from it; a
+// file the user may not read is left alone and never saved over. Nothing here ever stops
+// the program.
 //
 // Two mappings to the desktop live here as well:
 //  - the LocalMachine value "Tessarine" of "Software\Microsoft\Windows\CurrentVersion\Run":
@@ -97,6 +100,12 @@ public:
     // keeps the changes pending for the next one.
     bool flush();
     bool hasPendingChanges() const;
+
+    // Where the store says what went wrong with its files, once each: a file that cannot
+    // be read for lack of permission (left in place, never saved over; the store runs on
+    // defaults), a damaged file set aside (naming where it went), the first save that
+    // failed. By default a warning on the standard error.
+    static void setProblemReporter(std::function<void(const QString&)> report);
 
 private:
     struct Impl;

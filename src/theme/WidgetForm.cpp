@@ -11,6 +11,8 @@
 #include "theme/WidgetFrameLayout.h"
 #include "theme/WidgetTheme.h"
 
+#include <QCursor>
+
 namespace tess {
 namespace {
 
@@ -76,7 +78,12 @@ void WidgetForm::connectEvents()
         on(frame, &Control::MouseMove, [this](int button, int, double, double) { FrameMouseMove(button); });
     }
     on("pfrBAR", &Control::DblClick, [this] { WidgetStretchToggle(this); });
-    on("lblSTRETCH", &Control::MouseDown, [this](int, int, double, double) { FormResizeStart(this); });
+    on("lblSTRETCH", &Control::MouseDown,
+       [this](int button, int shift, double x, double y) { GripMouseDown(button, shift, x, y); });
+    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH"))) {
+        grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
+        grip->setMousePointer(99);
+    }
 }
 
 void WidgetForm::Form_Load()
@@ -131,6 +138,12 @@ void WidgetForm::WidgetLayout()
 void WidgetForm::FrameMouseDown(int button) { WidgetMouseDown(button, this); }
 
 void WidgetForm::FrameMouseMove(int button) { Q_UNUSED(button) }
+
+void WidgetForm::GripMouseDown(int button, int shift, double x, double y)
+{
+    Q_UNUSED(button) Q_UNUSED(shift) Q_UNUSED(x) Q_UNUSED(y)
+    FormResizeStart(this);
+}
 
 void WidgetForm::FrameElementsUpdate()
 {

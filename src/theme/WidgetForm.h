@@ -49,7 +49,7 @@ NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize siz
 // - the left button on bar or body drags the window, the right button opens the shared
 //   context menu (WidgetMouseDown); the grip resizes the window from its bottom-right
 //   corner (FormResizeStart); a double click on the bar toggles normal and maximised
-//   (WidgetStretchToggle).
+//   (WidgetStretchToggle); the grip shows the sizing pointer.
 // Each widget declares its controls in its design table and a public
 // Q_INVOKABLE void ThemeElementsUpdate() that sets its opacity, back colour, fonts and
 // colours (FrameElementsUpdate does the frame's share).
@@ -78,6 +78,9 @@ protected:
     virtual void FrameMouseDown(int button);
     // The pointer moves over the bar or the body with these buttons held: nothing here.
     virtual void FrameMouseMove(int button);
+    // A mouse button goes down on the size grip: a bottom-right resize (FormResizeStart)
+    // with any button.
+    virtual void GripMouseDown(int button, int shift, double x, double y);
 
     // The frame's share of ThemeElementsUpdate: the window's opacity from the theme, the
     // window's back colour from the body's, and the grip's colour, a darker shade of the

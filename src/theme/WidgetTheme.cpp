@@ -20,7 +20,9 @@ namespace {
 // angle and the two colours as the painter stores them.
 const char* const kGradientStamp = "tessGradientStamp";
 
-void boxGradientFill(PictureBox* box, qint32 angle, qint32 color1, qint32 color2)
+}  // namespace
+
+void PictureGradientFill(PictureBox* box, qint32 angle, qint32 color1, qint32 color2)
 {
     if (!box)
         return;
@@ -33,8 +35,6 @@ void boxGradientFill(PictureBox* box, qint32 angle, qint32 color1, qint32 color2
     box->setProperty(kGradientStamp, QVariant::fromValue(QList<qint64>{image.cacheKey()} + wanted));
     box->update();
 }
-
-}  // namespace
 
 std::optional<bool> OnTopOptionRead(const QString& text)
 {
@@ -64,8 +64,8 @@ void WidgetThemeApply(Form* window)
     BackColorUpdate(bar, theme.MainColor);
 
     const WidgetGradientColors colours = WidgetGradientColorsGet(theme);
-    boxGradientFill(bar, theme.BarAngle, colours.bar1, colours.bar2);
-    boxGradientFill(body, theme.PanelAngle, colours.body1, colours.body2);
+    PictureGradientFill(bar, theme.BarAngle, colours.bar1, colours.bar2);
+    PictureGradientFill(body, theme.PanelAngle, colours.body1, colours.body2);
 
     callByName(window, "ThemeElementsUpdate");
 

@@ -7,6 +7,7 @@
 namespace tess {
 
 class Form;
+class PictureBox;
 
 // Paints a widget window in the theme (ThemeSettings), reaching its controls by name; a
 // control the window lacks, or a missing ThemeElementsUpdate, only skips its own step:
@@ -21,6 +22,11 @@ class Form;
 // not drawn again, and nothing is set that has the wanted value: applying an unchanged
 // theme to an unchanged window repaints nothing.
 void WidgetThemeApply(Form* window);
+
+// Paints a picture box's whole inner area with the angled two-colour gradient into its
+// persistent image; a box that already shows that gradient, untouched since, is left
+// alone. A null box is skipped.
+void PictureGradientFill(PictureBox* box, qint32 angle, qint32 color1, qint32 color2);
 
 // The title bar's double click: hides the window, makes a normal window maximised and any
 // other normal, shows it again, applies the theme and calls ThemeElementsUpdate once more.

@@ -10,6 +10,8 @@
 #include "dashboard/WidgetUsedLast.h"
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
+#include "forms/WallClock.h"
+#include "platform/SettingsChanges.h"
 #include "platform/Twips.h"
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
@@ -18,6 +20,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace tess;
@@ -369,7 +372,7 @@ TEST_F(DashboardWindow, ToolbarHoverFramesTheBoxAndTheLeaveCheckResetsIt)
     EXPECT_EQ(box->BackStyle(), 0);
     EXPECT_FALSE(frame->Visible());
     EXPECT_EQ(box->BackColor(), DashboardBoxColor(ThemeSettings));
-    EXPECT_TRUE(dashboard()->control<Timer>("tmrBOX")->Enabled());
+    EXPECT_FALSE(dashboard()->control<Timer>("tmrBOX")->Enabled());  // nothing more to watch
 }
 
 // Every toolbar item shows its own picture: 40 pixels for the square items, 16 for the
@@ -427,4 +430,72 @@ TEST_F(DashboardWindow, HomeClockFollowsTheClockStyle)
     // The weather labels keep their design texts until the weather form fills them.
     EXPECT_EQ(dashboard()->control<Label>("lblNUMBERDESC")->Caption(), "Weather loading");
     EXPECT_EQ(dashboard()->control<Label>("lblLOCATION")->Caption(), "Home");
+}
+
+namespace {
+
+// Counts the paints of a window's controls.
+class ControlPaints : public QObject {
+public:
+    explicit ControlPaints(Form* window) : m_window(window) { qApp->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* c = qobject_cast<Control*>(watched); c && c->form() == m_window)
+                ++paints;
+        return false;
+    }
+
+private:
+    Form* m_window;
+};
+
+}  // namespace
+
+// The Home clock wakes when its second changes and shows the time at once when the
+// dashboard is shown or a setting changed; a tick with nothing new reads no setting and
+// paints nothing, and a hidden dashboard does not tick at all.
+TEST_F(DashboardWindow, HomeClockTicksOnTheSecondAndRestsWhileHidden)
+{
+    qint64 now = QDateTime(QDate(2021, 9, 12), QTime(13, 7, 9, 950), Qt::UTC).toMSecsSinceEpoch();
+    WallClockSet([&now] { return now; });
+    const auto caption = [](const char* name) { return dashboard()->control<Label>(name)->Caption(); };
+    auto* timer = dashboard()->control<Timer>("tmrWIDGETS");
+    EXPECT_EQ(timer->nextTickIn(), -1);  // loaded, not shown
+
+    dashboard()->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dashboard()));
+    EXPECT_EQ(caption("lblPANECLOCK"), "13:07");
+    EXPECT_EQ(caption("lblSECS"), "09");
+    EXPECT_LE(timer->nextTickIn(), 50);
+
+    QApplication::processEvents();
+    {
+        const quint64 reads = SettingsChanges::reads();
+        ControlPaints paints(dashboard());
+        emit timer->Tick();
+        QApplication::processEvents();
+        EXPECT_EQ(SettingsChanges::reads(), reads);
+        EXPECT_EQ(paints.paints, 0);
+    }
+
+    now += 50;
+    QTRY_COMPARE_WITH_TIMEOUT(caption("lblSECS"), "10", 500);
+    EXPECT_GT(timer->nextTickIn(), 900);
+
+    // A setting written shows without waiting for the next second.
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "falc_SET\\Details", "Style-24Hour", "0");
+    QTRY_COMPARE_WITH_TIMEOUT(caption("lblPANECLOCK"), "1:07", 200);
+
+    dashboard()->hide();
+    EXPECT_EQ(timer->nextTickIn(), -1);
+    now += 2000;
+    QTest::qWait(30);
+    EXPECT_EQ(caption("lblSECS"), "10");
+    dashboard()->Show();
+    EXPECT_EQ(caption("lblSECS"), "12");
+    WallClockSet({});
 }

@@ -143,6 +143,7 @@ TEST_F(SideList, RowsLightUpUnderThePointerAndGoPlainWhenItLeaves)
     QCursor::setPos(ctl("pfrSIDE")->mapToGlobal(QPoint(-400, -400)));
     QTest::qWait(250);
     expectRows(0);
+    EXPECT_FALSE(dashboard()->control<Timer>("tmrCHECKSIDE")->Enabled());  // at rest until the next hover
 }
 
 TEST_F(SideList, ADoubleClickOnHomeOnlySelectsIt)

@@ -1,9 +1,13 @@
 #include "dashboard/mdb_STR.h"
 
+#include "core/SettingsStore.h"
+#include "dashboard/AlarmPresets.h"
+
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -117,11 +121,15 @@ TEST_F(StoreForm, TheSharedContextMenu)
 
 TEST_F(StoreForm, ClearingTheScratchKeepsTheAlarmCheckAndTheSharedState)
 {
+    // A preset is on, so the alarm check runs (at noon, when it is not due).
+    RegistryValueSet(Hive::CurrentUser, AlarmSection(), AlarmUseName(2), "1");
+    store()->AlarmClockSet([] { return QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch(); });
     store()->Load();
     QSignalSpy loads(store(), &Form::loaded);
     QSignalSpy unloads(store(), &Form::unloaded);
     auto* timer = store()->control<Timer>("tmrALARM");
     EXPECT_EQ(timer->Interval(), 100);
+    EXPECT_TRUE(timer->Enabled());
     QSignalSpy ticks(timer, &Timer::Tick);
 
     // Borrowers leave their scratch behind: a pen colour, a picture waiting to be placed.

@@ -452,3 +452,81 @@ TEST(RegistryStoreDesktop, OwnerNameIsTheFirstFieldOfTheComment)
     EXPECT_EQ(ownerNameFromGecos(" Jürgen Müller "), "Jürgen Müller");
     EXPECT_EQ(ownerNameFromGecos(",,,"), "");
 }
+
+namespace {
+
+// Collects what the store reports while it lives.
+struct ReportedProblems {
+    ReportedProblems()
+    {
+        RegistryStore::setProblemReporter([this](const QString& text) { lines << text; });
+    }
+    ~ReportedProblems() { RegistryStore::setProblemReporter([](const QString& text) { qWarning("%s", qPrintable(text)); }); }
+    QStringList lines;
+};
+
+}  // namespace
+
+TEST_F(RegistryStoreTest, ADamagedFileIsAnnouncedOnceNamingWhereItWent)
+{
+    ReportedProblems problems;
+    writeFile(folder() + "/HKEY_CURRENT_USER.txt", "not settings at all\n");
+    {
+        RegistryStore store(folder());
+        store.createKey(Hive::CurrentUser, kKey);
+        store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("1"));
+        EXPECT_TRUE(store.flush());
+        store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("2"));
+        EXPECT_TRUE(store.flush());
+    }
+    const QStringList aside = asideFiles(folder());
+    ASSERT_EQ(aside.size(), 1);
+    ASSERT_EQ(problems.lines.size(), 1) << problems.lines.join('\n').toStdString();
+    EXPECT_TRUE(problems.lines[0].contains(aside[0])) << problems.lines[0].toStdString();
+}
+
+TEST_F(RegistryStoreTest, AFailingSaveIsReportedOnceUntilASaveWorks)
+{
+    ReportedProblems problems;
+    // A file in place of the settings folder: nothing can be saved there.
+    const QString blocked = tess::test::folders().scratch + "/blocked";
+    writeFile(blocked, "a file");
+    RegistryStore store(blocked);
+    store.createKey(Hive::CurrentUser, kKey);
+    for (int i = 0; i < 3; ++i) {
+        store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString(QString::number(i)));
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(problems.lines.size(), 1) << problems.lines.join('\n').toStdString();
+    EXPECT_TRUE(store.hasPendingChanges());  // kept for a later save
+}
+
+TEST_F(RegistryStoreTest, AFileThatMayNotBeReadIsLeftAloneAndNeverSavedOver)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser may read any file";
+    ReportedProblems problems;
+    const QString path = folder() + "/HKEY_CURRENT_USER.txt";
+    writeFile(path, "TESSARINE-SETTINGS 1\n[SOFTWARE]\nsz Kept=1\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+    {
+        RegistryStore store(folder());
+        EXPECT_FALSE(store.value(Hive::CurrentUser, "SOFTWARE", "Kept"));  // defaults
+        store.createKey(Hive::CurrentUser, kKey);
+        store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("1"));
+        store.flush();
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    EXPECT_EQ(readFile(path), "TESSARINE-SETTINGS 1\n[SOFTWARE]\nsz Kept=1\n");
+    EXPECT_TRUE(asideFiles(folder()).isEmpty());
+    EXPECT_EQ(problems.lines.size(), 1) << problems.lines.join('\n').toStdString();
+}
+
+TEST_F(RegistryStoreTest, TemporaryFilesOfACutShortSaveAreRemovedAtTheNextStart)
+{
+    writeFile(folder() + "/HKEY_CURRENT_USER.txt.tmp-Ab12Cd", "half a save");
+    writeFile(folder() + "/other.txt.tmp-Ab12Cd", "not ours");
+    RegistryStore store(folder());
+    EXPECT_FALSE(QFileInfo::exists(folder() + "/HKEY_CURRENT_USER.txt.tmp-Ab12Cd"));
+    EXPECT_TRUE(QFileInfo::exists(folder() + "/other.txt.tmp-Ab12Cd"));
+}

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -182,6 +183,18 @@ QByteArray runConvert(const QStringList& args, int* exitCode = nullptr)
 
 }  // namespace
 
+// Input said to be RTF that is not: a message and exit code 1, nothing on the output.
+TEST(RtfLibreOffice, ConverterToolRefusesInputThatIsNotRtf)
+{
+    const QString named = tess::test::folders().scratch + "/letter.rtf";
+    tess::test::writeFile(named, "Dear reader,\n\x01\x02 not rich text at all\n");
+    for (const QStringList& args : {QStringList{named}, QStringList{"--from", "rtf", tess::test::fixture("spell/README.md")}}) {
+        int code = -1;
+        EXPECT_TRUE(runConvert(args, &code).isEmpty()) << args.join(' ').toStdString();
+        EXPECT_EQ(code, 1) << args.join(' ').toStdString();
+    }
+}
+
 TEST(RtfLibreOffice, ConverterToolTurnsTheFilesIntoTextAndHtml)
 {
     int code = -1;
@@ -243,6 +256,11 @@ QString soffice()
 bool loConvert(const QString& filter, const QStringList& files, const QString& outDir)
 {
     const QString profile = QUrl::fromLocalFile(tess::test::folders().scratch + "/lo-profile").toString();
+    // One conversion at a time across test processes: several first starts of LibreOffice
+    // at once on a busy machine outlast the time-out below.
+    QLockFile lock(QDir::temp().filePath(QStringLiteral("tessarine-soffice.lock")));
+    lock.setStaleLockTime(0);
+    lock.tryLock(300000);
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(soffice(), QStringList{"-env:UserInstallation=" + profile, "--headless", "--norestore", "--convert-to", filter,

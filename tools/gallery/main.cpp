@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
+#include "widgets/notes/NoteViews.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -42,7 +43,10 @@ int main(int argc, char** argv)
     QStringList names = parser.positionalArguments();
     if (names.isEmpty())
         names = tess::FormRegistry::names();
-    const QStringList failed = tess::renderWindows(names, parser.value(out));
+    QStringList failed = tess::renderWindows(names, parser.value(out));
+    // The notes editor once more, as it looks in use: a note with text, and a panel open.
+    if (names.contains(QStringLiteral("fnte_IDX")))
+        failed << tess::NotesEditorViewsRender(parser.value(out));
     for (const QString& name : failed)
         std::fprintf(stderr, "gallery: cannot render %s\n", qPrintable(name));
     std::printf("gallery: %lld of %lld windows written to %s\n", static_cast<long long>(names.size() - failed.size()),

@@ -4,8 +4,10 @@
 //   rtf-convert [--from rtf|html|txt] [--to rtf|html|txt] INPUT [OUTPUT]
 //
 // The input format is sniffed when not given ("{\rtf" is RTF, .htm/.html or a leading
-// "<" tag is HTML, anything else plain text). The output format comes from --to, else
-// from OUTPUT's extension, else it is plain text for RTF input and RTF otherwise.
+// "<" tag is HTML, anything else plain text). Input given as RTF (by --from rtf or a
+// .rtf name) that does not start as RTF is refused with exit code 1. The output format
+// comes from --to, else from OUTPUT's extension, else it is plain text for RTF input and
+// RTF otherwise.
 // OUTPUT "-" or none writes to standard output. Pictures go into HTML as data: URLs.
 
 #include "platform/rtf/RtfCodePages.h"
@@ -149,6 +151,13 @@ int main(int argc, char** argv)
         to = output.isEmpty() || output == "-" ? QString() : formatOf(output);
     if (to.isEmpty())
         to = from == "rtf" ? "txt" : "rtf";
+
+    // Input said to be RTF (by --from or its name) that is not RTF would come out as
+    // garbage: refuse it.
+    if ((from == "rtf" || formatOf(input) == "rtf") && !tess::RtfReader::looksLikeRtf(bytes)) {
+        std::fprintf(stderr, "rtf-convert: %s is not an RTF file\n", qPrintable(input));
+        return 1;
+    }
 
     QTextDocument document;
     if (from == "rtf") {

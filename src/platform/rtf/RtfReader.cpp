@@ -226,6 +226,7 @@ RtfReadResult Parser::run(QByteArrayView input)
     if (input.size() > m_limits.maxInputBytes) {
         input = input.first(m_limits.maxInputBytes);
         m_result.complete = false;
+        m_result.cut = true;
         warn(QStringLiteral("input cut at %1 bytes").arg(m_limits.maxInputBytes));
     }
     m_stack.reserve(64);
@@ -294,6 +295,7 @@ void Parser::groupOpen()
     if (int(m_stack.size()) >= m_limits.maxGroupDepth) {
         if (m_overflowDepth == 0) {
             m_result.complete = false;
+            m_result.cut = true;
             warn(QStringLiteral("groups nested deeper than %1").arg(m_limits.maxGroupDepth));
         }
         ++m_overflowDepth;
@@ -1079,6 +1081,7 @@ void Parser::finishPicture()
     if (pic.tooLarge) {
         warn(QStringLiteral("picture larger than the limit dropped"));
         m_result.complete = false;
+        m_result.cut = true;
         return;
     }
     m_pictureBytesTotal += pic.data.size();

@@ -23,6 +23,7 @@ struct RtfReadLimits {
 struct RtfReadResult {
     bool isRtf = false;        // the input began with {\rtf
     bool complete = true;      // false when input was cut, a limit was hit or groups were left open
+    bool cut = false;          // a limit dropped part of the input (open groups alone lose nothing)
     int paragraphs = 0;        // paragraph marks read
     int pictures = 0;          // pictures inserted (placeholders included)
     QStringList warnings;      // what was dropped or repaired, for logs and tests

@@ -9,7 +9,6 @@
 #include "theme/ThemeSetters.h"
 #include "theme/WidgetTheme.h"
 
-#include <QCursor>
 
 #include <algorithm>
 #include <optional>
@@ -143,11 +142,6 @@ void fclc_IDX::connectEvents()
     for (const char* text : {"lblDISPLAYNO", "lblDISPLAYFUNC", "lblDISPLAYMEM"})
         on(text, &Control::MouseMove, [this](int button, int, double, double) { WidgetMouseDown(button, this); });
     on("lblDISPLAYMEM", &Control::Click, [this] { keyClick(CalculatorKey::MemoryRecall); });
-
-    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH"))) {
-        grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
-        grip->setMousePointer(99);
-    }
 }
 
 void fclc_IDX::Form_Load()

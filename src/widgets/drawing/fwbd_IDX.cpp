@@ -1,30 +1,432 @@
 #include "widgets/drawing/fwbd_IDX.h"
 
+#include "core/MessageTable.h"
+#include "core/SettingsStore.h"
 #include "core/WindowPlacement.h"
+#include "core/WindowBehaviour.h"
+#include "core/mlib_FIL.h"
+#include "core/mlib_MSG.h"
+#include "forms/ListView.h"
+#include "platform/Fonts.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Twips.h"
+#include "theme/ColorBlend.h"
+#include "theme/PictureScaling.h"
+#include "theme/ThemeSetters.h"
+#include "theme/ThemeSettings.h"
+#include "widgets/drawing/BoardFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QSet>
 
 using namespace tess;
 
 namespace {
-const DesignTable kDesign = WidgetFrameDesign(QStringLiteral("Whiteboard"), kWidgetSizeLarge, false);
+
+const QString kDetails = QStringLiteral("fwbd_IDX\\Details");
+const QString kSettings = QStringLiteral("fwbd_SET\\Details");
+const QString kDefaultColourName = QStringLiteral("vbWindowBackground");
+constexpr qint32 kWindowColour = qint32(0x80000005u);
+constexpr int kQuestionUnsaved = 2;
+constexpr int kThumbSide = 140;
+
+constexpr double kBarHeight = 495;
+constexpr double kPanelHeight = 585;
+constexpr double kStripHeight = 30;
+constexpr double kGripSize = 375;
+constexpr double kGripOverhang = 75;
+constexpr double kButtonWidth = 435;
+
+DesignTable whiteboardDesign()
+{
+    const WidgetSize size = kWidgetSizeLarge;
+    const double w = size.width, h = size.height;
+    DesignTable d{.window = WidgetFrameDesign(QStringLiteral("Quillfen Whiteboard"), size, false).window};
+    d.window.keyPreview = true;
+    const qint32 themeColor = 13855252;
+    auto& c = d.controls;
+    c.push_back({.kind = Kind::PictureBox, .name = "pfrBAR", .width = w, .height = kBarHeight,
+                 .backColor = themeColor, .borderStyle = 0});
+    const std::tuple<const char*, int, int, const char*> buttons[] = {
+        {"lablDATE", 1, 68, "New Board"}, {"lablDATE", 0, 125, "Save Board"},
+        {"lablDATE", 3, 249, "Delete + Clear Board"}, {"lblSETTINGS", -1, 106, "Edit Whiteboard Settings"}};
+    for (const auto& [name, index, code, tip] : buttons)
+        c.push_back({.kind = Kind::Label, .name = name, .index = index, .container = "pfrBAR", .top = 60,
+                     .width = kButtonWidth, .height = 375, .caption = Fonts::symbolText(code),
+                     .font = FontDesign{"Icon-Works", 15.75}, .foreColor = qint32(0x80000009u), .backStyle = 0,
+                     .alignment = 2, .toolTip = tip});
+    c.push_back({.kind = Kind::Custom, .name = "lvwFILES", .left = 15, .top = kBarHeight, .width = 2240,
+                 .height = h - kBarHeight - kPanelHeight, .create = ListView::create});
+    DrawingBoard::BoardDesign(c, BoardKind::Whiteboard,
+                              {.left = 2270, .top = kBarHeight, .width = w - 2285, .height = h - kBarHeight - kPanelHeight});
+    c.push_back({.kind = Kind::PictureBox, .name = "pfrPANEL", .top = h - kPanelHeight - kStripHeight, .width = w,
+                 .height = kPanelHeight, .backColor = themeColor, .borderStyle = 0});
+    c.push_back({.kind = Kind::PictureBox, .name = "picBOTTOMSTRIP", .top = h - kStripHeight, .width = w,
+                 .height = kStripHeight, .backColor = themeColor, .borderStyle = 0});
+    std::stable_partition(c.begin(), c.end(), [](const ControlDesign& row) { return row.container != u"pfrPANEL"; });
+    c.push_back({.kind = Kind::Label, .name = "lblSTRETCH", .container = "pfrPANEL", .left = w - kGripSize,
+                 .top = kPanelHeight - kGripSize, .width = kGripSize, .height = kGripSize, .caption = "p",
+                 .font = FontDesign{"Marlett", 9.75}, .backStyle = 0, .alignment = 1});
+    return d;
 }
+
+const DesignTable kDesign = whiteboardDesign();
+
+QString setting(const QString& key, const QString& name, const QString& fallback)
+{
+    return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + key, name, fallback);
+}
+
+// A board file's picture, read only when its declared size is within the picture limits.
+QImage boardRead(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kPictureMaxSide || size.height() > kPictureMaxSide
+        || qint64(size.width()) * size.height() > kPictureMaxPixels)
+        return {};
+    return reader.read();
+}
+
+}  // namespace
 
 TESS_REGISTER_FORM(fwbd_IDX)
 
-fwbd_IDX::fwbd_IDX() : WidgetForm(QStringLiteral("fwbd_IDX"), kDesign, 6) {}
+fwbd_IDX::fwbd_IDX() : WidgetForm(QStringLiteral("fwbd_IDX"), kDesign, 6)
+{
+    m_board.setBoardName([this] { return m_colourName; });
+    m_board.setInsertTool([this](int index) {
+        if (index == 100)
+            if (Form* dialog = Form::byName(QStringLiteral("fwbd_TXT")))
+                dialog->Show(Form::Modal, this);
+    });
+}
 
-void fwbd_IDX::ThemeElementsUpdate() { FrameElementsUpdate(); }
+QString fwbd_IDX::boardFolder() { return ProgramFolder::path() + QStringLiteral("/wboard"); }
+
+void fwbd_IDX::connectEvents()
+{
+    WidgetForm::connectEvents();
+    m_board.attach(this);
+    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLS"), QStringLiteral("lablTOOLSINS")});
+    BarButtonsConnect(QStringLiteral("pfrBAR"),
+                      {QStringLiteral("lablDATE"), QStringLiteral("lblSETTINGS"), QStringLiteral("lablTOOLSSIZE")});
+    for (const char* name : {"lablTOOLS", "lablTOOLSINS", "lablTOOLSSIZE", "lablDATE", "lblSETTINGS"})
+        for (Label* l : controls<Label>(QString::fromLatin1(name)))
+            connect(l, &Control::MouseMove, this, [](int, int, double, double) { HandCursorSet(); });
+    for (Label* l : controls<Label>(QStringLiteral("lablDATE"))) {
+        const int index = l->Index();
+        connect(l, &Control::Click, this, [this, index] { lablDATE_Click(index); });
+    }
+    on("lblSETTINGS", &Control::Click, [this] {
+        if (Form* dialog = Form::byName(QStringLiteral("fwbd_SET")))
+            dialog->Show(Form::Modal, this);
+    });
+    if (auto* list = findControl<ListView>(QStringLiteral("lvwFILES"))) {
+        connect(list, &ListView::ItemClick, this, [this](int item) { BoardOpen(item); });
+        connect(list, &Control::KeyDown, this, [this, list](int& key, int) {
+            if (key == 13 || key == 32)
+                BoardOpen(list->SelectedIndex());
+        });
+    }
+}
+
+void fwbd_IDX::Form_Load()
+{
+    if (Form* store = Form::byName(QStringLiteral("mdb_STR")))
+        if (auto* pen = store->findControl<PictureBox>(QStringLiteral("picWHITE")))
+            if (PictureBox* b = m_board.board()) {
+                b->setMouseIcon(pen->MouseIcon());
+                b->setMousePointer(99);
+            }
+    m_board.setTool(QStringLiteral("DRAW"));
+    m_boundPath.clear();
+    WidgetForm::Form_Load();
+    boardColorLoad();
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + kSettings, QStringLiteral("board-Color-index"),
+                     QStringLiteral("0"));
+    bool ok = false;
+    int pen = setting(kDetails, QStringLiteral("pen-Color-index"), QStringLiteral("0")).toInt(&ok);
+    if (!ok || pen < 0 || pen > kEraserIndex)
+        pen = 0;
+    m_board.setPenIndex(pen);
+    m_board.ToolColorAdapt(m_colourName, m_colour);
+    m_board.ToolClick(pen);
+    m_board.setChanged(false);
+    m_board.setContent(false);
+    BoardListRefresh();
+}
+
+void fwbd_IDX::boardColorLoad()
+{
+    m_colourName = setting(kSettings, QStringLiteral("board-Color-name"), kDefaultColourName);
+    if (m_colourName.isEmpty())
+        m_colourName = kDefaultColourName;
+    bool ok = false;
+    const qint32 colour = setting(kSettings, QStringLiteral("board-Color-value"), QString::number(kWindowColour)).toInt(&ok);
+    // A stored colour that is no number leaves the colours as they were.
+    if (ok)
+        m_colour = colour;
+    else if (m_colour == 0)
+        m_colour = kWindowColour;
+    if (PictureBox* b = m_board.board()) {
+        b->setPicture(QImage());
+        b->setBackColor(m_colour);
+    }
+    BackColorUpdate(findControl<Control>(QStringLiteral("lvwFILES")), m_colour);
+}
+
+void fwbd_IDX::Form_Activate()
+{
+    m_board.setMouseDown(false);
+    WidgetForm::Form_Activate();
+    m_board.PenGlyphsRecolour();
+}
 
 void fwbd_IDX::Form_QueryUnload(bool& cancel, int mode)
 {
     Q_UNUSED(mode)
-    if (m_unsaved)
+    if (!unsavedSettled())
         cancel = true;
 }
 
 void fwbd_IDX::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel)
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + kDetails, QStringLiteral("pen-Color-index"),
+                     QString::number(m_board.penIndex()));
     WidgetMarkClear();
+    for (const char* dialog : {"fwbd_TXT", "fwbd_SET"})
+        if (Form* f = FormRegistry::existing(QString::fromLatin1(dialog)); f && f->isLoaded())
+            f->Unload();
     StoreScratchClear();
     WindowPositionSave(this, true);
+    Q_UNUSED(cancel)
+}
+
+void fwbd_IDX::Form_KeyDown(int& keyCode, int shift)
+{
+    if (keyCode == 27)
+        m_board.EscapeReset();
+    if (shift == 2) {
+        static const QString pens = QStringLiteral("WROYGBPE");
+        const int pen = keyCode >= 'A' && keyCode <= 'Z' ? int(pens.indexOf(QChar(keyCode))) : -1;
+        if (pen >= 0)
+            m_board.ToolClick(pen);
+        else if (keyCode == 'S')
+            lablDATE_Click(0);
+        else if (keyCode == 'N')
+            lablDATE_Click(1);
+        else if (keyCode == 46)
+            lablDATE_Click(3);
+    } else if (keyCode == 116) {
+        BoardListRefresh();
+    }
+}
+
+void fwbd_IDX::WidgetLayout()
+{
+    const double w = ScaleWidth(), h = ScaleHeight();
+    auto* bar = findControl<PictureBox>(QStringLiteral("pfrBAR"));
+    auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
+    auto* list = findControl<Control>(QStringLiteral("lvwFILES"));
+    PictureBox* b = m_board.board();
+    if (bar)
+        bar->Move(0, 0, w, kBarHeight);
+    if (panel)
+        panel->Move(0, h - kStripHeight - kPanelHeight, w, kPanelHeight);
+    if (auto* strip = findControl<Control>(QStringLiteral("picBOTTOMSTRIP")))
+        strip->Move(0, h - kStripHeight, w, kStripHeight);
+    // Too small a window leaves list and board at their last size.
+    const double height = h - kPanelHeight - kBarHeight;
+    if (list && height > 0)
+        list->Move(15, kBarHeight, list->Width(), height);
+    if (list && b && height > 0 && w - list->Width() - 45 > 0)
+        b->Move(list->Width() + 30, kBarHeight, w - list->Width() - 45, height);
+    if (bar) {
+        double left = bar->Width();
+        const std::pair<const char*, int> buttons[] = {{"lblSETTINGS", -1}, {"lablDATE", 3}, {"lablDATE", 0}, {"lablDATE", 1}};
+        const double gaps[] = {60, 180, 60, 60};
+        for (int i = 0; i < 4; ++i)
+            if (Control* c = findControl<Control>(QString::fromLatin1(buttons[i].first), buttons[i].second)) {
+                left = left - gaps[i] - c->Width();
+                c->setLeft(left);
+            }
+    }
+    if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH")); grip && panel)
+        grip->Move(panel->Width() - grip->Width() + kGripOverhang, panel->Height() - grip->Height() + kGripOverhang);
+}
+
+void fwbd_IDX::ThemeElementsUpdate()
+{
+    FrameElementsUpdate();
+    if (auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL")))
+        setBackColor(ColorBlend(panel->BackColor(), kWindowColour, 215));
+    for (const char* name : {"lablDATE", "lblSETTINGS", "lablTOOLSINS", "lablTOOLSSIZE"})
+        for (Label* l : controls<Label>(QString::fromLatin1(name)))
+            ForeColorUpdate(l, ThemeSettings.BarColor);
+    m_board.ThemeFontsApply(ThemeSettings.BarFont);
+    BackColorUpdate(findControl<Control>(QStringLiteral("picBOTTOMSTRIP")), ThemeSettings.MainColor);
+}
+
+void fwbd_IDX::AddText() { m_board.TextCursorShow(); }
+void fwbd_IDX::CalendarCaption(const QString& text) { m_board.setPendingText(text); }
+void fwbd_IDX::TextRefresh() { m_board.setTool(QStringLiteral("TEXT")); }
+
+// ---------------------------------------------------------------- boards
+
+bool fwbd_IDX::unsavedSettled()
+{
+    if (!m_board.changed())
+        return true;
+    switch (MessageAsk(kQuestionUnsaved, this)) {
+    case kAnswerYes:
+        return boardSave();
+    case kAnswerNo:
+        m_board.setChanged(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool fwbd_IDX::boardSave()
+{
+    PictureBox* b = m_board.board();
+    if (!b)
+        return false;
+    QString path = m_boundPath;
+    if (path.isEmpty()) {
+        if (!m_board.content()) {
+            m_board.setChanged(false);
+            return true;
+        }
+        QDir().mkpath(boardFolder());
+        path = QDir(boardFolder()).filePath(BoardFileNameFree(boardFolder(), QDateTime::currentDateTime(), m_colourName));
+    }
+    // The whole image: what lies beyond the shown board is kept too.
+    const QImage picture = b->image().convertToFormat(QImage::Format_RGB32);
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
+    if (!written) {
+        MessageShow(kInformationFileWriteFailed, FileProblemDetail(path, file.errorString()), this);
+        return false;
+    }
+    m_boundPath = path;
+    m_board.setChanged(false);
+    m_board.setTool(QStringLiteral("DRAW"));
+    m_thumbs.remove(path);
+    BoardListRefresh();
+    m_board.PenGlyphsRecolour();
+    return true;
+}
+
+void fwbd_IDX::boardNew()
+{
+    m_board.setChanged(false);
+    m_board.setContent(false);
+    m_boundPath.clear();
+    boardColorLoad();
+    m_board.ToolColorAdapt(m_colourName, m_colour);
+    if (m_board.penIndex() >= kEraserIndex)
+        DrawingBoard::PenColourSet(m_colour);
+    m_board.ToolClick(m_board.penIndex());
+    if (PictureBox* b = m_board.board()) {
+        b->setPicture(QImage());
+        b->Cls();
+    }
+    BoardListRefresh();
+}
+
+bool fwbd_IDX::lablDATE_Click(int index)
+{
+    switch (index) {
+    case 0:
+        return boardSave();
+    case 1:
+        if (!unsavedSettled())
+            return false;
+        boardNew();
+        return true;
+    case 3:
+        // Ask before clearing, so "&Save" still writes the drawing.
+        if (!unsavedSettled())
+            return false;
+        if (!m_boundPath.isEmpty()) {
+            if (!FileDeleteAsk(m_boundPath, this)) {
+                BoardListRefresh();
+                return false;
+            }
+            m_thumbs.remove(m_boundPath);
+        }
+        boardNew();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void fwbd_IDX::BoardOpen(int item)
+{
+    auto* list = findControl<ListView>(QStringLiteral("lvwFILES"));
+    if (!list || item < 1 || item > list->ListItemsCount())
+        return;
+    const QString path = list->ListItemKey(item);
+    if (!unsavedSettled())
+        return;
+    const QImage picture = boardRead(path);
+    if (picture.isNull())
+        MessageShow(kInformationFileReadFailed, FileProblemDetail(path, QStringLiteral("not a picture this program reads")),
+                    this);
+    else if (PictureBox* b = m_board.board())
+        b->setPicture(picture);
+    m_boundPath = path;
+    m_board.setChanged(false);
+}
+
+QImage fwbd_IDX::thumbnail(const QString& path)
+{
+    const QFileInfo info(path);
+    Thumb& t = m_thumbs[path];
+    if (t.size == info.size() && t.modified == info.lastModified() && !t.picture.isNull())
+        return t.picture;
+    t.size = info.size();
+    t.modified = info.lastModified();
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    QImage small;
+    if (size.isValid() && size.width() <= kPictureMaxSide && size.height() <= kPictureMaxSide
+        && qint64(size.width()) * size.height() <= kPictureMaxPixels) {
+        // Decode straight at thumbnail size where the format allows.
+        reader.setScaledSize(size.scaled(kThumbSide, kThumbSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        small = reader.read();
+    }
+    t.picture = CanvasCreate(kWindowColour, kThumbSide, kThumbSide);
+    if (!small.isNull())
+        ImageDrawScaled(small, t.picture, kThumbSide, kThumbSide, true);
+    return t.picture;
+}
+
+void fwbd_IDX::BoardListRefresh()
+{
+    auto* list = findControl<ListView>(QStringLiteral("lvwFILES"));
+    if (!list)
+        return;
+    list->ListItemsClear();
+    const std::optional<QList<BoardEntry>> boards = BoardList(boardFolder(), m_colourName);
+    if (boards) {
+        for (const BoardEntry& b : *boards) {
+            list->ListItemAdd(b.path, b.name, thumbnail(b.path));
+            if (b.path == m_boundPath)
+                list->setSelectedIndex(list->ListItemsCount());
+        }
+    }
+    // Only listed boards keep a thumbnail.
+    QSet<QString> listed;
+    for (const BoardEntry& b : boards.value_or(QList<BoardEntry>()))
+        listed.insert(b.path);
+    for (auto it = m_thumbs.begin(); it != m_thumbs.end();)
+        it = listed.contains(it.key()) ? std::next(it) : m_thumbs.erase(it);
 }

@@ -1,30 +1,149 @@
 #pragma once
 
+#include "forms/AlignedStrips.h"
+#include "printing/SpellHost.h"
 #include "theme/WidgetForm.h"
 
-// The notes editor (widget index 3). So far the frame every widget has: bar, body and
-// grip, placed, themed and resized like every widget, opened and closed by the dashboard.
-// Its bar and body move it as the editor's frame window is moved: the pointer moving with
-// the left button held drags it (without a snap), with the right button it opens the
-// shared context menu.
-class fnte_IDX : public tess::WidgetForm {
+#include <QList>
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class fnte_DOC;
+
+// One entry of the editor's list of open notes (the never-shown tab strip tabDOCS): key
+// "DOC" and the note's page number, the note's name, and its file path (empty until the
+// note is opened from or saved to a file).
+struct NoteTab {
+    QString key;
+    QString caption;
+    QString path;
+};
+
+// The notes editor (widget index 3): a frame of aligned strips around an area of note
+// windows. The title bar pfrBAR carries the title (the current note's name; a press opens
+// the window list) and the toolbar (new, open, save, print, close, settings); the bottom
+// strip pfrPANEL the tool launchers, the status texts and the size grip; the tool tray
+// pfrPANELTRAY on the left shows one of six tool panels at a time.
+//
+// The document layer (NoteDocuments.cpp) makes, opens, saves, prints and closes notes;
+// each note is an fnte_DOC in the area. Commands act on the area's current note, which
+// stays current while another window is active. A note's own close box closes it as the
+// toolbar's close command does, asking about unsaved changes.
+//
+// Every way of closing the editor (the dashboard, the exits, the window manager, the end
+// of the session) closes the notes one by one and asks about each changed one; Cancel
+// keeps the editor and the notes not yet closed. A termination of the program asks
+// nothing and writes nothing.
+//
+// The frame is the spell checker's host: its spell panel's controls are found by name.
+class fnte_IDX : public tess::WidgetForm, public tess::SpellHost {
     Q_OBJECT
 public:
     fnte_IDX();
+    ~fnte_IDX() override;
 
-    // Opacity, no border and no taskbar button, back colour and the grip's colour from the
-    // theme, then the dialog decoration of the editor's own title and panels.
+    // Opacity, no border, the dialog decoration, the theme's fonts and colours of the
+    // bars, launchers, status texts, tray and panels.
     Q_INVOKABLE void ThemeElementsUpdate();
+    // Pops the list of open note windows up under the title.
+    Q_INVOKABLE void WindowsListPopup();
 
-    // While set the editor refuses to close and stays open, as it does when the user
-    // cancels the question about an unsaved note.
-    bool CloseRefused = false;
+    // The document layer. Answers: 0 done, 7 closed without saving, 2 cancelled (the note
+    // stays open and unchanged).
+    Q_INVOKABLE void DocumentNew(const QString& kind);
+    Q_INVOKABLE void DocumentOpen();
+    Q_INVOKABLE int DocumentSaveMain(const QString& type, const QString& path);
+    Q_INVOKABLE int DocumentSaveAsNew();
+    Q_INVOKABLE int DocumentClose();
+    Q_INVOKABLE void DocumentPrint();
+    // Opens one file into a note (or fronts the note that has it open already).
+    void DocumentOpenFile(const QString& path);
+
+    // Opens tool panel n (0 find, 1 spell, 2 insert text, 3 insert picture, 4 fonts,
+    // 5 paragraph), or closes it with the tray when it is open; another number changes no
+    // panel. No focus moves.
+    Q_INVOKABLE void NoteTool(int n);
+    // The tray's scroll bar takes the document area's height; then the scroll rule.
+    Q_INVOKABLE void pfrPANELTRAY_Resize();
+    // The scroll rule: the first visible panel (order 2, 3, 0, 1, 4, 5) taller than the
+    // bar scrolls by the bar's value; otherwise the bar hides and every panel sits at top 0.
+    Q_INVOKABLE void vsbPANELS_Scroll();
+
+    // While set, the closing sequence closes the notes and closing the last note opens
+    // no new one.
+    bool EditorClosing = false;
+
+    // The area's current note (none when no note is open).
+    fnte_DOC* currentNote() const;
+    QMdiArea* documentArea() const { return m_area; }
+    const QList<NoteTab>& noteTabs() const { return m_tabs; }
+    int selectedTab() const { return m_selectedTab; }
+    // Notes created in this run; numbers are never given out twice.
+    static int DocumentCounter;
+
+    // For the note windows: selects the tab of page n and shows its caption as the title;
+    // shows the status texts.
+    void noteTabShow(int n);
+    void statusShow(const QString& chars, const QString& lines);
+
+    // SpellHost: the current note and the spell panel's controls, by name.
+    tess::SpellNote* activeNote() override;
+    bool spellRequested() const override;
+    void messageShow(int number) override;
+    void unknownShow(const QString& excerpt, int redStart, int redLength) override;
+    void unknownClear() override;
+    QString unknownTag() const override;
+    void setUnknownTag(const QString& word) override;
+    void suggestionsClear() override;
+    void suggestionsAdd(const QString& item) override;
+    int suggestionsCount() const override;
+    QString suggestionsItem(int index) const override;
+    void suggestionsSelect(int index) override;
+    QString suggestionsText() const override;
+    void suggestionsSetEnabled(bool enabled) override;
+    void suggestionsSetVisible(bool visible) override;
+    QString replacementText() const override;
+    void setReplacementText(const QString& text) override;
+    void setIncludeEnabled(bool enabled) override;
+    void setChangeEnabled(bool enabled) override;
+    void setIgnoreEnabled(bool enabled) override;
 
 protected:
+    void connectEvents() override;
+    void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, int mode) override;
-    // Clears the open mark, saves the placement and hands the store form's scratch
-    // controls back.
     void Form_Unload(bool& cancel) override;
+    void Form_MouseDown(int button, int shift, double x, double y) override;
+    void WidgetLayout() override;
     void FrameMouseDown(int button) override;
     void FrameMouseMove(int button) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pfrBAR_Resize();
+    void pfrPANEL_Resize();
+    void lablTBARTOP_Click(int index);
+    void lblSETTINGS_Click();
+    void lablTOOLSINS_Click(int index) { NoteTool(index); }
+    void lttTITLE_MouseDown();
+    void UiColorsApply();
+    void stripResized(tess::Control* strip);
+    void subWindowActivated(QMdiSubWindow* window);
+
+    // The document layer's own steps (NoteDocuments.cpp).
+    fnte_DOC* DocumentCreate(const QString& type);
+    int DocumentSaveFile(const QString& type, const QString& path);
+    void DocumentCloseTab();
+    void titleShow(const QString& caption);
+    int tabOf(int n) const;
+    fnte_DOC* noteOf(int n) const;
+
+    QMdiArea* m_area = nullptr;
+    tess::AlignedStrips* m_strips = nullptr;
+    QList<NoteTab> m_tabs;
+    int m_selectedTab = -1;
+    bool m_closing = false;
+    bool m_refused = false;
 };

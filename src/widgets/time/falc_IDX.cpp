@@ -1,13 +1,287 @@
 #include "widgets/time/falc_IDX.h"
 
+#include "core/ProgramValues.h"
+#include "core/WindowBehaviour.h"
+#include "core/WindowPlacement.h"
+#include "dashboard/DialogSetup.h"
+#include "forms/WallClock.h"
+#include "platform/Twips.h"
+#include "theme/BarButtonFit.h"
+#include "theme/BarButtonLooks.h"
+#include "theme/ThemeSetters.h"
+#include "theme/ThemeSettings.h"
+#include "theme/WidgetTheme.h"
+#include "widgets/time/ClockLayout.h"
+#include "widgets/time/TimerFrame.h"
+#include "widgets/time/falc_SET.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 using namespace tess;
 
 namespace {
-const DesignTable kDesign = WidgetFrameDesign(QStringLiteral("Alarm Clock"), kWidgetSizeSmall, true);
+
+const QString kAlarmEditor = QStringLiteral("falc_ALM");
+
+// The body's labels, themed with the panel font and colour.
+constexpr const char* kBodyTexts[] = {"lblPANECLOCK", "lblSECS", "lblSTYLE"};
+
+DesignTable clockDesign()
+{
+    auto [d, grip] = WidgetFrameDesignNested(QStringLiteral("Alarm Clock"), kWidgetSizeSmall);
+    grip.width = grip.height = ClockLayout::GripSize;
+    grip.font = FontDesign{"Marlett", 12};
+    auto& c = d.controls;
+    c.push_back({.kind = Kind::Timer, .name = "tmrCLOCK", .enabled = false, .interval = 55});
+    c.push_back({.kind = Kind::Label, .name = "lblBARDATE", .container = "pfrBAR", .left = ClockLayout::DateLeft,
+                 .top = 60, .font = FontDesign{"Tahoma", 9.75}, .backStyle = 0, .autoSize = true});
+    c.push_back({.kind = Kind::Shape, .name = "shpTBBAR", .container = "pfrBAR", .backStyle = 1, .visible = false});
+    c.push_back({.kind = Kind::Label, .name = "lblALARM", .container = "pfrBAR", .left = 3590, .top = 60,
+                 .width = 240, .height = 255, .caption = "J", .font = FontDesign{"Icon-Works", 12}, .backStyle = 0,
+                 .alignment = 2, .toolTip = "Edit Alarms"});
+    c.push_back({.kind = Kind::Label, .name = "lblSETTINGS", .container = "pfrBAR", .left = 4060, .top = 60,
+                 .width = 240, .height = 255, .caption = "j", .font = FontDesign{"Icon-Works", 12}, .backStyle = 0,
+                 .alignment = 2, .toolTip = "Edit Clock Settings"});
+    c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrBAR", .enabled = false, .interval = 100});
+    const FontDesign timeFont{"Trebuchet MS", 72};
+    c.push_back({.kind = Kind::Label, .name = "lblPANECLOCK", .container = "pfrPANEL", .font = timeFont,
+                 .backStyle = 0, .autoSize = true});
+    c.push_back({.kind = Kind::Label, .name = "lblSECS", .container = "pfrPANEL", .font = timeFont, .backStyle = 0,
+                 .autoSize = true});
+    c.push_back({.kind = Kind::Label, .name = "lblSTYLE", .container = "pfrPANEL", .font = timeFont, .backStyle = 0,
+                 .autoSize = true});
+    c.push_back(grip);
+    return d;
 }
+
+const DesignTable kDesign = clockDesign();
+
+// A font size below 1 point (a window shrunk to nothing) leaves the font as it was.
+void fontSizeUpdate(Control* control, double points)
+{
+    if (control && points >= 1 && control->FontSize() != points)
+        control->setFontSize(points);
+}
+
+void placeAt(Control* control, QPointF to)
+{
+    if (control && (control->Left() != to.x() || control->Top() != to.y()))
+        control->Move(to.x(), to.y());
+}
+
+QSizeF sizeOf(const Control* control) { return control ? QSizeF(control->Width(), control->Height()) : QSizeF(); }
+
+}  // namespace
 
 TESS_REGISTER_FORM(falc_IDX)
 
 falc_IDX::falc_IDX() : WidgetForm(QStringLiteral("falc_IDX"), kDesign, 0) {}
 
-void falc_IDX::ThemeElementsUpdate() { FrameElementsUpdate(); }
+void falc_IDX::connectEvents()
+{
+    WidgetForm::connectEvents();
+    BarButtonsConnect(QStringLiteral("pfrBAR"), {QStringLiteral("lblALARM"), QStringLiteral("lblSETTINGS")});
+    HandCursorConnect(this, {"lblALARM", "lblSETTINGS"});
+    on("lblALARM", &Control::Click, &falc_IDX::lblALARM_Click);
+    on("lblSETTINGS", &Control::Click, &falc_IDX::lblSETTINGS_Click);
+    on("tmrCLOCK", &Timer::Tick, &falc_IDX::ClockRefresh);
+
+    auto* box = findControl<Shape>(QStringLiteral("shpTBBAR"));
+    const auto press = [this](int button, int, double, double) { WidgetMouseDown(button, this); };
+    const auto hoverHide = [box](int, int, double, double) { BarHoverHide(box); };
+    for (const char* text : {"lblBARDATE", "lblPANECLOCK", "lblSECS", "lblSTYLE"})
+        on(text, &Control::MouseDown, press);
+    for (const char* text : {"lblBARDATE", "lblPANECLOCK"})
+        on(text, &Control::MouseMove, hoverHide);
+    on("lblBARDATE", &Control::DblClick, [this] { WidgetStretchToggle(this); });
+    // After the body's own press (a move, or the context menu) has ended.
+    on("pfrPANEL", &Control::MouseDown, [this](int, int, double x, double) { screenWidthCheck(x); });
+}
+
+void falc_IDX::Form_Load()
+{
+    m_shownSecond = {};
+    m_laidOut = {};
+    WindowPositionLoad(this, true);
+    tickRun();
+    Form_Activate();
+}
+
+void falc_IDX::Form_Activate()
+{
+    ActiveWidgetName = Name();
+    Form_Resize();
+    ClockRefresh();
+}
+
+void falc_IDX::Form_Resize()
+{
+    layoutWhenChanged();
+    WidgetThemeApply(this);
+}
+
+// The strip of the window's own surface and the grip resize the window, with the left button.
+void falc_IDX::Form_MouseDown(int button, int, double x, double)
+{
+    if (button != 1)
+        return;
+    FormResizeStart(this);
+    screenWidthCheck(x);
+}
+
+void falc_IDX::GripMouseDown(int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); }
+
+void falc_IDX::Form_MouseMove(int, int, double, double) { ClockRefresh(); }
+
+void falc_IDX::showEvent(QShowEvent* event)
+{
+    WidgetForm::showEvent(event);
+    tickRun();
+    ClockRefresh();
+}
+
+void falc_IDX::hideEvent(QHideEvent* event)
+{
+    WidgetForm::hideEvent(event);
+    tickRun();
+}
+
+void falc_IDX::tickRun()
+{
+    if (auto* tick = findControl<Timer>(QStringLiteral("tmrCLOCK")))
+        tick->setEnabled(isVisible());
+}
+
+void falc_IDX::WidgetLayout() { layoutWhenChanged(); }
+
+void falc_IDX::screenWidthCheck(double x)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const double screenWidth = screen->geometry().width() * Twips::perPixelX();
+    if (Width() + x + 200 > screenWidth)
+        setLeft(screenWidth - Width());
+}
+
+void falc_IDX::captionSet(const char* label, const QString& text)
+{
+    if (auto* l = findControl<Label>(QString::fromLatin1(label)); l && l->Caption() != text)
+        l->setCaption(text);
+}
+
+void falc_IDX::ClockRefresh()
+{
+    if (!isVisible() && m_shownSecond.isValid())
+        return;
+    const ClockStyle& style = m_style.get();
+    const QDateTime now = WallClockNow();
+    const QDateTime second = now.addMSecs(-now.time().msec());
+    if (second == m_shownSecond && style == m_shownStyle)
+        return;
+    m_shownSecond = second;
+    m_shownStyle = style;
+
+    const ClockTexts texts = ClockTextsGet(now, style, m_format);
+    captionSet("lblPANECLOCK", texts.time);
+    captionSet("lblSECS", texts.seconds);
+    captionSet("lblSTYLE", texts.designator);
+    captionSet("lblBARDATE", texts.date);
+    if (Control* seconds = findControl(QStringLiteral("lblSECS")); seconds && seconds->Visible() != style.secondsShown)
+        seconds->setVisible(style.secondsShown);
+    if (Control* mark = findControl(QStringLiteral("lblSTYLE")); mark && mark->Visible() != style.designatorShown)
+        mark->setVisible(style.designatorShown);
+    layoutWhenChanged();
+}
+
+falc_IDX::LayoutInputs falc_IDX::layoutInputs()
+{
+    return {QSizeF(ScaleWidth(), ScaleHeight()),
+            m_style.get(),
+            ThemeSettings.PanelFont,
+            ThemeSettings.BarFont,
+            sizeOf(findControl(QStringLiteral("lblPANECLOCK"))),
+            sizeOf(findControl(QStringLiteral("lblSECS"))),
+            sizeOf(findControl(QStringLiteral("lblBARDATE")))};
+}
+
+void falc_IDX::layoutWhenChanged()
+{
+    if (layoutInputs() == m_laidOut)
+        return;
+    ClockResize();
+    m_laidOut = layoutInputs();
+}
+
+void falc_IDX::ClockResize()
+{
+    auto* bar = findControl<PictureBox>(QStringLiteral("pfrBAR"));
+    auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
+    auto* time = findControl<Label>(QStringLiteral("lblPANECLOCK"));
+    auto* seconds = findControl<Label>(QStringLiteral("lblSECS"));
+    auto* designator = findControl<Label>(QStringLiteral("lblSTYLE"));
+    auto* date = findControl<Label>(QStringLiteral("lblBARDATE"));
+    if (!bar || !body || !time || !seconds || !designator || !date)
+        return;
+    const ClockStyle& style = m_style.get();
+    const QSizeF inner(ScaleWidth(), ScaleHeight());
+
+    // Fonts first: the labels size themselves to their texts in them.
+    const ClockLayout fonts = ClockLayoutCompute(inner, style, {}, Twips::perPixelX());
+    fontSizeUpdate(time, fonts.timeFontSize);
+    for (Label* beside : {seconds, designator}) {
+        FontNameUpdate(beside, time->FontName());
+        ForeColorUpdate(beside, time->ForeColor());
+    }
+    fontSizeUpdate(seconds, time->FontSize() * 0.39);
+    fontSizeUpdate(designator, time->FontSize() * 0.36);
+    fontSizeUpdate(date, fonts.dateFontSize);
+
+    const ClockLayout l = ClockLayoutCompute(inner, style, {sizeOf(time), sizeOf(seconds), sizeOf(date)},
+                                             Twips::perPixelX());
+    SizedPlace(bar, l.bar);
+    SizedPlace(body, l.body);
+    placeAt(findControl(QStringLiteral("lblSTRETCH")), l.grip);
+    if (auto* shadow = findControl<Line>(QStringLiteral("lneSHAD")))
+        shadow->setPoints(0, l.shadowLineY, l.bar.width() + 15000, l.shadowLineY);
+    if (auto* light = findControl<Line>(QStringLiteral("lneLIGHT")))
+        light->setPoints(0, l.lightLineY, l.bar.width() + 15000, l.lightLineY);
+    placeAt(time, l.time);
+    placeAt(date, QPointF(ClockLayout::DateLeft, l.dateTop));
+    auto* settings = findControl<Label>(QStringLiteral("lblSETTINGS"));
+    auto* alarm = findControl<Label>(QStringLiteral("lblALARM"));
+    BarButtonFit(settings, l.bar.height());
+    BarButtonFit(alarm, l.bar.height());
+    if (settings)
+        settings->setLeft(l.settingsLeft);
+    if (alarm)
+        alarm->setLeft(l.alarmLeft);
+    placeAt(seconds, l.seconds);
+    placeAt(designator, l.designator);
+}
+
+void falc_IDX::ThemeElementsUpdate()
+{
+    FrameElementsUpdate();
+    const ThemeValues& theme = ThemeSettings;
+    for (const char* name : kBodyTexts) {
+        Control* text = findControl(QString::fromLatin1(name));
+        ForeColorUpdate(text, theme.PanelColor);
+        FontNameUpdate(text, theme.PanelFont);
+    }
+    for (const char* name : {"lblBARDATE", "lblALARM", "lblSETTINGS"})
+        ForeColorUpdate(findControl(QString::fromLatin1(name)), theme.BarColor);
+    FontNameUpdate(findControl(QStringLiteral("lblBARDATE")), theme.BarFont);
+    // New fonts resize the labels.
+    layoutWhenChanged();
+}
+
+void falc_IDX::lblALARM_Click()
+{
+    // The alarm editor comes with the alarms; without it nothing happens.
+    if (Form* editor = Form::byName(kAlarmEditor))
+        editor->Show(Modal);
+}
+
+void falc_IDX::lblSETTINGS_Click() { form<falc_SET>()->Show(Modal, this); }

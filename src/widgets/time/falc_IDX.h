@@ -1,14 +1,82 @@
 #pragma once
 
+#include "core/ClockText.h"
+#include "core/DateTimeFormat.h"
 #include "theme/WidgetForm.h"
 
-// The alarm clock widget (widget index 0). So far the frame every widget has: bar, body, grip and edge lines,
-// placed, themed, moved and resized like every widget, opened and closed by the dashboard.
+#include <QDateTime>
+#include <QSizeF>
+
+// The alarm clock widget (widget index 0): the time large in the body (modern: hours and
+// minutes, with the seconds and the AM/PM designator in two small labels beside them;
+// classic: one line), the date on the bar, and two bar buttons that open the alarm editor
+// and the clock settings dialog. What it shows follows the six style values of
+// "falc_SET\Details" (core/ClockText.h), read from the settings in memory, so a change made
+// anywhere shows at the next tick.
+//
+// The tick runs every 55 ms while the window shows, and once at once when it is shown; not
+// at all while the window is hidden. A tick that finds the second and the style as last
+// shown stops there;
+// otherwise it writes only the captions that differ and lays the window out only when a
+// layout input changed (inner size, style, theme fonts, a label's size).
 class falc_IDX : public tess::WidgetForm {
     Q_OBJECT
 public:
     falc_IDX();
 
-    // Opacity, back colour and the grip's colour from the theme.
+    // Lays the clock out, then applies the widget theme; the settings dialog calls it after
+    // each change of a time option.
+    void Form_Resize() override;
+    // Opacity, back colour, the grip's colour, and the theme's fonts and colours on the time,
+    // seconds, designator and date labels and the bar buttons.
     Q_INVOKABLE void ThemeElementsUpdate();
+
+    // The tick: shows the current time and date in the current style.
+    void ClockRefresh();
+    // The layout pass: fonts, bar, body, texts, bar buttons, grip and edge lines for the
+    // window's inner size and the current style.
+    void ClockResize();
+
+protected:
+    void connectEvents() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_MouseDown(int button, int shift, double x, double y) override;
+    void Form_MouseMove(int button, int shift, double x, double y) override;
+    void WidgetLayout() override;
+    void GripMouseDown(int button, int shift, double x, double y) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // The tick runs while the window shows.
+    void tickRun();
+    // What the layout depends on; the layout runs again only when one of them changed.
+    struct LayoutInputs {
+        QSizeF inner;
+        tess::ClockStyle style;
+        QString panelFont;
+        QString barFont;
+        QSizeF time;
+        QSizeF seconds;
+        QSizeF date;
+        bool operator==(const LayoutInputs&) const = default;
+    };
+    LayoutInputs layoutInputs();
+    // Lays out when an input changed since the last layout.
+    void layoutWhenChanged();
+    // A window nearly as wide as the screen, pressed at x twips into a control, is moved
+    // back so that its right edge stays on the screen.
+    void screenWidthCheck(double x);
+    void captionSet(const char* label, const QString& text);
+
+    void lblALARM_Click();
+    void lblSETTINGS_Click();
+
+    struct StyleCache { tess::ClockStyle s; const tess::ClockStyle& get() { s = tess::ClockStyleRead(); return s; } } m_style;
+    tess::DateTimeFormat m_format;
+    // The second and style last shown; none before the first tick after load.
+    QDateTime m_shownSecond;
+    tess::ClockStyle m_shownStyle;
+    LayoutInputs m_laidOut;
 };

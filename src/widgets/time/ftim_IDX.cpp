@@ -1,13 +1,311 @@
 #include "widgets/time/ftim_IDX.h"
 
+#include "core/SettingsStore.h"
+#include "core/ProgramValues.h"
+#include "core/WindowBehaviour.h"
+#include "core/WindowPlacement.h"
+#include "core/mlib_FIL.h"
+#include "core/mlib_MSG.h"
+#include "dashboard/DialogSetup.h"
+#include "platform/BootClock.h"
+#include "theme/ThemeSetters.h"
+#include "theme/ThemeSettings.h"
+#include "theme/WidgetTheme.h"
+#include "widgets/time/CountdownLayout.h"
+#include "widgets/time/TimerFrame.h"
+
+
+#include <algorithm>
+
 using namespace tess;
 
 namespace {
-const DesignTable kDesign = WidgetFrameDesign(QStringLiteral("Timer"), kWidgetSizeSmall, true);
+
+const QString kStart = QStringLiteral("lblBTNSTART");
+const QString kStop = QStringLiteral("lblBTNSTOP");
+constexpr double kButtonGap = 500;
+constexpr int kSecond = 1000;
+// The message shown when the countdown has run out.
+constexpr int kTimeEndedMessage = 4;
+// Typing fills no more than two characters of a field.
+constexpr int kTypedCharacters = 2;
+
+constexpr const char* kFields[] = {"txtHRS", "txtMIN", "txtSECS"};
+constexpr const char* kValues[] = {"Timer-Interval-hrs", "Timer-Interval-mins", "Timer-Interval-secs"};
+constexpr const char* kDefaults[] = {"00", "02", "00"};
+
+QString detailsKey() { return RegistryBaseKey() + QStringLiteral("ftim_IDX\\Details"); }
+
+DesignTable countdownDesign()
+{
+    DesignTable d = TimerFrameDesign(QStringLiteral("Timer"), kStart, kStop, QSizeF(645, 285), QSizeF(630, 285));
+    auto& c = d.controls;
+    c.push_back({.kind = Kind::Timer, .name = "tmrSTARTPLAY", .enabled = false, .interval = kSecond});
+    const FontDesign panelFont{"Tahoma", 36};
+    for (int i = 0; i < 3; ++i)
+        c.push_back({.kind = Kind::TextBox, .name = kFields[i], .container = "pfrPANEL", .left = 600.0 + 1200 * i,
+                     .top = 600, .width = 900, .height = 900, .caption = "00", .font = panelFont, .alignment = 2,
+                     .borderStyle = 0, .tabIndex = i});
+    for (const char* separator : {"lblSEP1", "lblSEP2"})
+        c.push_back({.kind = Kind::Label, .name = separator, .container = "pfrPANEL", .caption = ":",
+                     .font = panelFont, .backStyle = 0, .autoSize = true});
+    return d;
 }
+
+const DesignTable kDesign = countdownDesign();
+
+}  // namespace
 
 TESS_REGISTER_FORM(ftim_IDX)
 
 ftim_IDX::ftim_IDX() : WidgetForm(QStringLiteral("ftim_IDX"), kDesign, 5) {}
 
-void ftim_IDX::ThemeElementsUpdate() { FrameElementsUpdate(); }
+std::array<TextBox*, 3> ftim_IDX::fields()
+{
+    return {findControl<TextBox>(QString::fromLatin1(kFields[0])), findControl<TextBox>(QString::fromLatin1(kFields[1])),
+            findControl<TextBox>(QString::fromLatin1(kFields[2]))};
+}
+
+void ftim_IDX::connectEvents()
+{
+    WidgetForm::connectEvents();
+    BarButtonsConnect(QStringLiteral("pfrBAR"), {kStart, kStop});
+    HandCursorConnect(this, {"lblBTNSTART", "lblBTNSTOP"});
+    on(kStart, &Control::Click, &ftim_IDX::lblBTNSTART_Click);
+    on(kStop, &Control::Click, &ftim_IDX::lblBTNSTOP_Click);
+    on("tmrSTARTPLAY", &Timer::Tick, &ftim_IDX::tmrSTARTPLAY_Timer);
+    if (auto* tick = findControl<Timer>(QStringLiteral("tmrSTARTPLAY")))
+        tick->setPrecise(true);
+    for (TextBox* field : fields()) {
+        if (!field)
+            continue;
+        field->setTypingLimit(kTypedCharacters);
+        // Entering a field selects its first two characters, so typing replaces them.
+        connect(field, &Control::GotFocus, this, [field] { field->setSelection(0, kTypedCharacters); });
+        connect(field, &Control::LostFocus, this, &ftim_IDX::txtSUBHRS_LostFocus);
+    }
+}
+
+void ftim_IDX::Form_Load()
+{
+    m_run = {};
+    const std::array<TextBox*, 3> boxes = fields();
+    for (int i = 0; i < 3; ++i)
+        if (boxes[i])
+            boxes[i]->setText(RegistryValueGet(Hive::CurrentUser, detailsKey(), QString::fromLatin1(kValues[i]),
+                                               QString::fromLatin1(kDefaults[i])));
+    txtSUBHRS_LostFocus();
+    WindowPositionLoad(this, true);
+    buttonsShow();
+    WidgetLayout();
+    WidgetThemeApply(this);
+}
+
+void ftim_IDX::Form_Activate()
+{
+    ActiveWidgetName = Name();
+    WidgetThemeApply(this);
+}
+
+// The window's own surface below the body and the grip resize the window with any button.
+void ftim_IDX::Form_MouseDown(int, int, double, double) { FormResizeStart(this); }
+
+// A move over that surface drags with the left button; the edge snap follows every move.
+void ftim_IDX::Form_MouseMove(int button, int, double, double) { FormDragStart(this, button); }
+
+void ftim_IDX::GripMouseDown(int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); }
+
+void ftim_IDX::WidgetLayout()
+{
+    TimerFramePlace(this, kStart, kStop, kButtonGap);
+    auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
+    auto* minutes = findControl<TextBox>(QStringLiteral("txtMIN"));
+    auto* separator = findControl<Label>(QStringLiteral("lblSEP1"));
+    if (!body || !minutes || !separator)
+        return;
+    const double points = CountdownFieldFontSize(body->Width());
+    for (TextBox* field : fields()) {
+        if (!field)
+            continue;
+        if (points >= 1 && field->FontSize() != points)
+            field->setFontSize(points);
+        // Square, as high as its font needs.
+        const double side = field->FittedHeight();
+        field->Move(field->Left(), field->Top(), side, side);
+    }
+    const CountdownLayout l = CountdownLayoutCompute(ScaleWidth(), body->Height(),
+                                                     QSizeF(minutes->Width(), minutes->Height()),
+                                                     QSizeF(separator->Width(), separator->Height()));
+    const std::array<TextBox*, 3> boxes = fields();
+    const double lefts[] = {l.hoursLeft, l.minutesLeft, l.secondsLeft};
+    for (int i = 0; i < 3; ++i)
+        if (boxes[i])
+            boxes[i]->Move(lefts[i], l.fieldTop);
+    separator->Move(l.firstSeparatorLeft, l.separatorTop);
+    if (auto* second = findControl<Label>(QStringLiteral("lblSEP2")))
+        second->Move(l.secondSeparatorLeft, l.separatorTop);
+}
+
+void ftim_IDX::ThemeElementsUpdate()
+{
+    FrameElementsUpdate();
+    const ThemeValues& theme = ThemeSettings;
+    for (const QString& name : {kStart, kStop}) {
+        Control* button = findControl(name);
+        ForeColorUpdate(button, theme.BarColor);
+        FontNameUpdate(button, theme.BarFont);
+    }
+    for (TextBox* field : fields()) {
+        BackColorUpdate(field, BackColor());
+        ForeColorUpdate(field, theme.PanelColor);
+        FontNameUpdate(field, theme.PanelFont);
+    }
+    for (const char* separator : {"lblSEP1", "lblSEP2"}) {
+        Control* label = findControl(QString::fromLatin1(separator));
+        ForeColorUpdate(label, theme.PanelColor);
+        FontNameUpdate(label, theme.PanelFont);
+    }
+}
+
+CountdownTime ftim_IDX::fieldsRead()
+{
+    const std::array<TextBox*, 3> boxes = fields();
+    const auto value = [](TextBox* box) { return box ? CountdownFieldRead(box->Text()) : 0; };
+    return {value(boxes[0]), value(boxes[1]), value(boxes[2])};
+}
+
+void ftim_IDX::fieldsShow(const CountdownTime& time)
+{
+    const std::array<TextBox*, 3> boxes = fields();
+    const qint64 values[] = {time.hours, time.minutes, time.seconds};
+    for (int i = 0; i < 3; ++i) {
+        const QString text = CountdownFieldText(values[i]);
+        if (boxes[i] && boxes[i]->Text() != text)
+            boxes[i]->setText(text);
+    }
+}
+
+void ftim_IDX::durationShow()
+{
+    fieldsShow({CountdownFieldRead(m_duration[0]), CountdownFieldRead(m_duration[1]), CountdownFieldRead(m_duration[2])});
+}
+
+void ftim_IDX::txtSUBHRS_LostFocus()
+{
+    const std::array<TextBox*, 3> boxes = fields();
+    for (int i = 0; i < 3; ++i)
+        if (boxes[i])
+            m_duration[size_t(i)] = boxes[i]->Text();
+    durationShow();
+    for (int i = 0; i < 3; ++i)
+        RegistryValueSet(Hive::CurrentUser, detailsKey(), QString::fromLatin1(kValues[i]), m_duration[size_t(i)]);
+}
+
+void ftim_IDX::buttonsShow()
+{
+    if (auto* start = findControl<Label>(kStart))
+        start->setCaption(m_run.startCaption());
+    if (auto* stop = findControl<Label>(kStop))
+        stop->setCaption(m_run.stopCaption());
+    tickPace();
+}
+
+void ftim_IDX::tickPace()
+{
+    auto* tick = findControl<Timer>(QStringLiteral("tmrSTARTPLAY"));
+    if (!tick)
+        return;
+    const bool running = m_run.state() == CountdownRun::State::Running;
+    if (!running || isVisible()) {
+        tick->setInterval(kSecond);
+        tick->setEnabled(running);
+        return;
+    }
+    // Hidden: nothing shows, so the one wake due is the end, a second after 0:0:0.
+    constexpr qint64 kLongestWait = 24LL * 3600 * kSecond;
+    const qint64 wait = std::min(kLongestWait, (fieldsRead().totalSeconds() + 1) * kSecond);
+    tick->setInterval(int(wait));
+    tick->setEnabled(true);
+}
+
+void ftim_IDX::showEvent(QShowEvent* event)
+{
+    WidgetForm::showEvent(event);
+    tmrSTARTPLAY_Timer();
+    tickPace();
+}
+
+void ftim_IDX::hideEvent(QHideEvent* event)
+{
+    WidgetForm::hideEvent(event);
+    tickPace();
+}
+
+void ftim_IDX::lblBTNSTART_Click()
+{
+    // A field being edited is stored first.
+    for (TextBox* field : fields())
+        if (field && field->hasFocus())
+            field->clearFocus();
+    switch (m_run.state()) {
+    case CountdownRun::State::Ready:
+    case CountdownRun::State::Paused:
+        if (fieldsRead().isZero())
+            return;
+        m_run.run(BootClockMs());
+        break;
+    case CountdownRun::State::Running:
+        m_run.pause();
+        break;
+    case CountdownRun::State::Ending:
+        return;
+    }
+    buttonsShow();
+}
+
+void ftim_IDX::lblBTNSTOP_Click()
+{
+    switch (m_run.state()) {
+    case CountdownRun::State::Running:
+        m_run.pause();
+        break;
+    case CountdownRun::State::Ready:
+    case CountdownRun::State::Paused:
+        m_run.ready();
+        durationShow();
+        break;
+    case CountdownRun::State::Ending:
+        return;
+    }
+    buttonsShow();
+}
+
+void ftim_IDX::tmrSTARTPLAY_Timer()
+{
+    const qint64 steps = m_run.stepsDue(BootClockMs());
+    if (steps == 0)
+        return;
+    const CountdownAdvance advance = CountdownAdvanceBy(fieldsRead(), steps);
+    fieldsShow(advance.time);
+    if (advance.finished)
+        countdownEnd();
+    else if (!isVisible())
+        tickPace();
+}
+
+void ftim_IDX::countdownEnd()
+{
+    // The tick stops first, so no second bell or message piles up behind these.
+    m_run.end();
+    buttonsShow();
+    BellPlay(QStringLiteral("BELL"));
+    // A widget closed (or opened anew) meanwhile gets nothing more.
+    if (!isLoaded() || m_run.state() != CountdownRun::State::Ending)
+        return;
+    MessageShow(kTimeEndedMessage, QString(), this);
+    if (!isLoaded() || m_run.state() != CountdownRun::State::Ending)
+        return;
+    m_run.ready();
+    durationShow();
+    buttonsShow();
+}

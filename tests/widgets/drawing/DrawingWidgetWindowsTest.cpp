@@ -1,5 +1,7 @@
 #include "../WidgetStandInChecks.h"
 
+#include "core/MessageTable.h"
+#include "core/mlib_MSG.h"
 #include "dashboard/mdb_STR.h"
 #include "widgets/drawing/fcln_IDX.h"
 #include "widgets/drawing/fwbd_IDX.h"
@@ -45,8 +47,9 @@ TEST_F(DrawingWidgetWindowsTest, CarryTheWidgetFrame)
 
 TEST_F(DrawingWidgetWindowsTest, AreThemedAndRecordTheirActivation)
 {
-    for (const WidgetExpectation& e : kDrawingWidgets)
-        expectThemedAndActivated(e);
+    // The whiteboard's window colour is a blend toward the window colour, shown between its
+    // list and board (its own test checks it).
+    expectThemedAndActivated(kDrawingWidgets[0]);
 }
 
 TEST_F(DrawingWidgetWindowsTest, AreOpenedAndClosedByTheDashboard)
@@ -60,6 +63,9 @@ TEST_F(DrawingWidgetWindowsTest, BoardWithUnsavedChangesStaysOpen)
     mdb_IDX* dashboard = form<mdb_IDX>();
     dashboard->setIndxSel(6);
     dashboard->btnOPENW_Click();
+    // The unsaved question is answered Cancel.
+    const MessageBoxCalls previous = MessageBoxInstall({[](int, const QString&, QWidget*) {},
+                                                        [](int, QWidget*) { return kAnswerCancel; }});
     board->setblnUNSAVED(true);
 
     dashboard->btnCLOSEW_Click();
@@ -74,17 +80,18 @@ TEST_F(DrawingWidgetWindowsTest, BoardWithUnsavedChangesStaysOpen)
     EXPECT_FALSE(board->isLoaded());
     EXPECT_FALSE(dashboard->control<Menu>("mnuWIDGETS", 6)->Checked());
     EXPECT_EQ(whiteboardStartLoad(), "False");
+    MessageBoxInstall(previous);
 }
 
 TEST_F(DrawingWidgetWindowsTest, ClosingBoardHandsTheScratchControlsBack)
 {
     mdb_STR* store = form<mdb_STR>();
     PictureBox* pen = store->control<PictureBox>("picSTORE");
+    board->Show();
     pen->setBackColor(255);  // the pen colour the board left there
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     store->control<PictureBox>("picFOREGROUND")->setPicture(picture);  // a picture left waiting
-    board->Show();
     ASSERT_TRUE(board->Unload());
     EXPECT_TRUE(store->isLoaded());  // the alarm check and the menu marks go on
     EXPECT_TRUE(store->control<PictureBox>("picFOREGROUND")->Picture().isNull());

@@ -1,6 +1,9 @@
 #include "../WidgetStandInChecks.h"
 
+#include "core/MessageTable.h"
+#include "core/mlib_MSG.h"
 #include "dashboard/mdb_STR.h"
+#include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QTimer>
@@ -16,11 +19,7 @@ const WidgetExpectation kNotes{"fnte_IDX", 3, kWidgetSizeLarge, false};
 class NotesWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { editor = form<fnte_IDX>(); }
-    void TearDown() override
-    {
-        editor->CloseRefused = false;
-        unloadEverything();
-    }
+    void TearDown() override { unloadEverything(); }
     fnte_IDX* editor = nullptr;
 };
 
@@ -33,7 +32,27 @@ QString notesStartLoad()
 
 TEST_F(NotesWindowTest, CarriesTheWidgetFrame) { expectWidgetFrame(kNotes); }
 
-TEST_F(NotesWindowTest, IsThemedAndRecordsItsActivation) { expectThemedAndActivated(kNotes); }
+// Themed like every widget, except that its own back colour, that of the area of notes,
+// stays the application-workspace colour.
+TEST_F(NotesWindowTest, IsThemedAndRecordsItsActivation)
+{
+    ThemeSettings = ThemeSettingsDefaults();
+    ThemeSettings.MainOpacity = 200;
+    QWidget other;
+    other.show();
+    QTest::qWait(10);
+    editor->Show();
+    QTest::qWait(20);
+    EXPECT_TRUE(editor->isActiveWindow());
+    EXPECT_EQ(ActiveWidgetName, "fnte_IDX");
+    EXPECT_EQ(qRound(editor->windowOpacity() * 255), 200);
+    EXPECT_EQ(editor->BackColor(), qint32(0x8000000C));
+    PictureBox* bar = editor->control<PictureBox>("pfrBAR");
+    EXPECT_EQ(bar->image().pixel(bar->width() / 2, 0), QColor(20, 106, 211).rgb());
+    EXPECT_EQ(editor->control<Control>("picBOTTOMSTRIP")->BackColor(), ThemeSettings.MainColor);
+    editor->Unload();
+    ThemeSettings = {};
+}
 
 TEST_F(NotesWindowTest, IsOpenedAndClosedByTheDashboard) { expectOpenedAndClosedByTheDashboard(kNotes); }
 
@@ -49,14 +68,18 @@ TEST_F(NotesWindowTest, RefusedClosingKeepsTheEditorOpenAndRecorded)
     mdb_IDX* dashboard = form<mdb_IDX>();
     dashboard->setIndxSel(3);
     dashboard->btnOPENW_Click();
-    editor->CloseRefused = true;
+    // A changed note whose question is answered Cancel.
+    const MessageBoxCalls boxes = MessageBoxInstall({.show = {}, .ask = [](int, QWidget*) { return kAnswerCancel; }});
+    editor->currentNote()->setDocumentEdited(true);
 
     dashboard->btnCLOSEW_Click();
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(dashboard->control<Menu>("mnuWIDGETS", 3)->Checked());
     EXPECT_EQ(notesStartLoad(), "True");
 
-    editor->CloseRefused = false;
+    MessageBoxInstall(boxes);
+    QCoreApplication::processEvents();
+    editor->currentNote()->setDocumentEdited(false);
     dashboard->btnCLOSEW_Click();
     EXPECT_FALSE(editor->isLoaded());
     EXPECT_FALSE(dashboard->control<Menu>("mnuWIDGETS", 3)->Checked());
@@ -84,15 +107,15 @@ TEST_F(NotesWindowTest, PointerMovingWithTheLeftButtonDragsWithoutSnap)
     ASSERT_FALSE(editor->windowHandle()->startSystemMove());  // the drag runs by hand here
     editor->Move(1500, 1500);
     PictureBox* bar = editor->control<PictureBox>("pfrBAR");
-    const QPoint start = bar->mapToGlobal(QPoint(20, 10));
+    const QPoint start = bar->mapToGlobal(QPoint(20, 3));
     const auto localOf = [bar](QPoint global) { return bar->mapFromGlobal(global); };
     // Pressing alone moves nothing; the first move with the button held starts the drag,
     // which follows the moves after it.
     QTimer::singleShot(0, bar, [=] { QTest::mouseMove(bar, localOf(start + QPoint(-60, 30))); });
     QTimer::singleShot(0, bar, [=] { QTest::mouseRelease(bar, Qt::LeftButton, {}, localOf(start + QPoint(-60, 30))); });
-    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 3));
     EXPECT_EQ(editor->Left(), 1500);
-    QTest::mouseMove(bar, QPoint(21, 10));
+    QTest::mouseMove(bar, QPoint(21, 3));
     QTest::qWait(20);
     EXPECT_EQ(editor->Left(), 600);  // 900 twips from the left edge: no snap to it
     EXPECT_EQ(editor->Top(), 1950);

@@ -1,0 +1,41 @@
+#pragma once
+
+// What the benchmarks of the whole program share: its set-up in the benchmark's own
+// process, and the idle-CPU measure of IdleCpu.h.
+#include "IdleCpu.h"
+#include "dashboard/mdb_STR.h"
+#include "forms/FormRegistry.h"
+#include "platform/Fonts.h"
+#include "theme/ThemeSettings.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace tess::bench {
+
+// main() of a benchmark of the whole program: fresh settings and program folders, the
+// application with the program's fonts and theme and the loaded store form, then the
+// benchmarks.
+inline int programBenchMain(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    QTemporaryDir home;
+    qputenv("TESSARINE_CONFIG", config.path().toUtf8());
+    qputenv("TESSARINE_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    Fonts::registerApplicationFonts();
+    ThemeSettingsLoad();
+    form<mdb_STR>()->Load();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FormRegistry::destroyAll();
+    return 0;
+}
+
+}  // namespace tess::bench

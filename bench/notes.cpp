@@ -1,0 +1,184 @@
+// The notes editor: opening and saving a 10 MB note against the RTF reader and writer
+// alone (the same bytes, the same document work), the same for 10 MB of plain text, a
+// keystroke to the status line in a 1 MB note against a 1 KB note, and the process's
+// memory with 20 open 1 MB notes and after closing them.
+//
+//   build/bench/bench_notes --benchmark_min_time=1
+//
+// Goals: open and save in the editor within 1.5 times the reader and writer alone; a
+// keystroke in a 1 MB note within twice the time of one in a 1 KB note.
+
+#include "core/ProgramGlobals.h"
+#include "core/mlib_MSG.h"
+#include "platform/Fonts.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+#include "widgets/notes/fnte_DOC.h"
+#include "widgets/notes/fnte_IDX.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// About `bytes` of note text: short paragraphs of words, some bold or italic in RTF.
+QByteArray makeNote(qsizetype bytes, bool rtf)
+{
+    static const char* const words[] = {"note", "remember", "buy", "milk", "meeting", "Tuesday", "call", "the",
+                                        "garden", "project", "deadline", "draft", "and", "of", "plan", "co-"};
+    QByteArray out = rtf ? "{\\rtf1\\ansi{\\fonttbl{\\f0 Georgia;}}\\f0\\fs24 " : "";
+    int n = 0;
+    while (out.size() < bytes) {
+        for (int w = 0; w < 12; ++w, ++n) {
+            const QByteArray word = words[n % 16];
+            out += (rtf && n % 7 == 0) ? "\\b " + word + "\\b0 " : word + ' ';
+        }
+        out += rtf ? "\\par\n" : "\n";
+    }
+    if (rtf)
+        out += '}';
+    return out;
+}
+
+QString writeNote(const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(folder().path()).filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+    return path;
+}
+
+fnte_IDX* editor()
+{
+    static fnte_IDX* window = [] {
+        fnte_IDX* e = tess::form<fnte_IDX>();
+        e->Show();
+        return e;
+    }();
+    return window;
+}
+
+void editorOpenSave(benchmark::State& state, const char* name, bool rtf)
+{
+    const QString path = writeNote(name, makeNote(10 << 20, rtf));
+    for (auto _ : state) {
+        editor()->DocumentOpenFile(path);
+        fnte_DOC* note = editor()->currentNote();
+        benchmark::DoNotOptimize(editor()->DocumentSaveMain(note->DocumentType(), note->Tag()));
+        editor()->DocumentClose();
+    }
+}
+
+void aloneOpenSave(benchmark::State& state, const char* name, bool rtf)
+{
+    const QString path = writeNote(name, makeNote(10 << 20, rtf));
+    for (auto _ : state) {
+        QFile in(path);
+        in.open(QIODevice::ReadOnly);
+        const QByteArray bytes = in.readAll();
+        QTextDocument doc;
+        QByteArray outBytes;
+        if (rtf) {
+            tess::RtfReader::read(bytes, &doc);
+            outBytes = tess::RtfWriter::write(&doc);
+        } else {
+            doc.setPlainText(QString::fromUtf8(bytes));
+            outBytes = doc.toPlainText().toUtf8();
+        }
+        QFile out(path);
+        out.open(QIODevice::WriteOnly);
+        out.write(outBytes);
+    }
+}
+
+void BM_EditorOpenSaveRtf10MB(benchmark::State& s) { editorOpenSave(s, "e.rtf", true); }
+void BM_ReaderWriterAloneRtf10MB(benchmark::State& s) { aloneOpenSave(s, "a.rtf", true); }
+void BM_EditorOpenSaveText10MB(benchmark::State& s) { editorOpenSave(s, "e.txt", false); }
+void BM_ReadWriteAloneText10MB(benchmark::State& s) { aloneOpenSave(s, "a.txt", false); }
+BENCHMARK(BM_EditorOpenSaveRtf10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReaderWriterAloneRtf10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorOpenSaveText10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadWriteAloneText10MB)->Unit(benchmark::kMillisecond);
+
+// A keystroke (a letter typed at the note's middle) through to the status line.
+void BM_KeystrokeToStatus(benchmark::State& state)
+{
+    const QString path = writeNote(QStringLiteral("k%1.txt").arg(state.range(0)), makeNote(state.range(0), false));
+    editor()->DocumentOpenFile(path);
+    QTextEdit* box = editor()->currentNote()->rtbPAGEBOX()->editor();
+    QTextCursor c = box->textCursor();
+    c.setPosition(box->document()->characterCount() / 2);
+    box->setTextCursor(c);
+    for (auto _ : state)
+        box->insertPlainText(QStringLiteral("x"));
+    editor()->currentNote()->setDocumentEdited(false);
+    editor()->DocumentClose();
+}
+BENCHMARK(BM_KeystrokeToStatus)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+
+double residentMegabytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Memory with 20 open 1 MB notes, and what stays after they are closed.
+void BM_TwentyNotesMemory(benchmark::State& state)
+{
+    const QString path = writeNote(QStringLiteral("m.rtf"), makeNote(1 << 20, true));
+    double before = 0, open = 0, closed = 0;
+    for (auto _ : state) {
+        before = residentMegabytes();
+        QStringList copies;
+        for (int i = 0; i < 20; ++i) {
+            const QString copy = QDir(folder().path()).filePath(QStringLiteral("m%1.rtf").arg(i));
+            QFile::remove(copy);
+            QFile::copy(path, copy);
+            editor()->DocumentOpenFile(copy);
+        }
+        open = residentMegabytes();
+        for (int i = 0; i < 20; ++i)
+            editor()->DocumentClose();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closed = residentMegabytes();
+    }
+    state.counters["rss_before_MB"] = before;
+    state.counters["rss_20_open_MB"] = open;
+    state.counters["rss_after_close_MB"] = closed;
+}
+BENCHMARK(BM_TwentyNotesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tess::ProgramGlobalsSet();
+    tess::Fonts::registerApplicationFonts();
+    // Questions answer "do not save": the benchmark closes its notes unasked.
+    tess::MessageBoxInstall({.show = {}, .ask = [](int, QWidget*) { return 7; }});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    editor()->Unload();
+    return 0;
+}

@@ -1,0 +1,56 @@
+#include "platform/DisplayConnect.h"
+
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tess {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+
+QtMessageHandler g_previous = nullptr;
+QList<HeldMessage>* g_held = nullptr;
+
+// While the application connects, messages are held back: on success they are passed on
+// as they came; a fatal one means there is no display, and only our own line is printed.
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_held->append({type, context.file, context.line, context.function, context.category, text});
+}
+
+}  // namespace
+
+const char* NoDisplayMessage()
+{
+    return "Tessarine needs an X11 or Wayland display: set DISPLAY (or WAYLAND_DISPLAY), or start it with xvfb-run.";
+}
+
+std::unique_ptr<QApplication> ApplicationConnect(int& argc, char** argv)
+{
+    QList<HeldMessage> held;
+    g_held = &held;
+    g_previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(g_previous);
+    g_held = nullptr;
+    for (const HeldMessage& m : held)
+        qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    return app;
+}
+
+}  // namespace tess

@@ -1,0 +1,81 @@
+#include "printing/DictionarySplit.h"
+
+#include "platform/Fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+namespace tess {
+
+bool DictionaryWordUsable(const QString& word)
+{
+    return !word.isEmpty() && word != QLatin1String(".") && word != QLatin1String("..") &&
+           !word.contains(QLatin1Char('/')) && !word.contains(QLatin1Char('\\'));
+}
+
+namespace {
+
+// Creates (or empties) the word's file; false when it cannot be made.
+bool wordFileMake(const QDir& folder, const QString& word)
+{
+    QFile file(folder.filePath(word));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+}  // namespace
+
+DictionarySplitResult DictionarySplitRun(const QString& wordFile, const QString& folder,
+                                         const std::function<void(int percent)>& progress)
+{
+    DictionarySplitResult result;
+    if (!QDir().mkpath(folder)) {
+        result.outcome = DictionarySplitResult::Outcome::FolderNotCreated;
+        return result;
+    }
+    QFile source(wordFile);
+    if (!source.open(QIODevice::ReadOnly)) {
+        result.outcome = DictionarySplitResult::Outcome::FileNotRead;
+        return result;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        result.outcome = DictionarySplitResult::Outcome::FileNotRead;
+        return result;
+    }
+    source.close();
+
+    const QDir dir(folder);
+    QSet<QString> made;
+    const qsizetype length = bytes.size();
+    int shown = -1;
+    qsizetype start = 0;
+    auto wordEnd = [&](qsizetype end) {
+        qsizetype last = end;
+        if (last > start && bytes[last - 1] == '\r' && end < length && bytes[end] == '\n')
+            --last;  // CR LF: the CR belongs to the line end
+        if (last > start) {
+            const QString word = ansiText(QByteArrayView(bytes).sliced(start, last - start));
+            if (!DictionaryWordUsable(word) || !wordFileMake(dir, word))
+                ++result.skipped;
+            else
+                made.insert(word);
+        }
+        start = end + 1;
+    };
+    for (qsizetype i = 0; i < length; ++i) {
+        const char c = bytes[i];
+        if (c == ' ' || c == '\n')
+            wordEnd(i);
+        if (progress) {
+            const int percent = int((i + 1) * 100 / length);
+            if (percent != shown)
+                progress(shown = percent);
+        }
+    }
+    wordEnd(length);
+    result.made = int(made.size());
+    return result;
+}
+
+}  // namespace tess

@@ -1,0 +1,283 @@
+// The notes editor's document layer: new, open, save, print and close, members of the
+// frame fnte_IDX.
+
+#include "core/MessageTable.h"
+#include "core/ProgramValues.h"
+#include "core/SettingsStore.h"
+#include "core/mlib_FIL.h"
+#include "core/mlib_MSG.h"
+#include "dashboard/mdb_STR.h"
+#include "forms/BusyPointer.h"
+#include "widgets/notes/NoteFile.h"
+#include "widgets/notes/fnte_DOC.h"
+#include "widgets/notes/fnte_IDX.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextDocument>
+
+using namespace tess;
+
+int fnte_IDX::DocumentCounter = 0;
+
+namespace {
+
+const QString kRichDefault = QStringLiteral("Rich Text Paper (rtf)");
+const QString kOpenFilter = QStringLiteral(
+    "All Documents (*.rtf; *.txt)|*.rtf;*.txt|Rich Text Paper (*.rtf)|*.rtf|Plain Text Note (*.txt)|*.txt|"
+    "All files (*.*)|*.*");
+const QString kSaveFilter = QStringLiteral("Rich Text Paper (*.rtf)|*.rtf|Plain Text Note (*.txt)|*.txt");
+constexpr qint32 kOpenFlags = 0x280204;
+constexpr qint32 kSaveFlags = 0x280206;
+
+QString tabKey(int n) { return QStringLiteral("DOC%1").arg(n); }
+
+}  // namespace
+
+fnte_DOC* fnte_IDX::currentNote() const
+{
+    QMdiSubWindow* window = m_area ? m_area->currentSubWindow() : nullptr;
+    return window ? qobject_cast<fnte_DOC*>(window->widget()) : nullptr;
+}
+
+int fnte_IDX::tabOf(int n) const
+{
+    const QString key = tabKey(n);
+    for (int i = 0; i < m_tabs.size(); ++i)
+        if (m_tabs[i].key == key)
+            return i;
+    return -1;
+}
+
+fnte_DOC* fnte_IDX::noteOf(int n) const
+{
+    for (QMdiSubWindow* window : m_area->subWindowList())
+        if (auto* note = qobject_cast<fnte_DOC*>(window->widget()); note && note->TagNo() == n)
+            return note;
+    return nullptr;
+}
+
+void fnte_IDX::noteTabShow(int n)
+{
+    const int tab = tabOf(n);
+    if (tab < 0)
+        return;
+    m_selectedTab = tab;
+    titleShow(m_tabs[tab].caption);
+}
+
+void fnte_IDX::titleShow(const QString& caption)
+{
+    if (auto* title = findControl<Label>(QStringLiteral("lttTITLE")); title && title->Caption() != caption)
+        title->setCaption(caption);
+}
+
+// A new note of that type, named by its page number, current in the area.
+fnte_DOC* fnte_IDX::DocumentCreate(const QString& type)
+{
+    const int n = ++DocumentCounter;
+    auto* note = new fnte_DOC(this);
+    note->setTagNo(n);
+    note->setDocumentType(type);
+    QMdiSubWindow* window = m_area->addSubWindow(note);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->installEventFilter(this);
+    note->Load();
+    note->setTag(type + QLatin1Char(' ') + QString::number(n));
+    note->setCaption(note->Tag());
+    m_tabs.append({tabKey(n), note->Tag(), QString()});
+    m_selectedTab = int(m_tabs.size()) - 1;
+    window->showMaximized();
+    m_area->setActiveSubWindow(window);
+    return note;
+}
+
+void fnte_IDX::DocumentNew(const QString& kind)
+{
+    const QString setting = RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + QStringLiteral("fnte_SET\\Details"),
+                                             QStringLiteral("Document Type"), kRichDefault);
+    const bool richDefault = setting == kRichDefault;
+    const bool rich = kind == QLatin1String("Main") ? richDefault : !richDefault;
+    DocumentCreate(rich ? kNoteTypeRtf : kNoteTypeText);
+}
+
+void fnte_IDX::DocumentOpen()
+{
+    BusyPointer::setBusy();
+    CommonDialog* dialog = form<mdb_STR>()->dlgFILE();
+    dialog->setFileName(QString());
+    dialog->setFilter(kOpenFilter);
+    dialog->setFilterIndex(1);
+    dialog->setFlags(kOpenFlags);
+    dialog->setDialogTitle(QStringLiteral("Open a Document"));
+    if (dialog->ShowOpen()) {
+        const QStringList fields = dialog->FileName().split(QChar(0));
+        if (fields.size() == 1) {
+            DocumentOpenFile(fields.first());
+        } else {
+            const QDir folder(fields.first());
+            for (int i = 1; i < fields.size(); ++i)
+                DocumentOpenFile(folder.filePath(fields[i]));
+        }
+    }
+    BusyPointer::setDefault();
+}
+
+void fnte_IDX::DocumentOpenFile(const QString& path)
+{
+    BusyPointer::setBusy();
+    for (const NoteTab& tab : std::as_const(m_tabs))
+        if (tab.path == path) {
+            if (fnte_DOC* open = noteOf(tab.key.mid(3).toInt()))
+                m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+            return;
+        }
+    const NoteFileRead read = NoteFileLoad(path);
+    if (!read.ok) {
+        BusyPointer::setDefault();
+        MessageShow(kInformationFileReadFailed, FileProblemDetail(path, read.reason), this);
+        BusyPointer::setBusy();
+        return;
+    }
+    fnte_DOC* note = DocumentCreate(read.content.type);
+    RichTextBox* box = note->rtbPAGEBOX();
+    EditorUpdating = true;
+    const RtfReadResult filled = NoteDocumentFill(box->document(), read.content);
+    EditorUpdating = false;
+    note->setLinesCrLf(read.content.crlf);
+    // A note that a limit cut short stays unnamed, so that saving it cannot shorten the file.
+    if (!filled.cut) {
+        const QString name = QFileInfo(path).fileName();
+        note->setTag(path);
+        note->setHasFile(true);
+        note->setCaption(name);
+        const int tab = tabOf(note->TagNo());
+        m_tabs[tab].path = path;
+        m_tabs[tab].caption = name;
+    }
+    note->Form_Activate();
+    note->setDocumentEdited(false);
+}
+
+int fnte_IDX::DocumentSaveFile(const QString& type, const QString& path)
+{
+    fnte_DOC* note = currentNote();
+    if (!note)
+        return 2;
+    QString reason;
+    const QByteArray bytes = NoteFileBytes(note->rtbPAGEBOX()->document(), type, note->LinesCrLf());
+    if (!NoteFileWrite(path, bytes, &reason)) {
+        titleShow(note->Caption());
+        MessageShow(kInformationFileWriteFailed, FileProblemDetail(path, reason), this);
+        return 2;
+    }
+    note->setDocumentEdited(false);
+    titleShow(note->Caption());
+    return 0;
+}
+
+int fnte_IDX::DocumentSaveMain(const QString& type, const QString& path)
+{
+    fnte_DOC* note = currentNote();
+    if (!note)
+        return 2;
+    // A note without a file has only a placeholder name: it always asks for one.
+    const int answer = note->HasFile() && QFileInfo(path).isFile() ? DocumentSaveFile(type, path) : DocumentSaveAsNew();
+    titleShow(note->Caption());
+    return answer;
+}
+
+int fnte_IDX::DocumentSaveAsNew()
+{
+    fnte_DOC* note = currentNote();
+    if (!note)
+        return 2;
+    CommonDialog* dialog = form<mdb_STR>()->dlgFILE();
+    dialog->setFileName(QString());
+    dialog->setFilter(kSaveFilter);
+    dialog->setFlags(kSaveFlags);
+    dialog->setDialogTitle(QStringLiteral("Save as a new file"));
+    if (!dialog->ShowSave()) {
+        titleShow(note->Caption());
+        return 2;
+    }
+    QString path = dialog->FileName();
+    const QString type = dialog->FilterIndex() == 1 ? kNoteTypeRtf : kNoteTypeText;
+    if (FileExtensionGet(path).isEmpty())
+        path += QLatin1Char('.') + type.toLower();
+    if (DocumentSaveFile(type, path) != 0)
+        return 2;
+    note->setDocumentType(type);
+    note->setTag(path);
+    note->setHasFile(true);
+    note->setCaption(FileNameGet(path, false));
+    if (const int tab = tabOf(note->TagNo()); tab >= 0) {
+        m_tabs[tab].path = path;
+        m_tabs[tab].caption = note->Caption();
+    }
+    titleShow(note->Caption());
+    note->setDocumentEdited(false);
+    // A note that became a plain-text one loses the formatting tools, and the other way.
+    note->Form_Activate();
+    return 0;
+}
+
+int fnte_IDX::DocumentClose()
+{
+    fnte_DOC* note = currentNote();
+    if (!note)
+        return 0;
+    noteTabShow(note->TagNo());
+    if (!note->DocumentEdited()) {
+        DocumentCloseTab();
+        return 0;
+    }
+    int answer = MessageAsk(2, this);
+    if (answer == 6) {
+        answer = DocumentSaveMain(note->DocumentType(), note->Tag());
+        if (answer != 2)
+            DocumentCloseTab();
+    } else if (answer == 7) {
+        DocumentCloseTab();
+    }
+    return answer;
+}
+
+void fnte_IDX::DocumentCloseTab()
+{
+    fnte_DOC* note = currentNote();
+    if (!note)
+        return;
+    if (const int tab = tabOf(note->TagNo()); tab >= 0)
+        m_tabs.removeAt(tab);
+    m_selectedTab = m_tabs.isEmpty() ? -1 : int(m_tabs.size()) - 1;
+    QMdiSubWindow* window = qobject_cast<QMdiSubWindow*>(note->parentWidget());
+    note->UnloadByFrame();
+    if (window) {
+        window->removeEventFilter(this);
+        m_area->removeSubWindow(window);
+        window->deleteLater();
+    }
+    if (!EditorClosing && m_tabs.isEmpty())
+        DocumentNew(QStringLiteral("Main"));
+}
+
+void fnte_IDX::DocumentPrint()
+{
+    fnte_DOC* note = currentNote();
+    if (!note || !PrintEngine)
+        return;
+    PrintDocumentName = FileNameGet(note->Tag(), false);
+    RichTextBox* scratch = form<mdb_STR>()->rtbTEMPSTORE();
+    RichTextBox* box = note->rtbPAGEBOX();
+    scratch->setText(QString());
+    box->Refresh();
+    scratch->setText(QString());
+    if (box->SelLength() > 0)
+        scratch->setSelRTF(box->SelRTF());
+    else
+        scratch->setTextRTF(box->TextRTF());
+    callByName(PrintEngine, "PrintPreview", {QVariant::fromValue<QObject*>(scratch)});
+}

@@ -1,0 +1,126 @@
+#include "widgets/notes/NoteFile.h"
+
+#include "platform/rtf/RtfCodePages.h"
+#include "platform/rtf/RtfWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace tess {
+namespace {
+
+// Plain text from bytes: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+void plainTextRead(QByteArrayView bytes, NoteFileContent& content)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        content.encoding = QStringLiteral("UTF-8");
+    } else {
+        text.clear();
+        rtf::ByteDecoder().append(1252, bytes, text);
+        content.encoding = QStringLiteral("Windows-1252");
+    }
+    content.crlf = text.contains(QLatin1String("\r\n"));
+    if (content.crlf)
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    content.text = std::move(text);
+}
+
+}  // namespace
+
+QString NoteFileType(const QString& path, QByteArrayView bytes)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("rtf"))
+        return kNoteTypeRtf;
+    if (suffix == QLatin1String("txt"))
+        return kNoteTypeText;
+    return RtfReader::looksLikeRtf(bytes) ? kNoteTypeRtf : kNoteTypeText;
+}
+
+NoteFileRead NoteFileLoad(const QString& path)
+{
+    NoteFileRead result;
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        result.reason = QFileInfo::exists(path) ? QStringLiteral("It is not a file.") : QStringLiteral("The file does not exist.");
+        return result;
+    }
+    if (file.size() > kNoteFileMaxBytes) {
+        result.reason = QStringLiteral("The file is larger than %1 MB.").arg(kNoteFileMaxBytes >> 20);
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.read(kNoteFileMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        result.reason = file.errorString();
+        return result;
+    }
+    if (bytes.size() > kNoteFileMaxBytes) {
+        result.reason = QStringLiteral("The file is larger than %1 MB.").arg(kNoteFileMaxBytes >> 20);
+        return result;
+    }
+    NoteFileContent& content = result.content;
+    content.type = NoteFileType(path, bytes);
+    content.rtf = content.type == kNoteTypeRtf && RtfReader::looksLikeRtf(bytes);
+    if (content.rtf)
+        content.bytes = bytes;
+    else
+        plainTextRead(bytes, content);
+    result.ok = true;
+    return result;
+}
+
+RtfReadResult NoteDocumentFill(QTextDocument* document, const NoteFileContent& content)
+{
+    if (content.rtf)
+        return RtfReader::read(content.bytes, document);
+    document->setPlainText(content.text);
+    return {};
+}
+
+QByteArray NoteFileBytes(const QTextDocument* document, const QString& type, bool crlf)
+{
+    if (type == kNoteTypeRtf)
+        return RtfWriter::write(document);
+    QString text = document->toPlainText();
+    if (crlf)
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text.toUtf8();
+}
+
+bool NoteFileWrite(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    QFileInfo info(path);
+    QString target = path;
+    if (info.isSymLink())
+        target = info.canonicalFilePath().isEmpty() ? info.symLinkTarget() : info.canonicalFilePath();
+    const QFileInfo existing(target);
+    const bool existed = existing.exists();
+    const QFileDevice::Permissions permissions = existing.permissions();
+
+    QSaveFile file(target);
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    ok = ok && file.commit();
+    if (!ok) {
+        if (reason)
+            *reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (existed)
+        QFile::setPermissions(target, permissions);
+    return true;
+}
+
+}  // namespace tess

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "forms/Form.h"
+#include "forms/RichTextBox.h"
+#include "printing/SpellHost.h"
+#include "widgets/notes/NoteCounts.h"
+
+#include <QPointer>
+
+class fnte_IDX;
+
+namespace tess {
+
+// Raised while code fills controls from a note, so that the change events this causes
+// neither mark the note changed nor apply the filled values back to the note.
+inline bool EditorUpdating = false;
+
+// A note's rich-text box as the spell checker reads and sets it.
+class NoteSpellBox : public SpellNote {
+    Q_OBJECT
+public:
+    explicit NoteSpellBox(RichTextBox* box);
+    QString text() const override;
+    int selectionStart() const override { return m_box->SelStart(); }
+    int selectionLength() const override { return m_box->SelLength(); }
+    void select(int start, int length) override { m_box->select(start, length); }
+    QString selectedText() const override { return m_box->SelText(); }
+    void replaceSelection(const QString& text) override { m_box->setSelText(text); }
+
+private:
+    RichTextBox* m_box;
+};
+
+}  // namespace tess
+
+// The window of one open note: a child window of the notes editor's frame holding one
+// rich-text box, rtbPAGEBOX. Notes are made by the frame, one object per note, and are
+// not reached by name: the frame calls their members on its current note by name.
+//
+// The changed mark is the document's own modified state, so undoing back to the saved
+// text leaves the note unchanged. The status line (lblCHARS, lblLINESTAT on the frame)
+// is refreshed on every change of selection or text; the word and line counts are kept
+// per paragraph, so a keystroke in a long note costs little more than in a short one.
+class fnte_DOC : public tess::Form {
+    Q_OBJECT
+public:
+    explicit fnte_DOC(fnte_IDX* frame);
+
+    // The changed mark.
+    Q_INVOKABLE bool DocumentEdited() const;
+    Q_INVOKABLE void setDocumentEdited(bool edited);
+    // "RTF" or "TXT".
+    Q_INVOKABLE QString DocumentType() const { return m_type; }
+    Q_INVOKABLE void setDocumentType(const QString& type) { m_type = type; }
+    Q_INVOKABLE QString DocuType() const { return m_type; }
+    // The page number: the number in the note's placeholder name and tab key.
+    Q_INVOKABLE int TagNo() const { return m_tagNo; }
+    void setTagNo(int n) { m_tagNo = n; }
+    // The note's file path, or its placeholder name while it has no file.
+    QString Tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+    // Whether the note was opened from or saved to a file (its Tag is then that path).
+    bool HasFile() const { return m_hasFile; }
+    void setHasFile(bool on) { m_hasFile = on; }
+    // The plain-text note's file ended its lines in CR LF (kept when it is saved).
+    bool LinesCrLf() const { return m_crlf; }
+    void setLinesCrLf(bool on) { m_crlf = on; }
+    int FindAgainStart = 0;
+
+    // Unloads the note for its frame's document layer. Any other unload (a list of
+    // windows closing at the program's end) is refused, so a note is never closed past
+    // its question; only an end of the program from outside takes it down unasked.
+    void UnloadByFrame();
+
+    tess::RichTextBox* rtbPAGEBOX() { return control<tess::RichTextBox>(QStringLiteral("rtbPAGEBOX")); }
+    tess::SpellNote* spellBox() const { return m_spellBox; }
+    const tess::NoteTextStats* stats() const { return m_stats; }
+
+    // Brings the frame in step with this note: the formatting launchers for a rich-text
+    // note (a plain-text note hides them and the formatting panels), its tab and title,
+    // the status line and the note's back colour.
+    Q_INVOKABLE void Form_Activate() override;
+    Q_INVOKABLE void rtbPAGEBOX_SelChange();
+    Q_INVOKABLE void TextCopy();
+    Q_INVOKABLE void TextCut();
+    Q_INVOKABLE void TextDelete();
+    Q_INVOKABLE void TextPaste();
+    // Shows in bold the caption of the heading-style button that matches the selection.
+    Q_INVOKABLE void TextStyleCheck();
+
+protected:
+    void connectEvents() override;
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel, int mode) override;
+
+private:
+    void TextInfoRefresh();
+    // The box's font and the colour typing starts in, from the notes settings.
+    void storedFontApply(tess::RichTextBox* box);
+
+    fnte_IDX* m_frame;
+    QString m_type;
+    QString m_tag;
+    int m_tagNo = 0;
+    bool m_hasFile = false;
+    bool m_crlf = false;
+    bool m_frameUnloads = false;
+    QPointer<tess::NoteSpellBox> m_spellBox;
+    QPointer<tess::NoteTextStats> m_stats;
+};

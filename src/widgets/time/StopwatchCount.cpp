@@ -1,0 +1,61 @@
+#include "widgets/time/StopwatchCount.h"
+
+#include <algorithm>
+
+namespace tess {
+
+qint64 StopwatchCount::elapsed(qint64 now) const
+{
+    if (m_state != State::Running)
+        return m_before;
+    return m_before + std::max<qint64>(0, now - m_since);
+}
+
+void StopwatchCount::startPress(qint64 now)
+{
+    if (m_state == State::Running) {
+        m_before = elapsed(now);
+        m_state = State::Paused;
+        return;
+    }
+    m_since = now;
+    m_state = State::Running;
+}
+
+void StopwatchCount::stopPress()
+{
+    if (m_state == State::Running)
+        return;
+    m_state = State::Ready;
+    m_before = 0;
+}
+
+QString StopwatchCount::startCaption() const
+{
+    switch (m_state) {
+    case State::Ready: return QStringLiteral(" Start ");
+    case State::Running: return QStringLiteral(" Pause ");
+    case State::Paused: return QStringLiteral(" Resume ");
+    }
+    return {};
+}
+
+QString StopwatchCount::stopCaption() const
+{
+    return m_state == State::Paused ? QStringLiteral(" Reset ") : QStringLiteral(" Stop ");
+}
+
+QString StopwatchText(qint64 milliseconds)
+{
+    const qint64 tenths = std::max<qint64>(0, milliseconds) / 100;
+    const qint64 minutes = tenths / 600;
+    const qint64 seconds = tenths / 10 % 60;
+    const qint64 sixtieths = tenths % 10 * 6;
+    const QChar zero(u'0');
+    return QStringLiteral("%1:%2.%3")
+        .arg(minutes, 2, 10, zero)
+        .arg(seconds, 2, 10, zero)
+        .arg(sixtieths, 2, 10, zero);
+}
+
+}  // namespace tess

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "forms/DesignTable.h"
+
+#include <QRectF>
+#include <QSizeF>
+
+namespace tess {
+
+class Control;
+class Form;
+
+// The frame the stopwatch and the countdown timer share: the bar across the top fifth with
+// two text buttons (start and stop) side by side in its middle, the body below it down to
+// a 30-twip strip of the window's own surface (which resizes the window), the grip
+// overhanging the body's corner and the two edge lines. Twips throughout.
+struct TimerFrameLayout {
+    static constexpr double GripSize = 375;
+    static constexpr double ButtonTop = 90;
+    static constexpr double ButtonFontSize = 12;
+
+    QRectF bar;
+    QRectF body;
+    QPointF grip;
+    double shadowLineY = 0;   // the bar's bottom row of pixels
+    double lightLineY = 0;    // below the bar's visible area
+    double startLeft = 0;
+    double stopLeft = 0;
+};
+
+// The frame at an inner size; the start button `startWidth` wide, the buttons `gap` apart
+// and centred as if both were as wide as the start button.
+TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap);
+
+// The design of the frame with the two bar buttons (captions " Start " and " Stop "), the
+// buttons' hover box shpTBPANEL and its leave timer tmrPANEL; the widget adds its own. A
+// button without a size sizes itself to its caption.
+DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop,
+                             QSizeF startSize = {}, QSizeF stopSize = {});
+
+// Places a control; a size below 1 twip (a window shrunk to nothing) leaves its size as it was.
+void SizedPlace(Control* control, const QRectF& to);
+
+// Places the frame and the bar buttons of a window made from TimerFrameDesign. A size below
+// 1 twip (a window shrunk to nothing) leaves that control's size as it was.
+void TimerFramePlace(Form* widget, const QString& start, const QString& stop, double gap);
+
+}  // namespace tess

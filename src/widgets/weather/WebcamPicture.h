@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace tess {
+
+// A camera's reply as a picture, decoded in memory: nothing for bytes that are no whole
+// picture (empty, a web page, a JPEG cut off before its end marker, one too large for the
+// image reader's allocation limit).
+std::optional<QImage> WebcamPictureDecode(const QByteArray& bytes);
+
+// Writes the bytes to the file whole or not at all (a temporary file renamed over it), so
+// an older, longer file leaves no tail. True when written.
+bool WebcamFileWrite(const QString& path, const QByteArray& bytes);
+
+// Saves the picture at its own size as a Windows bitmap, whole or not at all.
+bool WebcamBitmapSave(const QImage& picture, const QString& path);
+
+}  // namespace tess

@@ -1,0 +1,76 @@
+#include "widgets/notes/NoteCounts.h"
+
+#include <QRandomGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+TEST(NoteCounts, WordsAreRunsBetweenBlanksAndHyphenatedLineEnds)
+{
+    struct Case { const char* text; int words; };
+    const Case cases[] = {
+        {"", 0},         {" ", 0},          {"   ", 0},      {"a", 1},           {"a b", 2},
+        {"a   b", 2},    {"  a  ", 1},      {"a\nb", 2},     {"a\n\n\nb", 2},    {"exam-\nple", 2},
+        {"a-b", 1},      {"-", 1},          {"a -\nb", 2},   {"end-", 1},        {"tab\tseparated", 1},
+        {"x\r\ny", 2},   {"co-\r\nop", 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageWordCount(QString::fromUtf8(c.text)), c.words) << c.text;
+}
+
+TEST(NoteCounts, StatusTexts)
+{
+    struct Case { int words, length, selWords, selLength; const char* text; };
+    const Case cases[] = {
+        {0, 0, 0, 0, "0 words (0 chars). "},
+        {1, 1, 0, 0, "1 word (1 char). "},
+        {0, 1, 0, 0, "0 word (1 char). "},
+        {1, 5, 0, 0, "1 word (5 chars). "},
+        {12, 61, 2, 9, "12 words (61 chars). 2 sel words (9 sel chars). "},
+        {3, 9, 1, 1, "3 words (9 chars). 1 sel word (1 sel char). "},
+        {3, 9, 0, 1, "3 words (9 chars). 0 sel words (1 sel chars). "},
+        {3, 9, 1, 4, "3 words (9 chars). 1 sel word (4 sel chars). "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CharsStatusText(c.words, c.length, c.selWords, c.selLength), c.text);
+    EXPECT_EQ(LineStatusText(1, 1), "1 of 1 line. ");
+    EXPECT_EQ(LineStatusText(3, 10), "3 of 10 lines. ");
+    EXPECT_EQ(LineStatusText(1, 3), "1 of 3 lines. ");
+}
+
+// The kept counts equal a full recount after every kind of edit: typing, line breaks,
+// deletes across paragraphs, pasted blocks, undo and redo.
+TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
+{
+    QTextDocument doc;
+    NoteTextStats stats(&doc);
+    QTextCursor cursor(&doc);
+    QRandomGenerator random(17);
+    const QStringList pieces{"word", " ", "  ", "\n", "-", "-\n", "hy-", "\u2028", "two words\nand more", "x"};
+    for (int step = 0; step < 600; ++step) {
+        const int length = doc.characterCount() - 1;
+        const int action = int(random.bounded(10));
+        if (action < 6 || length == 0) {
+            cursor.setPosition(int(random.bounded(length + 1)));
+            cursor.insertText(pieces[int(random.bounded(int(pieces.size())))]);
+        } else if (action < 8) {
+            const int a = int(random.bounded(length + 1)), b = int(random.bounded(length + 1));
+            cursor.setPosition(std::min(a, b));
+            cursor.setPosition(std::max(a, b), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        } else if (action == 8) {
+            doc.undo(&cursor);
+        } else {
+            doc.redo(&cursor);
+        }
+        const QString text = doc.toPlainText();
+        ASSERT_EQ(stats.words(), PageWordCount(text)) << step << " " << text.toStdString();
+        ASSERT_EQ(stats.length(), text.size());
+        ASSERT_EQ(stats.lineCount(), text.count('\n') + 1);
+        const int at = int(random.bounded(int(text.size()) + 1));
+        ASSERT_EQ(stats.lineOf(at), text.left(at).count('\n') + 1) << step;
+    }
+}

@@ -1,0 +1,408 @@
+#include "controls/CommonDialog.h"
+#include "core/FormsUnload.h"
+#include "core/MessageTable.h"
+#include "core/ProgramValues.h"
+#include "core/SettingsStore.h"
+#include "core/mlib_MSG.h"
+#include "dashboard/mdb_IDX.h"
+#include "dashboard/mdb_STR.h"
+#include "support/TestEnvironment.h"
+#include "widgets/notes/fnte_DOC.h"
+#include "widgets/notes/fnte_IDX.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace tess;
+using namespace tess::test;
+
+namespace {
+
+// The question box answers from a queue and records what was shown; the file dialogs
+// answer from another queue (a path and the filter pair chosen, or a cancel).
+class NotesEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_boxes = MessageBoxInstall({.show = [this](int n, const QString& detail, QWidget*) { shown << n; details << detail; },
+                                     .ask = [this](int n, QWidget*) {
+                                         asked << n;
+                                         return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
+                                     }});
+        m_dialogs = CommonDialogInstall([this](const CommonDialogRequest& r) {
+            requests << r;
+            return dialogAnswers.isEmpty() ? CommonDialogAnswer{} : dialogAnswers.takeFirst();
+        });
+        editor = form<fnte_IDX>();
+    }
+    void TearDown() override
+    {
+        answers = {7, 7, 7, 7, 7, 7, 7, 7};
+        for (int round = 0; round < 3 && !Form::loadedForms().isEmpty(); ++round)
+            for (Form* f : Form::loadedForms())
+                f->Unload();
+        MessageBoxInstall(m_boxes);
+        CommonDialogInstall(m_dialogs);
+        PrintEngine = nullptr;
+    }
+
+    fnte_DOC* note() const { return editor->currentNote(); }
+    QString path(const QString& name) const { return QDir(folders().scratch).filePath(name); }
+    void type(const QString& text) { QTest::keyClicks(note()->rtbPAGEBOX()->editor(), text); }
+    void saveAs(const QString& file, int filterIndex) { dialogAnswers << CommonDialogAnswer{.accepted = true, .files = {file}, .filterIndex = filterIndex}; }
+    void openFiles(const QStringList& files) { dialogAnswers << CommonDialogAnswer{.accepted = true, .files = files}; }
+    int noteCount() const { return int(editor->documentArea()->subWindowList().size()); }
+    QString title() const { return editor->control<Label>("lttTITLE")->Caption(); }
+
+    fnte_IDX* editor = nullptr;
+    QList<int> answers;
+    QList<int> asked;
+    QList<int> shown;
+    QStringList details;
+    QList<CommonDialogAnswer> dialogAnswers;
+    QList<CommonDialogRequest> requests;
+
+private:
+    MessageBoxCalls m_boxes;
+    CommonDialogRunner m_dialogs;
+};
+
+void notesSettingSet(const QString& name, const QString& value)
+{
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "fnte_SET\\Details", name, value);
+}
+
+// A printing engine that keeps what it was given.
+class TestPrintEngine : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void PrintPreview(QObject* box)
+    {
+        text = qobject_cast<RichTextBox*>(box)->Text();
+        calls++;
+    }
+    QString text;
+    int calls = 0;
+};
+
+}  // namespace
+
+TEST_F(NotesEditorTest, NotesAreNamedByANumberNeverGivenTwice)
+{
+    editor->Show();
+    EXPECT_EQ(note()->Caption(), "RTF 1");
+    EXPECT_EQ(note()->DocumentType(), "RTF");
+    ASSERT_EQ(editor->noteTabs().size(), 1);
+    EXPECT_EQ(editor->noteTabs()[0].key, "DOC1");
+    EXPECT_EQ(title(), "RTF 1");
+    editor->DocumentNew("Alt");
+    EXPECT_EQ(note()->Caption(), "TXT 2");
+
+    // Closed and opened again, the editor goes on counting.
+    ASSERT_TRUE(editor->Unload());
+    editor->Show();
+    EXPECT_EQ(note()->Caption(), "RTF 3");
+
+    notesSettingSet("Document Type", "Plain Text Note (txt)");
+    editor->DocumentNew("Main");
+    EXPECT_EQ(note()->Caption(), "TXT 4");
+    editor->DocumentNew("Alt");
+    EXPECT_EQ(note()->Caption(), "RTF 5");
+}
+
+TEST_F(NotesEditorTest, OpenedFilesAreTypedByExtensionAndFrontedWhenOpenAlready)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi Hello\\par}";
+    struct Case { const char* name; QByteArray bytes; const char* type; };
+    const Case cases[] = {{"a.Rtf", rtf, "RTF"}, {"b.txt", rtf, "TXT"}, {"c.log", rtf, "RTF"}, {"d", rtf, "RTF"},
+                          {"e.log", "plain", "TXT"}};
+    QStringList files;
+    for (const Case& c : cases) {
+        writeFile(path(c.name), c.bytes);
+        files << path(c.name);
+    }
+    editor->Show();
+    openFiles(files);
+    editor->DocumentOpen();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].title, "Open a Document");
+    EXPECT_TRUE(requests[0].multiSelect);
+    ASSERT_EQ(noteCount(), 6);
+    for (const Case& c : cases) {
+        editor->DocumentOpenFile(path(c.name));  // open already: fronted, not read again
+        EXPECT_EQ(noteCount(), 6);
+        EXPECT_EQ(note()->Caption(), c.name);
+        EXPECT_EQ(note()->DocumentType(), c.type) << c.name;
+        EXPECT_FALSE(note()->DocumentEdited());
+    }
+    EXPECT_EQ(title(), "e.log");
+    EXPECT_EQ(note()->rtbPAGEBOX()->Text(), "plain");
+}
+
+TEST_F(NotesEditorTest, AnUnreadableFileOpensNoNoteAndSaysWhy)
+{
+    editor->Show();
+    editor->DocumentOpenFile(path("missing.rtf"));
+    EXPECT_EQ(noteCount(), 1);
+    EXPECT_EQ(shown, QList<int>{kInformationFileReadFailed});
+    EXPECT_TRUE(details.value(0).startsWith(path("missing.rtf") + "\r\n"));
+}
+
+TEST_F(NotesEditorTest, SaveAsTypesByTheChosenFilterAndAddsTheExtension)
+{
+    struct Case { const char* chosen; int filter; const char* written; const char* type; };
+    const Case cases[] = {
+        {"memo", 1, "memo.txt", "TXT"},
+        {"memo2.txt", 0, "memo2.txt", "RTF"},
+        {"a.b/memo", 1, "a.b/memo", "TXT"},  // a full stop in the folder: no extension added
+    };
+    QDir(folders().scratch).mkpath("a.b");
+    editor->Show();
+    for (const Case& c : cases) {
+        editor->DocumentNew("Main");
+        type("Some text");
+        saveAs(path(c.chosen), c.filter);
+        EXPECT_EQ(editor->DocumentSaveAsNew(), 0);
+        EXPECT_EQ(note()->DocumentType(), c.type);
+        EXPECT_EQ(note()->Tag(), path(c.written));
+        EXPECT_FALSE(note()->DocumentEdited());
+        const QByteArray bytes = readFile(path(c.written));
+        EXPECT_EQ(bytes.startsWith("{\\rtf1"), QString(c.type) == "RTF") << c.chosen;
+    }
+    // Saved in place afterwards, without a dialog.
+    type(" more");
+    const qsizetype dialogs = requests.size();
+    EXPECT_EQ(editor->DocumentSaveMain(note()->DocumentType(), note()->Tag()), 0);
+    EXPECT_EQ(requests.size(), dialogs);
+    EXPECT_EQ(readFile(path("a.b/memo")), "Some text more");
+}
+
+TEST_F(NotesEditorTest, ANoteWithoutAFileAlwaysAsksForOne)
+{
+    editor->Show();
+    // A file named like the placeholder lies in the working folder: it is not written.
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(folders().scratch);
+    writeFile(path("RTF 1"), "keep");
+    type("x");
+    EXPECT_EQ(editor->DocumentSaveMain(note()->DocumentType(), note()->Tag()), 2);  // the dialog was cancelled
+    QDir::setCurrent(saved);
+    EXPECT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].title, "Save as a new file");
+    EXPECT_EQ(readFile(path("RTF 1")), "keep");
+    EXPECT_TRUE(note()->DocumentEdited());
+}
+
+TEST_F(NotesEditorTest, CloseAnswers)
+{
+    editor->Show();
+    // Unchanged: no question.
+    editor->DocumentNew("Main");
+    EXPECT_EQ(editor->DocumentClose(), 0);
+    EXPECT_TRUE(asked.isEmpty());
+
+    struct Case { int answer; bool dialogAccepts; int expected; bool closed; };
+    const Case cases[] = {{7, false, 7, true}, {2, false, 2, false}, {6, false, 2, false}, {6, true, 0, true}};
+    for (const Case& c : cases) {
+        editor->DocumentNew("Main");
+        fnte_DOC* changed = note();
+        type("words");
+        answers << c.answer;
+        if (c.dialogAccepts)
+            saveAs(path("closed.rtf"), 0);
+        const int before = noteCount();
+        EXPECT_EQ(editor->DocumentClose(), c.expected) << c.answer;
+        EXPECT_EQ(noteCount(), c.closed ? before - 1 : before) << c.answer;
+        if (!c.closed) {
+            EXPECT_EQ(note(), changed);
+            EXPECT_TRUE(changed->DocumentEdited());
+            changed->setDocumentEdited(false);
+            editor->DocumentClose();
+        }
+    }
+    EXPECT_EQ(asked, (QList<int>{2, 2, 2, 2}));
+    EXPECT_TRUE(readFile(path("closed.rtf")).startsWith("{\\rtf1"));
+}
+
+TEST_F(NotesEditorTest, AFailingWriteKeepsTheNoteItsNameAndItsMark)
+{
+    writeFile(path("kept.txt"), "original");
+    editor->Show();
+    editor->DocumentOpenFile(path("kept.txt"));
+    type("changed ");
+    // Save as a name that cannot be written (a folder holds it).
+    QDir(folders().scratch).mkdir("taken.txt");
+    answers << 6;
+    saveAs(path("taken.txt"), 1);
+    note()->setHasFile(false);
+    EXPECT_EQ(editor->DocumentClose(), 2);
+    EXPECT_EQ(shown, QList<int>{kInformationFileWriteFailed});
+    EXPECT_TRUE(details.value(0).startsWith(path("taken.txt") + "\r\n"));
+    EXPECT_EQ(note()->Caption(), "kept.txt");
+    EXPECT_EQ(note()->Tag(), path("kept.txt"));
+    EXPECT_TRUE(note()->DocumentEdited());
+    EXPECT_EQ(readFile(path("kept.txt")), "original");
+}
+
+TEST_F(NotesEditorTest, UndoBackToTheSavedTextLeavesTheNoteUnchanged)
+{
+    editor->Show();
+    QTextEdit* box = note()->rtbPAGEBOX()->editor();
+    type("ab");
+    EXPECT_TRUE(note()->DocumentEdited());
+    box->undo();
+    EXPECT_FALSE(note()->DocumentEdited());
+    box->redo();
+    EXPECT_TRUE(note()->DocumentEdited());
+}
+
+TEST_F(NotesEditorTest, ClosingTheEditorAsksAboutEachChangedNoteAndStopsAtCancel)
+{
+    editor->Show();
+    type("one");
+    editor->DocumentNew("Main");
+    type("two");
+    editor->DocumentNew("Main");
+    type("three");
+    answers << 7 << 2;
+    EXPECT_FALSE(editor->Unload());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(noteCount(), 2);  // the first closed, no replacement opened
+    EXPECT_FALSE(editor->EditorClosing);
+
+    // A later close asks again about both.
+    QCoreApplication::processEvents();
+    asked.clear();
+    answers << 7 << 7;
+    EXPECT_TRUE(editor->Unload());
+    EXPECT_EQ(asked, (QList<int>{2, 2}));
+}
+
+TEST_F(NotesEditorTest, EveryWayOfClosingRunsTheQuestionsAndCancelKeepsTheEditor)
+{
+    mdb_IDX* dashboard = form<mdb_IDX>();
+    dashboard->setIndxSel(3);
+    dashboard->btnOPENW_Click();
+    ASSERT_TRUE(editor->isVisible());
+    type("unsaved");
+
+    struct Path { const char* name; std::function<void()> close; };
+    const Path paths[] = {
+        {"dashboard", [&] { dashboard->btnCLOSEW_Click(); }},
+        {"exit", [] { FormsUnloadAll(); }},
+        {"window manager", [this] {
+             QCloseEvent event;
+             QApplication::sendEvent(editor, &event);
+         }},
+        {"session", [this] { editor->Unload(Form::BySession); }},
+    };
+    for (const Path& p : paths) {
+        QCoreApplication::processEvents();
+        asked.clear();
+        answers << kAnswerCancel;
+        p.close();
+        EXPECT_EQ(asked, QList<int>{2}) << p.name;
+        EXPECT_TRUE(editor->isLoaded()) << p.name;
+        EXPECT_TRUE(note()->DocumentEdited()) << p.name;
+        EXPECT_EQ(note()->rtbPAGEBOX()->Text(), "unsaved") << p.name;
+    }
+    // A termination asks nothing and writes nothing.
+    asked.clear();
+    EXPECT_TRUE(editor->Unload(Form::ByTaskManager));
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(NotesEditorTest, ANotesOwnCloseBoxClosesItAsTheToolbarDoes)
+{
+    editor->Show();
+    type("x");
+    editor->DocumentNew("Main");
+    QMdiSubWindow* changed = editor->documentArea()->subWindowList().first();
+    answers << kAnswerCancel;
+    changed->close();
+    EXPECT_EQ(asked, QList<int>{2});
+    EXPECT_EQ(noteCount(), 2);
+    answers << 7;
+    changed->close();
+    EXPECT_EQ(noteCount(), 1);
+}
+
+TEST_F(NotesEditorTest, StatusLineFollowsTheNote)
+{
+    editor->Move(0, 0, 9000, 5000);
+    editor->Show();
+    struct Case { const char* text; int start, length; const char* chars; const char* lines; };
+    const Case cases[] = {
+        {"", 0, 0, "0 words (0 chars). ", "1 of 1 line. "},
+        {"a", 1, 0, "1 word (1 char). ", "1 of 1 line. "},
+        {" ", 1, 0, "0 word (1 char). ", "1 of 1 line. "},
+        {"ab cd", 0, 1, "2 words (5 chars). 1 sel word (1 sel char). ", "1 of 1 line. "},
+        {"ab cd", 2, 1, "2 words (5 chars). 0 sel words (1 sel chars). ", "1 of 1 line. "},
+        {"exam-\nple", 0, 0, "2 words (9 chars). ", "1 of 2 lines. "},
+        {"one\ntwo\nthree", 0, 0, "3 words (13 chars). ", "1 of 3 lines. "},
+        {"one\ntwo\nthree", 9, 0, "3 words (13 chars). ", "3 of 3 lines. "},
+    };
+    RichTextBox* box = note()->rtbPAGEBOX();
+    for (const Case& c : cases) {
+        box->setText(c.text);
+        box->select(c.start, c.length);
+        EXPECT_EQ(editor->control<Label>("lblCHARS")->Caption(), c.chars) << c.text;
+        EXPECT_EQ(editor->control<Label>("lblLINESTAT")->Caption(), c.lines) << c.text;
+    }
+}
+
+TEST_F(NotesEditorTest, APictureSurvivesSavingAndCopyingBetweenNotes)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    editor->Show();
+    QApplication::clipboard()->setImage(image);
+    note()->TextPaste();
+    type("after");
+    saveAs(path("picture.rtf"), 0);
+    ASSERT_EQ(editor->DocumentSaveAsNew(), 0);
+
+    editor->DocumentNew("Main");
+    editor->DocumentOpenFile(path("picture.rtf"));
+    note()->rtbPAGEBOX()->select(0, 6);
+    note()->TextCopy();
+    editor->DocumentNew("Main");
+    note()->TextPaste();
+    const QTextDocument* doc = note()->rtbPAGEBOX()->document();
+    int images = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            images += it.fragment().charFormat().isImageFormat() ? 1 : 0;
+    EXPECT_EQ(images, 1);
+    EXPECT_TRUE(note()->rtbPAGEBOX()->Text().endsWith("after"));
+}
+
+TEST_F(NotesEditorTest, PrintCopiesTheSelectionOrTheWholeNoteToTheEngine)
+{
+    editor->Show();
+    EXPECT_FALSE(editor->control<Label>("lablTBARTOP", 18)->isEnabled());
+    editor->DocumentPrint();  // no engine: nothing happens
+
+    TestPrintEngine engine;
+    PrintEngine = &engine;
+    type("first second");
+    editor->DocumentPrint();
+    EXPECT_EQ(engine.calls, 1);
+    EXPECT_EQ(engine.text, "first second");
+    EXPECT_EQ(PrintDocumentName, "RTF 1");
+    note()->rtbPAGEBOX()->select(6, 6);
+    editor->DocumentPrint();
+    EXPECT_EQ(engine.text, "second");
+}
+
+#include "NotesEditorTest.moc"

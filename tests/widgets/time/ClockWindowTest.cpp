@@ -1,0 +1,213 @@
+#include "../WidgetStandInChecks.h"
+
+#include "support/QtPrinters.h"
+#include "forms/WallClock.h"
+#include "widgets/time/falc_IDX.h"
+
+#include <QEvent>
+
+#include <map>
+
+using namespace tess;
+using namespace tess::test;
+
+namespace {
+
+const WidgetExpectation kClock{"falc_IDX", 0, kWidgetSizeSmall, true};
+
+void storeStyle(const char* name, const QString& text)
+{
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + QStringLiteral("falc_SET\\Details"),
+                     QString::fromLatin1(name), text);
+}
+
+// Counts the paint events of the labels it watches.
+class PaintCounter : public QObject {
+public:
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+// The clock shown in the default theme, on a wall clock the test sets.
+class ClockWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ThemeSettings = ThemeSettingsDefaults();
+        WallClockSet([this] { return now.toMSecsSinceEpoch(); });
+        clock = form<falc_IDX>();
+    }
+    void TearDown() override
+    {
+        unloadEverything();
+        WallClockSet({});
+        ThemeSettings = {};
+    }
+    void open()
+    {
+        clock->Show();
+        QTest::qWait(0);
+    }
+    void at(QTime time, QDate date = QDate(2026, 12, 13))
+    {
+        now = QDateTime(date, time);
+        clock->ClockRefresh();
+    }
+    QString caption(const char* label) { return clock->control<Label>(QString::fromLatin1(label))->Caption(); }
+
+    QDateTime now{QDate(2026, 12, 13), QTime(12, 0)};
+    falc_IDX* clock = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ClockWindowTest, CarriesTheWidgetFrame) { expectWidgetFrame(kClock); }
+
+TEST_F(ClockWindowTest, IsThemedAndRecordsItsActivation) { expectThemedAndActivated(kClock); }
+
+TEST_F(ClockWindowTest, IsOpenedAndClosedByTheDashboard) { expectOpenedAndClosedByTheDashboard(kClock); }
+
+TEST_F(ClockWindowTest, ShowsTheTextsOfItsStyle)
+{
+    open();
+    const struct {
+        const char* modern;
+        const char* twentyFour;
+        QTime time;
+        const char* shown;
+        const char* seconds;
+        const char* designator;
+    } cases[] = {
+        {"True", "0", QTime(0, 5), "12:05", "00", "AM"},
+        {"True", "1", QTime(0, 5), "00:05", "00", "AM"},
+        {"True", "0", QTime(0, 30), "12:30", "00", "AM"},
+        {"True", "1", QTime(0, 30), "00:30", "00", "AM"},
+        {"True", "0", QTime(13, 7, 9), "1:07", "09", "PM"},
+        {"True", "1", QTime(13, 7, 9), "13:07", "09", "PM"},
+        {"False", "1", QTime(13, 7, 9), "13:07:09 PM ", "", ""},
+        {"False", "0", QTime(0, 5, 1), "12:05:01 AM ", "", ""},
+    };
+    for (const auto& c : cases) {
+        storeStyle("Style-modern", QString::fromLatin1(c.modern));
+        storeStyle("Style-24Hour", QString::fromLatin1(c.twentyFour));
+        at(c.time);
+        EXPECT_EQ(caption("lblPANECLOCK"), QString::fromLatin1(c.shown)) << c.modern << c.twentyFour;
+        EXPECT_EQ(caption("lblSECS"), QString::fromLatin1(c.seconds)) << c.shown;
+        EXPECT_EQ(caption("lblSTYLE"), QString::fromLatin1(c.designator)) << c.shown;
+    }
+
+    EXPECT_EQ(caption("lblBARDATE"), "Sunday, December 13, 2026");
+    storeStyle("date-default", "False");
+    at(QTime(13, 7, 9));
+    EXPECT_EQ(caption("lblBARDATE"), "Sunday, 13 December");
+    storeStyle("date-default-custom", "");
+    at(QTime(13, 7, 10));
+    EXPECT_EQ(caption("lblBARDATE"), "");
+}
+
+TEST_F(ClockWindowTest, SecondsAndDesignatorShowByTheirFlags)
+{
+    open();
+    const struct {
+        const char* seconds;
+        const char* designator;
+    } cases[] = {{"1", "1"}, {"0", "1"}, {"1", "0"}, {"False", "False"}, {"abc", "7"}};
+    for (const auto& c : cases) {
+        storeStyle("Style-secs-show", QString::fromLatin1(c.seconds));
+        storeStyle("Style-ampm-show", QString::fromLatin1(c.designator));
+        at(QTime(9, 30, 0));
+        EXPECT_EQ(clock->control("lblSECS")->isVisibleTo(clock), ClockFlagRead(c.seconds)) << c.seconds;
+        EXPECT_EQ(clock->control("lblSTYLE")->isVisibleTo(clock), ClockFlagRead(c.designator)) << c.designator;
+    }
+}
+
+TEST_F(ClockWindowTest, AStoreChangeShowsAtTheNextTick)
+{
+    open();
+    at(QTime(13, 7, 9));
+    EXPECT_EQ(caption("lblPANECLOCK"), "13:07");
+    storeStyle("Style-modern", "0");
+    // Within the same second: the style alone makes the tick show it.
+    clock->ClockRefresh();
+    EXPECT_EQ(caption("lblPANECLOCK"), "13:07:09 PM ");
+    // The clock follows on its own too, at its next tick.
+    storeStyle("Style-24Hour", "0");
+    QTest::qWait(120);
+    EXPECT_EQ(caption("lblPANECLOCK"), "1:07:09 PM ");
+}
+
+TEST_F(ClockWindowTest, LayoutAtTheDefaultSize)
+{
+    open();
+    clock->Move(0, 0, 4500, 2500);
+    ASSERT_EQ(clock->ScaleWidth(), 4500);
+    auto* time = clock->control<Label>("lblPANECLOCK");
+    EXPECT_EQ(time->FontSize(), 62);
+    EXPECT_EQ(clock->control<Label>("lblBARDATE")->FontSize(), 9);
+    for (const char* button : {"lblSETTINGS", "lblALARM"}) {
+        auto* label = clock->control<Label>(QString::fromLatin1(button));
+        EXPECT_NEAR(label->FontSize(), 16.7, 0.01) << button;
+        EXPECT_NEAR(label->Width(), 380, 15) << button;
+    }
+    EXPECT_NEAR(clock->control("lblSETTINGS")->Left(), 4060, 15);
+    EXPECT_NEAR(clock->control("lblALARM")->Left(), 3590, 15);
+    EXPECT_NEAR(clock->control("lblSTRETCH")->Left(), 4170, 15);
+    // The time's font follows the style at the next tick.
+    storeStyle("Style-modern", "0");
+    at(QTime(10, 0));
+    EXPECT_EQ(time->FontSize(), 31);
+    for (const char* name : {"Style-secs-show", "Style-ampm-show", "Style-24Hour"})
+        storeStyle(name, "0");
+    at(QTime(10, 0, 1));
+    EXPECT_EQ(time->FontSize(), 53);
+}
+
+TEST_F(ClockWindowTest, EighteenTicksInASecondWriteEachCaptionAtMostOnce)
+{
+    open();
+    at(QTime(13, 7, 9, 500));
+    QTest::qWait(20);
+    PaintCounter counter;
+    const char* labels[] = {"lblPANECLOCK", "lblSECS", "lblSTYLE", "lblBARDATE"};
+    for (const char* label : labels)
+        clock->control(QString::fromLatin1(label))->installEventFilter(&counter);
+    for (int i = 0; i < 18; ++i) {
+        now = now.addMSecs(55);
+        clock->ClockRefresh();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(caption("lblSECS"), "10");
+    EXPECT_EQ(counter.paints[clock->control("lblSECS")], 1);
+    for (const char* label : labels)
+        EXPECT_LE(counter.paints[clock->control(QString::fromLatin1(label))], 1) << label;
+    EXPECT_EQ(counter.paints[clock->control("lblPANECLOCK")], 0);
+    EXPECT_EQ(counter.paints[clock->control("lblBARDATE")], 0);
+}
+
+TEST_F(ClockWindowTest, HiddenItDoesNothingAndShownItCatchesUpAtOnce)
+{
+    open();
+    at(QTime(8, 0));
+    clock->Hide();
+    now = QDateTime(QDate(2026, 12, 13), QTime(9, 15));
+    clock->ClockRefresh();
+    EXPECT_EQ(caption("lblPANECLOCK"), "08:00");
+    clock->Show();
+    QTest::qWait(0);
+    EXPECT_EQ(caption("lblPANECLOCK"), "09:15");
+}
+
+TEST_F(ClockWindowTest, AWindowShrunkToNothingKeepsItsControlsQuietly)
+{
+    open();
+    const double font = clock->control<Label>("lblPANECLOCK")->FontSize();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    clock->Move(0, 0, 15, 15);
+    at(QTime(11, 11));
+    EXPECT_EQ(clock->control<Label>("lblPANECLOCK")->FontSize(), font);
+}

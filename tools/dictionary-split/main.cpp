@@ -1,0 +1,40 @@
+// Splits a word file into one empty file per word, as the dictionary tool window does,
+// and prints what it made:
+//
+//   made 3, skipped 0
+//
+// Usage: dictionary-split WORDFILE FOLDER
+// FOLDER is created with its parents when missing. Exit status 0 when the split ran,
+// 2 on a usage error, a word file that cannot be read or a folder that cannot be made.
+
+#include "printing/DictionarySplit.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace tess;
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 2 || args[0].startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: dictionary-split WORDFILE FOLDER\n");
+        return 2;
+    }
+    const DictionarySplitResult result = DictionarySplitRun(args[0], args[1]);
+    switch (result.outcome) {
+    case DictionarySplitResult::Outcome::FolderNotCreated:
+        std::fprintf(stderr, "Cannot create %s\n", qPrintable(args[1]));
+        return 2;
+    case DictionarySplitResult::Outcome::FileNotRead:
+        std::fprintf(stderr, "Cannot read %s\n", qPrintable(args[0]));
+        return 2;
+    case DictionarySplitResult::Outcome::Done:
+        break;
+    }
+    std::printf("made %d, skipped %d\n", result.made, result.skipped);
+    return 0;
+}
