@@ -1,8 +1,16 @@
 #include "printing/PrintWindowPanels.h"
 
+#include "core/MessageTable.h"
+#include "core/ProgramValues.h"
+#include "core/SettingsStore.h"
+#include "core/mlib_FIL.h"
+#include "core/mlib_MSG.h"
 #include "forms/UpDown.h"
-
-namespace tess {
+#include "printing/MarginText.h"
+#include "printing/PaperSizes.h"
+#include "printing/PrintSettings.h"
+#include "printing/cls_PRN.h"
+#include "printing/fnte_PRN.h"
 
 namespace {
 
@@ -10,6 +18,8 @@ constexpr qint32 kWindowColour = qint32(0x80000005);
 constexpr qint32 kButtonFace = qint32(0x8000000F);
 
 }  // namespace
+
+namespace tess {
 
 void PrintPanelsDesign(std::vector<ControlDesign>& c)
 {
@@ -22,10 +32,13 @@ void PrintPanelsDesign(std::vector<ControlDesign>& c)
     const char* labels[] = {"lblLEFTMARGIN", "lblRIGHTMARGIN", "lblTOPMARGIN", "lblBOTTOMMARGIN"};
     const double labelTops[] = {540, 990, 1530, 2160};
     const double holderTops[] = {465, 1005, 1545, 2145};
+    const double frameTops[] = {420, 960, 1500, 2100};
     for (int i = 0; i < 4; ++i) {
+        // An empty read-only box round the row's holder, drawn as its sunken frame.
+        c.push_back({.kind = Kind::TextBox, .name = "textMARGINS", .index = i, .container = "pfrMARGINS",
+                     .left = 1140, .top = frameTops[i], .width = 885, .height = 375, .locked = true});
         c.push_back({.kind = Kind::Label, .name = labels[i], .container = "pfrMARGINS", .left = 270,
                      .top = labelTops[i], .width = 855, .height = 255, .caption = captions[i], .backStyle = 0});
-        const QString holder = QStringLiteral("picMARGINS%1").arg(i);
         c.push_back({.kind = Kind::PictureBox, .name = "picMARGINS", .index = i, .container = "pfrMARGINS",
                      .left = 1185, .top = holderTops[i], .width = 795, .height = 285, .backColor = kWindowColour,
                      .borderStyle = 1});
@@ -77,23 +90,9 @@ void PrintPanelsDesign(std::vector<ControlDesign>& c)
 
 // ------------------------------------------------------------------ handlers of fnte_PRN
 
-#include "core/SettingsStore.h"
-#include "core/ProgramValues.h"
-#include "core/mlib_FIL.h"
-#include "core/mlib_MSG.h"
-#include "core/MessageTable.h"
-#include "printing/MarginText.h"
-#include "printing/PaperSizes.h"
-#include "printing/PrintSettings.h"
-#include "printing/cls_PRN.h"
-#include "printing/fnte_PRN.h"
-
 using namespace tess;
 
 namespace {
-
-constexpr qint32 kWindow = qint32(0x80000005);
-constexpr qint32 kFace = qint32(0x8000000F);
 
 cls_PRN* printEngine() { return qobject_cast<cls_PRN*>(PrintEngine.data()); }
 
@@ -226,8 +225,10 @@ void fnte_PRN::btnSAVE_Click()
         inches[box->Index()] = value.value_or(0);
     }
     if (cls_PRN* e = printEngine(); e && !firstBad) {
-        e->printer().setOrientation(m_orientation == u"LANDSCAPE" ? 2 : 1);
-        const QSizeF paper = e->printer().paperTwips() / 1440.0;
+        // The paper as the window turns it, whatever the printer was left at.
+        QSizeF paper = e->printer().paperTwips() / 1440.0;
+        if ((e->printer().orientation() == 2) != (m_orientation == u"LANDSCAPE"))
+            paper.transpose();
         if (inches[0] + inches[1] >= paper.width())
             firstBad = boxes.value(0);
         else if (inches[2] + inches[3] >= paper.height())
@@ -252,7 +253,7 @@ void fnte_PRN::FieldsEnable()
         const bool editable = control<CheckBox>(QString::fromLatin1(check))->Value() != 0;
         auto* box = control<TextBox>(QString::fromLatin1(text));
         box->setLocked(!editable);
-        box->setBackColor(editable ? kWindow : kFace);
+        box->setBackColor(editable ? kWindowColour : kButtonFace);
     }
 }
 
@@ -333,12 +334,9 @@ void fnte_PRN::cboPRINTER_Click()
     const QString name = printers->Text();
     if (name == e->printer().deviceName() && control<ListBox>(QStringLiteral("lstPAGES"))->ListCount() > 0)
         return;
-    const int paper = e->printer().paperCode();
+    // The paper stays when the new printer takes it, else it is that printer's default.
     if (!e->printer().selectPrinter(name))
         return;
-    // The new printer keeps the paper when it takes it, else keeps its own.
-    if (e->printer().acceptsPaper(paper))
-        e->printer().setPaperCode(paper);
     control<CommandButton>(QStringLiteral("btnSELECT"))->setEnabled(true);
     PrinterPaperFill();
     // The page may have changed with the printer: the preview is laid out for it.

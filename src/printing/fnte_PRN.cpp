@@ -241,6 +241,11 @@ void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
     if (keyCode == 27) {
         keyCode = 0;
         Unload();
+    } else if (keyCode == 13) {
+        // Enter acts on the paper panel's Apply, the window's default button.
+        keyCode = 0;
+        if (auto* apply = control<CommandButton>(QStringLiteral("btnSELECT")); apply->isEnabled())
+            apply->Click();
     }
 }
 
