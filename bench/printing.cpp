@@ -13,6 +13,7 @@
 //
 // Settings are written to a temporary folder, never the user's.
 
+#include "core/DateTimeFormat.h"
 #include "core/ProgramGlobals.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_MSG.h"
