@@ -1,11 +1,15 @@
 #include "NotesPanelFixture.h"
 
 #include "core/SettingsStore.h"
+#include "support/TestEnvironment.h"
 #include "widgets/notes/FindPanel.h"
 #include "widgets/notes/NoteSearch.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTextEdit>
 
 using namespace tess;
@@ -238,3 +242,60 @@ TEST_F(NotesFind, TextLengthLimitsTypingAndPasting)
     QTest::keyClick(box()->editor(), Qt::Key_Backspace);
     EXPECT_EQ(box()->Text(), "bcdefghxy");
 }
+
+#ifdef TESS_NOTE_FIND
+namespace {
+
+struct ToolRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+ToolRun noteFind(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(TESS_NOTE_FIND), args);
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString noteFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = QDir(folders().scratch).filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+}  // namespace
+
+TEST(NoteFindTool, SearchesAndReplacesAsThePanelDoes)
+{
+    const QString rtf = noteFile("cats.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Georgia;}}\\f0 cat \\b catalogue\\b0  cat\\par}");
+    const QString txt = noteFile("cats.txt", "cat cat cat\n");
+    struct Case { QStringList args; int status; const char* out; const char* err; } cases[] = {
+        {{rtf, "cat"}, 0, "0\n4\n14\n", ""},
+        {{"--whole-words", rtf, "cat"}, 0, "0\n14\n", ""},
+        {{"--match-case", rtf, "Cat"}, 1, "", ""},
+        {{"--from", "5", rtf, "cat"}, 0, "14\n", ""},
+        {{"--from", "3", "--replace", "dog", txt, "cat"}, 0, "cat dog dog\n\n", "2\n"},
+        {{"--replace", "b", rtf, "zebra"}, 1, "cat catalogue cat\n", "0\n"},
+        {{rtf}, 2, "", nullptr},
+        {{"--from", "x", rtf, "cat"}, 2, "", nullptr},
+        {{QDir(folders().scratch).filePath("missing.rtf"), "cat"}, 2, "", nullptr},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = noteFind(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.out, c.out) << c.args.join(' ').toStdString();
+        // Standard error may carry the platform's own warnings before the tool's lines.
+        if (c.err)
+            EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.err))) << run.err.toStdString();
+        else
+            EXPECT_TRUE(run.err.contains("note-find: ")) << run.err.toStdString();
+    }
+}
+#endif
