@@ -39,6 +39,10 @@ QStringList NotesEditorViewsRender(const QString& folder)
         editor->NoteTool(n);
         shoot(QStringLiteral("fnte_IDX-%1.png").arg(QLatin1String(name)));
     }
+    editor->NoteTool(1);
+    editor->btnSETT_Click();
+    shoot(QStringLiteral("fnte_IDX-spell.png"));
+    editor->btnSETT_Click();
     if (fnte_DOC* note = editor->currentNote())
         note->setDocumentEdited(false);
     editor->Unload();

@@ -24,6 +24,7 @@
 #include "widgets/notes/FindPanel.h"
 #include "widgets/notes/FontPanel.h"
 #include "widgets/notes/ParagraphPanel.h"
+#include "widgets/notes/SpellPanel.h"
 #include "widgets/notes/TrayScroll.h"
 #include "widgets/notes/fnte_DOC.h"
 
@@ -152,6 +153,7 @@ DesignTable makeDesign()
     FindPanelDesign(c);
     FontPanelDesign(c);
     ParagraphPanelDesign(c);
+    SpellPanelDesign(c);
     return d;
 }
 
@@ -212,6 +214,7 @@ void fnte_IDX::connectEvents()
     delete std::exchange(m_find, new FindPanel(this));
     delete std::exchange(m_fonts, new FontPanel(this));
     delete std::exchange(m_paragraph, new ParagraphPanel(this));
+    SpellPanelConnect();
 }
 
 void fnte_IDX::Form_Load()
@@ -421,6 +424,8 @@ void fnte_IDX::Form_Unload(bool& cancel)
 
 bool fnte_IDX::eventFilter(QObject* watched, QEvent* event)
 {
+    if (spellPanelKeyUp(watched, event))
+        return true;
     // A note's own close box: the note closes as the toolbar's close command closes it.
     if (event->type() == QEvent::Close) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {
