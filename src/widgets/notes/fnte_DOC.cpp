@@ -117,6 +117,7 @@ void fnte_DOC::Form_Load()
     storedFontApply(box);
     m_stats = new NoteTextStats(box->document());
     m_spellBox = new NoteSpellBox(box);
+    box->editor()->installEventFilter(this);
     box->document()->setModified(false);
     Form_Resize();
     TextInfoRefresh();
@@ -158,6 +159,11 @@ void fnte_DOC::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel)
     delete m_spellBox.data();
+}
+
+bool fnte_DOC::eventFilter(QObject* watched, QEvent* event)
+{
+    return EditorKeyFilter(watched, event) || Form::eventFilter(watched, event);
 }
 
 void fnte_DOC::Form_Resize()

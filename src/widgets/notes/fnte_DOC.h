@@ -15,6 +15,9 @@ namespace tess {
 // neither mark the note changed nor apply the filled values back to the note.
 inline bool EditorUpdating = false;
 
+// The last text searched with the find panel; F3 in a note searches it again.
+inline QString FindTextLast;
+
 // A note's rich-text box as the spell checker reads and sets it.
 class NoteSpellBox : public SpellNote {
     Q_OBJECT
@@ -88,14 +91,24 @@ public:
     // Shows in bold the caption of the heading-style button that matches the selection.
     Q_INVOKABLE void TextStyleCheck();
 
+    // Keyboard commands (EditorKeys.cpp). The text box asks the key table about every key
+    // before it acts on it and before any shortcut of the windows around it.
+    void EditorKeysHandle(int& keyCode, int shift);
+    // F3: FindTextLast again from FindAgainStart, without wrapping; message 2 at the end.
+    void FindAgain();
+    // Ctrl+F2: the tool panel after the open one, while the tray shows.
+    void PanelToolCycle();
+
 protected:
     void connectEvents() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(bool& cancel, int mode) override;
     void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool EditorKeyFilter(QObject* watched, QEvent* event);
     void TextInfoRefresh();
     // The box's font and the colour typing starts in, from the notes settings.
     void storedFontApply(tess::RichTextBox* box);
