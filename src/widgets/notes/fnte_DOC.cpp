@@ -87,9 +87,19 @@ std::optional<bool> selectionBulleted(const QTextDocument* doc, const QTextCurso
 
 }  // namespace
 
-NoteSpellBox::NoteSpellBox(RichTextBox* box) : SpellNote(box), m_box(box) {}
+NoteSpellBox::NoteSpellBox(RichTextBox* box) : SpellNote(box), m_box(box)
+{
+    connect(box->document(), &QTextDocument::contentsChanged, this, [this] { m_stale = true; });
+}
 
-QString NoteSpellBox::text() const { return m_box->Text(); }
+QString NoteSpellBox::text() const
+{
+    if (m_stale) {
+        m_text = m_box->Text();
+        m_stale = false;
+    }
+    return m_text;
+}
 
 fnte_DOC::fnte_DOC(fnte_IDX* frame) : Form(QStringLiteral("fnte_DOC"), kDesign), m_frame(frame) {}
 

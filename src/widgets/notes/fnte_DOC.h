@@ -18,7 +18,8 @@ inline bool EditorUpdating = false;
 // The last text searched with the find panel; F3 in a note searches it again.
 inline QString FindTextLast;
 
-// A note's rich-text box as the spell checker reads and sets it.
+// A note's rich-text box as the spell checker reads and sets it. The plain text is read
+// from the document once per change of its content, not once per step of a check.
 class NoteSpellBox : public SpellNote {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
 
 private:
     RichTextBox* m_box;
+    mutable QString m_text;
+    mutable bool m_stale = true;
 };
 
 }  // namespace tess
