@@ -335,8 +335,10 @@ void fnte_PRN::cboPRINTER_Click()
     if (name == e->printer().deviceName() && control<ListBox>(QStringLiteral("lstPAGES"))->ListCount() > 0)
         return;
     // The paper stays when the new printer takes it, else it is that printer's default.
-    if (!e->printer().selectPrinter(name))
+    if (!e->printer().selectPrinter(name)) {
+        printers->setText(e->printer().deviceName());  // the list shows the printer in use
         return;
+    }
     control<CommandButton>(QStringLiteral("btnSELECT"))->setEnabled(true);
     PrinterPaperFill();
     // The page may have changed with the printer: the preview is laid out for it.

@@ -324,6 +324,13 @@ TEST_F(PrintPanelsTest, PrinterChangeRefillsTheListAndKeepsThePaper)
         printers->setText("Label Writer");
         EXPECT_EQ(printer->paperCode(), 1);
         w->control<CommandButton>("btnSELECT")->Click();
+
+        // A printer gone since the list was filled leaves the printer as it was.
+        printer->queues.removeFirst();
+        printers->setText("Desk Laser");
+        EXPECT_EQ(printer->deviceName(), "Label Writer");
+        EXPECT_EQ(printers->Text(), "Label Writer");
+        EXPECT_EQ(printer->paperCode(), 1);
     });
     EXPECT_EQ(stored("Print Page Paper"), "1");
 }
