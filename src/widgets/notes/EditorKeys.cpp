@@ -8,6 +8,7 @@
 #include "forms/Control.h"
 #include "forms/Inputs.h"
 #include "forms/RichTextBox.h"
+#include "widgets/notes/FindPanel.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
@@ -188,9 +189,9 @@ constexpr const char* kSpacings[] = {"Single Spacing", "Double Spacing", "1.15 S
 // The tool panels in NoteTool order.
 constexpr const char* kToolPanels[] = {"pfrFIND", "pfrSPELL", "pfrTEXT", "pfrPICTURE", "pfrFONTS", "pfrPGRAPH"};
 
-// The note window and its frame as the table's target. Members of the note and handlers
-// of the frame that another part of the editor provides are called by name, and a call
-// that cannot be made does nothing.
+// The note window and its frame as the table's target. The panels' handlers and the
+// note's members that may be missing are called by name: a call that cannot be made does
+// nothing.
 class NoteKeyTarget : public EditorKeyTarget {
 public:
     NoteKeyTarget(fnte_DOC* note, fnte_IDX* frame) : m_note(note), m_frame(frame) {}
@@ -210,17 +211,17 @@ public:
             frame("cboPARBEFORE_Click");
             break;
         case EditorAction::SelectAll: note("TextSelectAll"); break;
-        case EditorAction::Bold: note("TextBoldToggle"); break;
-        case EditorAction::Italic: note("TextItalicToggle"); break;
-        case EditorAction::Underline: note("TextUnderlineToggle"); break;
+        case EditorAction::Bold: m_note->TextBoldToggle(); break;
+        case EditorAction::Italic: m_note->TextItalicToggle(); break;
+        case EditorAction::Underline: m_note->TextUnderlineToggle(); break;
         case EditorAction::Align: frame("optALIGN_Click", argument); break;
         case EditorAction::FindPanel:
             m_frame->NoteTool(0);
             if (auto* what = m_frame->findControl<ComboBox>(QStringLiteral("cboFINDWHAT")))
                 what->setText(m_note->rtbPAGEBOX()->SelText());
             break;
-        case EditorAction::IndentIncr: note("PageIndentIncr"); break;
-        case EditorAction::IndentDecr: note("PageIndentDecr"); break;
+        case EditorAction::IndentIncr: m_note->PageIndentIncr(); break;
+        case EditorAction::IndentDecr: m_note->PageIndentDecr(); break;
         case EditorAction::New: m_frame->DocumentNew(QString::fromLatin1(argument ? "Alt" : "Main")); break;
         case EditorAction::Open: m_frame->DocumentOpen(); break;
         case EditorAction::Print: m_frame->DocumentPrint(); break;
@@ -229,7 +230,7 @@ public:
                 m_frame->DocumentSaveMain(current->DocumentType(), current->Tag());
             break;
         case EditorAction::Close: m_frame->DocumentClose(); break;
-        case EditorAction::FormatRemove: note("FormatRemove"); break;
+        case EditorAction::FormatRemove: m_note->FormatRemove(); break;
         case EditorAction::Script: frame("optSCRIPT_Click", argument); break;
         case EditorAction::Bullets:
             if (auto* bullets = m_frame->findControl<CheckBox>(QStringLiteral("chkBULLETS")))

@@ -6,12 +6,14 @@
 #include "forms/RichTextBox.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/EditorKeys.h"
+#include "widgets/notes/FindPanel.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QTextEdit>
+#include <QTextList>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -217,6 +219,9 @@ TEST_F(EditorKeysOnANote, CtrlEnterTypesNoLineBreak)
     page()->select(3, 0);
     key(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(page()->Text(), "one");
+    EXPECT_NE(page()->cursor().currentList(), nullptr);  // the paragraph is bulleted
+    key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(page()->cursor().currentList(), nullptr);
     key(Qt::Key_Return);
     EXPECT_EQ(page()->Text(), "one\n");
 }
