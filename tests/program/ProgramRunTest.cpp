@@ -1,10 +1,11 @@
 // The program itself, run as a child process: ending on a termination signal as on Exit,
-// and starting without a display.
+// the X server going away, and starting without a display.
 #include "support/TestEnvironment.h"
 
 #include "platform/RegistryStore.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ TEST(ProgramRun, ATerminationSignalEndsTheProgramAsExitDoes)
         program.start(TESSARINE_PROGRAM, QStringList());
         ASSERT_TRUE(program.waitForStarted(10000));
         // The program has started once it saved what its start-up writes.
-        QTRY_VERIFY_WITH_TIMEOUT(settingOnDisk("mdb_SET\\Details", "Start-Show or Hide").has_value(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settingOnDisk("mdb_SET\\Details", "Start-Show or Hide").has_value(); }, 20000));
         {
             RegistryStore store(test::folders().config);
             store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Left");
@@ -95,4 +96,47 @@ TEST(ProgramRun, WithoutADisplayItSaysSoInOneLineAndEnds)
     EXPECT_FALSE(errors.contains(u'\n')) << errors.toStdString();
     EXPECT_TRUE(errors.contains("X11 or Wayland display")) << errors.toStdString();
     EXPECT_TRUE(errors.contains("xvfb-run")) << errors.toStdString();
+}
+
+// The X server going away ends the program from inside the toolkit; the exit still runs,
+// so the open widget's placement is saved.
+TEST(ProgramRun, TheXServerGoingAwayEndsTheProgramAsExitDoes)
+{
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (server.isEmpty())
+        GTEST_SKIP() << "no Xvfb";
+    QProcess display;
+    display.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    ASSERT_TRUE(display.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display.canReadLine(); }, 20000));
+    const QString number = QString::fromLatin1(display.readLine()).trimmed();
+    {
+        RegistryStore store(test::folders().config);
+        settingSet(store, "msg_WIZ\\Details", "Program-Choice", "8");
+        settingSet(store, "mdb_SET\\Details", "Start-Load-Calc", "True");
+        settingSet(store, "fclc_IDX\\Window", "Left", "1500");
+        settingSet(store, "fclc_IDX\\Window", "Top", "1800");
+        store.deleteValue(Hive::CurrentUser, kBase + "mdb_SET\\Details", "Start-Show or Hide");
+    }
+    QProcessEnvironment env = programEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", u':' + number);
+    env.remove("WAYLAND_DISPLAY");
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(TESSARINE_PROGRAM, QStringList());
+    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settingOnDisk("mdb_SET\\Details", "Start-Show or Hide").has_value(); }, 20000));
+    {
+        RegistryStore store(test::folders().config);
+        store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Left");
+        store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Top");
+    }
+    display.kill();
+    display.waitForFinished(10000);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(settingOnDisk("fclc_IDX\\Window", "Left"), "1500");
+    EXPECT_EQ(settingOnDisk("fclc_IDX\\Window", "Top"), "1800");
+    EXPECT_EQ(settingOnDisk("mdb_SET\\Details", "Start-Load-Calc"), "True");
 }
