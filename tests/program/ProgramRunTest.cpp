@@ -42,6 +42,37 @@ std::optional<QString> settingOnDisk(const QString& key, const QString& name)
     return value ? std::optional(value->toString()) : std::nullopt;
 }
 
+// Settings of a calculator open at the last exit, at a placement of its own.
+void calculatorOpenAtLastExit()
+{
+    RegistryStore store(test::folders().config);
+    settingSet(store, "msg_WIZ\\Details", "Program-Choice", "8");
+    settingSet(store, "mdb_SET\\Details", "Start-Load-Calc", "True");
+    settingSet(store, "fclc_IDX\\Window", "Left", "1500");
+    settingSet(store, "fclc_IDX\\Window", "Top", "1800");
+    store.deleteValue(Hive::CurrentUser, kBase + "mdb_SET\\Details", "Start-Show or Hide");
+}
+
+// Waits until the program has started (it has saved what its start-up writes), then
+// takes the calculator's placement out of the file: only the program's exit puts it back.
+bool startedWithPlacementForgotten()
+{
+    if (!QTest::qWaitFor([] { return settingOnDisk("mdb_SET\\Details", "Start-Show or Hide").has_value(); }, 20000))
+        return false;
+    RegistryStore store(test::folders().config);
+    store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Left");
+    store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Top");
+    return true;
+}
+
+void placementSavedExpect()
+{
+    EXPECT_EQ(settingOnDisk("fclc_IDX\\Window", "Left"), "1500");
+    EXPECT_EQ(settingOnDisk("fclc_IDX\\Window", "Top"), "1800");
+    // The widget was open at the end, so it opens again next time.
+    EXPECT_EQ(settingOnDisk("mdb_SET\\Details", "Start-Load-Calc"), "True");
+}
+
 }  // namespace
 
 // A widget's placement is saved by its unload; a termination signal runs the same exit as
@@ -51,33 +82,17 @@ TEST(ProgramRun, ATerminationSignalEndsTheProgramAsExitDoes)
 {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
-        {
-            RegistryStore store(test::folders().config);
-            settingSet(store, "msg_WIZ\\Details", "Program-Choice", "8");
-            settingSet(store, "mdb_SET\\Details", "Start-Load-Calc", "True");
-            settingSet(store, "fclc_IDX\\Window", "Left", "1500");
-            settingSet(store, "fclc_IDX\\Window", "Top", "1800");
-            store.deleteValue(Hive::CurrentUser, kBase + "mdb_SET\\Details", "Start-Show or Hide");
-        }
+        calculatorOpenAtLastExit();
         QProcess program;
         program.setProcessEnvironment(programEnvironment());
         program.start(TESSARINE_PROGRAM, QStringList());
         ASSERT_TRUE(program.waitForStarted(10000));
-        // The program has started once it saved what its start-up writes.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return settingOnDisk("mdb_SET\\Details", "Start-Show or Hide").has_value(); }, 20000));
-        {
-            RegistryStore store(test::folders().config);
-            store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Left");
-            store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Top");
-        }
+        ASSERT_TRUE(startedWithPlacementForgotten());
         ::kill(pid_t(program.processId()), signal);
         ASSERT_TRUE(program.waitForFinished(20000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
-        EXPECT_EQ(settingOnDisk("fclc_IDX\\Window", "Left"), "1500");
-        EXPECT_EQ(settingOnDisk("fclc_IDX\\Window", "Top"), "1800");
-        // The widget was open at the end, so it opens again next time.
-        EXPECT_EQ(settingOnDisk("mdb_SET\\Details", "Start-Load-Calc"), "True");
+        placementSavedExpect();
     }
 }
 
@@ -110,14 +125,7 @@ TEST(ProgramRun, TheXServerGoingAwayEndsTheProgramAsExitDoes)
     ASSERT_TRUE(display.waitForStarted(10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return display.canReadLine(); }, 20000));
     const QString number = QString::fromLatin1(display.readLine()).trimmed();
-    {
-        RegistryStore store(test::folders().config);
-        settingSet(store, "msg_WIZ\\Details", "Program-Choice", "8");
-        settingSet(store, "mdb_SET\\Details", "Start-Load-Calc", "True");
-        settingSet(store, "fclc_IDX\\Window", "Left", "1500");
-        settingSet(store, "fclc_IDX\\Window", "Top", "1800");
-        store.deleteValue(Hive::CurrentUser, kBase + "mdb_SET\\Details", "Start-Show or Hide");
-    }
+    calculatorOpenAtLastExit();
     QProcessEnvironment env = programEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("DISPLAY", u':' + number);
@@ -126,17 +134,10 @@ TEST(ProgramRun, TheXServerGoingAwayEndsTheProgramAsExitDoes)
     program.setProcessEnvironment(env);
     program.start(TESSARINE_PROGRAM, QStringList());
     ASSERT_TRUE(program.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settingOnDisk("mdb_SET\\Details", "Start-Show or Hide").has_value(); }, 20000));
-    {
-        RegistryStore store(test::folders().config);
-        store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Left");
-        store.deleteValue(Hive::CurrentUser, kBase + "fclc_IDX\\Window", "Top");
-    }
+    ASSERT_TRUE(startedWithPlacementForgotten());
     display.kill();
     display.waitForFinished(10000);
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(settingOnDisk("fclc_IDX\\Window", "Left"), "1500");
-    EXPECT_EQ(settingOnDisk("fclc_IDX\\Window", "Top"), "1800");
-    EXPECT_EQ(settingOnDisk("mdb_SET\\Details", "Start-Load-Calc"), "True");
+    placementSavedExpect();
 }
