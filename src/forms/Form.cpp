@@ -422,7 +422,7 @@ double Form::Height() const { return frameGeometry().height() * Twips::perPixelY
 void Form::setLeft(double twips) { Move(twips); }
 void Form::setTop(double twips) { Move(Left(), twips); }
 void Form::setWidth(double twips) { Move(Left(), Top(), twips); }
-void Form::setHeight(double twips) { Move(Left(), Top(), Width(), twips); }
+void Form::setHeight(double twips) { Move(Left(), Top(), std::nullopt, twips); }
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {

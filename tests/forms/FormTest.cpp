@@ -412,14 +412,15 @@ TEST_F(Forms, AnOuterSizeSetBeforeTheFirstShowIncludesTheFrame)
 {
     frm_DIALOG* f = form<frm_DIALOG>();
     f->Load();
-    f->Move(f->Left(), f->Top(), 3600, 2400);
+    const int clientWidth = f->client()->width();
+    f->setHeight(2400);
     f->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     if (f->frameGeometry().size() == f->size())
         GTEST_SKIP() << "this platform gives windows no frame";
     QTest::qWaitFor([&] { return f->Height() == 2400.0; }, 5000);
     EXPECT_EQ(f->Height(), 2400.0);
-    EXPECT_EQ(f->Width(), 3600);
+    EXPECT_EQ(f->client()->width(), clientWidth);  // only the height was set
     // Set again once framed, the size is right at once.
     f->setHeight(3000);
     EXPECT_EQ(f->Height(), 3000);
