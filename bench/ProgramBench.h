@@ -12,12 +12,14 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 namespace tess::bench {
 
 // main() of a benchmark of the whole program: fresh settings and program folders, the
-// application with the program's fonts and theme and the loaded store form, then the
-// benchmarks.
-inline int programBenchMain(int argc, char** argv)
+// application with the program's fonts and theme, what `prepare` sets up for the
+// benchmark (folders, hosts, locale), the loaded store form, then the benchmarks.
+inline int programBenchMain(int argc, char** argv, const std::function<void()>& prepare = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,6 +31,8 @@ inline int programBenchMain(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::registerApplicationFonts();
     ThemeSettingsLoad();
+    if (prepare)
+        prepare();
     form<mdb_STR>()->Load();
 
     benchmark::Initialize(&argc, argv);

@@ -2,16 +2,12 @@
 // image (the page is written atomically, as 24 bits per pixel), and a month switch of the
 // window with a drawn page (save, load, fill, layout) at two window sizes, with the
 // resident memory after 1 and after 200 switches.
-#include "dashboard/mdb_STR.h"
+#include "ProgramBench.h"
 #include "forms/EventLoop.h"
-#include "forms/FormRegistry.h"
-#include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
-#include "theme/ThemeSettings.h"
 #include "widgets/drawing/CalendarPage.h"
 #include "widgets/drawing/fcln_IDX.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -132,22 +128,6 @@ BENCHMARK(BM_MonthSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    QTemporaryDir home;
-    qputenv("TESSARINE_CONFIG", config.path().toUtf8());
-    qputenv("TESSARINE_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Fonts::registerApplicationFonts();
-    ThemeSettingsLoad();
-    QDir().mkpath(ProgramFolder::path() + QStringLiteral("/calendar"));
-    form<mdb_STR>()->Load();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FormRegistry::destroyAll();
-    return 0;
+    return tess::bench::programBenchMain(
+        argc, argv, [] { QDir().mkpath(ProgramFolder::path() + QStringLiteral("/calendar")); });
 }

@@ -4,35 +4,24 @@
 // body (gradient and text); the countdown's tick; the idle CPU of the whole program with each
 // widget open, at rest and running, beside none open; and how far the shown values stray from
 // the clock over 60 s of running with every core busy and the event loop blocked for 5 s.
+#include "ProgramBench.h"
 #include "core/ProgramGlobals.h"
 #include "core/SettingsStore.h"
 #include "dashboard/mdb_IDX.h"
-#include "dashboard/mdb_STR.h"
-#include "forms/FormRegistry.h"
 #include "forms/WallClock.h"
 #include "platform/BootClock.h"
-#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
 #include "theme/GradientPainter.h"
 #include "theme/ThemeColors.h"
-#include "theme/ThemeSettings.h"
 #include "widgets/time/CountdownSteps.h"
 #include "widgets/time/StopwatchCount.h"
 #include "widgets/time/falc_IDX.h"
 #include "widgets/time/fstw_IDX.h"
 #include "widgets/time/ftim_IDX.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
-#include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <atomic>
 #include <thread>
@@ -41,14 +30,6 @@
 using namespace tess;
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void storeStyle(const char* name, const char* text)
 {
@@ -233,16 +214,8 @@ void BM_IdleCpu(benchmark::State& state)
             countdown->lblBTNSTART_Click();
         open = countdown;
     }
-    for (auto _ : state) {
-        QApplication::processEvents();
-        const double before = cpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        QEventLoop loop;
-        QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["cpu_percent"] = 100.0 * (cpuSeconds() - before) / (double(wall.elapsed()) / 1000.0);
-    }
+    for (auto _ : state)
+        state.counters["cpu_percent"] = bench::idleCpuPercent(60);
     if (open)
         open->Unload();
 }
@@ -297,23 +270,8 @@ BENCHMARK(BM_RunningAccuracy)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    QTemporaryDir home;
-    qputenv("TESSARINE_CONFIG", config.path().toUtf8());
-    qputenv("TESSARINE_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ProgramGlobalsSet();
-    Fonts::registerApplicationFonts();
-    ThemeSettingsLoad();
-    form<mdb_STR>()->Load();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FormRegistry::destroyAll();
-    return 0;
+    return tess::bench::programBenchMain(argc, argv, [] {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ProgramGlobalsSet();
+    });
 }

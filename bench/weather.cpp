@@ -4,21 +4,15 @@
 // combo box against QComboBox::addItems of the same names; and the CPU the idle program
 // takes over 60 s with the weather widget open (its parse timer running on a held feed)
 // against a widget window that carries only the frame.
-#include "IdleCpu.h"
-#include "dashboard/mdb_STR.h"
-#include "forms/FormRegistry.h"
+#include "ProgramBench.h"
 #include "forms/Inputs.h"
-#include "platform/Fonts.h"
-#include "theme/ThemeSettings.h"
 #include "widgets/weather/WeatherFeed.h"
 #include "widgets/weather/WeatherLocations.h"
 #include "widgets/weather/fwth_IDX.h"
 #include "widgets/weather/fwth_SET.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <benchmark/benchmark.h>
 
@@ -136,23 +130,6 @@ BENCHMARK(BM_IdleCpu)->Args({1, 60})->Args({0, 60})->ArgNames({"weather", "secon
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    QTemporaryDir home;
-    qputenv("TESSARINE_CONFIG", config.path().toUtf8());
-    qputenv("TESSARINE_HOME", home.path().toUtf8());
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Fonts::registerApplicationFonts();
-    ThemeSettingsLoad();
     // No feed host: a refused local port, so no download leaves the machine.
-    WeatherFeedHost = QStringLiteral("http://127.0.0.1:9");
-    form<mdb_STR>()->Load();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FormRegistry::destroyAll();
-    return 0;
+    return tess::bench::programBenchMain(argc, argv, [] { WeatherFeedHost = QStringLiteral("http://127.0.0.1:9"); });
 }

@@ -2,6 +2,7 @@
 
 #include "forms/DesignTable.h"
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -12,12 +13,36 @@ namespace tess {
 
 class Form;
 
+// What sets one caption-less dialog's chrome apart from another's.
+struct DialogChrome {
+    QString title;
+    // The comma-separated tab captions.
+    QString tabs;
+    QSizeF strip;
+    double closeLeft = 0;
+    // The title label sits left of the visible area: the tab caption is the heading.
+    QRectF titleLabel{-2400, 120, 1695, 375};
+    QRectF icon{120, 120, 195, 195};
+    // The icon's picture; none when the load sets it.
+    QString iconPicture;
+};
+
 // The controls a caption-less dialog's design begins with: the side bar shpSIDE along the
-// top edge, the title label lttTITLE (left of the visible area: the tab caption is the
-// heading), the tab strip pagSETTINGS of that size with the comma-separated tabs, the icon
+// top edge, the title label lttTITLE, the tab strip pagSETTINGS with its tabs, the icon
 // imgICON at the top left and the close button picCLOSE at `closeLeft`.
-void DialogChromeDesign(std::vector<ControlDesign>& controls, const QString& title, const QString& tabs, QSizeF strip,
-                        double closeLeft);
+void DialogChromeDesign(std::vector<ControlDesign>& controls, const DialogChrome& chrome);
+
+// The buttons every settings dialog has: "Cancel" (btnCANCEL) and the close button
+// picCLOSE unload it, `saveButton` runs `save`, a click on the tab strip runs `tabClick`
+// (when given) with the tab's caption, and the title and the strip drag it
+// (DialogDragConnect). Call it from the dialog's connectEvents.
+void DialogButtonsConnect(Form* dialog, const QString& saveButton, const std::function<void()>& save,
+                          const std::function<void(const QString&)>& tabClick = {});
+
+// The dialog theme on a settings dialog (DialogThemeApply): its panel colour goes to the
+// tab strip's page and to every control of the given names, array elements included.
+// Returns the panel colour.
+qint32 DialogPanelApply(Form* dialog, std::initializer_list<const char*> panelColoured);
 
 // The last step of a caption-less dialog's load: its tab strip pagSETTINGS takes the
 // caption font (the name only when one is given; the size as a whole number), is

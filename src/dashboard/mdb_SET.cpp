@@ -1,6 +1,5 @@
 #include "dashboard/mdb_SET.h"
 
-#include "controls/uctl_PAG.h"
 #include "core/Numbers.h"
 #include "core/ProgramIcon.h"
 #include "core/SettingsStore.h"
@@ -8,7 +7,6 @@
 #include "core/mlib_FNT.h"
 #include "dashboard/DialogSetup.h"
 #include "dashboard/WebcamRefresh.h"
-#include "theme/DialogTheme.h"
 
 namespace tess {
 namespace {
@@ -56,7 +54,8 @@ DesignTable makeDesign()
     DesignTable d{.window = {.caption = "", .clientWidth = 7245, .clientHeight = 5430, .captionless = true,
                              .showInTaskbar = false, .font = {"Tahoma", 8.25}}};
     auto& c = d.controls;
-    DialogChromeDesign(c, QStringLiteral("General Settings"), kGeneralTab, QSizeF(7575, 4335), 6480);
+    DialogChromeDesign(c, {.title = QStringLiteral("General Settings"), .tabs = kGeneralTab, .strip = {7575, 4335},
+                           .closeLeft = 6480});
 
     c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .left = 0, .top = 480, .width = 6855, .height = 3495,
                  .borderStyle = 0});
@@ -107,11 +106,9 @@ mdb_SET::mdb_SET() : Form(QStringLiteral("mdb_SET"), design()) {}
 
 void mdb_SET::connectEvents()
 {
-    on("btnOK", &CommandButton::Click, &mdb_SET::btnOK_Click);
-    on("btnCANCEL", &CommandButton::Click, &mdb_SET::btnCANCEL_Click);
-    on("picCLOSE", &Control::Click, &mdb_SET::picCLOSE_Click);
-    on("pagSETTINGS", &uctl_PAG::Click, &mdb_SET::pagSETTINGS_Click);
-    DialogDragConnect(this);
+    DialogButtonsConnect(
+        this, QStringLiteral("btnOK"), [this] { btnOK_Click(); },
+        [this](const QString& caption) { pagSETTINGS_Click(caption); });
 }
 
 void mdb_SET::Form_Load()
@@ -122,14 +119,9 @@ void mdb_SET::Form_Load()
         control<CheckBox>(o.box)->setValue(
             checkValue(RegistryValueGet(Hive::CurrentUser, optionsKey(), o.valueName, o.defaultText)));
 
-    const qint32 panel = DialogThemeApply(this).toInt();
-    if (auto* strip = findControl<uctl_PAG>(QStringLiteral("pagSETTINGS")))
-        strip->setColorTabPage(panel);
-    for (const char* name : {"picGEN", "pfrWEBCAM"})
-        control(name)->setBackColor(panel);
+    const qint32 panel = DialogPanelApply(this, {"picGEN", "pfrWEBCAM", "chkPLAYLAST"});
     for (const Option& o : kOptions)
         control(o.box)->setBackColor(panel);
-    control("chkPLAYLAST")->setBackColor(panel);
 
     auto* interval = control<ComboBox>("cboINTERVAL");
     interval->Clear();

@@ -26,8 +26,6 @@ protected:
 
 private:
     void btnOK_Click();
-    void btnCANCEL_Click() { Unload(); }
-    void picCLOSE_Click() { Unload(); }
     void pagSETTINGS_Click(const QString& caption);
 };
 

@@ -29,7 +29,7 @@ DesignTable makeDesign()
     DesignTable d{.window = {.caption = "", .clientWidth = 6495, .clientHeight = 5655, .captionless = true,
                              .showInTaskbar = false, .font = {"Tahoma", 8.25}}};
     auto& c = d.controls;
-    DialogChromeDesign(c, QStringLiteral("Dictionary Tool"), kDictionaryTab, {6855, 4920}, 0);
+    DialogChromeDesign(c, {.title = QStringLiteral("Dictionary Tool"), .tabs = kDictionaryTab, .strip = {6855, 4920}});
     c.push_back({.kind = Kind::Custom, .name = "dlgFILE", .visible = false, .create = CommonDialog::create});
 
     c.push_back({.kind = Kind::PictureBox, .name = "pfrDICT", .left = 120, .top = 570, .width = 6255,

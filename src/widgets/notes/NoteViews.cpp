@@ -35,6 +35,10 @@ QStringList NotesEditorViewsRender(const QString& folder)
     shoot(QStringLiteral("fnte_IDX-note.png"));
     editor->NoteTool(4);
     shoot(QStringLiteral("fnte_IDX-panel.png"));
+    editor->NoteTool(1);
+    editor->btnSETT_Click();
+    shoot(QStringLiteral("fnte_IDX-spell.png"));
+    editor->btnSETT_Click();
     if (fnte_DOC* note = editor->currentNote())
         note->setDocumentEdited(false);
     editor->Unload();

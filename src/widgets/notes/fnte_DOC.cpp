@@ -152,6 +152,14 @@ void fnte_DOC::Form_QueryUnload(bool& cancel, int mode)
         cancel = true;
 }
 
+// The box itself goes later with the window's controls; the spell checker must see at
+// once that the note is gone, so a check of it ends.
+void fnte_DOC::Form_Unload(bool& cancel)
+{
+    Q_UNUSED(cancel)
+    delete m_spellBox.data();
+}
+
 void fnte_DOC::Form_Resize()
 {
     if (RichTextBox* box = findControl<RichTextBox>(QStringLiteral("rtbPAGEBOX")))

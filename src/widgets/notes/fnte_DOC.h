@@ -93,6 +93,7 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(bool& cancel, int mode) override;
+    void Form_Unload(bool& cancel) override;
 
 private:
     void TextInfoRefresh();

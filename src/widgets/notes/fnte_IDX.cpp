@@ -21,6 +21,7 @@
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+#include "widgets/notes/SpellPanel.h"
 #include "widgets/notes/TrayScroll.h"
 #include "widgets/notes/fnte_DOC.h"
 
@@ -146,6 +147,7 @@ DesignTable makeDesign()
     for (const PanelDesign& p : kPanels)
         c.push_back({.kind = Kind::PictureBox, .name = p.name, .container = "pfrPANELTRAY", .width = p.width,
                      .height = p.height, .borderStyle = 0, .visible = false});
+    SpellPanelDesign(c);
     return d;
 }
 
@@ -202,6 +204,7 @@ void fnte_IDX::connectEvents()
         });
     on("vsbPANELS", &ScrollBar::Scroll, &fnte_IDX::vsbPANELS_Scroll);
     on("vsbPANELS", &ScrollBar::Change, &fnte_IDX::vsbPANELS_Scroll);
+    SpellPanelConnect();
 }
 
 void fnte_IDX::Form_Load()
@@ -411,6 +414,8 @@ void fnte_IDX::Form_Unload(bool& cancel)
 
 bool fnte_IDX::eventFilter(QObject* watched, QEvent* event)
 {
+    if (spellPanelKeyUp(watched, event))
+        return true;
     // A note's own close box: the note closes as the toolbar's close command closes it.
     if (event->type() == QEvent::Close) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {

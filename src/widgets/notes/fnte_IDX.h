@@ -70,6 +70,16 @@ public:
     // bar scrolls by the bar's value; otherwise the bar hides and every panel sits at top 0.
     Q_INVOKABLE void vsbPANELS_Scroll();
 
+    // The spell panel (SpellPanel.cpp). Settings come from the store at the frame's load
+    // and go back to it only by "&Update Settings".
+    Q_INVOKABLE void SpellSettingsLoad();
+    Q_INVOKABLE void btnSPELLRCHK_Click();
+    Q_INVOKABLE void btnCHANGE_Click();
+    Q_INVOKABLE void btnIGNORE_Click();
+    Q_INVOKABLE void btnINCLUDE_Click();
+    Q_INVOKABLE void btnSETT_Click();
+    Q_INVOKABLE void btnSETTINGSAPPLY_Click();
+
     // While set, the closing sequence closes the notes and closing the last note opens
     // no new one.
     bool EditorClosing = false;
@@ -131,6 +141,15 @@ private:
     void UiColorsApply();
     void stripResized(tess::Control* strip);
     void subWindowActivated(QMdiSubWindow* window);
+
+    // The spell panel's own handlers (SpellPanel.cpp).
+    void SpellPanelConnect();
+    bool spellPanelKeyUp(QObject* watched, QEvent* event);
+    void SpellFirstSuggestion();
+    void lstSUGGESTIONS_Click();
+    void lstSUGGESTIONS_DblClick();
+    void rtbUNKNOWN_Click();
+    void txtSUGG_KeyUp(int keyCode);
 
     // The document layer's own steps (NoteDocuments.cpp).
     fnte_DOC* DocumentCreate(const QString& type);

@@ -1,7 +1,5 @@
 #include "widgets/notes/fnte_SET.h"
 
-#include "controls/uctl_BTN.h"
-#include "controls/uctl_PAG.h"
 #include "core/ListFunctions.h"
 #include "core/Numbers.h"
 #include "core/ProgramIcon.h"
@@ -11,15 +9,12 @@
 #include "dashboard/DialogSetup.h"
 #include "dashboard/mdb_STR.h"
 #include "platform/SystemColors.h"
-#include "theme/DialogTheme.h"
 
 using namespace tess;
 
 namespace {
 
 constexpr qint32 kWindowText = qint32(0x80000008);
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
 
 const QString kRichType = QStringLiteral("Rich Text Paper (rtf)");
 const QString kPlainType = QStringLiteral("Plain Text Note (txt)");
@@ -31,16 +26,12 @@ DesignTable makeDesign()
     DesignTable d{.window = {.caption = "", .clientWidth = 6660, .clientHeight = 5895, .captionless = true,
                              .showInTaskbar = false, .font = {"Tahoma", 8.25}, .keyPreview = true}};
     auto& c = d.controls;
-    c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .width = 9615, .height = 135, .backStyle = 1,
-                 .borderStyle = 0});
-    c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2160, .top = 120, .width = 1335, .height = 375,
-                 .caption = "Note Settings", .font = FontDesign{"Trebuchet MS", 9.75, true}, .backStyle = 0});
-    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 6660, .height = 4575,
-                 .caption = "Notes Settings", .create = uctl_PAG::create});
-    c.push_back({.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 0, .width = 195, .height = 195,
-                 .stretch = true});
-    c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .left = 5895, .top = 0, .width = 645, .height = 255,
-                 .create = uctl_BTN::create});
+    DialogChromeDesign(c, {.title = QStringLiteral("Note Settings"),
+                           .tabs = QStringLiteral("Notes Settings"),
+                           .strip = {6660, 4575},
+                           .closeLeft = 5895,
+                           .titleLabel = {-2160, 120, 1335, 375},
+                           .icon = {120, 0, 195, 195}});
 
     c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .left = 0, .top = 480, .width = 6015, .height = 3975,
                  .borderStyle = 0});
@@ -113,14 +104,11 @@ qint32 fnte_SET::StoredColorRead(const QString& text)
 
 void fnte_SET::connectEvents()
 {
-    on("btnOK", &CommandButton::Click, &fnte_SET::btnOK_Click);
-    on("btnCANCEL", &CommandButton::Click, &fnte_SET::btnCANCEL_Click);
-    on("picCLOSE", &Control::Click, &fnte_SET::btnCANCEL_Click);
+    DialogButtonsConnect(this, QStringLiteral("btnOK"), [this] { btnOK_Click(); });
     on("btnCOLORBAR", &CommandButton::Click, &fnte_SET::btnCOLORBAR_Click);
     on("picCOLORBAR", &Control::Click, &fnte_SET::btnCOLORBAR_Click);
     on("cboFONTNAMETEXT", &Control::Click, &fnte_SET::PreviewRefresh);
     on("cboFONTSIZETEXT", &Control::Click, &fnte_SET::PreviewRefresh);
-    DialogDragConnect(this);
 }
 
 void fnte_SET::Form_Load()
@@ -146,11 +134,7 @@ void fnte_SET::Form_Load()
     types->setText(stored("Document Type", kRichType));
 
     control<Image>("imgICON")->setPicture(ProgramIcon().pixmap(16));
-    const qint32 panel = DialogThemeApply(this).toInt();
-    if (auto* strip = findControl<uctl_PAG>(QStringLiteral("pagSETTINGS")))
-        strip->setColorTabPage(panel);
-    control("picGEN")->setBackColor(panel);
-    control("btnCOLORBAR")->setBackColor(panel);
+    DialogPanelApply(this, {"picGEN", "btnCOLORBAR"});
     DialogTabStripReady(this, control("lblFONTSCOLTEXT")->FontName(), control("btnCANCEL")->FontSize());
 
     m_loaded = true;
@@ -197,14 +181,7 @@ void fnte_SET::btnOK_Click()
 // Enter saves and Esc cancels wherever the focus is.
 void fnte_SET::Form_KeyDown(int& keyCode, int shift)
 {
-    Q_UNUSED(shift)
-    if (keyCode == kKeyEnter) {
-        keyCode = 0;
-        btnOK_Click();
-    } else if (keyCode == kKeyEscape) {
-        keyCode = 0;
-        btnCANCEL_Click();
-    }
+    DialogDefaultKeys(keyCode, shift, [this] { btnOK_Click(); }, [this] { Unload(); });
 }
 
 void fnte_SET::Form_MouseMove(int button, int shift, double x, double y)

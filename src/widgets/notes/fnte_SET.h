@@ -25,7 +25,6 @@ protected:
 
 private:
     void btnOK_Click();
-    void btnCANCEL_Click() { Unload(); }
     void btnCOLORBAR_Click();
     void PreviewRefresh();
 

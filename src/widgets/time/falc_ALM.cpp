@@ -1,7 +1,6 @@
 #include "widgets/time/falc_ALM.h"
 
 #include "controls/CommonDialog.h"
-#include "controls/uctl_BTN.h"
 #include "controls/uctl_PAG.h"
 #include "core/RegistryTextFit.h"
 #include "core/SettingsStore.h"
@@ -27,16 +26,12 @@ DesignTable makeDesign()
     DesignTable d{.window = {.caption = "", .clientWidth = 9270, .clientHeight = 4590, .captionless = true,
                              .showInTaskbar = false, .font = {"Tahoma", 8.25}, .keyPreview = true}};
     auto& c = d.controls;
-    c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,
-                 .backStyle = 1, .borderStyle = 0});
-    c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2400, .top = 120, .width = 1695, .height = 375,
-                 .caption = "Alarm Settings", .font = FontDesign{"Trebuchet MS", 9.75, true}, .backStyle = 0});
-    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 10005, .height = 3495,
-                 .caption = "Alarm 1,Alarm 2,Alarm 3,Alarm 4,Alarm 5,Alarm 6", .create = uctl_PAG::create});
-    c.push_back({.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 120, .width = 240, .height = 240,
-                 .stretch = true, .picture = ":/icons/apps/0.png"});
-    c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .left = 8520, .top = 0, .width = 645, .height = 255,
-                 .create = uctl_BTN::create});
+    DialogChromeDesign(c, {.title = QStringLiteral("Alarm Settings"),
+                           .tabs = QStringLiteral("Alarm 1,Alarm 2,Alarm 3,Alarm 4,Alarm 5,Alarm 6"),
+                           .strip = {10005, 3495},
+                           .closeLeft = 8520,
+                           .icon = {120, 120, 240, 240},
+                           .iconPicture = QStringLiteral(":/icons/apps/0.png")});
 
     int tab = 0;
     const FontDesign bold{"Tahoma", 8.25, true};
@@ -102,13 +97,11 @@ void falc_ALM::connectEvents()
 {
     onArray("chkSET", &Control::Click, &falc_ALM::chkSET_Click);
     onArray("txtMESSAGE", &TextBox::Change, &falc_ALM::txtMESSAGE_Change);
-    on("pagSETTINGS", &uctl_PAG::Click, &falc_ALM::pagSETTINGS_Click);
-    on("btnSAVE", &CommandButton::Click, &falc_ALM::btnSAVE_Click);
-    on("btnCANCEL", &CommandButton::Click, &falc_ALM::btnCANCEL_Click);
-    on("picCLOSE", &Control::Click, &falc_ALM::picCLOSE_Click);
     on("btnBROWSE", &CommandButton::Click, &falc_ALM::btnBROWSE_Click);
     on("btnTEST", &CommandButton::Click, &falc_ALM::btnTEST_Click);
-    DialogDragConnect(this);
+    DialogButtonsConnect(
+        this, QStringLiteral("btnSAVE"), [this] { btnSAVE_Click(); },
+        [this](const QString& caption) { pagSETTINGS_Click(caption); });
 }
 
 // The design places every row on the first page; row i goes to page i, keeping its place.
@@ -132,16 +125,10 @@ void falc_ALM::Form_Load()
     rowsOnTheirPages();
     FormFontsApply(this);
 
-    const qint32 panel = DialogThemeApply(this).toInt();
-    if (auto* strip = findControl<uctl_PAG>(QStringLiteral("pagSETTINGS"))) {
+    if (auto* strip = findControl<uctl_PAG>(QStringLiteral("pagSETTINGS")))
         strip->setTabFontName(control("lblMESG", 0)->FontName());
-        strip->setColorTabPage(panel);
-    }
-    for (const char* name : {"fraAUDIO", "picALARM", "btnTEST", "btnBROWSE"})
-        control(name)->setBackColor(panel);
-    for (const char* name : {"picALARMS", "optAUDIO", "chkSET", "cboTIME", "txtMESSAGE"})
-        for (Control* c : controls(name))
-            c->setBackColor(panel);
+    DialogPanelApply(this, {"fraAUDIO", "picALARM", "btnTEST", "btnBROWSE", "picALARMS", "optAUDIO", "chkSET",
+                            "cboTIME", "txtMESSAGE"});
 
     for (int i = 0; i < kAlarmPresetCount; ++i)
         AlarmRowLoad(i, control<CheckBox>("chkSET", i), control<ComboBox>("cboTIME", i),

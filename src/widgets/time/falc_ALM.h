@@ -30,8 +30,6 @@ private:
     void txtMESSAGE_Change(int index);
     void pagSETTINGS_Click(const QString& caption);
     void btnSAVE_Click();
-    void btnCANCEL_Click() { Unload(); }
-    void picCLOSE_Click() { Unload(); }
     void btnBROWSE_Click();
     void btnTEST_Click();
 };

@@ -33,7 +33,7 @@ DesignTable clockDesign()
     grip.width = grip.height = ClockLayout::GripSize;
     grip.font = FontDesign{"Marlett", 12};
     auto& c = d.controls;
-    c.push_back({.kind = Kind::Timer, .name = "tmrCLOCK", .enabled = false, .interval = 55});
+    c.push_back({.kind = Kind::Timer, .name = "tmrCLOCK", .interval = 55});
     c.push_back({.kind = Kind::Label, .name = "lblBARDATE", .container = "pfrBAR", .left = ClockLayout::DateLeft,
                  .top = 60, .font = FontDesign{"Tahoma", 9.75}, .backStyle = 0, .autoSize = true});
     c.push_back({.kind = Kind::Shape, .name = "shpTBBAR", .container = "pfrBAR", .backStyle = 1, .visible = false});
@@ -104,7 +104,7 @@ void falc_IDX::Form_Load()
     m_shownSecond = {};
     m_laidOut = {};
     WindowPositionLoad(this, true);
-    tickRun();
+    control<Timer>("tmrCLOCK")->followClock(1000);
     Form_Activate();
 }
 
@@ -134,25 +134,6 @@ void falc_IDX::GripMouseDown(int button, int shift, double x, double y) { Form_M
 
 void falc_IDX::Form_MouseMove(int, int, double, double) { ClockRefresh(); }
 
-void falc_IDX::showEvent(QShowEvent* event)
-{
-    WidgetForm::showEvent(event);
-    tickRun();
-    ClockRefresh();
-}
-
-void falc_IDX::hideEvent(QHideEvent* event)
-{
-    WidgetForm::hideEvent(event);
-    tickRun();
-}
-
-void falc_IDX::tickRun()
-{
-    if (auto* tick = findControl<Timer>(QStringLiteral("tmrCLOCK")))
-        tick->setEnabled(isVisible());
-}
-
 void falc_IDX::WidgetLayout() { layoutWhenChanged(); }
 
 void falc_IDX::screenWidthCheck(double x)
@@ -176,6 +157,8 @@ void falc_IDX::ClockRefresh()
     if (!isVisible() && m_shownSecond.isValid())
         return;
     const ClockStyle& style = m_style.get();
+    if (auto* tick = findControl<Timer>(QStringLiteral("tmrCLOCK")))
+        tick->followClock(style.secondsShown ? 1000 : 60000);
     const QDateTime now = WallClockNow();
     const QDateTime second = now.addMSecs(-now.time().msec());
     if (second == m_shownSecond && style == m_shownStyle)

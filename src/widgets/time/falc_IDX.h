@@ -2,6 +2,7 @@
 
 #include "core/ClockText.h"
 #include "core/DateTimeFormat.h"
+#include "core/SettingsCache.h"
 #include "theme/WidgetForm.h"
 
 #include <QDateTime>
@@ -11,14 +12,14 @@
 // minutes, with the seconds and the AM/PM designator in two small labels beside them;
 // classic: one line), the date on the bar, and two bar buttons that open the alarm editor
 // and the clock settings dialog. What it shows follows the six style values of
-// "falc_SET\Details" (core/ClockText.h), read from the settings in memory, so a change made
-// anywhere shows at the next tick.
+// "falc_SET\Details" (core/ClockText.h), worked out again only after a setting changed.
 //
-// The tick runs every 55 ms while the window shows, and once at once when it is shown; not
-// at all while the window is hidden. A tick that finds the second and the style as last
-// shown stops there;
-// otherwise it writes only the captions that differ and lays the window out only when a
-// layout input changed (inner size, style, theme fonts, a label's size).
+// The tick follows the wall clock: it wakes right after each new second (each new minute
+// when no seconds are shown), at once when the window is shown and after a setting changed
+// anywhere, and not at all while the window is hidden. A tick that finds the second and
+// the style as last shown stops there; otherwise it writes only the captions that differ
+// and lays the window out only when a layout input changed (inner size, style, theme fonts,
+// a label's size).
 class falc_IDX : public tess::WidgetForm {
     Q_OBJECT
 public:
@@ -45,12 +46,8 @@ protected:
     void Form_MouseMove(int button, int shift, double x, double y) override;
     void WidgetLayout() override;
     void GripMouseDown(int button, int shift, double x, double y) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    // The tick runs while the window shows.
-    void tickRun();
     // What the layout depends on; the layout runs again only when one of them changed.
     struct LayoutInputs {
         QSizeF inner;
@@ -73,7 +70,7 @@ private:
     void lblALARM_Click();
     void lblSETTINGS_Click();
 
-    struct StyleCache { tess::ClockStyle s; const tess::ClockStyle& get() { s = tess::ClockStyleRead(); return s; } } m_style;
+    tess::SettingsCache<tess::ClockStyle> m_style{tess::ClockStyleRead};
     tess::DateTimeFormat m_format;
     // The second and style last shown; none before the first tick after load.
     QDateTime m_shownSecond;

@@ -1,12 +1,10 @@
 #include "widgets/time/falc_SET.h"
 
-#include "controls/uctl_PAG.h"
 #include "core/ClockText.h"
 #include "core/SettingsStore.h"
 #include "core/WindowBehaviour.h"
 #include "core/mlib_FNT.h"
 #include "dashboard/DialogSetup.h"
-#include "theme/DialogTheme.h"
 #include "theme/WidgetTheme.h"
 #include "widgets/time/falc_IDX.h"
 
@@ -15,8 +13,6 @@ using namespace tess;
 namespace {
 
 const QString kDateTab = QStringLiteral("Date Settings");
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
 // The store reads back no value longer than this (UTF-8 bytes); a longer pattern would
 // come back as the default.
 constexpr qsizetype kStoredBytes = 254;
@@ -57,18 +53,14 @@ constexpr TimeCheck kTimeChecks[] = {
     {"chk24HR", "Use the 24 &Hour Clock", 2160, "Style-24Hour"},
 };
 
-// Controls that take the dialog's panel colour.
-constexpr const char* kPanelColoured[] = {"pfrTIMEDISP", "pfrDATEDISP", "optSTYLEMOD", "optSTYLECLASS",
-                                          "optDATESYS",  "optDATECUST", "chkSECS",     "chkAMPM",
-                                          "chk24HR"};
-
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Clock Settings", .clientWidth = 7380, .clientHeight = 5190,
                              .captionless = true, .showInTaskbar = false, .font = {"Tahoma", 8.25},
                              .keyPreview = true}};
     auto& c = d.controls;
-    DialogChromeDesign(c, QStringLiteral("Clock Settings"), "Clock Settings," + kDateTab, QSizeF(7575, 4335), 6615);
+    DialogChromeDesign(c, {.title = QStringLiteral("Clock Settings"), .tabs = "Clock Settings," + kDateTab,
+                           .strip = {7575, 4335}, .closeLeft = 6615});
 
     const FontDesign bold{"Tahoma", 8.25, true};
     int tab = 0;
@@ -134,11 +126,9 @@ void falc_SET::connectEvents()
     on("optDATECUST", &Control::Click, &falc_SET::optDATECUST_Click);
     on("txtCUSTOM", &TextBox::Change, &falc_SET::txtCUSTOM_Change);
     on("txtCUSTOM", &Control::MouseDown, [this](int, int, double, double) { txtCUSTOM_Click(); });
-    on("btnSAVE", &CommandButton::Click, &falc_SET::btnSAVE_Click);
-    on("btnCANCEL", &CommandButton::Click, &falc_SET::btnCANCEL_Click);
-    on("picCLOSE", &Control::Click, &falc_SET::picCLOSE_Click);
-    on("pagSETTINGS", &uctl_PAG::Click, &falc_SET::pagSETTINGS_Click);
-    DialogDragConnect(this);
+    DialogButtonsConnect(
+        this, QStringLiteral("btnSAVE"), [this] { btnSAVE_Click(); },
+        [this](const QString& caption) { pagSETTINGS_Click(caption); });
 }
 
 void falc_SET::Form_Load()
@@ -146,11 +136,8 @@ void falc_SET::Form_Load()
     FormFontsApply(this);
     control<Image>("imgICON")->setPicture(form<falc_IDX>()->windowIcon().pixmap(16));
 
-    const qint32 panel = DialogThemeApply(this).toInt();
-    for (const char* name : kPanelColoured)
-        control(QString::fromLatin1(name))->setBackColor(panel);
-    if (auto* strip = findControl<uctl_PAG>(QStringLiteral("pagSETTINGS")))
-        strip->setColorTabPage(panel);
+    DialogPanelApply(this, {"pfrTIMEDISP", "pfrDATEDISP", "optSTYLEMOD", "optSTYLECLASS", "optDATESYS", "optDATECUST",
+                            "chkSECS", "chkAMPM", "chk24HR"});
 
     // Each control set from the store runs its handler when its state changes.
     const auto choose = [this](const char* on, const char* off, bool first) {
@@ -168,15 +155,9 @@ void falc_SET::Form_Load()
     pagSETTINGS_Click(QStringLiteral("0"));
 }
 
-void falc_SET::Form_KeyDown(int& keyCode, int)
+void falc_SET::Form_KeyDown(int& keyCode, int shift)
 {
-    if (keyCode == kKeyEnter) {
-        keyCode = 0;
-        btnSAVE_Click();
-    } else if (keyCode == kKeyEscape) {
-        keyCode = 0;
-        btnCANCEL_Click();
-    }
+    DialogDefaultKeys(keyCode, shift, [this] { btnSAVE_Click(); }, [this] { Unload(); });
 }
 
 void falc_SET::Form_MouseMove(int button, int, double, double) { FormDragStart(this, button); }

@@ -39,8 +39,6 @@ private:
     void txtCUSTOM_Change();
     void txtCUSTOM_Click();
     void btnSAVE_Click();
-    void btnCANCEL_Click() { Unload(); }
-    void picCLOSE_Click() { btnCANCEL_Click(); }
     void pagSETTINGS_Click(const QString& caption);
 
     // A time option was applied: the clock is re-themed and laid out again.

@@ -2,6 +2,7 @@
 
 #include "support/QtPrinters.h"
 #include "forms/WallClock.h"
+#include "platform/SettingsChanges.h"
 #include "widgets/time/falc_IDX.h"
 
 #include <QEvent>
@@ -135,10 +136,42 @@ TEST_F(ClockWindowTest, AStoreChangeShowsAtTheNextTick)
     // Within the same second: the style alone makes the tick show it.
     clock->ClockRefresh();
     EXPECT_EQ(caption("lblPANECLOCK"), "13:07:09 PM ");
-    // The clock follows on its own too, at its next tick.
+    // The clock follows on its own too, from the event loop, without waiting for a second.
     storeStyle("Style-24Hour", "0");
-    QTest::qWait(120);
+    QCoreApplication::processEvents();
     EXPECT_EQ(caption("lblPANECLOCK"), "1:07:09 PM ");
+}
+
+TEST_F(ClockWindowTest, WakesOnTheSecondOrTheMinuteAndNeverWhileHidden)
+{
+    auto* tick = clock->control<Timer>("tmrCLOCK");
+    EXPECT_EQ(tick->nextTickIn(), -1) << "loaded, not shown";
+    now = QDateTime(QDate(2026, 12, 13), QTime(13, 7, 9, 400));
+    open();
+    EXPECT_GT(tick->nextTickIn(), 500);
+    EXPECT_LE(tick->nextTickIn(), 600);
+
+    // Without seconds it wakes at the next minute.
+    storeStyle("Style-secs-show", "0");
+    QCoreApplication::processEvents();
+    EXPECT_GT(tick->nextTickIn(), 50'000);
+    EXPECT_LE(tick->nextTickIn(), 50'600);
+
+    // A tick with nothing new reads no setting.
+    now = now.addSecs(1);
+    const quint64 reads = SettingsChanges::reads();
+    clock->ClockRefresh();
+    EXPECT_EQ(SettingsChanges::reads(), reads);
+
+    clock->Hide();
+    EXPECT_EQ(tick->nextTickIn(), -1);
+    storeStyle("Style-modern", "0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tick->nextTickIn(), -1);
+    EXPECT_EQ(caption("lblPANECLOCK"), "13:07") << "a hidden clock shows nothing new";
+    clock->Show();
+    QTest::qWait(0);
+    EXPECT_EQ(caption("lblPANECLOCK"), "13:07 PM ");
 }
 
 TEST_F(ClockWindowTest, LayoutAtTheDefaultSize)

@@ -1,0 +1,288 @@
+// The spell panel on a note: a check with Replace, Ignore and Add, the end of a check,
+// the type-ahead of the replacement box, the settings area and its stored values.
+
+#include "core/ProgramValues.h"
+#include "core/SettingsStore.h"
+#include "core/MessageTable.h"
+#include "core/mlib_MSG.h"
+#include "forms/RichTextBox.h"
+#include "printing/SpellEngine.h"
+#include "support/TestEnvironment.h"
+#include "widgets/notes/SpellPanel.h"
+#include "widgets/notes/fnte_DOC.h"
+#include "widgets/notes/fnte_IDX.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTextCursor>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace tess;
+using namespace tess::test;
+
+namespace {
+
+class SpellPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_boxes = MessageBoxInstall({.show = [this](int n, const QString&, QWidget*) { shown << n; },
+                                     .ask = [](int, QWidget*) { return kAnswerNo; }});
+        const QString notes = folders().home + "/notes/";
+        QDir().mkpath(notes);
+        ASSERT_TRUE(QFile::copy(fixture("spell/small.dct"), notes + "wordsus.dct"));
+        checker.setProgramFolder(folders().home);
+        checker.setInstalledFolders({});
+        SpellEngine = &checker;
+        SpellRequested = false;
+        editor = form<fnte_IDX>();
+        editor->Load();
+        editor->NoteTool(1);
+    }
+    void TearDown() override
+    {
+        for (int round = 0; round < 3 && !Form::loadedForms().isEmpty(); ++round)
+            for (Form* f : Form::loadedForms())
+                f->Unload();
+        SpellEngine = nullptr;
+        MessageBoxInstall(m_boxes);
+    }
+
+    RichTextBox* page() { return editor->currentNote()->rtbPAGEBOX(); }
+    void write(const QString& text, int caret = 0)
+    {
+        page()->setText(text);
+        page()->select(caret, 0);
+    }
+    template <class T = Control> T* c(const char* name) { return editor->control<T>(name); }
+    QString replacement() { return c<TextBox>("txtSUGG")->Text(); }
+    QString shownWord() { return c("rtbUNKNOWN")->Tag(); }
+    bool enabled(const char* name) { return c(name)->Enabled(); }
+    QLineEdit* suggestionLine() { return c<TextBox>("txtSUGG")->findChild<QLineEdit*>(); }
+    void suggestions(const QStringList& items)
+    {
+        auto* list = c<ListBox>("lstSUGGESTIONS");
+        list->Clear();
+        for (const QString& item : items)
+            list->AddItem(item);
+        c<TextBox>("txtSUGG")->setText(QString());
+    }
+
+    cls_SPL checker;
+    fnte_IDX* editor = nullptr;
+    QList<int> shown;
+    MessageBoxCalls m_boxes;
+};
+
+}  // namespace
+
+TEST_F(SpellPanelTest, ReplaceIgnoreAndAddWalkTheNoteToTheEnd)
+{
+    write("the brwn fox jumps ovr the zqx dog");
+    c<CommandButton>("btnSPELLRCHK")->Click();
+    EXPECT_TRUE(SpellRequested);
+    EXPECT_EQ(shownWord(), "brwn");
+    EXPECT_EQ(page()->SelText(), "brwn");
+    EXPECT_EQ(replacement(), "brown");
+    EXPECT_TRUE(enabled("btnCHANGE"));
+    EXPECT_TRUE(enabled("btnINCLUDE"));
+
+    c<CommandButton>("btnCHANGE")->Click();
+    EXPECT_EQ(page()->Text(), "the brown fox jumps ovr the zqx dog");
+    EXPECT_EQ(shownWord(), "ovr");
+    EXPECT_EQ(page()->SelText(), "ovr");
+    c<CommandButton>("btnIGNORE")->Click();
+    EXPECT_EQ(shownWord(), "zqx");
+    // No suggestion: the list's one entry is disabled and Replace stays off.
+    EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->List(0), "None Found");
+    c<CommandButton>("btnINCLUDE")->Click();
+    EXPECT_TRUE(checker.addedWords().contains("zqx"));
+
+    // The end: the panel is reset once, message 1 is shown once, the caret stands at the end.
+    EXPECT_EQ(shown, QList<int>{1});
+    EXPECT_EQ(replacement(), "");
+    EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->ListCount(), 0);
+    EXPECT_FALSE(enabled("btnCHANGE"));
+    EXPECT_FALSE(enabled("btnIGNORE"));
+    EXPECT_TRUE(enabled("btnINCLUDE"));
+    EXPECT_EQ(page()->SelLength(), 0);
+    EXPECT_EQ(page()->SelStart(), int(page()->Text().size()));
+    EXPECT_EQ(page()->Text(), "the brown fox jumps ovr the zqx dog");
+}
+
+TEST_F(SpellPanelTest, IgnoreToTheEndShowsMessageOneOnce)
+{
+    write("qick fx ovr", 5);
+    c<CommandButton>("btnSPELLRCHK")->Click();
+    QStringList words;
+    for (int guard = 0; guard < 10 && shown.isEmpty(); ++guard) {
+        words << shownWord();
+        c<CommandButton>("btnIGNORE")->Click();
+    }
+    // From the caret to the end, then round from the start up to the caret.
+    EXPECT_EQ(words, (QStringList{"fx", "ovr", "qick"}));
+    EXPECT_EQ(shown, QList<int>{1});
+}
+
+TEST_F(SpellPanelTest, AButtonBeforeAnyCheckResetsThePanelWithoutAMessage)
+{
+    write("qick fx", 0);
+    c<CommandButton>("btnIGNORE")->Click();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(enabled("btnCHANGE"));
+    EXPECT_FALSE(enabled("btnIGNORE"));
+    EXPECT_EQ(page()->SelStart(), 7);
+    EXPECT_EQ(page()->Text(), "qick fx");
+}
+
+TEST_F(SpellPanelTest, AnEmptyNoteStartsNothing)
+{
+    write("");
+    c<CommandButton>("btnSPELLRCHK")->Click();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(shownWord(), "");
+}
+
+TEST_F(SpellPanelTest, TheWordBoxGivesTheWordItselfAndReplaceWritesItBack)
+{
+    write("qick fx");
+    c<CommandButton>("btnSPELLRCHK")->Click();
+    c<Control>("rtbUNKNOWN")->Click();
+    EXPECT_EQ(replacement(), "qick");
+    c<CommandButton>("btnCHANGE")->Click();
+    EXPECT_EQ(page()->Text(), "qick fx");
+    EXPECT_EQ(shownWord(), "fx");
+}
+
+TEST_F(SpellPanelTest, APictureIsOnePositionOfTheNote)
+{
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    write("the ");
+    QTextCursor cursor = page()->cursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertImage(picture);
+    cursor.insertText(" qick dog");
+    page()->select(0, 0);
+    c<CommandButton>("btnSPELLRCHK")->Click();
+    EXPECT_EQ(shownWord(), "qick");
+    EXPECT_EQ(page()->SelStart(), 6);
+    EXPECT_EQ(page()->SelText(), "qick");
+}
+
+TEST_F(SpellPanelTest, ANoteClosedMidCheckEndsTheCheck)
+{
+    write("qick fx");
+    c<CommandButton>("btnSPELLRCHK")->Click();
+    ASSERT_EQ(shownWord(), "qick");
+    editor->DocumentNew("Main");
+    fnte_DOC* other = editor->currentNote();
+    other->rtbPAGEBOX()->setText("fx qick");
+    // Back to the checked note, closed unsaved.
+    editor->documentArea()->activatePreviousSubWindow();
+    ASSERT_NE(editor->currentNote(), other);
+    editor->DocumentClose();
+    ASSERT_EQ(editor->currentNote(), other);
+    c<CommandButton>("btnIGNORE")->Click();
+    EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->ListCount(), 0);
+    EXPECT_FALSE(enabled("btnCHANGE"));
+    EXPECT_EQ(other->rtbPAGEBOX()->Text(), "fx qick");
+}
+
+TEST_F(SpellPanelTest, TypingCompletesToTheFirstSuggestionThatBeginsWithTheText)
+{
+    suggestions({"the", "then", "this"});
+    QLineEdit* line = suggestionLine();
+    line->setFocus();
+    QTest::keyClicks(line, "th");
+    EXPECT_EQ(replacement(), "the");
+    EXPECT_EQ(line->selectedText(), "e");
+    QTest::keyClick(line, Qt::Key_I);
+    EXPECT_EQ(replacement(), "this");
+    EXPECT_EQ(line->selectedText(), "s");
+    EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->ListIndex(), 2);
+    // Backspace never completes; neither does Delete.
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(replacement(), "thi");
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(replacement(), "th");
+    QTest::keyClick(line, Qt::Key_Delete);
+    EXPECT_EQ(replacement(), "th");
+    // No entry begins with the text: nothing changes; the comparison minds the case.
+    suggestions({"the", "then", "this"});
+    QTest::keyClicks(line, "Th");
+    EXPECT_EQ(replacement(), "Th");
+    EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->ListIndex(), -1);
+}
+
+TEST_F(SpellPanelTest, UpAndDownMoveTheSuggestionWithinTheList)
+{
+    suggestions({"the", "then", "this"});
+    auto* list = c<ListBox>("lstSUGGESTIONS");
+    auto* box = c<TextBox>("txtSUGG");
+    struct Step { int from; int key; int to; };
+    const Step steps[] = {{-1, 38, 0}, {-1, 40, 0}, {0, 38, 0}, {1, 38, 0}, {1, 40, 2}, {2, 40, 2}};
+    for (const Step& s : steps) {
+        list->setListIndex(s.from);
+        if (s.from < 0)
+            suggestions({"the", "then", "this"});
+        EXPECT_EQ(ArrowKeyListMove(box, list, s.key), 0) << s.from << " " << s.key;
+        EXPECT_EQ(list->ListIndex(), s.to) << s.from << " " << s.key;
+        EXPECT_EQ(box->Text(), list->List(s.to)) << s.from << " " << s.key;
+    }
+    // A hidden list keeps its selection; the key is not consumed.
+    list->hide();
+    list->setListIndex(1);
+    EXPECT_EQ(ArrowKeyListMove(box, list, 40), 40);
+    EXPECT_EQ(list->ListIndex(), 1);
+}
+
+TEST_F(SpellPanelTest, TheSettingsAreaOpensAndClosesWithTheTrayBar)
+{
+    Control* panel = c("pfrSPELL");
+    EXPECT_EQ(panel->Height(), kSpellPanelShort);
+    c<ScrollBar>("vsbPANELS")->setHeight(7005);
+    editor->vsbPANELS_Scroll();
+    c<CommandButton>("btnSETT")->Click();
+    EXPECT_EQ(panel->Height(), kSpellPanelTall);
+    c<ScrollBar>("vsbPANELS")->setHeight(7005);
+    editor->vsbPANELS_Scroll();
+    EXPECT_TRUE(c("vsbPANELS")->Visible());
+    c<CommandButton>("btnSETT")->Click();
+    EXPECT_EQ(panel->Height(), kSpellPanelShort);
+}
+
+TEST_F(SpellPanelTest, UpdateSettingsStoresTheChoicesAndTheLoadReadsThem)
+{
+    const QString details = RegistryBaseKey() + "fnte_IDX\\Details";
+    auto stored = [&](const char* name) { return RegistryValueGet(Hive::CurrentUser, details, name, "-"); };
+    // Nothing is stored before the button.
+    EXPECT_EQ(stored("Spell Checker Language Version"), "-");
+    c<OptionButton>("optDICTUK")->setValue(true);
+    c<CheckBox>("chkCUSTNOS")->setValue(0);
+    c<CommandButton>("btnSETTINGSAPPLY")->Click();
+    EXPECT_EQ(stored("Spell Checker Language Version"), "wordsuk.dct");
+    EXPECT_EQ(stored("Spell Number Check"), "0");
+    EXPECT_EQ(stored("Spell Capitals Check"), "1");
+    EXPECT_EQ(stored("Spell Characters Check"), "1");
+
+    struct Case { const char* dictionary; const char* numbers; bool uk; int numbersBox; };
+    const Case cases[] = {{"wordsuk.dct", "0", true, 0},
+                          {"WORDSUK.DCT", "2", false, 2},
+                          {"other.dct", "7", false, 0},  // out of range: the box stays as built
+                          {"wordsuk.dct", "x", true, 0}};
+    for (const Case& k : cases) {
+        editor->Unload();
+        RegistryValueSet(Hive::CurrentUser, details, "Spell Checker Language Version", k.dictionary);
+        RegistryValueSet(Hive::CurrentUser, details, "Spell Number Check", k.numbers);
+        editor->Load();
+        EXPECT_EQ(c<OptionButton>("optDICTUK")->Value(), k.uk) << k.dictionary;
+        EXPECT_EQ(c<OptionButton>("optDICTUSA")->Value(), !k.uk) << k.dictionary;
+        EXPECT_EQ(c<CheckBox>("chkCUSTNOS")->Value(), k.numbersBox) << k.numbers;
+        EXPECT_EQ(c<CheckBox>("chkCUSTUPCASE")->Value(), 1);
+    }
+}
