@@ -483,13 +483,13 @@ TEST_F(DashboardWindow, HomeClockTicksOnTheSecondAndRestsWhileHidden)
     }
 
     now += 50;
-    QTest::qWaitFor([&] { return caption("lblSECS") == "10"; }, 500);
+    (void)QTest::qWaitFor([&] { return caption("lblSECS") == "10"; }, 500);
     EXPECT_EQ(caption("lblSECS"), "10");
     EXPECT_GT(timer->nextTickIn(), 900);
 
     // A setting written shows without waiting for the next second.
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "falc_SET\\Details", "Style-24Hour", "0");
-    QTest::qWaitFor([&] { return caption("lblPANECLOCK") == "1:07"; }, 200);
+    (void)QTest::qWaitFor([&] { return caption("lblPANECLOCK") == "1:07"; }, 200);
     EXPECT_EQ(caption("lblPANECLOCK"), "1:07");
 
     dashboard()->hide();
