@@ -436,6 +436,7 @@ ScrollBar::ScrollBar(QWidget* parent, bool horizontal)
     });
     connect(m_bar, &QScrollBar::sliderReleased, this, &ScrollBar::Change);
     host(m_bar);
+    setBackColor(qint32(0x8000000F));
 }
 
 int ScrollBar::Value() const { return m_bar->value(); }

@@ -31,7 +31,8 @@ public:
     // The printer in use ("" when none).
     virtual QString deviceName() const = 0;
     // Switches to the installed printer of that name; false (nothing changed) when there
-    // is none of that name.
+    // is none of that name. The paper stays when the new printer takes it, else it becomes
+    // that printer's default paper (the code of its size, A4 when the table has none).
     virtual bool selectPrinter(const QString& name) = 0;
 
     // The paper code the printer was given last (two codes may share one size).

@@ -78,6 +78,18 @@ bool QtPrinterDevice::selectPrinter(const QString& name)
         m_printer->setPrinterName(name);
     m_printer->setFullPage(true);
     m_sizesRead = false;
+    const int orientation = this->orientation();
+    if (!setPaperCode(m_paperCode)) {
+        m_paperCode = 9;
+        const QPageSize preferred = info.defaultPageSize();
+        for (const PaperEntry& e : PaperTable())
+            if (PaperPageSize(e.code).isEquivalentTo(preferred)) {
+                m_paperCode = e.code;
+                break;
+            }
+        pageSizeApply(preferred.isValid() ? preferred : PaperPageSize(m_paperCode));
+    }
+    setOrientation(orientation);
     return true;
 }
 

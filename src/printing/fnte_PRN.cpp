@@ -7,6 +7,7 @@
 #include "core/mlib_MSG.h"
 #include "forms/Frame.h"
 #include "printing/PrintSettings.h"
+#include "printing/PrintWindowPanels.h"
 #include "printing/cls_PRN.h"
 
 using namespace tess;
@@ -53,6 +54,8 @@ DesignTable makeDesign()
                  .width = 2535, .height = 3900, .borderStyle = 0, .visible = false});
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPRINTSIZE", .container = "pfrPREV", .left = 90, .top = 1710,
                  .width = 2535, .height = 3975, .borderStyle = 0, .visible = false});
+
+    PrintPanelsDesign(c);
 
     c.push_back({.kind = Kind::ComboBox, .name = "cboPAGENO", .left = 3780, .top = 5850, .width = 855, .height = 315,
                  .toolTip = "Page Number", .style = 2});
@@ -115,6 +118,7 @@ void fnte_PRN::connectEvents()
     on("btnCANCEL", &CommandButton::Click, [this] { Unload(); });
     on("optPORTRAIT", &OptionButton::Click, &fnte_PRN::optPORTRAIT_Click);
     on("optLANDSCAPE", &OptionButton::Click, &fnte_PRN::optLANDSCAPE_Click);
+    panelsConnect();
 }
 
 void fnte_PRN::Form_Load()
@@ -162,6 +166,7 @@ void fnte_PRN::Form_Load()
     withEngine([&](cls_PRN& e) { printers = e.PrinterAvailableCheck(); });
     if (printers.isEmpty())
         MessageShow(5, QString(), this);
+    panelsLoad();
     strip->lower();
     setWindowIcon(Form::byName(QStringLiteral("fnte_IDX")) ? Form::byName(QStringLiteral("fnte_IDX"))->windowIcon()
                                                             : windowIcon());
@@ -236,6 +241,11 @@ void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
     if (keyCode == 27) {
         keyCode = 0;
         Unload();
+    } else if (keyCode == 13) {
+        // Enter acts on the paper panel's Apply, the window's default button.
+        keyCode = 0;
+        if (auto* apply = control<CommandButton>(QStringLiteral("btnSELECT")); apply->isEnabled())
+            apply->Click();
     }
 }
 
@@ -352,14 +362,19 @@ void fnte_PRN::pagSETTINGS_Click(const QString& caption)
         control<PictureBox>(panels[i])->setVisible(i == shown);
 }
 
-void fnte_PRN::orientationChosen(const QString& text)
+void fnte_PRN::previewLayOutAgain()
 {
-    m_orientation = text;
     withEngine([](cls_PRN& e) {
         e.ReviewRefresh();
         e.ReviewRefresh();
         e.PageReposition();
     });
+}
+
+void fnte_PRN::orientationChosen(const QString& text)
+{
+    m_orientation = text;
+    previewLayOutAgain();
 }
 
 void fnte_PRN::optPORTRAIT_Click()

@@ -46,5 +46,25 @@ private:
     // Steps a scroll bar by delta; a value past its range is refused.
     void scrollStep(const char* bar, int delta);
 
+    // The settings panels (PrintWindowPanels.cpp).
+    void panelsConnect();
+    void panelsLoad();
+    void txtUDNMARGINS_Change(int index);
+    void udnMARGINS_UpClick(int index);
+    void udnMARGINS_DownClick(int index);
+    void btnSAVE_Click();
+    void headFootCheck_Click();
+    void FieldsEnable();
+    void btnSAVEhf_Click();
+    void lstPAGES_Click();
+    void btnSELECT_Click();
+    void cboPRINTER_Click();
+    bool PrinterPaperSet(const QString& name);
+    void PrinterPaperFill();
+    void PaperListSelect();
+    void previewLayOutAgain();
+
     QString m_orientation = QStringLiteral("PORTRAIT");
+    QString m_paperCode = QStringLiteral("9");
+    bool m_copying = false;
 };

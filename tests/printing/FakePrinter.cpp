@@ -15,12 +15,17 @@ bool FakePrinter::selectPrinter(const QString& name)
     for (const tess::PrinterQueueInfo& q : queues)
         if (q.name == name) {
             m_name = name;
+            if (!setPaperCode(m_code))
+                setPaperCode(defaultPaper.value(name, 9));
             return true;
         }
     return false;
 }
 
-bool FakePrinter::acceptsPaper(int code) const { return !tess::PaperNameOf(code).isEmpty() && !refused.contains(code); }
+bool FakePrinter::acceptsPaper(int code) const
+{
+    return !tess::PaperNameOf(code).isEmpty() && !refused.contains(code) && !refusedBy.value(m_name).contains(code);
+}
 
 bool FakePrinter::setPaperCode(int code)
 {

@@ -3,6 +3,7 @@
 #include "printing/PrinterDevice.h"
 
 #include <QImage>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 #include <QSet>
@@ -22,6 +23,8 @@ public:
     QSizeF portraitPaper{11906, 16838};   // A4 in twips
     QMarginsF portraitOffsets{360, 300, 360, 300};
     QSet<int> refused;                    // paper codes the printer refuses
+    QHash<QString, QSet<int>> refusedBy;  // further refusals of one installed printer
+    QHash<QString, int> defaultPaper;     // a printer's own paper (A4 unless given)
     int dpi = 72;
     bool failBegin = false;
     int failOnPage = 0;                   // the job fails when this page begins (0: never)

@@ -1,6 +1,7 @@
 // The print-note tool: PDF output with page ranges and footers, its exit codes, the paper
 // table, and a job on the real PDF queue.
 
+#include "PdfQueue.h"
 #include "printing/PaperSizes.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
@@ -46,19 +47,6 @@ QString noteWrite(int lines)
     const QString path = test::folders().scratch + "/note.txt";
     test::writeFile(path, text.join('\n').toUtf8());
     return path;
-}
-
-QString tool(const char* name) { return QStandardPaths::findExecutable(name); }
-
-int pdfPages(const QString& pdf)
-{
-    QProcess p;
-    p.start(tool("pdfinfo"), {pdf});
-    p.waitForFinished(30000);
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-        if (line.startsWith("Pages:"))
-            return line.section(':', 1).trimmed().toInt();
-    return -1;
 }
 
 QString pdfText(const QString& pdf)
@@ -157,42 +145,6 @@ TEST(PrintNoteTool, PaperTableRows)
     EXPECT_EQ(rows.last(), "256\tUser-defined");
     EXPECT_EQ(run({"--papers", "No_Such_Queue"}).exit, 2);
 }
-
-// The PDF printer queue set up by scripts/print-queue.
-class PdfQueue : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (tool("lpstat").isEmpty() || tool("pdfinfo").isEmpty())
-            GTEST_SKIP() << "CUPS or poppler-utils are not installed";
-        QProcess p;
-        p.start(tool("lpstat"), {"-p", "Tessarine_PDF"});
-        p.waitForFinished(10000);
-        if (p.exitCode() != 0)
-            GTEST_SKIP() << "no printer Tessarine_PDF (scripts/print-queue adds it)";
-        QFile conf("/etc/cups/cups-pdf-tessarine.conf");
-        if (conf.open(QIODevice::ReadOnly))
-            for (const QString& line : QString::fromUtf8(conf.readAll()).split('\n'))
-                if (line.startsWith("Out "))
-                    out = line.mid(4).trimmed();
-        if (out.isEmpty() || !QDir(out).exists())
-            GTEST_SKIP() << "the PDF printer's output folder is not set up";
-    }
-    // A PDF that appeared in the output folder since `before`, waited for up to 60 s.
-    QString newPdf(const QStringList& before)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 60000) {
-            for (const QString& name : QDir(out).entryList({"*.pdf"}, QDir::Files))
-                if (!before.contains(name) && pdfPages(out + "/" + name) > 0)
-                    return out + "/" + name;
-            QThread::msleep(100);
-        }
-        return {};
-    }
-    QString out;
-};
 
 TEST_F(PdfQueue, JobCompletesWithTheCountedPages)
 {

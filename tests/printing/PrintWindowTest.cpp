@@ -2,7 +2,7 @@
 // zoom steps and limits, scrolling keys, Print through the print dialog, Cancel and the
 // stored zoom, and the messages for no printer, an empty copy and unusable margins.
 
-#include "FakePrinter.h"
+#include "PrintWindowFixture.h"
 #include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
 #include "core/ProgramValues.h"
@@ -24,83 +24,7 @@ using namespace tess;
 
 namespace {
 
-class PrintWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        auto fake = std::make_unique<FakePrinter>();
-        printer = fake.get();
-        engine = new cls_PRN;
-        engine->setPrinter(std::move(fake));
-        PrintEngine = engine;
-        previousBox = MessageBoxInstall(
-            {.show = [this](int n, const QString&, QWidget*) { messages << n; }, .ask = [](int, QWidget*) { return 2; }});
-        previousDialog = CommonDialogInstall([this](const CommonDialogRequest& r) {
-            dialogs << r;
-            return dialogAnswer;
-        });
-    }
-    void TearDown() override
-    {
-        if (form<fnte_PRN>()->isLoaded())
-            form<fnte_PRN>()->Unload();
-        MessageBoxInstall(previousBox);
-        CommonDialogInstall(previousDialog);
-        delete engine;
-    }
-
-    // A note of n short lines in a fixed font.
-    void noteFill(int lines)
-    {
-        note.setDefaultFont(QFont("DejaVu Sans Mono", 12));
-        QStringList text;
-        for (int i = 1; i <= lines; ++i)
-            text << QString("line %1").arg(i);
-        note.setPlainText(text.join('\n'));
-    }
-
-    // Opens the preview; `act` runs while it is shown, then the window is closed (unless
-    // act closed it).
-    void preview(const std::function<void(fnte_PRN*)>& act, QObject* source = nullptr)
-    {
-        bool ran = false;
-        whenShown([&](fnte_PRN* w) {
-            ran = true;
-            act(w);
-            if (w->isLoaded() && w->isVisible())
-                w->control<CommandButton>("btnCANCEL")->Click();
-        });
-        engine->PrintPreview(source ? source : &note);
-        EXPECT_TRUE(ran);
-    }
-
-    // Runs act once the print window is shown.
-    static void whenShown(std::function<void(fnte_PRN*)> act)
-    {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [poll, act] {
-            fnte_PRN* w = form<fnte_PRN>();
-            if (!w->isLoaded() || !w->isVisible())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            act(w);
-        });
-        poll->start(5);
-    }
-
-    static ComboBox* list(fnte_PRN* w, const char* name) { return w->control<ComboBox>(name); }
-    static bool enabled(fnte_PRN* w, const char* name) { return w->control<Control>(name)->isEnabled(); }
-
-    cls_PRN* engine = nullptr;
-    FakePrinter* printer = nullptr;
-    QTextDocument note;
-    QList<int> messages;
-    QList<CommonDialogRequest> dialogs;
-    CommonDialogAnswer dialogAnswer;
-    MessageBoxCalls previousBox;
-    CommonDialogRunner previousDialog;
-};
+class PrintWindowTest : public PrintWindowFixture {};
 
 }  // namespace
 

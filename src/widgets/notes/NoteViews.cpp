@@ -1,11 +1,16 @@
 #include "widgets/notes/NoteViews.h"
 
+#include "controls/uctl_PAG.h"
+#include "core/ProgramValues.h"
+#include "forms/CallByName.h"
 #include "forms/EventLoop.h"
+#include "forms/Form.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QDir>
 #include <QPixmap>
+#include <QTimer>
 
 namespace tess {
 
@@ -14,6 +19,44 @@ namespace {
 const QByteArray kSampleNote =
     "{\\rtf1\\ansi{\\fonttbl{\\f0 Georgia;}}\\f0\\fs36\\b Shopping\\b0\\par\\fs24 Bread, milk and "
     "\\i fresh\\i0  coffee.\\par Call the garage about the car on Tuesday.\\par}";
+
+// The print window previewing the editor's note: one picture per settings panel. The
+// window is modal, so the pictures are taken from a timer once it shows.
+QStringList PrintPreviewViewsRender(const QString& folder, fnte_IDX* editor)
+{
+    const QStringList pictures{QStringLiteral("fnte_PRN-margins.png"), QStringLiteral("fnte_PRN-headfoot.png"),
+                               QStringLiteral("fnte_PRN-paper.png")};
+    QVariant printers;
+    if (PrintEngine)
+        callByName(PrintEngine, "PrinterAvailableCheck", {}, &printers);
+    if (printers.toString().isEmpty())
+        return pictures;  // without a printer the window does not open
+    if (fnte_DOC* note = editor->currentNote())
+        note->rtbPAGEBOX()->select(0, 0);
+    QStringList failed = pictures;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        Form* window = Form::byName(QStringLiteral("fnte_PRN"));
+        if (!window || !window->isLoaded() || !window->isVisible())
+            return;
+        poll->stop();
+        window->Move(window->Left(), window->Top(), 9000, 7800);
+        const QString tabs[] = {QStringLiteral("Mgns"), QStringLiteral("H&F"), QStringLiteral("Page")};
+        for (int i = 0; i < 3; ++i) {
+            auto* strip = window->findControl<uctl_PAG>(QStringLiteral("pagSETTINGS"));
+            strip->setActiveTab(i + 1);
+            emit strip->Click(tabs[i]);
+            PendingEventsRun();
+            if (window->grab().save(QDir(folder).filePath(pictures[i]), "PNG"))
+                failed.removeOne(pictures[i]);
+        }
+        window->Unload();
+    });
+    poll->start(10);
+    editor->DocumentPrint();
+    delete poll;
+    return failed;
+}
 
 }  // namespace
 
@@ -33,6 +76,7 @@ QStringList NotesEditorViewsRender(const QString& folder)
             failed << name;
     };
     shoot(QStringLiteral("fnte_IDX-note.png"));
+    failed << PrintPreviewViewsRender(folder, editor);
     editor->NoteTool(4);
     shoot(QStringLiteral("fnte_IDX-panel.png"));
     editor->NoteTool(1);

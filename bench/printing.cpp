@@ -1,0 +1,310 @@
+// Printing notes, on a 200-page note of mixed formats:
+// - laying it out on pages, and a print to PDF against Qt's own QTextDocument::print of
+//   the same note in the same run;
+// - in the print window: a page turn, the memory after visiting every page at 200 %, and
+//   margins Apply until the preview is painted again (against one layout);
+// - probing the 38 papers on a printer queue (Tessarine_PDF when installed).
+//
+//   build/bench/bench_printing
+//
+// Goals: layout within 1 s; a page turn within 50 ms; no printer-resolution bitmaps kept
+// (memory after the visit close to before); the print within 1.5 times Qt's; margins
+// Apply within 1.2 times one layout; the paper probe within 50 ms.
+//
+// Settings are written to a temporary folder, never the user's.
+
+#include "core/DateTimeFormat.h"
+#include "core/ProgramGlobals.h"
+#include "core/ProgramValues.h"
+#include "core/mlib_MSG.h"
+#include "forms/EventLoop.h"
+#include "forms/Inputs.h"
+#include "platform/Fonts.h"
+#include "printing/NotePages.h"
+#include "printing/PagePrinting.h"
+#include "printing/PaperSizes.h"
+#include "printing/QtPrinterDevice.h"
+#include "printing/cls_PRN.h"
+#include "printing/fnte_PRN.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+using namespace tess;
+
+namespace {
+
+constexpr const char* kQueue = "Tessarine_PDF";
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// Mixed formats: headings, bold, italic and larger runs, another font, bullet lists.
+QString mixedNoteHtml(int paragraphs)
+{
+    static const char* const words[] = {"note", "remember", "buy", "milk", "meeting", "Tuesday", "call", "the",
+                                        "garden", "project", "deadline", "draft", "and", "of", "plan", "letters"};
+    QString html = QStringLiteral("<html><body style=\"font-family:'DejaVu Serif'; font-size:12pt\">");
+    int n = 0;
+    for (int p = 0; p < paragraphs; ++p) {
+        if (p % 25 == 0)
+            html += QStringLiteral("<h2>Section %1</h2>").arg(p / 25 + 1);
+        const bool list = p % 10 == 9;
+        html += list ? QStringLiteral("<ul>") : QStringLiteral("<p>");
+        for (int w = 0; w < 60; ++w, ++n) {
+            const QString word = QString::fromLatin1(words[n % 16]);
+            if (list && w % 15 == 0)
+                html += (w ? QStringLiteral("</li>") : QString()) + QStringLiteral("<li>");
+            if (n % 11 == 0)
+                html += QStringLiteral("<b>%1</b> ").arg(word);
+            else if (n % 13 == 0)
+                html += QStringLiteral("<i>%1</i> ").arg(word);
+            else if (n % 29 == 0)
+                html += QStringLiteral("<span style=\"font-family:'DejaVu Sans Mono'; font-size:14pt\">%1</span> ").arg(word);
+            else
+                html += word + ' ';
+        }
+        html += list ? QStringLiteral("</li></ul>") : QStringLiteral("</p>");
+    }
+    return html + QStringLiteral("</body></html>");
+}
+
+cls_PRN* engine() { return qobject_cast<cls_PRN*>(PrintEngine.data()); }
+
+// The printer the layout is measured on: the engine's (the queue), else a PDF file.
+PrinterDevice& layoutPrinter()
+{
+    static QtPrinterDevice pdf;
+    if (cls_PRN* e = engine(); e && !e->PrinterAvailableCheck().isEmpty())
+        return e->printer();
+    pdf.setOutputFile(QDir(folder().path()).filePath("layout.pdf"));
+    return pdf;
+}
+
+// The note, grown until it fills about 200 pages of A4 at one-inch margins.
+QTextDocument& note()
+{
+    static QTextDocument* doc = [] {
+        auto* d = new QTextDocument;
+        int paragraphs = 600;
+        for (int round = 0; round < 3; ++round) {
+            d->setHtml(mixedNoteHtml(paragraphs));
+            PrintCopy copy;
+            copy.copyFrom(QTextCursor(d));
+            NotePages pages;
+            pages.layout(copy, layoutPrinter(), PrintMargins{});
+            if (pages.pageCount() >= 195 && pages.pageCount() <= 205)
+                break;
+            paragraphs = paragraphs * 200 / std::max(1, pages.pageCount());
+        }
+        return d;
+    }();
+    return *doc;
+}
+
+void BM_Pagination200Pages(benchmark::State& state)
+{
+    PrintCopy copy;
+    copy.copyFrom(QTextCursor(&note()));
+    NotePages pages;
+    for (auto _ : state) {
+        pages.layout(copy, layoutPrinter(), PrintMargins{});
+        benchmark::DoNotOptimize(pages.pageCount());
+    }
+    state.counters["pages"] = pages.pageCount();
+    state.counters["dpi"] = pages.dpi();
+}
+BENCHMARK(BM_Pagination200Pages)->Unit(benchmark::kMillisecond);
+
+QList<HeadFootItem> pageNumberOnly(const QSizeF& paper, const QString& page)
+{
+    HeadFootSettings s;
+    s.pageNumber = true;
+    return HeadFootLayout(s, HeadFootTarget::Paper, paper, 1440, 1440, 1440, 1440, page, QDateTime(), DateTimeFormat());
+}
+
+void BM_PrintToPdf200Pages(benchmark::State& state)
+{
+    const QString out = QDir(folder().path()).filePath("ours.pdf");
+    QtPrinterDevice printer;
+    printer.setOutputFile(out);
+    PrintCopy copy;
+    copy.copyFrom(QTextCursor(&note()));
+    for (auto _ : state) {
+        NotePages pages;
+        pages.layout(copy, printer, PrintMargins{});
+        PrintRun run;
+        run.to = pages.pageCount();
+        run.title = QStringLiteral("bench");
+        run.fontFamily = QStringLiteral("DejaVu Sans");
+        const QSizeF paper = printer.paperTwips();
+        run.headFoot = [&](const QString& page) { return pageNumberOnly(paper, page); };
+        if (PagesPrintRun(printer, pages, run) != PrintOutcome::Printed)
+            state.SkipWithError("the print failed");
+    }
+    state.counters["pdf_KB"] = QFile(out).size() / 1024.0;
+}
+BENCHMARK(BM_PrintToPdf200Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_QtDocumentPrintToPdf200Pages(benchmark::State& state)
+{
+    const QString out = QDir(folder().path()).filePath("qt.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    for (auto _ : state)
+        note().print(&printer);
+    state.counters["pdf_KB"] = QFile(out).size() / 1024.0;
+}
+BENCHMARK(BM_QtDocumentPrintToPdf200Pages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PaperProbe38(benchmark::State& state)
+{
+    if (QPrinterInfo::printerInfo(kQueue).isNull()) {
+        state.SkipWithError("no printer Tessarine_PDF (scripts/print-queue adds it)");
+        return;
+    }
+    QtPrinterDevice printer;
+    int accepted = 0;
+    for (auto _ : state) {
+        printer.selectPrinter(kQueue);  // a fresh printer: its sizes are asked once
+        accepted = 0;
+        for (const QString& name : PaperListOrder())
+            accepted += printer.acceptsPaper(PaperCodeOf(name)) ? 1 : 0;
+    }
+    state.counters["accepted"] = accepted;
+}
+BENCHMARK(BM_PaperProbe38)->Unit(benchmark::kMillisecond);
+
+// --- In the print window (shown by the engine's preview while these run) -------------
+
+fnte_PRN* shownWindow(benchmark::State& state)
+{
+    fnte_PRN* w = form<fnte_PRN>();
+    if (!w->isLoaded() || !w->isVisible()) {
+        state.SkipWithError("no print window (no printer installed)");
+        return nullptr;
+    }
+    return w;
+}
+
+void BM_PreviewPageTurn(benchmark::State& state)
+{
+    fnte_PRN* w = shownWindow(state);
+    if (!w)
+        return;
+    auto* pages = w->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    for (auto _ : state) {
+        if (pages->ListIndex() == pages->ListCount() - 1)
+            engine()->PagesGotoStart();
+        else
+            engine()->PagesGotoNext();
+        w->repaint();
+    }
+    state.counters["pages"] = pages->ListCount();
+}
+BENCHMARK(BM_PreviewPageTurn)->Unit(benchmark::kMillisecond);
+
+double rssMB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
+}
+
+void BM_PreviewEveryPageAt200Percent(benchmark::State& state)
+{
+    fnte_PRN* w = shownWindow(state);
+    if (!w)
+        return;
+    auto* zoom = w->control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
+    auto* pages = w->control<ComboBox>(QStringLiteral("cboPAGENO"));
+    double before = 0, after = 0;
+    for (auto _ : state) {
+        zoom->setText(QStringLiteral("200 %"));
+        engine()->PagesGotoStart();
+        w->repaint();
+        before = rssMB();
+        for (int i = 1; i < pages->ListCount(); ++i) {
+            engine()->PagesGotoNext();
+            w->repaint();
+        }
+        after = rssMB();
+    }
+    state.counters["rss_page1_MB"] = before;
+    state.counters["rss_all_pages_MB"] = after;
+    state.counters["pages"] = pages->ListCount();
+}
+BENCHMARK(BM_PreviewEveryPageAt200Percent)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MarginsApplyToPainted(benchmark::State& state)
+{
+    fnte_PRN* w = shownWindow(state);
+    if (!w)
+        return;
+    auto* left = w->control<TextBox>(QStringLiteral("txtUDNMARGINS"), 0);
+    auto* apply = w->control<CommandButton>(QStringLiteral("btnSAVE"));
+    int runs = engine()->layoutRuns();
+    bool wide = false;
+    for (auto _ : state) {
+        left->setText((wide = !wide) ? QStringLiteral("1.1") : QStringLiteral("1.0"));
+        emit apply->Click();
+        w->repaint();
+    }
+    state.counters["layouts_per_apply"] = double(engine()->layoutRuns() - runs) / double(state.iterations());
+}
+BENCHMARK(BM_MarginsApplyToPainted)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(folder().path()).filePath("config")));
+    qputenv("TESSARINE_HOME", QFile::encodeName(QDir(folder().path()).filePath("home")));
+    QDir().mkpath(QDir(folder().path()).filePath("home"));
+    QApplication app(argc, argv);
+    ProgramGlobalsSet();
+    Fonts::registerApplicationFonts();
+    MessageBoxInstall({.show = {}, .ask = [](int, QWidget*) { return 2; }});
+    benchmark::Initialize(&argc, argv);
+    PrintEngineCreate();
+    note();
+
+    cls_PRN* e = engine();
+    if (!e || e->PrinterAvailableCheck().isEmpty()) {
+        benchmark::RunSpecifiedBenchmarks();
+        return 0;
+    }
+    e->printer().selectPrinter(QString::fromLatin1(kQueue));
+    // The preview is modal: the benchmarks run once it shows, then close it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        fnte_PRN* w = form<fnte_PRN>();
+        if (!w->isLoaded() || !w->isVisible())
+            return;
+        poll.stop();
+        benchmark::RunSpecifiedBenchmarks();
+        w->Unload();
+    });
+    poll.start(10);
+    e->PrintPreview(&note());
+    return 0;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// The PDF printer queue Tessarine_PDF (set up by scripts/print-queue) and the poppler
+// tools that read what it prints.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+inline QString tool(const char* name) { return QStandardPaths::findExecutable(name); }
+
+// One line of pdfinfo's report ("Pages", "Page size"); empty when there is none.
+inline QString pdfInfo(const QString& pdf, const QString& key)
+{
+    QProcess p;
+    p.start(tool("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(key + ':'))
+            return line.section(':', 1).trimmed();
+    return {};
+}
+
+inline int pdfPages(const QString& pdf)
+{
+    const QString pages = pdfInfo(pdf, "Pages");
+    return pages.isEmpty() ? -1 : pages.toInt();
+}
+
+// The queue's output folder; empty, with the reason, when the queue cannot be used.
+inline QString pdfQueueFolder(QString& whyNot)
+{
+    if (tool("lpstat").isEmpty() || tool("pdfinfo").isEmpty()) {
+        whyNot = "CUPS or poppler-utils are not installed";
+        return {};
+    }
+    QProcess p;
+    p.start(tool("lpstat"), {"-p", "Tessarine_PDF"});
+    p.waitForFinished(10000);
+    if (p.exitCode() != 0) {
+        whyNot = "no printer Tessarine_PDF (scripts/print-queue adds it)";
+        return {};
+    }
+    QString out;
+    QFile conf("/etc/cups/cups-pdf-tessarine.conf");
+    if (conf.open(QIODevice::ReadOnly))
+        for (const QString& line : QString::fromUtf8(conf.readAll()).split('\n'))
+            if (line.startsWith("Out "))
+                out = line.mid(4).trimmed();
+    if (out.isEmpty() || !QDir(out).exists()) {
+        whyNot = "the PDF printer's output folder is not set up";
+        return {};
+    }
+    return out;
+}
+
+// A PDF that appeared in the queue's output folder since `before`, waited for up to 60 s.
+inline QString pdfQueueNewFile(const QString& out, const QStringList& before)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        for (const QString& name : QDir(out).entryList({"*.pdf"}, QDir::Files))
+            if (!before.contains(name) && pdfPages(out + "/" + name) > 0)
+                return out + "/" + name;
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+class PdfQueue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString whyNot;
+        out = pdfQueueFolder(whyNot);
+        if (out.isEmpty())
+            GTEST_SKIP() << whyNot.toStdString();
+    }
+    QString newPdf(const QStringList& before) const { return pdfQueueNewFile(out, before); }
+    QString out;
+};
