@@ -51,7 +51,7 @@ void ComboHistoryLoad(ComboBox* combo, const QString& historyName)
     for (const int k : storedItemNumbers(section, count)) {
         const QString item = RegistryValueGet(Hive::CurrentUser, section, kItemPrefix + QString::number(k), QString());
         if (!item.isEmpty())
-            ComboItemAdd(combo, item);
+            ComboItemAddTop(combo, item);
     }
     BusyPointer::setDefault();
 }

@@ -11,11 +11,11 @@ class ComboBox;
 // and the items, trimmed of blanks, as "List 1" to "List <count>" in
 // "<base key>N\Details", "List 1" being the list's first entry.
 
-// Replaces the combo box's list with the stored history. The items are added from the
-// last stored one to the first with ComboItemAdd, so the list holds them in reverse of
-// the stored order and the first stored item ends as the combo box's text; the next save
-// stores that reversed order, and equal items collapse into one. Empty items are skipped;
-// a count that is no number loads nothing.
+// Replaces the combo box's list with the stored history, in the stored order: the items
+// are put on top from the last stored one to the first (ComboItemAddTop), so "List 1"
+// ends first in the list and as the combo box's text, a save stores the same order, and
+// equal items collapse into the first of them. Empty items are skipped; a count that is
+// no number loads nothing.
 void ComboHistoryLoad(ComboBox* combo, const QString& historyName);
 
 // Stores the combo box's list as the history, in list order. Items beyond the new count

@@ -50,6 +50,25 @@ void ComboItemAdd(ComboBox* combo, const QString& text)
     BusyPointer::setDefault();
 }
 
+void ComboItemAddTop(ComboBox* combo, const QString& text)
+{
+    if (!combo || text.isEmpty())
+        return;
+    for (int i = combo->ListCount() - 1; i >= 0; --i)
+        if (combo->List(i) == text)
+            combo->RemoveItem(i);
+    combo->AddItem(text, 0);
+    combo->setText(text);
+}
+
+int ComboItemFindExact(const ComboBox* combo, const QString& text)
+{
+    for (int i = 0; combo && i < combo->ListCount(); ++i)
+        if (combo->List(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 QStringList FontNamesListed(const QStringList& families)
 {
     static const QStringList scriptSuffixes = {QStringLiteral(" TUR"), QStringLiteral(" Greek"),

@@ -20,6 +20,15 @@ class ListView;
 // box's text. An empty text changes nothing.
 void ComboItemAdd(ComboBox* combo, const QString& text);
 
+// Puts a text on top of a combo box's list: every entry equal to it (letter case counts)
+// is removed, the text is inserted as the first entry and becomes the combo box's text.
+// An empty text changes nothing.
+void ComboItemAddTop(ComboBox* combo, const QString& text);
+
+// The index of the first entry of the combo box's list equal to the text without regard
+// to letter case; -1 when there is none.
+int ComboItemFindExact(const ComboBox* combo, const QString& text);
+
 // The names of the given font families that the font lists offer, in the given order:
 // each trimmed of blanks; left out are empty names, names beginning with "@" (vertical
 // writing) or "WST", and script variants, whose name ends in a blank and "TUR", "Greek",

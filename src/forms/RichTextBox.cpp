@@ -2,6 +2,7 @@
 
 #include "forms/DesignTable.h"
 #include "platform/SystemColors.h"
+#include "platform/rtf/RtfFormat.h"
 #include "platform/rtf/RtfImages.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
@@ -9,12 +10,16 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+
+#include <limits>
+#include <vector>
 
 namespace tess {
 namespace {
@@ -40,9 +45,37 @@ QString plainOf(QString text)
 // pictures of the document found through the RTF picture store.
 class RichTextEdit : public QTextEdit {
 public:
-    explicit RichTextEdit(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(true); }
+    RichTextEdit(QWidget* parent, const int& maxLength) : QTextEdit(parent), m_maxLength(maxLength)
+    {
+        setAcceptRichText(true);
+    }
 
 protected:
+    // Characters that may replace the selection without passing the length limit: what
+    // the limit leaves, but never less than the selection (a text beyond the limit may be
+    // typed over, not lengthened).
+    qsizetype room() const
+    {
+        if (m_maxLength <= 0)
+            return std::numeric_limits<qsizetype>::max();
+        const QTextCursor c = textCursor();
+        const qsizetype selected = c.selectionEnd() - c.selectionStart();
+        const qsizetype length = document()->characterCount() - 1;
+        return std::max(selected, m_maxLength - (length - selected));
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString typed = event->text();
+        const bool typing = !typed.isEmpty() && (typed.front().isPrint() || typed.front() == QLatin1Char('\r')
+                                                 || typed.front() == QLatin1Char('\t'));
+        if (typing && !event->matches(QKeySequence::Paste) && typed.size() > room()) {
+            event->accept();
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
     QMimeData* createMimeDataFromSelection() const override
     {
         // Qt's own copy lists a fixed set of formats; this one lists RTF as well.
@@ -64,6 +97,16 @@ protected:
     void insertFromMimeData(const QMimeData* source) override
     {
         QTextCursor c = textCursor();
+        // A paste longer than the limit allows brings in as much of its plain text as fits.
+        const qsizetype fits = room();
+        const qsizetype size = source->hasText() ? source->text().size() : 1;
+        if (size > fits) {
+            if (source->hasText() && fits > 0) {
+                c.insertText(source->text().left(fits));
+                setTextCursor(c);
+            }
+            return;
+        }
         const QString rtfFormat = source->hasFormat(kRtfMime) ? kRtfMime : kRtfMimeAlt;
         if (source->hasFormat(rtfFormat)) {
             const QByteArray rtf = source->data(rtfFormat);
@@ -102,6 +145,9 @@ protected:
         }
         return QTextEdit::loadResource(type, name);
     }
+
+private:
+    const int& m_maxLength;
 };
 
 // The value a format getter gives for every fragment of the selection, nullopt when they
@@ -129,7 +175,7 @@ template <class T, class Get> std::optional<T> selectionValue(const QTextCursor&
 
 }  // namespace
 
-RichTextBox::RichTextBox(QWidget* parent) : Control(parent), m_edit(new RichTextEdit(this))
+RichTextBox::RichTextBox(QWidget* parent) : Control(parent), m_edit(new RichTextEdit(this, m_maxLength))
 {
     setBackColor(qint32(0x80000005));
     setForeColor(qint32(0x80000008));
@@ -152,7 +198,7 @@ QTextCursor RichTextBox::cursor() const { return m_edit->textCursor(); }
 // report it.
 void RichTextBox::selectionMaybeChanged()
 {
-    if (m_replacing)
+    if (m_replacing || m_formatting > 0)
         return;
     const QTextCursor c = m_edit->textCursor();
     const int revision = document()->revision();
@@ -266,8 +312,20 @@ std::optional<qint32> RichTextBox::SelColor() const
     });
 }
 
+RichTextBox::FormatOnly::FormatOnly(RichTextBox* box) : m_box(box) { ++m_box->m_formatting; }
+
+RichTextBox::FormatOnly::~FormatOnly()
+{
+    if (--m_box->m_formatting > 0)
+        return;
+    // The new formats are no news; a moved caret still is.
+    m_box->m_lastRevision = m_box->document()->revision();
+    m_box->selectionMaybeChanged();
+}
+
 void RichTextBox::mergeSelectionFormat(const QTextCharFormat& format)
 {
+    const FormatOnly formatting(this);
     QTextCursor c = cursor();
     if (c.hasSelection())
         c.mergeCharFormat(format);
@@ -316,6 +374,65 @@ void RichTextBox::setSelColor(qint32 colour)
     QTextCharFormat f;
     f.setForeground(SystemColors::toQColor(colour));
     mergeSelectionFormat(f);
+}
+
+void RichTextBox::setSelStrikethru(bool on)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(on);
+    mergeSelectionFormat(f);
+}
+
+std::optional<int> RichTextBox::SelCharOffset() const
+{
+    const double base = document()->defaultFont().pointSizeF();
+    return selectionValue<int>(cursor(), [base](const QTextCharFormat& f) {
+        return rtfCharOffsetTwips(f, f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : base);
+    });
+}
+
+// The offset is kept in twips and shown as a baseline shift relative to each piece's own
+// font size, so every piece of the selection gets its own format.
+void RichTextBox::setSelCharOffset(int twips)
+{
+    const double base = document()->defaultFont().pointSizeF();
+    const auto offsetFormat = [twips, base](const QTextCharFormat& f) {
+        QTextCharFormat m;
+        rtfSetCharOffset(m, twips, f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : base);
+        if (twips == 0) {
+            m.setProperty(RtfProperty::CharOffset, 0);
+            m.setBaselineOffset(0);
+        }
+        m.setVerticalAlignment(QTextCharFormat::AlignNormal);
+        return m;
+    };
+    const FormatOnly formatting(this);
+    const QTextCursor c = cursor();
+    if (!c.hasSelection()) {
+        m_edit->mergeCurrentCharFormat(offsetFormat(m_edit->currentCharFormat()));
+        return;
+    }
+    const int start = c.selectionStart(), end = c.selectionEnd();
+    struct Piece {
+        int from, to;
+        QTextCharFormat format;
+    };
+    std::vector<Piece> pieces;
+    for (QTextBlock b = document()->findBlock(start); b.isValid() && b.position() < end; b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int from = std::max(start, f.position()), to = std::min(end, f.position() + f.length());
+            if (from < to)
+                pieces.push_back({from, to, offsetFormat(f.charFormat())});
+        }
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    for (const Piece& p : pieces) {
+        edit.setPosition(p.from);
+        edit.setPosition(p.to, QTextCursor::KeepAnchor);
+        edit.mergeCharFormat(p.format);
+    }
+    edit.endEditBlock();
 }
 
 void RichTextBox::Refresh() { m_edit->viewport()->update(); }

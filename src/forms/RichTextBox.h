@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <algorithm>
 #include <optional>
 
 class QTextCharFormat;
@@ -68,9 +69,31 @@ public:
     void setSelFontName(const QString& family);
     void setSelFontSize(double points);
     void setSelColor(qint32 colour);
+    void setSelStrikethru(bool on);
+    // Raised (positive) or lowered (negative) text, in twips.
+    std::optional<int> SelCharOffset() const;
+    void setSelCharOffset(int twips);
+
+    // The most characters typing and pasting may bring the text to; 0 means no limit.
+    // Text already beyond the limit stays; what would make it longer is not taken.
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int characters) { m_maxLength = std::max(0, characters); }
 
     // Repaints the box.
     void Refresh();
+
+    // While one lives, format changes of the box's text raise no SelChange: the caret,
+    // the selection and the characters stay as they were. The Sel... setters use one.
+    class FormatOnly {
+    public:
+        explicit FormatOnly(RichTextBox* box);
+        ~FormatOnly();
+        FormatOnly(const FormatOnly&) = delete;
+        FormatOnly& operator=(const FormatOnly&) = delete;
+
+    private:
+        RichTextBox* m_box;
+    };
 
     void applyDesign(const ControlDesign& design) override;
 
@@ -87,6 +110,8 @@ private:
     QTextEdit* m_edit;
     int m_lastAnchor = -1, m_lastPosition = -1, m_lastRevision = -1;
     bool m_replacing = false;
+    int m_formatting = 0;
+    int m_maxLength = 0;
 };
 
 }  // namespace tess

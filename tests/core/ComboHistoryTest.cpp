@@ -50,7 +50,7 @@ protected:
     ComboBox* combo = nullptr;
 };
 
-TEST_F(ComboHistoryTest, RoundTripReversesTheList)
+TEST_F(ComboHistoryTest, RoundTripKeepsTheOrder)
 {
     fill({"a", "b", "c"});
     ComboHistorySave(combo, kHistory);
@@ -61,12 +61,12 @@ TEST_F(ComboHistoryTest, RoundTripReversesTheList)
 
     combo->Clear();
     ComboHistoryLoad(combo, kHistory);
-    EXPECT_EQ(items(), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(items(), QStringList({"a", "b", "c"}));
     EXPECT_EQ(combo->Text(), "a");
 
     ComboHistorySave(combo, kHistory);
-    EXPECT_EQ(stored("List 1"), "c");
-    EXPECT_EQ(stored("List 3"), "a");
+    EXPECT_EQ(stored("List 1"), "a");
+    EXPECT_EQ(stored("List 3"), "c");
     EXPECT_FALSE(BusyPointer::isBusy());
 }
 
@@ -79,13 +79,13 @@ TEST_F(ComboHistoryTest, LoadRules)
         QStringList loaded;
         QString text;
     } cases[] = {
-        {"equal items collapse", "4", {"a", "b", "a", "c"}, {"c", "b", "a"}, "a"},
-        {"letter case makes items differ", "2", {"x", "X"}, {"X", "x"}, "x"},
-        {"empty items are skipped", "3", {"a", "", "c"}, {"c", "a"}, "a"},
-        {"items past the count are not read", "2", {"a", "b", "c"}, {"b", "a"}, "a"},
+        {"equal items collapse into the first", "4", {"a", "b", "a", "c"}, {"a", "b", "c"}, "a"},
+        {"letter case makes items differ", "2", {"x", "X"}, {"x", "X"}, "x"},
+        {"empty items are skipped", "3", {"a", "", "c"}, {"a", "c"}, "a"},
+        {"items past the count are not read", "2", {"a", "b", "c"}, {"a", "b"}, "a"},
         {"a count that is no number loads nothing", "many", {"a", "b"}, {}, ""},
         {"a count of 0 loads nothing", "0", {"a"}, {}, ""},
-        {"a huge count reads only what is stored", "2000000000", {"a", "b"}, {"b", "a"}, "a"},
+        {"a huge count reads only what is stored", "2000000000", {"a", "b"}, {"a", "b"}, "a"},
     };
     for (const Case& c : cases) {
         RegistryStore::reload();
@@ -110,7 +110,7 @@ TEST_F(ComboHistoryTest, SaveTrimsItemsAndLeavesOlderItemsPastTheCount)
     EXPECT_EQ(stored("List 3"), "old 3");
 
     ComboHistoryLoad(combo, kHistory);
-    EXPECT_EQ(items(), QStringList({"\tkept\t", "padded"}));
+    EXPECT_EQ(items(), QStringList({"padded", "\tkept\t"}));
 }
 
 TEST_F(ComboHistoryTest, EmptyListSavesACountOfZero)

@@ -61,6 +61,37 @@ TEST_F(ListFunctionsTest, ComboItemAddMovesTheTextToTheEnd)
     }
 }
 
+TEST_F(ListFunctionsTest, ComboItemAddTopMovesTheTextToTheTop)
+{
+    struct Case {
+        QStringList before;
+        QString added;
+        QStringList after;
+        QString text;
+    } cases[] = {
+        {{"abc", "Abc"}, "abc", {"abc", "Abc"}, "abc"},     // letter case counts
+        {{"x", "y", "x"}, "x", {"x", "y"}, "x"},            // every equal entry goes
+        {{}, "new", {"new"}, "new"},
+        {{"a", "b"}, "c", {"c", "a", "b"}, "c"},
+        {{"a", "b"}, "", {"a", "b"}, "typed"},              // an empty text changes nothing
+    };
+    for (const Case& c : cases) {
+        combo->Clear();
+        for (const QString& item : c.before)
+            combo->AddItem(item);
+        combo->setText("typed");
+        ComboItemAddTop(combo, c.added);
+        EXPECT_EQ(itemsOf(combo), c.after) << c.added.toStdString();
+        EXPECT_EQ(combo->Text(), c.text) << c.added.toStdString();
+    }
+    combo->Clear();
+    for (const char* item : {"Cat", "dog"})
+        combo->AddItem(item);
+    EXPECT_EQ(ComboItemFindExact(combo, "cat"), 0);
+    EXPECT_EQ(ComboItemFindExact(combo, "DOG"), 1);
+    EXPECT_EQ(ComboItemFindExact(combo, "do"), -1);
+}
+
 TEST(FontNamesListed, LeavesOutVerticalAndScriptVariants)
 {
     const QStringList families = {"Arial",     "Arial CE",     "Arial Greek", "Arial TUR", "Arial Baltic",

@@ -77,8 +77,12 @@ QStringList NotesEditorViewsRender(const QString& folder)
     };
     shoot(QStringLiteral("fnte_IDX-note.png"));
     failed << PrintPreviewViewsRender(folder, editor);
-    editor->NoteTool(4);
-    shoot(QStringLiteral("fnte_IDX-panel.png"));
+    // The formatting and find panels, each opened on its own.
+    const std::pair<int, const char*> panels[] = {{4, "fonts"}, {5, "paragraph"}, {0, "find"}};
+    for (const auto& [n, name] : panels) {
+        editor->NoteTool(n);
+        shoot(QStringLiteral("fnte_IDX-%1.png").arg(QLatin1String(name)));
+    }
     editor->NoteTool(1);
     editor->btnSETT_Click();
     shoot(QStringLiteral("fnte_IDX-spell.png"));

@@ -6,11 +6,13 @@
 #include "theme/ColorBlend.h"
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
+#include "widgets/notes/NoteParagraphs.h"
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,8 +55,10 @@ void checkShow(Form* frame, const char* name, std::optional<bool> value)
 {
     if (!value)
         return;
-    if (auto* box = frame->findControl<CheckBox>(QString::fromLatin1(name)))
+    if (auto* box = frame->findControl<CheckBox>(QString::fromLatin1(name))) {
+        const QSignalBlocker readBack(box);
         box->setValue(*value ? 1 : 0);
+    }
 }
 
 // Selects the first item of a list equal to the text, unless the selected one is.
@@ -64,25 +68,10 @@ void listShow(ListBox* list, const QString& text)
         return;
     for (int i = 0; i < list->ListCount(); ++i)
         if (list->List(i) == text) {
+            const QSignalBlocker readBack(list);
             list->setListIndex(i);
             return;
         }
-}
-
-// Whether every paragraph of the selection is bulleted; nullopt when they differ.
-std::optional<bool> selectionBulleted(const QTextDocument* doc, const QTextCursor& c)
-{
-    const QTextBlock last = doc->findBlock(c.selectionEnd());
-    std::optional<bool> value;
-    for (QTextBlock b = doc->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
-        const bool bulleted = b.textList() != nullptr;
-        if (value && *value != bulleted)
-            return std::nullopt;
-        value = bulleted;
-        if (b == last)
-            break;
-    }
-    return value;
 }
 
 }  // namespace
@@ -199,13 +188,13 @@ void fnte_DOC::TextInfoRefresh()
         return;
     RichTextBox* box = rtbPAGEBOX();
     if (!EditorUpdating)
-        callByName(this, "PageLineSpacingGet");
-    callByName(this, "PageAlignGet");
+        PageLineSpacingGet();
+    PageAlignGet();
 
     const QTextCursor c = box->cursor();
     if (Control* indentDown = m_frame->findControl(QStringLiteral("btnINDDEC")))
         indentDown->setEnabled(c.blockFormat().indent() > 0 || c.blockFormat().leftMargin() > 0);
-    checkShow(m_frame, "chkBULLETS", selectionBulleted(box->document(), c));
+    checkShow(m_frame, "chkBULLETS", NoteBulleted(c));
     if (const std::optional<QString> name = box->SelFontName())
         listShow(m_frame->findControl<ListBox>(QStringLiteral("lstFONTNAMEFONTS")), *name);
     if (const std::optional<double> size = box->SelFontSize())
@@ -217,7 +206,7 @@ void fnte_DOC::TextInfoRefresh()
     checkShow(m_frame, "chkITALIC", box->SelItalic());
     checkShow(m_frame, "chkBOLD", box->SelBold());
     TextStyleCheck();
-    callByName(this, "TextFontScriptGet");
+    TextFontScriptGet();
 
     const QString selected = box->SelText();
     const QString chars = CharsStatusText(m_stats->words(), m_stats->length(), PageWordCount(selected),

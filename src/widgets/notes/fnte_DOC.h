@@ -88,6 +88,30 @@ public:
     // Shows in bold the caption of the heading-style button that matches the selection.
     Q_INVOKABLE void TextStyleCheck();
 
+    // Formatting of the selection (NoteFormatting.cpp). The read-backs (...Get) show the
+    // selection's format in the frame's panels without applying it again.
+    // Resets the character format of the frame's current note's selection to the notes
+    // settings' font, size and colour, plain, unbulleted and without script.
+    Q_INVOKABLE void FormatRemove();
+    Q_INVOKABLE void PageAlignGet();
+    // 1 left, 2 right, 3 centre, 4 justify.
+    Q_INVOKABLE void PageAlignSet(int alignment);
+    // Bullets on or off as chkBULLETS shows.
+    Q_INVOKABLE void PageBullets();
+    Q_INVOKABLE void PageIndentDecr();
+    Q_INVOKABLE void PageIndentIncr();
+    Q_INVOKABLE void PageLineSpacingGet();
+    // Rule 0 single, 2 double, 5 multiple; spacing in lines, before and after in units of
+    // 50 twips. Texts that are no numbers make the call by name fail.
+    Q_INVOKABLE void PageLineSpacingSet(int rule, double spacing, double before, double after);
+    // 0 superscript (27 twips up), 1 none, 2 subscript (27 twips down).
+    Q_INVOKABLE void TextFontScriptSet(int script);
+    void TextFontScriptGet();
+    // Flip the frame's check box (a greyed one becomes ticked) and apply it.
+    void TextBoldToggle();
+    void TextItalicToggle();
+    void TextUnderlineToggle();
+
 protected:
     void connectEvents() override;
     void Form_Load() override;

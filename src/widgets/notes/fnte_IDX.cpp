@@ -21,6 +21,9 @@
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+#include "widgets/notes/FindPanel.h"
+#include "widgets/notes/FontPanel.h"
+#include "widgets/notes/ParagraphPanel.h"
 #include "widgets/notes/SpellPanel.h"
 #include "widgets/notes/TrayScroll.h"
 #include "widgets/notes/fnte_DOC.h"
@@ -147,6 +150,9 @@ DesignTable makeDesign()
     for (const PanelDesign& p : kPanels)
         c.push_back({.kind = Kind::PictureBox, .name = p.name, .container = "pfrPANELTRAY", .width = p.width,
                      .height = p.height, .borderStyle = 0, .visible = false});
+    FindPanelDesign(c);
+    FontPanelDesign(c);
+    ParagraphPanelDesign(c);
     SpellPanelDesign(c);
     return d;
 }
@@ -204,6 +210,10 @@ void fnte_IDX::connectEvents()
         });
     on("vsbPANELS", &ScrollBar::Scroll, &fnte_IDX::vsbPANELS_Scroll);
     on("vsbPANELS", &ScrollBar::Change, &fnte_IDX::vsbPANELS_Scroll);
+    // The panels' handlers, made afresh for each load's controls.
+    delete std::exchange(m_find, new FindPanel(this));
+    delete std::exchange(m_fonts, new FontPanel(this));
+    delete std::exchange(m_paragraph, new ParagraphPanel(this));
     SpellPanelConnect();
 }
 
@@ -496,6 +506,18 @@ void fnte_IDX::statusShow(const QString& chars, const QString& lines)
     if (auto* label = findControl<Label>(QStringLiteral("lblLINESTAT")); label && label->Caption() != lines)
         label->setCaption(lines);
 }
+
+// ---------------------------------------------------------------- panels
+
+void fnte_IDX::optSCRIPT_Click(int index) { if (m_fonts) m_fonts->optSCRIPT_Click(index); }
+void fnte_IDX::btnSTYLE_Click(int index) { if (m_fonts) m_fonts->btnSTYLE_Click(index); }
+void fnte_IDX::chkBULLETS_Click() { if (m_paragraph) m_paragraph->chkBULLETS_Click(); }
+void fnte_IDX::optALIGN_Click(int index) { if (m_paragraph) m_paragraph->optALIGN_Click(index); }
+void fnte_IDX::cboPARBEFORE_Click() { if (m_paragraph) m_paragraph->cboPARBEFORE_Click(); }
+void fnte_IDX::ParagraphListsFill() { if (m_paragraph) m_paragraph->ParagraphListsFill(); }
+void fnte_IDX::cboFINDWHAT_Change() { if (m_find) m_find->cboFINDWHAT_Change(); }
+void fnte_IDX::FindSettingsLoad() { if (m_find) m_find->FindSettingsLoad(); }
+void fnte_IDX::FindHistoriesSave() { if (m_find) m_find->FindHistoriesSave(); }
 
 // ---------------------------------------------------------------- tool tray
 

@@ -11,6 +11,12 @@ class QMdiArea;
 class QMdiSubWindow;
 class fnte_DOC;
 
+namespace tess {
+class FindPanel;
+class FontPanel;
+class ParagraphPanel;
+}  // namespace tess
+
 // One entry of the editor's list of open notes (the never-shown tab strip tabDOCS): key
 // "DOC" and the note's page number, the note's name, and its file path (empty until the
 // note is opened from or saved to a file).
@@ -70,6 +76,21 @@ public:
     // bar scrolls by the bar's value; otherwise the bar hides and every panel sits at top 0.
     Q_INVOKABLE void vsbPANELS_Scroll();
 
+    // The find, fonts and paragraph panels (FindPanel, FontPanel, ParagraphPanel). The
+    // handlers the editor keys call: script 0 superscript, 1 none, 2 subscript; heading
+    // style 0 to 5 (H1 to H6) or 6 (plain); bullets as chkBULLETS shows; alignment 0 left,
+    // 1 right, 2 centre, 3 justify; the spacing the paragraph panel's lists show.
+    Q_INVOKABLE void optSCRIPT_Click(int index);
+    Q_INVOKABLE void btnSTYLE_Click(int index);
+    Q_INVOKABLE void chkBULLETS_Click();
+    Q_INVOKABLE void optALIGN_Click(int index);
+    Q_INVOKABLE void cboPARBEFORE_Click();
+    // The find panel's enabling after code has put a text into cboFINDWHAT.
+    Q_INVOKABLE void cboFINDWHAT_Change();
+    // The frame's load and unload: the find options and histories, the rule list.
+    Q_INVOKABLE void FindSettingsLoad();
+    Q_INVOKABLE void FindHistoriesSave();
+    Q_INVOKABLE void ParagraphListsFill();
     // The spell panel (SpellPanel.cpp). Settings come from the store at the frame's load
     // and go back to it only by "&Update Settings".
     Q_INVOKABLE void SpellSettingsLoad();
@@ -161,6 +182,9 @@ private:
 
     QMdiArea* m_area = nullptr;
     tess::AlignedStrips* m_strips = nullptr;
+    tess::FindPanel* m_find = nullptr;
+    tess::FontPanel* m_fonts = nullptr;
+    tess::ParagraphPanel* m_paragraph = nullptr;
     QList<NoteTab> m_tabs;
     int m_selectedTab = -1;
     bool m_closing = false;
