@@ -3,6 +3,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace tess {
 namespace {
 
@@ -94,12 +96,15 @@ QString LineStatusText(int caretLine, int lineCount)
 NoteTextStats::NoteTextStats(QTextDocument* document) : QObject(document), m_document(document)
 {
     connect(document, &QTextDocument::contentsChange, this, &NoteTextStats::contentsChanged);
+    // Any change at all (a whole new text included) makes the totals stale.
+    connect(document, &QTextDocument::contentsChanged, this, [this] { m_totalsValid = false; });
 }
 
 // The paragraphs an edit touched are counted again when next asked for.
 void NoteTextStats::contentsChanged(int position, int removed, int added)
 {
     Q_UNUSED(removed)
+    m_totalsValid = false;
     const QTextBlock last = m_document->findBlock(position + added);
     for (QTextBlock b = m_document->findBlock(position); b.isValid(); b = b.next()) {
         b.setUserData(nullptr);
@@ -108,32 +113,51 @@ void NoteTextStats::contentsChanged(int position, int removed, int added)
     }
 }
 
+void NoteTextStats::totalsUpdate() const
+{
+    if (m_totalsValid)
+        return;
+    m_words = 0;
+    m_lines = 0;
+    m_softBlocks.clear();
+    m_softBefore.clear();
+    int soft = 0;
+    for (QTextBlock b = m_document->begin(); b.isValid(); b = b.next()) {
+        const BlockCounts* counts = countsOf(b);
+        m_words += counts->words;
+        m_lines += 1 + counts->softBreaks;
+        if (counts->softBreaks > 0) {
+            soft += counts->softBreaks;
+            m_softBlocks.push_back(b.blockNumber());
+            m_softBefore.push_back(soft);
+        }
+    }
+    m_words += countsOf(m_document->lastBlock())->loneHyphenAtEnd ? 1 : 0;
+    m_totalsValid = true;
+}
+
 int NoteTextStats::words() const
 {
-    int words = 0;
-    QTextBlock b = m_document->begin();
-    for (; b.isValid(); b = b.next())
-        words += countsOf(b)->words;
-    const QTextBlock last = m_document->lastBlock();
-    return words + (countsOf(last)->loneHyphenAtEnd ? 1 : 0);
+    totalsUpdate();
+    return m_words;
 }
 
 int NoteTextStats::length() const { return m_document->characterCount() - 1; }
 
 int NoteTextStats::lineCount() const
 {
-    int lines = 0;
-    for (QTextBlock b = m_document->begin(); b.isValid(); b = b.next())
-        lines += 1 + countsOf(b)->softBreaks;
-    return lines;
+    totalsUpdate();
+    return m_lines;
 }
 
 int NoteTextStats::lineOf(int position) const
 {
+    totalsUpdate();
     const QTextBlock at = m_document->findBlock(position);
-    int line = 1;
-    for (QTextBlock b = m_document->begin(); b.isValid() && b != at; b = b.next())
-        line += 1 + countsOf(b)->softBreaks;
+    const int number = at.blockNumber();
+    // Line breaks within the paragraphs above this one.
+    const auto above = std::lower_bound(m_softBlocks.begin(), m_softBlocks.end(), number);
+    int line = 1 + number + (above == m_softBlocks.begin() ? 0 : m_softBefore[above - m_softBlocks.begin() - 1]);
     if (countsOf(at)->softBreaks > 0) {
         const QString before = at.text().left(position - at.position());
         line += int(before.count(QChar(0x2028)));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 class QTextDocument;
 
 namespace tess {
@@ -24,7 +26,8 @@ QString LineStatusText(int caretLine, int lineCount);
 
 // Counts of a document kept up to date paragraph by paragraph: an edit recounts only the
 // paragraphs it touched, so a keystroke costs the same in a long note as in a short one
-// (apart from adding up the paragraphs' counts).
+// (apart from adding up the paragraphs' counts once). The totals are kept until the next
+// edit, so a caret move costs a look-up of its paragraph, whatever the note's length.
 class NoteTextStats : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +42,17 @@ public:
 
 private:
     void contentsChanged(int position, int removed, int added);
+    // Adds up the paragraphs' counts when an edit has made the totals stale.
+    void totalsUpdate() const;
 
     QTextDocument* m_document;
+    mutable bool m_totalsValid = false;
+    mutable int m_words = 0;
+    mutable int m_lines = 0;
+    // Paragraphs holding line breaks within them, by number, and the breaks up to and
+    // including each: the line of a position without a walk from the top.
+    mutable std::vector<int> m_softBlocks;
+    mutable std::vector<int> m_softBefore;
 };
 
 }  // namespace tess
