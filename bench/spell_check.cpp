@@ -1,6 +1,7 @@
-// The notes spell checker (issue 10): dictionary load, and a full check of a
-// 100,000-word note with 1% misspellings against `hunspell -l` with Debian's en_US
-// dictionary on the same text, in the same run.
+// The notes spell checker: dictionary load, and a full check of a 100,000-word note with
+// 1% misspellings against `hunspell -l` with Debian's en_US dictionary on the same text,
+// in the same run; the same check driven from the editor's spell panel in a note window
+// against the checker alone (goal: within twice its time).
 //
 //   bench_spell_check [benchmark options]
 //
@@ -10,9 +11,15 @@
 // $SPELL_CHECK_TOOL overrides) and hunspell with hunspell-en-us (benchmarks that need
 // them are skipped without them). After the runs the ratios are printed.
 
+#include "ProgramBench.h"
+#include "core/mlib_MSG.h"
+#include "forms/RichTextBox.h"
 #include "printing/SpellDictionary.h"
+#include "printing/SpellEngine.h"
 #include "printing/SpellPlainHost.h"
 #include "printing/cls_SPL.h"
+#include "widgets/notes/fnte_DOC.h"
+#include "widgets/notes/fnte_IDX.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -228,6 +235,53 @@ void BM_FullCheckInProcess(benchmark::State& state)
     state.counters["misspelled"] = f.misspelled;
 }
 
+// The same check through the editor: the note in a note window, Check Spelling on the
+// spell panel, then Ignore until message 1 says the check is done.
+void BM_FullCheckInNoteWindow(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    cls_SPL checker;
+    checker.setInstalledFolders({});
+    checker.setDictionaryFile(f.dictionary);
+    checker.setSettingReader([](const QString&, const QString& d) { return d; });
+    checker.DatabaseLoadCheck();
+    SpellEngine = &checker;
+    int ends = 0;
+    const MessageBoxCalls boxes = MessageBoxInstall({.show = [&ends](int, const QString&, QWidget*) { ++ends; },
+                                                     .ask = [](int, QWidget*) { return 7; }});
+    fnte_IDX* editor = form<fnte_IDX>();
+    editor->Show();
+    editor->NoteTool(1);
+    int unknown = 0;
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RichTextBox* page = editor->currentNote()->rtbPAGEBOX();
+        page->setText(f.text);
+        // A note the user checks has been laid out already, as the editor does in the
+        // background after loading it: the caret at the end lays out the whole note.
+        page->select(int(f.text.size()), 0);
+        page->select(0, 0);
+        ends = 0;
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        unknown = 0;
+        editor->btnSPELLRCHK_Click();
+        while (ends == 0) {
+            ++unknown;
+            editor->btnIGNORE_Click();
+        }
+        total += timer.nsecsElapsed() / 1e9;
+    }
+    seconds()["panel"] = total / double(state.iterations());
+    state.counters["unknown"] = unknown;
+    editor->currentNote()->setDocumentEdited(false);
+    editor->Unload();
+    SpellEngine = nullptr;
+    MessageBoxInstall(boxes);
+}
+
 // One process run, timed from start to exit; its output is read (and counted) as well.
 double runProcess(const QString& program, const QStringList& arguments, int* lines)
 {
@@ -278,25 +332,26 @@ void BM_HunspellList(benchmark::State& state)
 
 BENCHMARK(BM_DictionaryLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullCheckInProcess)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullCheckInNoteWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpellCheckTool)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_HunspellList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    prepare();
-    const Fixture& f = fixture();
-    std::printf("dictionary %s\nnote: %d words, %d misspelled, %lld characters\n", qPrintable(f.dictionary),
-                kNoteWords, f.misspelled, static_cast<long long>(f.text.size()));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    tess::bench::programBenchMain(argc, argv, [] {
+        prepare();
+        const Fixture& f = fixture();
+        std::printf("dictionary %s\nnote: %d words, %d misspelled, %lld characters\n", qPrintable(f.dictionary),
+                    kNoteWords, f.misspelled, static_cast<long long>(f.text.size()));
+    });
 
     const auto& s = seconds();
     auto has = [&s](const char* k) { return s.count(k) != 0 && s.at(k) > 0; };
     if (has("hunspell") && has("tool"))
         std::printf("hunspell -l / spell-check -l (whole process each, load included): %.2f\n",
                     s.at("hunspell") / s.at("tool"));
+    if (has("panel") && has("check"))
+        std::printf("spell panel in a note window / checker alone: %.2f\n", s.at("panel") / s.at("check"));
     if (has("hunspell") && has("check") && has("load"))
         std::printf("hunspell -l / (dictionary load + full check in process): %.2f\n",
                     s.at("hunspell") / (s.at("load") + s.at("check")));

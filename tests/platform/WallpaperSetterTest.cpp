@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -162,4 +163,67 @@ TEST_F(WallpaperSetterTest, FailuresAreReported)
     const Result missing = run(WallpaperSetter::Stretched);
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.commands.isEmpty());
+}
+
+// The wallpaper-set tool: the desktop it used on standard output and its exit status.
+TEST_F(WallpaperSetterTest, TheToolPrintsTheDesktopAndAnswersByItsExitStatus)
+{
+    const struct {
+        const char* desktop;
+        const char* fakeExit;
+        QStringList arguments;
+        int exitCode;
+        const char* out;
+        const char* firstCommand;
+    } cases[] = {
+        {"GNOME", "0", {"--style", "0"}, 0, "GNOME\n", "gsettings"},
+        {"XFCE", "0", {}, 0, "XFCE\n", "xfconf-query"},
+        {"GNOME", "1", {}, 1, "GNOME\n", "gsettings"},
+        {"", "0", {}, 1, "none\n", nullptr},
+        {"GNOME", "0", {"--style", "3"}, 2, "", nullptr},
+        {"GNOME", "0", {"--style"}, 2, "", nullptr},
+        {"GNOME", "0", {"--bogus"}, 2, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(log);
+        qputenv("XDG_CURRENT_DESKTOP", c.desktop);
+        qputenv("FAKE_EXIT", c.fakeExit);
+        QProcess tool;
+        tool.start(QStringLiteral(WALLPAPER_SET_PROGRAM), QStringList{picture} + c.arguments);
+        ASSERT_TRUE(tool.waitForFinished(20000));
+        const QString line = c.desktop + QStringLiteral(" ") + c.arguments.join(u' ');
+        EXPECT_EQ(tool.exitCode(), c.exitCode) << line.toStdString();
+        EXPECT_EQ(QString::fromUtf8(tool.readAllStandardOutput()), QString::fromLatin1(c.out)) << line.toStdString();
+        QFile file(log);
+        const QString commands = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        if (c.firstCommand)
+            EXPECT_TRUE(commands.startsWith(QString::fromLatin1(c.firstCommand) + "\n")) << line.toStdString();
+        else
+            EXPECT_TRUE(commands.isEmpty()) << line.toStdString();
+    }
+    // Centred reached the desktop as its own option, through a path with blanks, quotes and
+    // non-ASCII letters.
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    qputenv("FAKE_EXIT", "0");
+    QFile::remove(log);
+    QProcess tool;
+    tool.start(QStringLiteral(WALLPAPER_SET_PROGRAM), {picture, QStringLiteral("--style"), QStringLiteral("0")});
+    ASSERT_TRUE(tool.waitForFinished(20000));
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList commands = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // The earlier runs took names in turn: either copy may be the one handed over now.
+    EXPECT_TRUE(commands.value(4) == "[" + quotedUri(1) + "]" || commands.value(4) == "[" + quotedUri(2) + "]")
+        << commands.value(4).toStdString();
+    EXPECT_EQ(commands.value(14), "['centered']");
+
+    // No such file, and no file named at all.
+    QProcess missing;
+    missing.start(QStringLiteral(WALLPAPER_SET_PROGRAM), {folder + QStringLiteral("/gone.bmp")});
+    ASSERT_TRUE(missing.waitForFinished(20000));
+    EXPECT_EQ(missing.exitCode(), 2);
+    QProcess none;
+    none.start(QStringLiteral(WALLPAPER_SET_PROGRAM), QStringList{});
+    ASSERT_TRUE(none.waitForFinished(20000));
+    EXPECT_EQ(none.exitCode(), 2);
 }

@@ -4,6 +4,7 @@
 // it also works under xvfb-run with QT_QPA_PLATFORM=xcb.
 
 #include "core/ProgramGlobals.h"
+#include "core/ProgramIcon.h"
 #include "core/mlib_FNT.h"
 #include "forms/FormRegistry.h"
 #include "forms/Gallery.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Windows without an icon of their own show the program's, as in the program.
+    QApplication::setWindowIcon(tess::ProgramIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Renders the program's windows to PNG files."));

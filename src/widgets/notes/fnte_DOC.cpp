@@ -76,9 +76,19 @@ void listShow(ListBox* list, const QString& text)
 
 }  // namespace
 
-NoteSpellBox::NoteSpellBox(RichTextBox* box) : SpellNote(box), m_box(box) {}
+NoteSpellBox::NoteSpellBox(RichTextBox* box) : SpellNote(box), m_box(box)
+{
+    connect(box->document(), &QTextDocument::contentsChanged, this, [this] { m_stale = true; });
+}
 
-QString NoteSpellBox::text() const { return m_box->Text(); }
+QString NoteSpellBox::text() const
+{
+    if (m_stale) {
+        m_text = m_box->Text();
+        m_stale = false;
+    }
+    return m_text;
+}
 
 fnte_DOC::fnte_DOC(fnte_IDX* frame) : Form(QStringLiteral("fnte_DOC"), kDesign), m_frame(frame) {}
 
@@ -106,6 +116,7 @@ void fnte_DOC::Form_Load()
     storedFontApply(box);
     m_stats = new NoteTextStats(box->document());
     m_spellBox = new NoteSpellBox(box);
+    box->editor()->installEventFilter(this);
     box->document()->setModified(false);
     Form_Resize();
     TextInfoRefresh();
@@ -147,6 +158,11 @@ void fnte_DOC::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel)
     delete m_spellBox.data();
+}
+
+bool fnte_DOC::eventFilter(QObject* watched, QEvent* event)
+{
+    return EditorKeyFilter(watched, event) || Form::eventFilter(watched, event);
 }
 
 void fnte_DOC::Form_Resize()

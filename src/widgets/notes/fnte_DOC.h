@@ -15,7 +15,8 @@ namespace tess {
 // neither mark the note changed nor apply the filled values back to the note.
 inline bool EditorUpdating = false;
 
-// A note's rich-text box as the spell checker reads and sets it.
+// A note's rich-text box as the spell checker reads and sets it. The plain text is read
+// from the document once per change of its content, not once per step of a check.
 class NoteSpellBox : public SpellNote {
     Q_OBJECT
 public:
@@ -29,6 +30,8 @@ public:
 
 private:
     RichTextBox* m_box;
+    mutable QString m_text;
+    mutable bool m_stale = true;
 };
 
 }  // namespace tess
@@ -112,14 +115,24 @@ public:
     void TextItalicToggle();
     void TextUnderlineToggle();
 
+    // Keyboard commands (EditorKeys.cpp). The text box asks the key table about every key
+    // before it acts on it and before any shortcut of the windows around it.
+    void EditorKeysHandle(int& keyCode, int shift);
+    // F3: FindTextLast again from FindAgainStart, without wrapping; message 2 at the end.
+    void FindAgain();
+    // Ctrl+F2: the tool panel after the open one, while the tray shows.
+    void PanelToolCycle();
+
 protected:
     void connectEvents() override;
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(bool& cancel, int mode) override;
     void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool EditorKeyFilter(QObject* watched, QEvent* event);
     void TextInfoRefresh();
     // The box's font and the colour typing starts in, from the notes settings.
     void storedFontApply(tess::RichTextBox* box);
