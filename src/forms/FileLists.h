@@ -30,4 +30,44 @@ private:
     QString m_pattern = QStringLiteral("*.*");
 };
 
+// The mounted file systems as a drop-down list of their root folders ("/", "/home", ...),
+// the one holding the program's folder selected at first. Change when the user chooses
+// another one; setting Drive does not raise it.
+class DriveListBox : public ComboBox {
+    Q_OBJECT
+public:
+    explicit DriveListBox(QWidget* parent);
+    static Control* create(QWidget* parent) { return new DriveListBox(parent); }
+
+    // The selected file system's root folder.
+    QString Drive() const { return Text(); }
+    // Selects the file system that holds a folder.
+    void setDrive(const QString& folder);
+    // Lists the file systems mounted now.
+    void Refresh();
+};
+
+// A folder and its neighbourhood: the folders from the root down to Path, each indented one
+// step more, then Path's own subfolders (hidden ones left out). An item's data is its full
+// path. A double click or Enter on an item opens it: it becomes Path and Change follows;
+// setting Path does not raise Change.
+class DirListBox : public ListBox {
+    Q_OBJECT
+public:
+    explicit DirListBox(QWidget* parent);
+    static Control* create(QWidget* parent) { return new DirListBox(parent); }
+
+    QString Path() const { return m_path; }
+    // False, with nothing changed, for a path that is no readable folder.
+    bool setPath(const QString& folder);
+
+signals:
+    void Change();
+
+private:
+    void open(int index);
+
+    QString m_path;
+};
+
 }  // namespace tess
