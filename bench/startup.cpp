@@ -71,8 +71,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            // The window has drawn when anything in it paints.
-            QObject* window = static_cast<QWidget*>(watched)->window();
+            // The window has drawn when anything in it paints (window-system windows get
+            // paint events too: only widgets count).
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget)
+                return false;
+            QObject* window = widget->window();
             if (shown.contains(window) && !drawn.contains(window)) {
                 drawn.insert(window);
                 if (drawn.size() == shown.size())
