@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace tess {
@@ -42,6 +44,18 @@ QString ProgramFolder::choose(const QString& home, const QString& executableFold
     return clean(userDataFolder);
 }
 
+QString ProgramFolder::unusable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("it is a file");
+    if (!info.exists() && !QDir().mkpath(folder))
+        return QStringLiteral("it cannot be created");
+    if (::access(QFile::encodeName(folder).constData(), R_OK | W_OK | X_OK) != 0)
+        return QStringLiteral("it cannot be read and written");
+    return {};
+}
+
 QString ProgramFolder::path()
 {
     const QString exe = executableFolder();
@@ -49,9 +63,19 @@ QString ProgramFolder::path()
     if (data.isEmpty())
         data = QDir::homePath() + QStringLiteral("/.local/share/Tessarine");
     const QString folder = choose(qEnvironmentVariable("TESSARINE_HOME"), exe, writable(exe), data);
-    if (!QFileInfo(folder).isDir())
-        QDir().mkpath(folder);
-    return folder;
+    const QString problem = unusable(folder);
+    if (problem.isEmpty())
+        return folder;
+    // The program still runs, on the user's data folder, and says once which folder it uses.
+    const QString fallback = clean(data);
+    QDir().mkpath(fallback);
+    static QString told;
+    if (told != folder) {
+        told = folder;
+        std::fprintf(stderr, "Tessarine: the program folder %s cannot be used (%s); using %s instead.\n",
+                     qPrintable(folder), qPrintable(problem), qPrintable(fallback));
+    }
+    return fallback;
 }
 
 }  // namespace tess

@@ -16,8 +16,14 @@ namespace tess {
 class ProgramFolder {
 public:
     // The chosen folder, absolute, with "/" separators and no trailing "/", created (with
-    // its parents) when missing. Not cached: a test may change $TESSARINE_HOME.
+    // its parents) when missing. A folder that cannot be used (a file, not creatable, not
+    // readable and writable) gives way to the user's data folder, and the program says so
+    // once on the error output. Not cached: a test may change $TESSARINE_HOME.
     static QString path();
+
+    // Why a folder cannot serve as the program folder (creating it when missing), or empty
+    // when it can.
+    static QString unusable(const QString& folder);
 
     // The choice alone, without looking at the disk (for the tests): `home` is the value
     // of $TESSARINE_HOME, `executableFolder` the executable's folder and whether it is

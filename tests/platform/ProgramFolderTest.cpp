@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using tess::ProgramFolder;
@@ -63,4 +65,26 @@ TEST_F(ProgramFolderTest, WithoutHomeTheWritableExecutableFolderIsUsed)
     // The test program's own folder is writable (the build folder).
     EXPECT_EQ(ProgramFolder::path(), QDir::cleanPath(QCoreApplication::applicationDirPath()));
     EXPECT_EQ(ProgramFolder::executableFolder(), QCoreApplication::applicationDirPath());
+}
+
+// A folder that cannot be used gives way to the user's data folder: a file in its place, or
+// one that cannot be created because a file stands where a parent folder should be.
+TEST_F(ProgramFolderTest, AnUnusableHomeFallsBackToTheUserDataFolder)
+{
+    const QString scratch = tess::test::folders().scratch;
+    const QString file = scratch + "/a-file";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString data = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    struct Case { QString home; const char* reason; };
+    const Case cases[] = {{file, "it is a file"}, {file + "/below", "it cannot be created"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProgramFolder::unusable(c.home), QString(c.reason)) << c.home.toStdString();
+        qputenv("TESSARINE_HOME", c.home.toUtf8());
+        EXPECT_EQ(ProgramFolder::path(), data) << c.home.toStdString();
+        EXPECT_TRUE(QFileInfo(data).isDir());
+    }
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_EQ(ProgramFolder::unusable(scratch), QString());
 }
