@@ -30,4 +30,38 @@ private:
     QString m_pattern = QStringLiteral("*.*");
 };
 
+// The drives to browse: "/" and the root of every mounted volume that is ready, in order
+// of their paths. Click when the user picks one.
+class DriveListBox : public ComboBox {
+    Q_OBJECT
+public:
+    explicit DriveListBox(QWidget* parent);
+    static Control* create(QWidget* parent) { return new DriveListBox(parent); }
+
+    QString Drive() const { return Text(); }
+    // Fills the list again from the mounted volumes.
+    void Refresh();
+};
+
+// The folders of a path: the path's own folders from the root down, then the folders in
+// it, each element's full path (ending in "/") in its item data. A double click opens
+// the folder. Change when the path changes.
+class DirListBox : public ListBox {
+    Q_OBJECT
+public:
+    explicit DirListBox(QWidget* parent);
+    static Control* create(QWidget* parent) { return new DirListBox(parent); }
+
+    // The folder shown, ending in "/".
+    QString Path() const { return m_path; }
+    // False, the list unchanged, when the folder does not exist or cannot be read.
+    bool setPath(const QString& folder);
+
+signals:
+    void Change();
+
+private:
+    QString m_path;
+};
+
 }  // namespace tess
