@@ -43,7 +43,13 @@ void FileListBox::Refresh()
         AddItem(name);
 }
 
-DriveListBox::DriveListBox(QWidget* parent) : ComboBox(parent, 2) { Refresh(); }
+DriveListBox::DriveListBox(QWidget* parent) : ComboBox(parent, 2) {}
+
+void DriveListBox::applyDesign(const ControlDesign& design)
+{
+    ComboBox::applyDesign(design);
+    Refresh();
+}
 
 void DriveListBox::Refresh()
 {

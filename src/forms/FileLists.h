@@ -39,8 +39,10 @@ public:
     static Control* create(QWidget* parent) { return new DriveListBox(parent); }
 
     QString Drive() const { return Text(); }
-    // Fills the list again from the mounted volumes.
+    // Fills the list again from the mounted volumes, "/" chosen.
     void Refresh();
+
+    void applyDesign(const ControlDesign& design) override;
 };
 
 // The folders of a path: the path's own folders from the root down, then the folders in

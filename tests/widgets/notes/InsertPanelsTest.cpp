@@ -3,6 +3,7 @@
 
 #include "core/ProgramValues.h"
 #include "core/SettingsStore.h"
+#include "core/mlib_FIL.h"
 #include "forms/FileLists.h"
 #include "forms/Graphics.h"
 #include "forms/Inputs.h"
@@ -159,7 +160,17 @@ TEST_F(InsertPanelsTest, TheFileListsShowTheirKindsInAnyLetterCase)
     c<DirListBox>("dirPICTURES")->setPath(folder);
     EXPECT_EQ(listed("flbLIST"), (QStringList{"a.txt", "B.RTF"}));
     EXPECT_EQ(listed("flbLISTPICS"), (QStringList{"d.bmp", "e.GIF", "f.jpg"}));
-    EXPECT_EQ(c<DriveListBox>("drvFOLDERS")->List(0), "/");
+    EXPECT_EQ(c<DriveListBox>("drvPICTURES")->Drive(), "/");
+
+    // Another drive takes the folder list to its root.
+    auto* drives = c<DriveListBox>("drvFOLDERS");
+    ASSERT_EQ(drives->Drive(), "/");
+    if (drives->ListCount() > 1) {
+        drives->setListIndex(1);
+        EXPECT_EQ(c<DirListBox>("dirFOLDERS")->Path(), PathSlashAdd(drives->Drive()));
+        drives->setListIndex(0);
+        EXPECT_EQ(c<DirListBox>("dirFOLDERS")->Path(), "/");
+    }
 }
 
 TEST_F(InsertPanelsTest, TheTextPreviewShowsRichOrPlainTextAndInsertGoesToTheCaret)
