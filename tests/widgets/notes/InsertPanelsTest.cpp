@@ -223,3 +223,28 @@ TEST_F(InsertPanelsTest, TheFoldersAreRememberedAndAGoneOneFallsBackToTheProgram
     EXPECT_FALSE(c<DirListBox>("dirFOLDERS")->setPath(folder + "none"));
     EXPECT_EQ(c<DirListBox>("dirFOLDERS")->Path(), folder);
 }
+
+TEST_F(InsertPanelsTest, ThePicturePreviewFitsItsBoxAndEmptiesForAGoneFile)
+{
+    picture("wide.jpg", 800, 200, "JPG");
+    picture("small.bmp", 20, 10, "BMP");
+    writeFile(folder + "broken.gif", "not a picture");
+    c<DirListBox>("dirPICTURES")->setPath(folder);
+    auto* preview = c<Image>("imgPREVIEW");
+
+    choose("flbLISTPICS", "wide.jpg");
+    const QSize wide = preview->Picture().size();
+    EXPECT_LE(wide.width(), preview->width());
+    EXPECT_LE(wide.height(), preview->height());
+    EXPECT_NEAR(double(wide.width()) / wide.height(), 4.0, 0.2);
+
+    choose("flbLISTPICS", "small.bmp");
+    EXPECT_EQ(preview->Picture().size(), QSize(20, 10));
+    // A file that does not load leaves the preview as it was.
+    choose("flbLISTPICS", "broken.gif");
+    EXPECT_EQ(preview->Picture().size(), QSize(20, 10));
+
+    QFile::remove(folder + "wide.jpg");
+    choose("flbLISTPICS", "wide.jpg");
+    EXPECT_TRUE(preview->Picture().isNull());
+}
