@@ -198,6 +198,13 @@ void Control::host(QWidget* inner)
     applyColors();
 }
 
+void Control::hostMouseArea(QWidget* area)
+{
+    m_mouseArea = area;
+    area->installEventFilter(this);
+    area->setMouseTracking(true);
+}
+
 void Control::resizeEvent(QResizeEvent* event)
 {
     if (m_inner)
@@ -242,6 +249,11 @@ bool Control::reportMouse(QMouseEvent* event, QWidget* source)
 
 bool Control::reportKey(QKeyEvent* event)
 {
+    if (event->type() == QEvent::KeyRelease) {
+        if (const int code = keyCode(event); code && !event->isAutoRepeat())
+            emit KeyUp(code, shiftCode(event->modifiers()));
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     int code = keyCode(event);
@@ -277,14 +289,36 @@ void Control::mouseMoveEvent(QMouseEvent* event) { reportMouse(event, this); }
 void Control::mouseReleaseEvent(QMouseEvent* event) { reportMouse(event, this); }
 void Control::mouseDoubleClickEvent(QMouseEvent* event) { reportMouse(event, this); }
 
+// A control with a hosted widget reports its keys from the filter; what reaches the control
+// itself is only the hosted widget's unused keys passed up, reported already.
 void Control::keyPressEvent(QKeyEvent* event)
 {
-    if (!reportKey(event))
+    if (m_inner || !reportKey(event))
         QWidget::keyPressEvent(event);
+}
+
+void Control::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!m_inner)
+        reportKey(event);
+    QWidget::keyReleaseEvent(event);
 }
 
 bool Control::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_mouseArea && m_mouseArea) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            reportMouse(static_cast<QMouseEvent*>(event), m_mouseArea);
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == m_inner) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -295,6 +329,7 @@ bool Control::eventFilter(QObject* watched, QEvent* event)
             reportMouse(static_cast<QMouseEvent*>(event), m_inner);
             return false;
         case QEvent::KeyPress:
+        case QEvent::KeyRelease:
             return reportKey(static_cast<QKeyEvent*>(event));
         case QEvent::FocusIn:
             emit GotFocus();

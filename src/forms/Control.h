@@ -99,6 +99,8 @@ signals:
     // Handlers may change the code: 0 swallows the key.
     void KeyDown(int& keyCode, int shift);
     void KeyPress(int& keyAscii);
+    // A key let go (not the repeats of a held key); not previewed by the window.
+    void KeyUp(int keyCode, int shift);
     // The hosted Qt widget took or lost the keyboard focus.
     void GotFocus();
     void LostFocus();
@@ -108,6 +110,9 @@ protected:
     // for it, and its mouse and key events are reported by the control's signals.
     void host(QWidget* inner);
     QWidget* hosted() const { return m_inner; }
+    // A part of the hosted widget that takes the mouse itself (a scroll area's viewport):
+    // its mouse events are reported by the control's signals too.
+    void hostMouseArea(QWidget* area);
 
     // Whether Click follows a release of the right button too (labels, pictures, images).
     virtual bool clickOnAnyButton() const { return true; }
@@ -119,6 +124,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -136,6 +142,7 @@ private:
     int m_mousePointer = 0;
     QCursor m_mouseIcon;
     QWidget* m_inner = nullptr;
+    QWidget* m_mouseArea = nullptr;
     bool m_pressed = false;
 };
 

@@ -1,10 +1,9 @@
 #include "forms/FileLists.h"
 
+#include <QComboBox>
 #include <QDir>
-#include <QSignalBlocker>
+#include <QFileInfo>
 #include <QStorageInfo>
-
-#include <algorithm>
 
 namespace tess {
 
@@ -43,65 +42,83 @@ void FileListBox::Refresh()
         AddItem(name);
 }
 
-DriveListBox::DriveListBox(QWidget* parent) : ComboBox(parent, 2) {}
-
-void DriveListBox::applyDesign(const ControlDesign& design)
+DriveListBox::DriveListBox(QWidget* parent) : ComboBox(parent, 2)
 {
-    ComboBox::applyDesign(design);
+    if (auto* box = qobject_cast<QComboBox*>(hosted()))
+        connect(box, &QComboBox::activated, this, [this] { emit Change(); });
     Refresh();
 }
 
 void DriveListBox::Refresh()
 {
-    QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
-            roots << volume.rootPath();
-    std::sort(roots.begin() + 1, roots.end());
+    const QString selected = Drive();
     Clear();
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            roots << volume.rootPath();
+    roots.sort();
+    roots.removeDuplicates();
     AddItems(roots);
-    setListIndex(0);
+    setDrive(selected.isEmpty() ? QDir::rootPath() : selected);
+}
+
+void DriveListBox::setDrive(const QString& folder)
+{
+    const QString root = QStorageInfo(folder).rootPath();
+    for (int i = 0; i < ListCount(); ++i)
+        if (List(i) == root) {
+            const QSignalBlocker quiet(this);
+            setListIndex(i);
+            return;
+        }
 }
 
 DirListBox::DirListBox(QWidget* parent) : ListBox(parent)
 {
-    connect(this, &Control::DblClick, this, [this] { setPath(ItemData(ListIndex())); });
+    connect(this, &Control::DblClick, this, [this] { open(ListIndex()); });
+    connect(this, &Control::KeyDown, this, [this](int& key, int) {
+        if (key == 13)
+            open(ListIndex());
+    });
 }
 
 bool DirListBox::setPath(const QString& folder)
 {
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists() || !dir.isReadable())
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable())
         return false;
-    QString path = dir.absolutePath();
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    const QStringList children = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    m_path = QDir::cleanPath(info.absoluteFilePath());
     Clear();
-    // The path's own folders from the root down, indented by depth; the last is selected.
-    QString above = QStringLiteral("/");
-    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    AddItem(above);
-    setItemData(0, above);
-    for (int i = 0; i < parts.size(); ++i) {
-        above += parts[i] + QLatin1Char('/');
-        const int at = AddItem(QString(2 * (i + 1), QLatin1Char(' ')) + parts[i]);
-        setItemData(at, above);
+    QStringList chain;
+    for (QDir up(m_path);; ) {
+        chain.prepend(up.absolutePath());
+        if (!up.cdUp())
+            break;
+    }
+    const QString indentStep = QStringLiteral("  ");
+    int depth = 0;
+    for (const QString& path : chain) {
+        const QString name = QDir(path).isRoot() ? path : QFileInfo(path).fileName();
+        const int at = AddItem(indentStep.repeated(depth++) + name);
+        setItemData(at, path);
     }
     const int current = ListCount() - 1;
-    for (const QString& child : children) {
-        const int at = AddItem(QString(2 * (parts.size() + 1), QLatin1Char(' ')) + child);
-        setItemData(at, path + child + QLatin1Char('/'));
+    const QDir here(m_path);
+    for (const QString& name : here.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+        const int at = AddItem(indentStep.repeated(depth) + name);
+        setItemData(at, here.filePath(name));
     }
-    const bool changed = path != m_path;
-    m_path = path;
-    {
-        const QSignalBlocker quiet(this);
-        setListIndex(current);
-    }
-    if (changed)
-        emit Change();
+    const QSignalBlocker quiet(this);
+    setListIndex(current);
     return true;
+}
+
+void DirListBox::open(int index)
+{
+    if (index < 0 || index >= ListCount() || !setPath(ItemData(index)))
+        return;
+    emit Change();
 }
 
 }  // namespace tess

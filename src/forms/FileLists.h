@@ -30,39 +30,43 @@ private:
     QString m_pattern = QStringLiteral("*.*");
 };
 
-// The drives to browse: "/" and the root of every mounted volume that is ready, in order
-// of their paths. Click when the user picks one.
+// The mounted file systems as a drop-down list of their root folders ("/", "/home", ...),
+// the one holding the program's folder selected at first. Change when the user chooses
+// another one; setting Drive does not raise it.
 class DriveListBox : public ComboBox {
     Q_OBJECT
 public:
     explicit DriveListBox(QWidget* parent);
     static Control* create(QWidget* parent) { return new DriveListBox(parent); }
 
+    // The selected file system's root folder.
     QString Drive() const { return Text(); }
-    // Fills the list again from the mounted volumes, "/" chosen.
+    // Selects the file system that holds a folder.
+    void setDrive(const QString& folder);
+    // Lists the file systems mounted now.
     void Refresh();
-
-    void applyDesign(const ControlDesign& design) override;
 };
 
-// The folders of a path: the path's own folders from the root down, then the folders in
-// it, each element's full path (ending in "/") in its item data. A double click opens
-// the folder. Change when the path changes.
+// A folder and its neighbourhood: the folders from the root down to Path, each indented one
+// step more, then Path's own subfolders (hidden ones left out). An item's data is its full
+// path. A double click or Enter on an item opens it: it becomes Path and Change follows;
+// setting Path does not raise Change.
 class DirListBox : public ListBox {
     Q_OBJECT
 public:
     explicit DirListBox(QWidget* parent);
     static Control* create(QWidget* parent) { return new DirListBox(parent); }
 
-    // The folder shown, ending in "/".
     QString Path() const { return m_path; }
-    // False, the list unchanged, when the folder does not exist or cannot be read.
+    // False, with nothing changed, for a path that is no readable folder.
     bool setPath(const QString& folder);
 
 signals:
     void Change();
 
 private:
+    void open(int index);
+
     QString m_path;
 };
 

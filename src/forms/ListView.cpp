@@ -6,6 +6,7 @@ namespace tess {
 namespace {
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kPictureRole = Qt::UserRole + 1;
+constexpr int kTagRole = Qt::UserRole + 2;
 }  // namespace
 
 ListView::ListView(QWidget* parent) : Control(parent), m_list(new QListWidget(this))
@@ -24,17 +25,19 @@ ListView::ListView(QWidget* parent) : Control(parent), m_list(new QListWidget(th
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ListView::DblClick);
     connect(m_list, &QListWidget::itemSelectionChanged, this, &ListView::SelectionChange);
     host(m_list);
+    hostMouseArea(m_list->viewport());
 }
 
 void ListView::ListItemsClear() { m_list->clear(); }
 
-void ListView::ListItemAdd(const QString& key, const QString& text, const QImage& picture)
+void ListView::ListItemAdd(const QString& key, const QString& text, const QImage& picture, const QString& tag)
 {
     if (m_list->count() == 0 && !picture.isNull())
         m_list->setIconSize(picture.size());
     auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), text);
     item->setData(kKeyRole, key);
     item->setData(kPictureRole, picture);
+    item->setData(kTagRole, tag);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_list->addItem(item);
 }
@@ -57,6 +60,41 @@ QImage ListView::ListItemPicture(int index) const
 {
     const QListWidgetItem* item = m_list->item(index - 1);
     return item ? item->data(kPictureRole).value<QImage>() : QImage();
+}
+
+QString ListView::ListItemTag(int index) const
+{
+    const QListWidgetItem* item = m_list->item(index - 1);
+    return item ? item->data(kTagRole).toString() : QString();
+}
+
+int ListView::ListItemIndex(const QString& key) const
+{
+    for (int row = 0; row < m_list->count(); ++row)
+        if (m_list->item(row)->data(kKeyRole).toString() == key)
+            return row + 1;
+    return 0;
+}
+
+int ListView::HitTest(double x, double y) const
+{
+    const QPoint inList(qRound(x / scaleX()), qRound(y / scaleY()));
+    const QListWidgetItem* item = m_list->itemAt(m_list->viewport()->mapFrom(this, inList));
+    return item ? m_list->row(item) + 1 : 0;
+}
+
+void ListView::EnsureVisible(int index)
+{
+    if (QListWidgetItem* item = m_list->item(index - 1))
+        m_list->scrollToItem(item);
+}
+
+void ListView::setSortOrder(Sort order)
+{
+    m_sort = order;
+    m_list->setSortingEnabled(order != Sort::None);
+    if (order != Sort::None)
+        m_list->sortItems(order == Sort::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 int ListView::SelectedIndex() const

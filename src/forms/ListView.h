@@ -9,12 +9,13 @@ class QListWidget;
 namespace tess {
 
 // A list view in icon mode: items with a picture and its text below, laid out in rows
-// that wrap at the control's width. Items count from 1; each has a key, a text and a
-// picture (the picture of the first item sets the icon size).
+// that wrap at the control's width. Items count from 1 in the order shown; each has a key,
+// a text, a picture (the picture of the first item sets the icon size) and a tag.
 //
 // Events: ItemClick(index) when an item is clicked; DblClick when one is double-clicked
 // (after the ItemClick of its first click), with it as the selected item; SelectionChange
-// whenever the selected item changes (by mouse, keys, clearing or the program).
+// whenever the selected item changes (by mouse, keys, clearing or the program); MouseUp
+// and KeyUp as every control (HitTest tells which item a release was over).
 //
 // In a design table: {.kind = Kind::Custom, .name = "lvwTHEMES", ..., .create = ListView::create}.
 class ListView : public Control {
@@ -23,16 +24,28 @@ public:
     explicit ListView(QWidget* parent);
     static Control* create(QWidget* parent) { return new ListView(parent); }
 
+    // Order of the items by their text; a sorted list puts every item added at its place.
+    enum class Sort { None, Ascending, Descending };
+
     void ListItemsClear();
-    void ListItemAdd(const QString& key, const QString& text, const QImage& picture);
+    void ListItemAdd(const QString& key, const QString& text, const QImage& picture, const QString& tag = {});
     int ListItemsCount() const;
     // Nothing for an index that is no item.
     QString ListItemKey(int index) const;
     QString ListItemText(int index) const;
     QImage ListItemPicture(int index) const;
+    QString ListItemTag(int index) const;
+    // The item with that key, 0 when none has it.
+    int ListItemIndex(const QString& key) const;
+    // The item at a point of the control (twips), 0 over empty space.
+    int HitTest(double x, double y) const;
     // The selected item, 0 when none; selecting 0 or an index that is no item selects none.
     int SelectedIndex() const;
     void setSelectedIndex(int index);
+    // Scrolls the list so that the item shows; nothing for an index that is no item.
+    void EnsureVisible(int index);
+    Sort SortOrder() const { return m_sort; }
+    void setSortOrder(Sort order);
 
 signals:
     void ItemClick(int index);
@@ -40,6 +53,7 @@ signals:
 
 private:
     QListWidget* m_list;
+    Sort m_sort = Sort::None;
 };
 
 }  // namespace tess

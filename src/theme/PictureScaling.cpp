@@ -83,8 +83,13 @@ void ImageDrawScaled(const QImage& image, QImage& canvas, int width, int height,
     painter.drawImage(target.topLeft(), scaled);
 }
 
-QImage PictureFileLoad(const QString& path, int& width, int& height, qint32 backColor, bool keep)
+QImage PictureFileRead(const QString& path, QSize within, QString* reason)
 {
+    auto refuse = [&](const QString& why) {
+        if (reason)
+            *reason = why;
+        return QImage();
+    };
     QImageReader reader(path);
     reader.setAutoTransform(false);
     reader.setDecideFormatFromContent(true);
@@ -92,12 +97,29 @@ QImage PictureFileLoad(const QString& path, int& width, int& height, qint32 back
     if (declared.isValid()) {
         if (declared.width() < 1 || declared.height() < 1 || declared.width() > kPictureMaxSide
             || declared.height() > kPictureMaxSide || qint64(declared.width()) * declared.height() > kPictureMaxPixels)
-            return QImage();
+            return refuse(QStringLiteral("the picture is %1 x %2 pixels, more than this program opens")
+                              .arg(declared.width())
+                              .arg(declared.height()));
+        // Decoded straight at the smaller size where the format allows.
+        if (within.isValid() && (declared.width() > within.width() || declared.height() > within.height()))
+            reader.setScaledSize(declared.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
     // Also bounds formats whose header gives no size: the decoder refuses larger buffers.
     reader.setAllocationLimit(int(kPictureMaxPixels * 4 / (1024 * 1024)));
-    const QImage image = reader.read();
-    if (image.isNull() || image.width() > kPictureMaxSide || image.height() > kPictureMaxSide)
+    QImage image = reader.read();
+    if (image.isNull())
+        return refuse(reader.errorString());
+    if (image.width() > kPictureMaxSide || image.height() > kPictureMaxSide)
+        return refuse(QStringLiteral("the picture is larger than this program opens"));
+    if (within.isValid() && (image.width() > within.width() || image.height() > within.height()))
+        image = image.scaled(within, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QImage PictureFileLoad(const QString& path, int& width, int& height, qint32 backColor, bool keep)
+{
+    const QImage image = PictureFileRead(path);
+    if (image.isNull())
         return QImage();
 
     // A very long, thin picture can round its short side to 0: it keeps one pixel.

@@ -43,6 +43,12 @@ QImage CanvasCreate(qint32 backColor, int width, int height);
 // centred at ImageDrawRect; transparent parts show the canvas.
 void ImageDrawScaled(const QImage& image, QImage& canvas, int width, int height, bool keepAspect);
 
+// Reads a picture file of any format the image readers know, refusing without decoding one
+// whose header declares more than kPictureMaxSide / kPictureMaxPixels. With `within` valid,
+// a larger picture comes back fitted into it with its proportions kept (decoded at that
+// size where the format allows). None when the file cannot be read, with the reason.
+QImage PictureFileRead(const QString& path, QSize within = {}, QString* reason = nullptr);
+
 // Loads a picture file of any format the image readers know (BMP, JPEG, GIF, PNG, ICO, ...)
 // and redraws it, longer side limited to 400 pixels, on the back colour. Returns none, with
 // width and height unchanged, when the file cannot be read as an image (missing, not an

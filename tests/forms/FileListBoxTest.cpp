@@ -5,6 +5,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QStorageInfo>
 
 #include <gtest/gtest.h>
 
@@ -27,4 +28,55 @@ TEST(FileListBox, PatternsMatchInAnyCaseAndListOnlyFiles)
     for (int i = 0; i < list.ListCount(); ++i)
         pictures << list.List(i);
     EXPECT_EQ(pictures, (QStringList{"a.BMP", "c.Gif"}));
+}
+
+TEST(DirListBox, ShowsTheWayDownAndTheSubfoldersAndOpensOnEnterOrDoubleClick)
+{
+    const QString top = test::folders().scratch + "/top";
+    for (const char* sub : {"b", "a", ".hidden", "a/deeper"})
+        QDir().mkpath(top + "/" + sub);
+    test::writeFile(top + "/file.txt", "x");
+    DirListBox list(nullptr);
+    int changes = 0;
+    QObject::connect(&list, &DirListBox::Change, [&] { ++changes; });
+    ASSERT_TRUE(list.setPath(top));
+    EXPECT_EQ(changes, 0);
+    const int here = list.ListIndex();
+    EXPECT_EQ(list.ItemData(here), QDir::cleanPath(top));
+    EXPECT_EQ(list.ItemData(0), "/");
+    ASSERT_EQ(list.ListCount(), here + 3);
+    EXPECT_EQ(list.List(here + 1).trimmed(), "a");
+    EXPECT_EQ(list.List(here + 2).trimmed(), "b");
+    // Each step down is indented one more than the folder above it.
+    EXPECT_GT(list.List(here + 1).indexOf('a'), list.List(here).indexOf("top"));
+
+    list.setListIndex(here + 1);
+    int enter = 13;
+    emit list.KeyDown(enter, 0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.Path(), QDir::cleanPath(top + "/a"));
+    EXPECT_EQ(list.List(list.ListCount() - 1).trimmed(), "deeper");
+    list.setListIndex(list.ListIndex() - 1);
+    emit list.DblClick();
+    EXPECT_EQ(list.Path(), QDir::cleanPath(top));
+
+    // No folder there: nothing changes.
+    EXPECT_FALSE(list.setPath(top + "/file.txt"));
+    EXPECT_FALSE(list.setPath(top + "/missing"));
+    EXPECT_EQ(list.Path(), QDir::cleanPath(top));
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(DriveListBox, ListsMountedFileSystemsAndSelectsTheOneHoldingAFolder)
+{
+    DriveListBox drives(nullptr);
+    QStringList roots;
+    for (int i = 0; i < drives.ListCount(); ++i)
+        roots << drives.List(i);
+    EXPECT_TRUE(roots.contains("/"));
+    int changes = 0;
+    QObject::connect(&drives, &DriveListBox::Change, [&] { ++changes; });
+    drives.setDrive(test::folders().scratch);
+    EXPECT_EQ(drives.Drive(), QStorageInfo(test::folders().scratch).rootPath());
+    EXPECT_EQ(changes, 0);
 }

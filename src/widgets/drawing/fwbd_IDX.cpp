@@ -1,5 +1,6 @@
 #include "widgets/drawing/fwbd_IDX.h"
 
+#include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
 #include "core/SettingsStore.h"
 #include "core/WindowPlacement.h"
@@ -14,13 +15,15 @@
 #include "theme/PictureScaling.h"
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
+#include "widgets/drawing/BoardColors.h"
 #include "widgets/drawing/BoardFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QSaveFile>
 #include <QSet>
+
+#include <utility>
 
 using namespace tess;
 
@@ -80,17 +83,6 @@ QString setting(const QString& key, const QString& name, const QString& fallback
     return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + key, name, fallback);
 }
 
-// A board file's picture, read only when its declared size is within the picture limits.
-QImage boardRead(const QString& path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kPictureMaxSide || size.height() > kPictureMaxSide
-        || qint64(size.width()) * size.height() > kPictureMaxPixels)
-        return {};
-    return reader.read();
-}
-
 }  // namespace
 
 TESS_REGISTER_FORM(fwbd_IDX)
@@ -99,9 +91,12 @@ fwbd_IDX::fwbd_IDX() : WidgetForm(QStringLiteral("fwbd_IDX"), kDesign, 6)
 {
     m_board.setBoardName([this] { return m_colourName; });
     m_board.setInsertTool([this](int index) {
-        if (index == 100)
+        if (index == 100) {
             if (Form* dialog = Form::byName(QStringLiteral("fwbd_TXT")))
                 dialog->Show(Form::Modal, this);
+        } else if (index == 101) {
+            PictureInsert();
+        }
     });
 }
 
@@ -126,10 +121,18 @@ void fwbd_IDX::connectEvents()
             dialog->Show(Form::Modal, this);
     });
     if (auto* list = findControl<ListView>(QStringLiteral("lvwFILES"))) {
-        connect(list, &ListView::ItemClick, this, [this](int item) { BoardOpen(item); });
-        connect(list, &Control::KeyDown, this, [this, list](int& key, int) {
-            if (key == 13 || key == 32)
+        // Enter or Space let go opens the selected board; a key pressed elsewhere (the
+        // question box's Enter) and let go over the list does not.
+        connect(list, &Control::KeyDown, this, [this](int& key, int) { m_listKeyDown = key; });
+        connect(list, &Control::KeyUp, this, [this, list](int key, int) {
+            const bool pressedHere = std::exchange(m_listKeyDown, 0) == key;
+            if (pressedHere && (key == 13 || key == 32))
                 BoardOpen(list->SelectedIndex());
+        });
+        // A left release over a board opens it; over empty space nothing.
+        connect(list, &Control::MouseUp, this, [this, list](int button, int, double x, double y) {
+            if (button == 1)
+                BoardOpen(list->HitTest(x, y));
         });
     }
 }
@@ -163,15 +166,18 @@ void fwbd_IDX::Form_Load()
 void fwbd_IDX::boardColorLoad()
 {
     m_colourName = setting(kSettings, QStringLiteral("board-Color-name"), kDefaultColourName);
-    if (m_colourName.isEmpty())
-        m_colourName = kDefaultColourName;
     bool ok = false;
     const qint32 colour = setting(kSettings, QStringLiteral("board-Color-value"), QString::number(kWindowColour)).toInt(&ok);
-    // A stored colour that is no number leaves the colours as they were.
-    if (ok)
-        m_colour = colour;
-    else if (m_colour == 0)
+    // A name the colour table lacks gives both defaults; a stored colour that is no number
+    // leaves the colours as they were.
+    if (m_colourName != kDefaultColourName && !BoardColorNames().contains(m_colourName)) {
+        m_colourName = kDefaultColourName;
         m_colour = kWindowColour;
+    } else if (ok) {
+        m_colour = colour;
+    } else if (m_colour == 0) {
+        m_colour = kWindowColour;
+    }
     if (PictureBox* b = m_board.board()) {
         b->setPicture(QImage());
         b->setBackColor(m_colour);
@@ -222,7 +228,7 @@ void fwbd_IDX::Form_KeyDown(int& keyCode, int shift)
         else if (keyCode == 46)
             lablDATE_Click(3);
     } else if (keyCode == 116) {
-        BoardListRefresh();
+        BoardListReselect();
     }
 }
 
@@ -318,7 +324,9 @@ bool fwbd_IDX::boardSave()
     m_board.setChanged(false);
     m_board.setTool(QStringLiteral("DRAW"));
     m_thumbs.remove(path);
-    BoardListRefresh();
+    BoardListReselect();
+    if (auto* list = findControl<Control>(QStringLiteral("lvwFILES")))
+        list->setFocus();
     m_board.PenGlyphsRecolour();
     return true;
 }
@@ -350,22 +358,55 @@ bool fwbd_IDX::lablDATE_Click(int index)
             return false;
         boardNew();
         return true;
-    case 3:
+    case 3: {
         // Ask before clearing, so "&Save" still writes the drawing.
         if (!unsavedSettled())
             return false;
+        bool deleted = true;
         if (!m_boundPath.isEmpty()) {
-            if (!FileDeleteAsk(m_boundPath, this)) {
-                BoardListRefresh();
-                return false;
-            }
-            m_thumbs.remove(m_boundPath);
+            deleted = FileDeleteAsk(m_boundPath, this);
+            if (deleted)
+                m_thumbs.remove(m_boundPath);
         }
-        boardNew();
-        return true;
+        if (deleted)
+            boardNew();
+        else
+            BoardListReselect();
+        return deleted;
+    }
     default:
         return false;
     }
+}
+
+void fwbd_IDX::PictureInsert()
+{
+    Form* store = Form::byName(QStringLiteral("mdb_STR"));
+    auto* dialog = store ? store->findControl<CommonDialog>(QStringLiteral("dlgFILE")) : nullptr;
+    auto* waiting = store ? store->findControl<PictureBox>(QStringLiteral("picFOREGROUND")) : nullptr;
+    PictureBox* b = m_board.board();
+    if (!dialog || !waiting || !b)
+        return;
+    dialog->setDialogTitle(QStringLiteral("Insert a Picture"));
+    dialog->setFlags(0x280004);
+    dialog->setFilter(QStringLiteral("All pictures (*.bmp;*.jpg;*.gif)|*.bmp;*.jpg;*.gif|"
+                                     "Bitmap image File picture (*.bmp)|*.bmp|"
+                                     "Graphics Interchange Format picture (*.gif)|*.gif|"
+                                     "Joint Photographic Experts Group picture (*.jpg)|*.jpg|All files (*.*)|*.*"));
+    dialog->setFileName(QString());
+    // A cancelled choice changes nothing: no empty box floats, the waiting picture stays.
+    if (!dialog->ShowOpen())
+        return;
+    const QString path = dialog->FileName();
+    QString reason;
+    // At its natural size, or fitted into the board when larger than the board shows.
+    const QImage picture = PictureFileRead(path, QSize(std::max(1, b->width()), std::max(1, b->height())), &reason);
+    if (picture.isNull()) {
+        MessageShow(kInformationFileReadFailed, FileProblemDetail(path, reason), this);
+        return;
+    }
+    waiting->setPicture(picture);
+    m_board.FloatMerge(picture);
 }
 
 void fwbd_IDX::BoardOpen(int item)
@@ -373,17 +414,31 @@ void fwbd_IDX::BoardOpen(int item)
     auto* list = findControl<ListView>(QStringLiteral("lvwFILES"));
     if (!list || item < 1 || item > list->ListItemsCount())
         return;
-    const QString path = list->ListItemKey(item);
-    if (!unsavedSettled())
+    const QString path = list->ListItemTag(item);
+    // Read first: a file that is no picture is reported and nothing else changes.
+    QString reason;
+    const QImage picture = PictureFileRead(path, {}, &reason);
+    if (picture.isNull()) {
+        MessageShow(kInformationFileReadFailed, FileProblemDetail(path, reason), this);
+        BoardListReselect();
         return;
-    const QImage picture = boardRead(path);
-    if (picture.isNull())
-        MessageShow(kInformationFileReadFailed, FileProblemDetail(path, QStringLiteral("not a picture this program reads")),
-                    this);
-    else if (PictureBox* b = m_board.board())
+    }
+    if (!unsavedSettled()) {
+        BoardListReselect();
+        return;
+    }
+    if (PictureBox* b = m_board.board())
         b->setPicture(picture);
     m_boundPath = path;
     m_board.setChanged(false);
+    BoardListReselect();
+}
+
+void fwbd_IDX::BoardListReselect()
+{
+    BoardListRefresh();
+    if (auto* list = findControl<ListView>(QStringLiteral("lvwFILES")))
+        list->EnsureVisible(list->SelectedIndex());
 }
 
 QImage fwbd_IDX::thumbnail(const QString& path)
@@ -394,15 +449,7 @@ QImage fwbd_IDX::thumbnail(const QString& path)
         return t.picture;
     t.size = info.size();
     t.modified = info.lastModified();
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    QImage small;
-    if (size.isValid() && size.width() <= kPictureMaxSide && size.height() <= kPictureMaxSide
-        && qint64(size.width()) * size.height() <= kPictureMaxPixels) {
-        // Decode straight at thumbnail size where the format allows.
-        reader.setScaledSize(size.scaled(kThumbSide, kThumbSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-        small = reader.read();
-    }
+    const QImage small = PictureFileRead(path, QSize(kThumbSide, kThumbSide));
     t.picture = CanvasCreate(kWindowColour, kThumbSide, kThumbSide);
     if (!small.isNull())
         ImageDrawScaled(small, t.picture, kThumbSide, kThumbSide, true);
@@ -414,18 +461,21 @@ void fwbd_IDX::BoardListRefresh()
     auto* list = findControl<ListView>(QStringLiteral("lvwFILES"));
     if (!list)
         return;
+    list->setSortOrder(ListView::Sort::None);
     list->ListItemsClear();
-    const std::optional<QList<BoardEntry>> boards = BoardList(boardFolder(), m_colourName);
-    if (boards) {
-        for (const BoardEntry& b : *boards) {
-            list->ListItemAdd(b.path, b.name, thumbnail(b.path));
-            if (b.path == m_boundPath)
-                list->setSelectedIndex(list->ListItemsCount());
-        }
+    const QList<BoardEntry> boards = BoardList(boardFolder(), m_colourName).value_or(QList<BoardEntry>());
+    QString boundKey;
+    for (const BoardEntry& b : boards) {
+        list->ListItemAdd(b.key, b.name, thumbnail(b.path), b.path);
+        if (b.path == m_boundPath)
+            boundKey = b.key;
     }
+    // Newest first.
+    list->setSortOrder(ListView::Sort::Descending);
+    list->setSelectedIndex(boundKey.isEmpty() ? 0 : list->ListItemIndex(boundKey));
     // Only listed boards keep a thumbnail.
     QSet<QString> listed;
-    for (const BoardEntry& b : boards.value_or(QList<BoardEntry>()))
+    for (const BoardEntry& b : boards)
         listed.insert(b.path);
     for (auto it = m_thumbs.begin(); it != m_thumbs.end();)
         it = listed.contains(it.key()) ? std::next(it) : m_thumbs.erase(it);

@@ -36,6 +36,11 @@ public:
     // Opens the list's item (counted from 1); nothing for no item.
     void BoardOpen(int item);
     void BoardListRefresh();
+    // Rebuilds the list and shows the bound board selected.
+    void BoardListReselect();
+    // Insert Picture: a picture chosen in the shared open dialog floats over the board
+    // until a release places it.
+    void PictureInsert();
 
     tess::DrawingBoard& board() { return m_board; }
     QString boundPath() const { return m_boundPath; }
@@ -70,4 +75,6 @@ private:
         QImage picture;
     };
     QHash<QString, Thumb> m_thumbs;
+    // The key last pressed on the list, so that only its own release opens a board.
+    int m_listKeyDown = 0;
 };

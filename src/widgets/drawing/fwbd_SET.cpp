@@ -5,12 +5,17 @@
 #include "core/ProgramIcon.h"
 #include "core/SettingsStore.h"
 #include "core/mlib_FNT.h"
+#include "core/MessageTable.h"
+#include "core/mlib_FIL.h"
+#include "core/mlib_MSG.h"
 #include "dashboard/DialogSetup.h"
+#include "forms/FileLists.h"
 #include "platform/ProgramFolder.h"
 #include "theme/DialogTheme.h"
 #include "widgets/drawing/BoardColors.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace tess;
 
@@ -24,19 +29,19 @@ QString settingsKey() { return RegistryBaseKey() + QStringLiteral("fwbd_SET\\Det
 
 DesignTable makeDesign()
 {
-    DesignTable d{.window = {.caption = "", .clientWidth = 7245, .clientHeight = 5430, .captionless = true,
+    DesignTable d{.window = {.caption = "", .clientWidth = 7245, .clientHeight = 6810, .captionless = true,
                              .showInTaskbar = false, .font = {"Tahoma", 8.25}}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .width = 9615, .height = 135, .backStyle = 1, .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2400, .top = 120, .width = 1695, .height = 375,
                  .caption = "Whiteboard Settings", .font = FontDesign{"Trebuchet MS", 9.75, true}, .backStyle = 0});
-    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .top = 120, .width = 7575, .height = 4335, .caption = kTab,
+    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .top = 120, .width = 7575, .height = 5640, .caption = kTab,
                  .create = uctl_PAG::create});
     c.push_back({.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 120, .width = 195, .height = 195,
                  .stretch = true});
     c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .left = 6480, .width = 645, .height = 255,
                  .create = uctl_BTN::create});
-    c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .top = 480, .width = 7245, .height = 4095, .borderStyle = 0});
+    c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .top = 480, .width = 7245, .height = 5400, .borderStyle = 0});
     const FontDesign bold{"Tahoma", 8.25, true};
     c.push_back({.kind = Kind::Shape, .name = "shpBACK", .container = "picGEN", .left = 240, .top = 120, .width = 6765,
                  .height = 2295, .backStyle = 1});
@@ -56,12 +61,16 @@ DesignTable makeDesign()
                  .width = 1575, .height = 255, .caption = "Files", .font = bold, .backStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lblCHOOSE", .container = "picGEN", .left = 2040, .top = 2760,
                  .width = 2895, .height = 255, .caption = "Whiteboard &folder location:", .backStyle = 0});
-    c.push_back({.kind = Kind::TextBox, .name = "txtLOCATION", .container = "picGEN", .left = 2040, .top = 3060,
-                 .width = 4755, .height = 315, .tabIndex = 1});
-    c.push_back({.kind = Kind::CommandButton, .name = "btnSAVE", .left = 3600, .top = 4800, .width = 1815,
-                 .height = 375, .caption = "Save", .tabIndex = 2});
-    c.push_back({.kind = Kind::CommandButton, .name = "btnCANCEL", .left = 5640, .top = 4800, .width = 1335,
-                 .height = 375, .caption = "Cancel", .tabIndex = 3});
+    c.push_back({.kind = Kind::Custom, .name = "drvFOLDERS", .container = "picGEN", .left = 2040, .top = 3060,
+                 .width = 2295, .height = 315, .tabIndex = 1, .create = DriveListBox::create});
+    c.push_back({.kind = Kind::Custom, .name = "dirFOLDERS", .container = "picGEN", .left = 2040, .top = 3435,
+                 .width = 4755, .height = 1335, .tabIndex = 2, .create = DirListBox::create});
+    c.push_back({.kind = Kind::TextBox, .name = "txtLOCATION", .container = "picGEN", .left = 2040, .top = 4845,
+                 .width = 4755, .height = 315, .tabIndex = 3});
+    c.push_back({.kind = Kind::CommandButton, .name = "btnSAVE", .left = 3600, .top = 6180, .width = 1815,
+                 .height = 375, .caption = "Save", .tabIndex = 4});
+    c.push_back({.kind = Kind::CommandButton, .name = "btnCANCEL", .left = 5640, .top = 6180, .width = 1335,
+                 .height = 375, .caption = "Cancel", .tabIndex = 5});
     return d;
 }
 
@@ -85,16 +94,22 @@ void fwbd_SET::connectEvents()
     on("lstBOARDCOLOR", &Control::Click, &fwbd_SET::lstBOARDCOLOR_Click);
     on("lstBOARDCOLOR", &Control::DblClick, &fwbd_SET::btnSAVE_Click);
     on("txtLOCATION", &TextBox::Change, &fwbd_SET::txtLOCATION_Change);
+    on("drvFOLDERS", &DriveListBox::Change, &fwbd_SET::drvFOLDERS_Change);
+    on("dirFOLDERS", &DirListBox::Change, &fwbd_SET::dirFOLDERS_Change);
     DialogDragConnect(this);
 }
 
 void fwbd_SET::Form_Load()
 {
     FormFontsApply(this);
-    QString location = RegistryValueGet(Hive::CurrentUser, settingsKey(), QStringLiteral("Board Folder Location"),
-                                        BoardFolderLocation);
-    if (location.isEmpty() || !QDir(location).exists())
-        location = ProgramFolder::path();
+    // The folder list starts in the program folder; a stored location that is no folder
+    // leaves it there.
+    auto* folders = control<DirListBox>("dirFOLDERS");
+    if (!folders->setPath(RegistryValueGet(Hive::CurrentUser, settingsKey(), QStringLiteral("Board Folder Location"),
+                                           BoardFolderLocation)))
+        folders->setPath(ProgramFolder::path());
+    control<DriveListBox>("drvFOLDERS")->setDrive(folders->Path());
+    QString location = folders->Path();
     if (!location.endsWith(QLatin1Char('/')))
         location += QLatin1Char('/');
     location.replace(QLatin1String("wboard/wboard/"), QLatin1String("wboard"));
@@ -130,6 +145,21 @@ void fwbd_SET::lstBOARDCOLOR_Click()
     control("picBOARDCOLOR")->setBackColor(BoardColorNumber(control<ListBox>("lstBOARDCOLOR")->Text()));
 }
 
+void fwbd_SET::drvFOLDERS_Change()
+{
+    // A file system that cannot be read leaves the folder list where it was.
+    if (!control<DirListBox>("dirFOLDERS")->setPath(control<DriveListBox>("drvFOLDERS")->Drive()))
+        control<DriveListBox>("drvFOLDERS")->setDrive(control<DirListBox>("dirFOLDERS")->Path());
+}
+
+void fwbd_SET::dirFOLDERS_Change()
+{
+    QString path = control<DirListBox>("dirFOLDERS")->Path();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    control<TextBox>("txtLOCATION")->setText(path + QStringLiteral("wboard"));
+}
+
 void fwbd_SET::txtLOCATION_Change()
 {
     control("btnSAVE")->setEnabled(!control<TextBox>("txtLOCATION")->Text().isEmpty());
@@ -139,8 +169,16 @@ void fwbd_SET::btnSAVE_Click()
 {
     const QString location = control<TextBox>("txtLOCATION")->Text();
     if (!location.isEmpty()) {
-        if (!QDir(location).exists())
-            QDir().mkdir(location);
+        // A location that is no folder and cannot be made one is reported and nothing is
+        // stored: the dialog stays open for another choice.
+        const QFileInfo folder(location);
+        if (!folder.isDir() && (folder.exists() || !QDir().mkdir(location))) {
+            MessageShow(kInformationFileWriteFailed,
+                        FileProblemDetail(location, folder.exists() ? QStringLiteral("a file of that name is in the way")
+                                                                    : QStringLiteral("the folder cannot be made there")),
+                        this);
+            return;
+        }
         BoardFolderLocation = location;
         RegistryValueSet(Hive::CurrentUser, settingsKey(), QStringLiteral("Board Folder Location"), location);
     }

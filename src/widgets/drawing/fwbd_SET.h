@@ -22,4 +22,6 @@ protected:
 private:
     void lstBOARDCOLOR_Click();
     void txtLOCATION_Change();
+    void drvFOLDERS_Change();
+    void dirFOLDERS_Change();
 };

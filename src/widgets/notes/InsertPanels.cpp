@@ -13,6 +13,7 @@
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
@@ -92,14 +93,6 @@ void previewClear(fnte_IDX* frame, const PanelNames& p)
         image->setPicture(QPixmap());
 }
 
-void driveChange(fnte_IDX* frame, const PanelNames& p)
-{
-    auto* drives = frame->findControl<DriveListBox>(name(p.drives));
-    auto* folders = frame->findControl<DirListBox>(name(p.folders));
-    if (drives && folders)
-        folders->setPath(drives->Drive());
-}
-
 void folderChange(fnte_IDX* frame, const PanelNames& p)
 {
     auto* folders = frame->findControl<DirListBox>(name(p.folders));
@@ -110,6 +103,20 @@ void folderChange(fnte_IDX* frame, const PanelNames& p)
     if (!chosenFileExists(frame, p))
         previewClear(frame, p);
     RegistryValueSet(Hive::CurrentUser, details(), name(p.setting), PathSlashAdd(folders->Path()));
+}
+
+// The folder list goes to the chosen drive; a drive that cannot be read leaves the folder
+// as it was and the drive list back on its drive.
+void driveChange(fnte_IDX* frame, const PanelNames& p)
+{
+    auto* drives = frame->findControl<DriveListBox>(name(p.drives));
+    auto* folders = frame->findControl<DirListBox>(name(p.folders));
+    if (!drives || !folders)
+        return;
+    if (folders->setPath(drives->Drive()))
+        folderChange(frame, p);
+    else
+        drives->setDrive(folders->Path());
 }
 
 // What a text file shows in the preview: RTF when it begins so, whatever its extension;
@@ -158,7 +165,7 @@ InsertPanels::InsertPanels(fnte_IDX* frame) : QObject(frame), m_frame(frame)
 {
     for (const PanelNames* p : {&kText, &kPicture}) {
         if (auto* drives = frame->findControl<DriveListBox>(name(p->drives)))
-            connect(drives, &DriveListBox::Click, this, [this, p] { driveChange(m_frame, *p); });
+            connect(drives, &DriveListBox::Change, this, [this, p] { driveChange(m_frame, *p); });
         if (auto* folders = frame->findControl<DirListBox>(name(p->folders)))
             connect(folders, &DirListBox::Change, this, [this, p] { folderChange(m_frame, *p); });
         if (auto* files = frame->findControl<FileListBox>(name(p->files)))
@@ -182,10 +189,11 @@ void InsertPanels::FoldersLoad()
         if (!folders)
             continue;
         // A stored folder that is gone leaves the list on the program folder.
-        const QSignalBlocker quiet(folders);
         folders->setPath(home);
         folders->setPath(RegistryValueGet(Hive::CurrentUser, details(), name(p->setting), home));
         folderChange(m_frame, *p);
+        if (auto* drives = m_frame->findControl<DriveListBox>(name(p->drives)))
+            drives->setDrive(QDir::rootPath());
     }
 }
 

@@ -1,30 +1,15 @@
 // Runs the month-grid tool as a user would and checks its text and exit codes.
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/ToolRun.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using tess::test::ToolRun;
 
-ToolRun monthGrid(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8"))
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", locale);
-    env.insert("LANG", locale);
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(MONTH_GRID_PROGRAM), args);
-    process.waitForFinished(30000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+ToolRun monthGrid(const QStringList& args) { return tess::test::toolRun(QStringLiteral(MONTH_GRID_PROGRAM), args); }
 
 }  // namespace
 

@@ -1,8 +1,16 @@
 #include "core/ProgramValues.h"
+#include "core/MessageTable.h"
 #include "core/SettingsStore.h"
+#include "core/mlib_MSG.h"
 #include "forms/EventLoop.h"
+#include "forms/FileLists.h"
+#include "platform/ProgramFolder.h"
 #include "widgets/drawing/fwbd_IDX.h"
 #include "widgets/drawing/fwbd_SET.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <gtest/gtest.h>
 
@@ -65,4 +73,54 @@ TEST_F(WhiteboardSettingsTest, SavedColourReachesTheBoardAtNewBoard)
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "fwbd_SET\\Details", "board-Color-name", "Gold");
     dialog->Load();
     EXPECT_EQ(dialog->control<ListBox>("lstBOARDCOLOR")->Text(), "Window");
+    dialog->Unload();
+    // The board takes both defaults for it: the window colour, and boards named after none.
+    EXPECT_TRUE(board->lablDATE_Click(1));
+    EXPECT_EQ(board->board().board()->BackColor(), qint32(0x80000005u));
+    board->board().Move(0, 20, 20);
+    board->board().Press(1, 20, 20);
+    board->board().Release(1, 20, 20);
+    EXPECT_TRUE(board->lablDATE_Click(0));
+    EXPECT_TRUE(board->boundPath().endsWith("_VBWINDOWBACKGROUND.bmp")) << board->boundPath().toStdString();
+}
+
+TEST_F(WhiteboardSettingsTest, FolderBrowserSetsTheLocationAndABadOneIsRefused)
+{
+    QList<std::pair<int, QString>> shown;
+    const MessageBoxCalls before = MessageBoxInstall(
+        {[&](int n, const QString& detail, QWidget*) { shown.append({n, detail}); }, [](int, QWidget*) { return 2; }});
+    const QString boards = QDir::cleanPath(ProgramFolder::path() + "/boards");
+    QDir().mkpath(boards);
+    fwbd_SET* dialog = form<fwbd_SET>();
+    dialog->Load();
+    auto* folders = dialog->control<DirListBox>("dirFOLDERS");
+    auto* location = dialog->control<TextBox>("txtLOCATION");
+    EXPECT_EQ(folders->Path(), QDir::cleanPath(ProgramFolder::path()));
+    EXPECT_EQ(location->Text(), QDir::cleanPath(ProgramFolder::path()) + "/");
+    EXPECT_EQ(dialog->control<DriveListBox>("drvFOLDERS")->Drive(), QStorageInfo(ProgramFolder::path()).rootPath());
+
+    // Opening a folder offers its "wboard"; Save makes it and stores it.
+    for (int i = 0; i < folders->ListCount(); ++i)
+        if (folders->ItemData(i) == boards)
+            folders->setListIndex(i);
+    emit folders->DblClick();
+    EXPECT_EQ(location->Text(), boards + "/wboard");
+    dialog->btnSAVE_Click();
+    EXPECT_TRUE(QFileInfo(boards + "/wboard").isDir());
+    EXPECT_EQ(stored("Board Folder Location"), boards + "/wboard");
+    EXPECT_TRUE(shown.isEmpty());
+
+    // Opened again it starts there; a location that cannot be made is said and not stored.
+    dialog = form<fwbd_SET>();
+    dialog->Load();
+    EXPECT_EQ(dialog->control<DirListBox>("dirFOLDERS")->Path(), boards + "/wboard");
+    dialog->control<ListBox>("lstBOARDCOLOR")->setListIndex(8);  // Slate
+    dialog->control<TextBox>("txtLOCATION")->setText(boards + "/missing/wboard");
+    dialog->btnSAVE_Click();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().first, kInformationFileWriteFailed);
+    EXPECT_TRUE(dialog->isLoaded());
+    EXPECT_EQ(stored("Board Folder Location"), boards + "/wboard");
+    EXPECT_EQ(stored("board-Color-name"), "Window");
+    MessageBoxInstall(before);
 }

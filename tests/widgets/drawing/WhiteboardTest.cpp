@@ -1,8 +1,10 @@
 #include "support/TestEnvironment.h"
 
+#include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
 #include "core/mlib_FIL.h"
 #include "core/mlib_MSG.h"
+#include "dashboard/mdb_STR.h"
 #include "forms/EventLoop.h"
 #include "forms/ListView.h"
 #include "theme/ColorBlend.h"
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -214,4 +218,190 @@ TEST_F(WhiteboardTest, UnreadableBoardsGetABlankThumbnailAndOpeningOneSaysSo)
     wb->BoardOpen(0);
     wb->BoardOpen(9);
     EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST_F(WhiteboardTest, InsertPictureFloatsTheChosenPictureWithinTheBoard)
+{
+    QList<CommonDialogRequest> requests;
+    QString chosen;
+    const CommonDialogRunner before = CommonDialogInstall([&](const CommonDialogRequest& r) {
+        requests.append(r);
+        CommonDialogAnswer a;
+        a.accepted = !chosen.isEmpty();
+        if (a.accepted)
+            a.files = {chosen};
+        return a;
+    });
+    PictureBox* waiting = form<mdb_STR>()->control<PictureBox>("picFOREGROUND");
+    PictureBox* floating = wb->control<PictureBox>("picFLOAT");
+    const QSize board = wb->board().board()->size();
+    QImage small(30, 20, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    const QString smallPath = QDir(folder).filePath("../small.bmp");
+    ASSERT_TRUE(small.save(smallPath, "BMP"));
+    QImage large(board.width() * 4, board.height() * 2, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    const QString largePath = QDir(folder).filePath("../large.bmp");
+    ASSERT_TRUE(large.save(largePath, "BMP"));
+    const QString brokenPath = QDir(folder).filePath("../broken.bmp");
+    test::writeFile(brokenPath, "BM not really");
+
+    // Cancelled: nothing floats and the waiting picture stays what it was.
+    waiting->setPicture(small);
+    wb->control<Label>("lablTOOLSINS", 1)->Click();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests.first().title, "Insert a Picture");
+    EXPECT_EQ(requests.first().nameFilters.size(), 5);
+    EXPECT_FALSE(floating->Visible());
+    EXPECT_EQ(waiting->Picture().size(), small.size());
+
+    // A picture smaller than the board floats at its own size.
+    chosen = smallPath;
+    waiting->setPicture(QImage());
+    wb->PictureInsert();
+    EXPECT_TRUE(floating->Visible());
+    EXPECT_EQ(floating->Picture().size(), QSize(30, 20));
+    EXPECT_EQ(waiting->Picture().size(), QSize(30, 20));
+    EXPECT_EQ(wb->board().tool(), "DRAW");
+
+    // A larger one is fitted into the board with its proportions.
+    chosen = largePath;
+    wb->PictureInsert();
+    const QSize fitted = floating->Picture().size();
+    EXPECT_EQ(fitted, large.size().scaled(board, Qt::KeepAspectRatio));
+
+    // No picture: said so, and the floating picture and the waiting one stay as they were.
+    floating->hide();
+    chosen = brokenPath;
+    wb->PictureInsert();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().first, kInformationFileReadFailed);
+    EXPECT_TRUE(shown.first().second.contains("broken.bmp"));
+    EXPECT_FALSE(floating->Visible());
+    EXPECT_EQ(waiting->Picture().size(), fitted);
+    CommonDialogInstall(before);
+}
+
+TEST_F(WhiteboardTest, TheListOpensOnReleasesAndFollowsTheDisk)
+{
+    auto board = [&](const QString& name, Qt::GlobalColor colour) {
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = folder + "/" + name;
+        EXPECT_TRUE(picture.save(path, "BMP"));
+        return path;
+    };
+    auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString a = board("pic_20250101_080000_VBWINDOWBACKGROUND.bmp", Qt::red);
+    const QString b = board("pic_20250102_080000_VBWINDOWBACKGROUND.bmp", Qt::green);
+    wb->BoardListRefresh();
+    auto* items = list()->findChild<QListWidget*>();
+    ASSERT_NE(items, nullptr);
+    PendingEventsRun();
+    ASSERT_EQ(list()->ListItemsCount(), 2);
+    EXPECT_EQ(list()->ListItemTag(1), b);  // newest first
+    auto release = [&](int item) {
+        const QPoint at = item ? items->visualItemRect(items->item(item - 1)).center()
+                               : QPoint(items->viewport()->width() - 2, items->viewport()->height() - 2);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, at);
+    };
+
+    // A left release over the older board opens it, selected.
+    release(2);
+    EXPECT_EQ(wb->boundPath(), a);
+    EXPECT_EQ(list()->SelectedIndex(), 2);
+    EXPECT_EQ(wb->board().board()->image().pixelColor(5, 5), QColor(Qt::red));
+
+    // A board added outside appears at F5, and Save writes only the bound board.
+    draw();
+    const QString c = board("pic_20250103_080000_VBWINDOWBACKGROUND.bmp", Qt::blue);
+    const QByteArray before = bytes(b), cBefore = bytes(c);
+    QTest::keyClick(items, Qt::Key_F5);
+    ASSERT_EQ(list()->ListItemsCount(), 3);
+    EXPECT_EQ(list()->ListItemTag(list()->SelectedIndex()), a);
+    EXPECT_TRUE(wb->lablDATE_Click(0));
+    EXPECT_EQ(bytes(b), before);
+    EXPECT_EQ(bytes(c), cBefore);
+    EXPECT_NE(QImage(a).pixelColor(20, 20), QColor(Qt::red));
+
+    // Enter on another board with unsaved changes: Cancel keeps the board and its selection;
+    // "&Do not save" on Space opens the other one.
+    draw(40, 40);
+    list()->setSelectedIndex(1);
+    answers = {kAnswerCancel};
+    QTest::keyClick(items, Qt::Key_Return);
+    EXPECT_EQ(wb->boundPath(), a);
+    EXPECT_EQ(list()->ListItemTag(list()->SelectedIndex()), a);
+    EXPECT_TRUE(wb->blnUNSAVED());
+    list()->setSelectedIndex(1);
+    answers = {kAnswerNo};
+    QTest::keyClick(items, Qt::Key_Space);
+    EXPECT_EQ(wb->boundPath(), c);
+    EXPECT_EQ(list()->SelectedIndex(), 1);
+    EXPECT_EQ(asked, QList<int>({2, 2}));
+
+    // Boards removed outside leave at F5; a release over empty space, or a key let go that
+    // was pressed elsewhere, opens nothing.
+    ASSERT_TRUE(QFile::remove(a) && QFile::remove(b));
+    QTest::keyClick(items, Qt::Key_F5);
+    ASSERT_EQ(list()->ListItemsCount(), 1);
+    EXPECT_EQ(list()->SelectedIndex(), 1);
+    draw(50, 50);
+    release(0);
+    QTest::keyEvent(QTest::Release, items, Qt::Key_Return);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(wb->boundPath(), c);
+}
+
+// Bitmaps as other programs write them: a 4-bit palette, an OS/2 1-bit header, 8-bit
+// run-length coding and 32-bit colour masks, each opened whole and shown as a thumbnail.
+TEST_F(WhiteboardTest, BitmapsOfEveryKindOpenAndShowTheirThumbnails)
+{
+    const QString fixtures = QStringLiteral(TESSARINE_FIXTURES) + "/boards/";
+    const QImage quadrants = QImage(fixtures + "quadrants.ppm").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(quadrants.size(), QSize(24, 16));
+    QImage blackAbove(24, 16, QImage::Format_RGB32);
+    blackAbove.fill(Qt::white);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 24; ++x)
+            blackAbove.setPixel(x, y, qRgb(0, 0, 0));
+    const std::pair<const char*, const QImage*> cases[] = {
+        {"palette-4bit.bmp", &quadrants},
+        {"os2-1bit.bmp", &blackAbove},
+        {"rle8.bmp", &quadrants},
+        {"bitfields-32bit.bmp", &quadrants},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        ASSERT_TRUE(QFile::copy(fixtures + name, folder + "/pic_20250101_000000_VBWINDOWBACKGROUND.bmp"));
+        wb->BoardListRefresh();
+        ASSERT_EQ(list()->ListItemsCount(), 1);
+        // The 140-pixel thumbnail holds the picture 140 x 93 about its middle.
+        const QImage thumb = list()->ListItemPicture(1);
+        EXPECT_EQ(thumb.pixel(30, 40), expected->pixel(2, 2));
+        EXPECT_EQ(thumb.pixel(110, 100), expected->pixel(21, 13));
+        wb->BoardOpen(1);
+        EXPECT_TRUE(shown.isEmpty());
+        const QImage opened = wb->board().board()->image().copy(0, 0, 24, 16).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(opened, *expected);
+    }
+    // Cut inside their headers, the same files show a blank thumbnail and opening one says so.
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        QFile source(fixtures + name);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QDir(folder).removeRecursively();
+        test::writeFile(folder + "/pic_20250101_000000_VBWINDOWBACKGROUND.bmp", source.read(24));
+        wb->BoardListRefresh();
+        ASSERT_EQ(list()->ListItemsCount(), 1);
+        EXPECT_EQ(list()->ListItemPicture(1).pixel(70, 70), list()->ListItemPicture(1).pixel(0, 0));
+        shown.clear();
+        wb->BoardOpen(1);
+        EXPECT_EQ(shown.size(), 1);
+    }
 }

@@ -41,6 +41,14 @@ protected:
         editor->Load();
         editor->currentNote()->setDocumentType("RTF");
     }
+    // The user opens a folder in a folder list.
+    void open(const char* list, const QString& path)
+    {
+        auto* folders = c<DirListBox>(list);
+        ASSERT_TRUE(folders->setPath(path));
+        emit folders->DblClick();
+    }
+    QString shown(const char* list) { return PathSlashAdd(c<DirListBox>(list)->Path()); }
     void insert(const QString& path) { editor->insertPanels()->ImageFileCheck(path); }
     void TearDown() override
     {
@@ -156,8 +164,8 @@ TEST_F(InsertPanelsTest, TheFileListsShowTheirKindsInAnyLetterCase)
 {
     for (const char* name : {"a.txt", "B.RTF", "c.log", "d.bmp", "e.GIF", "f.jpg", "g.png"})
         writeFile(folder + name, "x");
-    c<DirListBox>("dirFOLDERS")->setPath(folder);
-    c<DirListBox>("dirPICTURES")->setPath(folder);
+    open("dirFOLDERS", folder);
+    open("dirPICTURES", folder);
     EXPECT_EQ(listed("flbLIST"), (QStringList{"a.txt", "B.RTF"}));
     EXPECT_EQ(listed("flbLISTPICS"), (QStringList{"d.bmp", "e.GIF", "f.jpg"}));
     EXPECT_EQ(c<DriveListBox>("drvPICTURES")->Drive(), "/");
@@ -167,9 +175,11 @@ TEST_F(InsertPanelsTest, TheFileListsShowTheirKindsInAnyLetterCase)
     ASSERT_EQ(drives->Drive(), "/");
     if (drives->ListCount() > 1) {
         drives->setListIndex(1);
-        EXPECT_EQ(c<DirListBox>("dirFOLDERS")->Path(), PathSlashAdd(drives->Drive()));
+        emit drives->Change();
+        EXPECT_EQ(shown("dirFOLDERS"), PathSlashAdd(drives->Drive()));
         drives->setListIndex(0);
-        EXPECT_EQ(c<DirListBox>("dirFOLDERS")->Path(), "/");
+        emit drives->Change();
+        EXPECT_EQ(shown("dirFOLDERS"), "/");
     }
 }
 
@@ -177,7 +187,7 @@ TEST_F(InsertPanelsTest, TheTextPreviewShowsRichOrPlainTextAndInsertGoesToTheCar
 {
     writeFile(folder + "plain.txt", "caf\xc3\xa9 list\n");
     writeFile(folder + "rich.txt", "{\\rtf1\\ansi {\\b bold} words\\par}");
-    c<DirListBox>("dirFOLDERS")->setPath(folder);
+    open("dirFOLDERS", folder);
     auto* preview = c<RichTextBox>("rtbPREV");
 
     choose("flbLIST", "rich.txt");
@@ -207,21 +217,21 @@ TEST_F(InsertPanelsTest, TheTextPreviewShowsRichOrPlainTextAndInsertGoesToTheCar
 
 TEST_F(InsertPanelsTest, TheFoldersAreRememberedAndAGoneOneFallsBackToTheProgramFolder)
 {
-    c<DirListBox>("dirFOLDERS")->setPath(folder);
+    open("dirFOLDERS", folder);
     EXPECT_EQ(RegistryValueGet(Hive::CurrentUser, details(), "Text-Folder-Loc", "-"), folder);
     QDir().mkpath(folder + "sub");
-    c<DirListBox>("dirPICTURES")->setPath(folder + "sub");
+    open("dirPICTURES", folder + "sub");
     EXPECT_EQ(RegistryValueGet(Hive::CurrentUser, details(), "Picture-Folder-Loc", "-"), folder + "sub/");
 
     editor->Unload();
     QDir(folder + "sub").removeRecursively();
     editor->Load();
-    EXPECT_EQ(c<DirListBox>("dirFOLDERS")->Path(), folder);
-    EXPECT_EQ(c<DirListBox>("dirPICTURES")->Path(), QDir(folders().home).absolutePath() + "/");
+    EXPECT_EQ(shown("dirFOLDERS"), folder);
+    EXPECT_EQ(shown("dirPICTURES"), QDir(folders().home).absolutePath() + "/");
 
     // A folder that cannot be read leaves the list as it was.
     EXPECT_FALSE(c<DirListBox>("dirFOLDERS")->setPath(folder + "none"));
-    EXPECT_EQ(c<DirListBox>("dirFOLDERS")->Path(), folder);
+    EXPECT_EQ(shown("dirFOLDERS"), folder);
 }
 
 TEST_F(InsertPanelsTest, ThePicturePreviewFitsItsBoxAndEmptiesForAGoneFile)
@@ -229,7 +239,7 @@ TEST_F(InsertPanelsTest, ThePicturePreviewFitsItsBoxAndEmptiesForAGoneFile)
     picture("wide.jpg", 800, 200, "JPG");
     picture("small.bmp", 20, 10, "BMP");
     writeFile(folder + "broken.gif", "not a picture");
-    c<DirListBox>("dirPICTURES")->setPath(folder);
+    open("dirPICTURES", folder);
     auto* preview = c<Image>("imgPREVIEW");
 
     choose("flbLISTPICS", "wide.jpg");

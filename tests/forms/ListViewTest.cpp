@@ -1,0 +1,92 @@
+// The icon list view: tags, order by text, lookup by key, hit test, and the mouse and key
+// releases reported from the list itself.
+
+#include "forms/ListView.h"
+#include "support/TestEnvironment.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+QImage square(Qt::GlobalColor colour)
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+QStringList texts(const ListView& view)
+{
+    QStringList all;
+    for (int i = 1; i <= view.ListItemsCount(); ++i)
+        all << view.ListItemText(i);
+    return all;
+}
+
+}  // namespace
+
+TEST(ListView, SortedListPlacesEveryItemAndKeepsKeysAndTags)
+{
+    ListView view(nullptr);
+    view.ListItemAdd("M1", "pic_b", square(Qt::red), "/boards/pic_b");
+    view.ListItemAdd("M2", "pic_a", square(Qt::red), "/boards/pic_a");
+    view.setSortOrder(ListView::Sort::Descending);
+    EXPECT_EQ(texts(view), (QStringList{"pic_b", "pic_a"}));
+    // Added later, it still goes to its place.
+    view.ListItemAdd("M3", "pic_c", square(Qt::red), "/boards/pic_c");
+    EXPECT_EQ(texts(view), (QStringList{"pic_c", "pic_b", "pic_a"}));
+    const int c = view.ListItemIndex("M3");
+    EXPECT_EQ(c, 1);
+    EXPECT_EQ(view.ListItemTag(c), "/boards/pic_c");
+    EXPECT_EQ(view.ListItemTag(view.ListItemIndex("M2")), "/boards/pic_a");
+    EXPECT_EQ(view.ListItemIndex("M9"), 0);
+    EXPECT_EQ(view.ListItemTag(9), QString());
+    view.setSortOrder(ListView::Sort::Ascending);
+    EXPECT_EQ(texts(view), (QStringList{"pic_a", "pic_b", "pic_c"}));
+}
+
+TEST(ListView, ReleasesOverItemsAndEmptySpaceAndKeyUps)
+{
+    ListView view(nullptr);
+    view.resize(120, 200);
+    for (int i = 1; i <= 30; ++i)
+        view.ListItemAdd(QStringLiteral("M%1").arg(i), QStringLiteral("item %1").arg(i), square(Qt::blue));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();  // the items' delayed layout
+    auto* list = view.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+
+    QList<int> released;  // the item under each left release, 0 for none
+    QObject::connect(&view, &Control::MouseUp, [&](int button, int, double x, double y) {
+        if (button == 1)
+            released << view.HitTest(x, y);
+    });
+    const QPoint onFirst = list->visualItemRect(list->item(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, onFirst);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(list->viewport()->width() - 3, 3));
+    EXPECT_EQ(released, (QList<int>{1, 0}));
+
+    // The last item lies below the visible part until it is scrolled into view.
+    const QRect viewport = list->viewport()->rect();
+    ASSERT_FALSE(list->visualItemRect(list->item(29)).isEmpty());
+    EXPECT_FALSE(viewport.intersects(list->visualItemRect(list->item(29))));
+    view.EnsureVisible(30);
+    EXPECT_TRUE(viewport.intersects(list->visualItemRect(list->item(29))));
+
+    QList<std::pair<int, int>> ups;
+    QObject::connect(&view, &Control::KeyUp, [&](int key, int shift) { ups.append({key, shift}); });
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ShiftModifier);
+    QTest::keyEvent(QTest::Release, list, Qt::Key_A, Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(list, &repeat);
+    // Each release once; Shift's own release comes with the Space (the repeat is left out).
+    EXPECT_EQ(ups, (QList<std::pair<int, int>>{{13, 0}, {32, 1}, {16, 0}, {'A', 0}}));
+}
