@@ -1189,8 +1189,12 @@ RtfReadResult RtfReader::read(QByteArrayView rtf, QTextDocument* document, const
     document->setUndoRedoEnabled(false);
     document->clear();
     QTextCursor cursor(document);
+    // One edit for the whole text: a document shown in a view is laid out and announces
+    // its change once at the end, not after every run of text.
+    cursor.beginEditBlock();
     Parser parser(cursor, false, limits);
     RtfReadResult result = parser.run(rtf);
+    cursor.endEditBlock();
     document->setUndoRedoEnabled(undo);
     document->setModified(false);
     return result;
