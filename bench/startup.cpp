@@ -1,12 +1,15 @@
 // Start-up of the whole program, measured from outside: each iteration starts this program
 // again as a child process that runs the start procedure exactly as the application does
 // (fonts, palette, Main with the theme), on its own fresh settings and program folders.
-// The child notes the monotonic clock when the dashboard has loaded (hidden) and when the
-// first widget window is shown, and its resident memory at both moments; the parent
-// subtracts the moment just before it started the child. Time and memory are medians
-// over the iterations; the reported time is that of the first widget shown.
+// The child notes the monotonic clock when the dashboard has loaded (hidden), when the
+// first widget window is shown and when every window shown at start (the dashboard and
+// the widgets reopened) has drawn itself once, and its resident memory at the first two
+// moments; the parent subtracts the moment just before it started the child. Time and
+// memory are medians over the iterations; the reported time is that of everything drawn.
 //
-//   bench_startup                         the benchmarks
+//   bench_startup                         the benchmarks, offscreen
+//   STARTUP_PLATFORM=xcb bench_startup    the same on the X display of DISPLAY (run it
+//                                         under a window manager to count its part)
 //   bench_startup --child                 one start-up (used by the benchmarks)
 #include "core/ProgramStart.h"
 #include "core/SettingsStore.h"
@@ -17,7 +20,9 @@
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -53,19 +58,40 @@ qint64 residentBytes()
 const QStringList kWidgetWindows{"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX",
                                  "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
 
-// Notes the first widget window that is shown.
-class FirstWidgetWatch : public QObject {
+// Notes the first widget window that is shown, and the moment every window shown so far
+// has drawn itself once (a window draws when the window system first exposes it).
+class StartWatch : public QObject {
 public:
     qint64 shownNs = -1;
     qint64 shownRss = -1;
+    qint64 drawnNs = -1;
+    QSet<QObject*> shown, drawn;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (shownNs < 0 && event->type() == QEvent::Show && kWidgetWindows.contains(watched->objectName())
-            && qobject_cast<Form*>(watched)) {
-            shownNs = monotonicNs();
-            shownRss = residentBytes();
+        if (event->type() == QEvent::Paint) {
+            // The window has drawn when anything in it paints (window-system windows get
+            // paint events too: only widgets count).
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (!widget)
+                return false;
+            QObject* window = widget->window();
+            if (shown.contains(window) && !drawn.contains(window)) {
+                drawn.insert(window);
+                if (drawn.size() == shown.size())
+                    drawnNs = monotonicNs();
+            }
+            return false;
+        }
+        if (event->type() == QEvent::Show && qobject_cast<Form*>(watched) && static_cast<QWidget*>(watched)->isWindow()) {
+            shown.insert(watched);
+            if (shownNs < 0 && kWidgetWindows.contains(watched->objectName())) {
+                shownNs = monotonicNs();
+                shownRss = residentBytes();
+            }
+        } else if (event->type() == QEvent::Hide && !drawn.contains(watched)) {
+            shown.remove(watched);  // hidden again before it drew
         }
         return false;
     }
@@ -77,7 +103,7 @@ int childStartUp(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessarine");
     QApplication::setQuitOnLastWindowClosed(false);
-    FirstWidgetWatch watch;
+    StartWatch watch;
     app.installEventFilter(&watch);
     Fonts::registerApplicationFonts();
     SystemColors::applyPalette(app.palette());
@@ -90,10 +116,15 @@ int childStartUp(int argc, char** argv)
             dashboardRss = residentBytes();
         });
     Main({.enginesCreate = {}, .themeLoad = ThemeSettingsLoad});
-    std::printf("%lld %lld %lld %lld %lld %lld\n", static_cast<long long>(dashboardNs),
+    // Until every window shown has drawn itself (at most 10 s).
+    QElapsedTimer waited;
+    waited.start();
+    while ((watch.drawn.size() < watch.shown.size() || watch.shown.isEmpty()) && waited.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::printf("%lld %lld %lld %lld %lld %lld %lld\n", static_cast<long long>(dashboardNs),
                 static_cast<long long>(dashboardRss), static_cast<long long>(watch.shownNs),
                 static_cast<long long>(watch.shownRss), static_cast<long long>(enteredNs),
-                static_cast<long long>(readyNs));
+                static_cast<long long>(readyNs), static_cast<long long>(watch.drawnNs));
     std::fflush(stdout);
     FormRegistry::destroyAll();
     return 0;
@@ -103,13 +134,14 @@ struct StartUp {
     double dashboardMs = -1, widgetMs = -1, dashboardMiB = -1, widgetMiB = -1;
     double mainMs = -1;    // main() entered: loading the executable and its libraries
     double readyMs = -1;   // the application object, fonts and palette ready: Main begins
+    double drawnMs = -1;   // every window shown at start has drawn itself once
 };
 
 StartUp runChild(const QString& config, const QString& home)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QPA_PLATFORM", qEnvironmentVariable("STARTUP_PLATFORM", QStringLiteral("offscreen")));
     env.insert("TESSARINE_CONFIG", config);
     env.insert("XDG_CONFIG_HOME", config);
     env.insert("TESSARINE_HOME", home);
@@ -118,14 +150,14 @@ StartUp runChild(const QString& config, const QString& home)
     const qint64 startNs = monotonicNs();
     child.start(QCoreApplication::applicationFilePath(), {"--child"});
     child.waitForFinished(60'000);
-    long long values[6] = {-1, -1, -1, -1, -1, -1};
+    long long values[7] = {-1, -1, -1, -1, -1, -1, -1};
     const QByteArray out = child.readAllStandardOutput();
-    if (std::sscanf(out.constData(), "%lld %lld %lld %lld %lld %lld", &values[0], &values[1], &values[2], &values[3],
-                    &values[4], &values[5]) != 6)
+    if (std::sscanf(out.constData(), "%lld %lld %lld %lld %lld %lld %lld", &values[0], &values[1], &values[2],
+                    &values[3], &values[4], &values[5], &values[6]) != 7)
         return {};
     const auto ms = [&](long long ns) { return ns < 0 ? -1.0 : double(ns - startNs) / 1e6; };
     const auto mib = [](long long bytes) { return bytes < 0 ? -1.0 : double(bytes) / (1024.0 * 1024.0); };
-    return {ms(values[0]), ms(values[2]), mib(values[1]), mib(values[3]), ms(values[4]), ms(values[5])};
+    return {ms(values[0]), ms(values[2]), mib(values[1]), mib(values[3]), ms(values[4]), ms(values[5]), ms(values[6])};
 }
 
 double median(std::vector<double> values)
@@ -152,31 +184,38 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
         for (const QString& value : startLoad)
             store.setValue(Hive::CurrentUser, base + "mdb_SET\\Details", value, RegistryValue::fromString("True"));
     }
-    std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready;
+    std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready, drawn;
     for (auto _ : state) {
         const StartUp s = runChild(config, home);
         if (s.dashboardMs < 0) {
             state.SkipWithError("the start-up did not report");
             break;
         }
-        state.SetIterationTime((s.widgetMs >= 0 ? s.widgetMs : s.dashboardMs) / 1000.0);
+        state.SetIterationTime((s.drawnMs >= 0 ? s.drawnMs : s.widgetMs >= 0 ? s.widgetMs : s.dashboardMs) / 1000.0);
         dashboard.push_back(s.dashboardMs);
         widget.push_back(s.widgetMs);
         dashboardMem.push_back(s.dashboardMiB);
         widgetMem.push_back(s.widgetMiB);
         mainEntered.push_back(s.mainMs);
         ready.push_back(s.readyMs);
+        drawn.push_back(s.drawnMs);
     }
     state.counters["main_entered_ms"] = median(mainEntered);
     state.counters["main_procedure_from_ms"] = median(ready);
     state.counters["dashboard_loaded_ms"] = median(dashboard);
     state.counters["first_widget_ms"] = median(widget);
+    state.counters["all_drawn_ms"] = median(drawn);
     state.counters["rss_at_dashboard_MiB"] = median(dashboardMem);
     state.counters["rss_at_widget_MiB"] = median(widgetMem);
 }
 BENCHMARK_CAPTURE(BM_StartUp, clock_alone, "0", QStringList{})
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_two_widgets, "8", QStringList{"Start-Load-Clock", "Start-Load-Weather"})
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets, "8",
+                  QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
+                              "Start-Load-Stopwatch", "Start-Load-Timer", "Start-Load-Whiteboard",
+                              "Start-Load-Weather"})
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

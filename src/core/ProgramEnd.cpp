@@ -2,6 +2,7 @@
 
 #include "core/FormsUnload.h"
 #include "forms/Form.h"
+#include "platform/DisplayConnect.h"
 #include "platform/RegistryStore.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,10 @@ void ProgramEndWatch()
                          Qt::DirectConnection);
     }
     QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { ProgramEndNow(Form::ByCode); });
+
+    // When the X server goes away, the toolkit ends the process itself, from inside the
+    // event loop; it says so first, and that is when the exit runs.
+    DisplayLossWatch([] { ProgramEndNow(Form::ByTaskManager); });
 }
 
 }  // namespace tess

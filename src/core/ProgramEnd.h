@@ -5,7 +5,8 @@ class QSessionManager;
 namespace tess {
 
 // Ending the program from outside without losing anything: a termination signal
-// (SIGTERM, SIGINT, SIGHUP), the desktop session ending, and the application quitting
+// (SIGTERM, SIGINT, SIGHUP), the desktop session ending, the X server going away and the
+// application quitting
 // run the program's own exit (FormsUnloadAll: the dashboard, then every window in
 // WindowsClosingOrder, then any window still loaded), so every window saves its placement
 // and work as when the user chooses Exit; then the settings waiting in the store's save

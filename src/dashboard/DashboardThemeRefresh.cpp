@@ -4,10 +4,13 @@
 
 #include "dashboard/DashboardLayout.h"
 #include "dashboard/WidgetTable.h"
+#include "platform/Twips.h"
 #include "theme/DialogTheme.h"
 #include "theme/GradientPainter.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+
+#include <QFontMetricsF>
 
 using namespace tess;
 
@@ -50,6 +53,19 @@ void mdb_IDX::TBarCaptionPlace(int index)
     Control* caption = findControl(QStringLiteral("lblTBAR"), index);
     if (icon && caption)
         caption->setLeft(-(icon->Width() + caption->Width()) / 2);
+}
+
+// The title's two halves read as one word: the second stands right after the first, on
+// the first's baseline, in whatever font and size the two have. (The design's fixed tops
+// and slots suit no font: the halves differ in size and the first outgrows its slot.)
+void mdb_IDX::TitlePlace()
+{
+    Control* first = findControl(QStringLiteral("lttTITLE"));
+    Control* second = findControl(QStringLiteral("lttTITLE2"));
+    if (!first || !second)
+        return;
+    const int rise = qRound(QFontMetricsF(first->font()).ascent() - QFontMetricsF(second->font()).ascent());
+    second->Move(first->Left() + first->Width(), first->Top() + Twips::fromPixelsY(rise));
 }
 
 void mdb_IDX::ThemeRefresh()
@@ -99,6 +115,7 @@ void mdb_IDX::ThemeRefresh()
     for (const auto& [name, points] : sizes)
         if (Control* c = findControl(QString::fromLatin1(name)); c && c->FontSize() != points)
             c->setFontSize(points);
+    TitlePlace();
 
     // 4. Text colours.
     for (const char* name : {"lblSECS", "lblSTYLE", "lttTITLE"})

@@ -104,6 +104,7 @@ private:
     void pfrTOP_MouseMove(int button, int shift, double x, double y);
     void DashboardBoxesReset();
     void TBarCaptionPlace(int index);
+    void TitlePlace();
     void WidgetsVisibleSet(bool visible);
 
     // Menu commands

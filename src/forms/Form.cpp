@@ -337,6 +337,35 @@ void Form::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (m_loaded)
         Form_Resize();
+    outerSizeSettle();
+}
+
+void Form::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    outerSizeSettle();
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    outerSizeSettle();
+}
+
+void Form::outerSizeSettle()
+{
+    if (!m_outerWidth && !m_outerHeight)
+        return;
+    const QRect frame = frameGeometry();
+    if (frame.size() == QWidget::size())
+        return;
+    const QSize inside(m_outerWidth ? std::max(0, *m_outerWidth - (frame.width() - QWidget::width())) : QWidget::width(),
+                       m_outerHeight ? std::max(0, *m_outerHeight - (frame.height() - QWidget::height()))
+                                     : QWidget::height());
+    m_outerWidth.reset();
+    m_outerHeight.reset();
+    if (inside != size())
+        resize(inside);
 }
 
 void Form::hideEvent(QHideEvent* event)
@@ -393,7 +422,7 @@ double Form::Height() const { return frameGeometry().height() * Twips::perPixelY
 void Form::setLeft(double twips) { Move(twips); }
 void Form::setTop(double twips) { Move(Left(), twips); }
 void Form::setWidth(double twips) { Move(Left(), Top(), twips); }
-void Form::setHeight(double twips) { Move(Left(), Top(), Width(), twips); }
+void Form::setHeight(double twips) { Move(Left(), Top(), std::nullopt, twips); }
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {
@@ -401,7 +430,15 @@ void Form::Move(double left, std::optional<double> top, std::optional<double> wi
     const QPoint position(px(left), top ? py(*top) : frame.y());
     if (position != frame.topLeft())
         move(position);
-    // Outer sizes include the frame; Qt sizes the inside.
+    // Outer sizes include the frame; Qt sizes the inside. Before the window has a frame
+    // (the window manager gives it one once it is shown) the outer size is kept, to be
+    // set again from the real frame.
+    const bool framed = isWindow() && !(windowFlags() & Qt::FramelessWindowHint);
+    const bool frameUnknown = framed && frame.size() == QWidget::size();
+    if (width)
+        m_outerWidth = frameUnknown ? std::optional(px(*width)) : std::nullopt;
+    if (height)
+        m_outerHeight = frameUnknown ? std::optional(py(*height)) : std::nullopt;
     const QSize inside(width ? std::max(0, px(*width) - (frame.width() - QWidget::width())) : QWidget::width(),
                        height ? std::max(0, py(*height) - (frame.height() - QWidget::height())) : QWidget::height());
     if (inside != size()) {

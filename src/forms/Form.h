@@ -191,6 +191,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -202,6 +204,9 @@ private:
     void build();
     void resizeToClient(double clientWidth, double clientHeight);
     void runResize();
+    // An outer size set before the window had its frame (while loading, before the first
+    // show) is set again, once, when the frame is known.
+    void outerSizeSettle();
     void layoutNow();
     static void checkProgramEnd();
 
@@ -212,6 +217,7 @@ private:
     bool m_loading = false;
     bool m_unloading = false;
     bool m_queried = false;
+    std::optional<int> m_outerWidth, m_outerHeight;  // pixels, waiting for the frame
     qint32 m_backColor = 0;
     qint32 m_foreColor = 0;
     QHash<QString, QList<QPointer<QObject>>> m_named;

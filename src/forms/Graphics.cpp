@@ -4,17 +4,45 @@
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
+#include <QChildEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tess {
 namespace {
 
 QColor colour(qint32 value) { return SystemColors::toQColor(value); }
+
+// A picture box's one-pixel border, kept above the box's children: children placed at the
+// box's edges (rows as wide as their list) would otherwise paint over it. Only the ring
+// of the border is its area, so it neither repaints nor takes the pointer inside it.
+class BoxEdge : public QWidget {
+public:
+    explicit BoxEdge(QWidget* box) : QWidget(box)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        fit();
+        show();
+    }
+    void fit()
+    {
+        setGeometry(parentWidget()->rect());
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(colour(SystemColors::constant(SystemColors::ButtonShadow)));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 Qt::PenStyle penStyle(int borderStyle)
 {
@@ -147,6 +175,7 @@ PictureBox::PictureBox(QWidget* parent) : Control(parent)
 {
     setForeColor(qint32(0x80000012));
     Control::setBackColor(qint32(0x8000000F));
+    edgeUpdate();
 }
 
 QImage& PictureBox::image()
@@ -211,7 +240,27 @@ void PictureBox::setBorderStyle(int style)
 {
     if (!assignChanged(m_borderStyle, style))
         return;
-    update();
+    edgeUpdate();
+}
+
+void PictureBox::edgeUpdate()
+{
+    if (m_borderStyle != 1) {
+        delete std::exchange(m_edge, nullptr);
+        return;
+    }
+    if (!m_edge)
+        m_edge = new BoxEdge(this);
+    static_cast<BoxEdge*>(m_edge)->fit();
+    m_edge->raise();
+}
+
+bool PictureBox::event(QEvent* event)
+{
+    // A child added later (a control of the design, one made at run time) goes under the border.
+    if (event->type() == QEvent::ChildAdded && m_edge && static_cast<QChildEvent*>(event)->child() != m_edge)
+        m_edge->raise();
+    return Control::event(event);
 }
 
 double PictureBox::ScaleWidth() const
@@ -230,6 +279,7 @@ void PictureBox::applyDesign(const ControlDesign& d)
     m_pixelScale = d.pixelScale;
     m_keepDrawing = d.keepDrawing;
     m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;
+    edgeUpdate();
     m_picture = designPicture(d.picture);
     m_image = QImage();
     Cls();
@@ -238,6 +288,8 @@ void PictureBox::applyDesign(const ControlDesign& d)
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     fitImage();
+    if (m_edge)
+        static_cast<BoxEdge*>(m_edge)->fit();
     Control::resizeEvent(event);
 }
 
@@ -246,10 +298,6 @@ void PictureBox::paintEvent(QPaintEvent* event)
     fitImage();
     QPainter p(this);
     p.drawImage(event->rect(), m_image, event->rect());
-    if (m_borderStyle == 1) {
-        p.setPen(colour(SystemColors::constant(SystemColors::ButtonShadow)));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 // ---------------------------------------------------------------- Image

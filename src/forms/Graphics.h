@@ -83,10 +83,13 @@ public:
     void applyDesign(const ControlDesign& design) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes, fits and raises the border above the children, or removes it.
+    void edgeUpdate();
     void fitImage();
     // The size the image takes now: the box's, or at least the image's when it keeps it.
     QSize imageSizeWanted() const;
@@ -94,6 +97,7 @@ private:
     QImage m_image;
     QImage m_picture;
     int m_borderStyle = 1;
+    QWidget* m_edge = nullptr;  // the border, while BorderStyle is 1
     bool m_pixelScale = false;
     bool m_keepDrawing = false;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace tess {
 
@@ -20,6 +21,8 @@ struct HeldMessage {
 
 QtMessageHandler g_previous = nullptr;
 QList<HeldMessage>* g_held = nullptr;
+QtMessageHandler g_beforeLossWatch = nullptr;
+void (*g_lost)() = nullptr;
 
 // While the application connects, messages are held back: on success they are passed on
 // as they came; a fatal one means there is no display, and only our own line is printed.
@@ -33,7 +36,24 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     g_held->append({type, context.file, context.line, context.function, context.category, text});
 }
 
+void watchForLoss(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (g_lost && type == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke")))
+        std::exchange(g_lost, nullptr)();
+    if (g_beforeLossWatch)
+        g_beforeLossWatch(type, context, text);
+    else
+        qt_message_output(type, context, text);
+}
+
 }  // namespace
+
+void DisplayLossWatch(void (*lost)())
+{
+    g_lost = lost;
+    if (!g_beforeLossWatch)
+        g_beforeLossWatch = qInstallMessageHandler(watchForLoss);
+}
 
 const char* NoDisplayMessage()
 {

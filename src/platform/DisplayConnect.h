@@ -14,4 +14,10 @@ std::unique_ptr<QApplication> ApplicationConnect(int& argc, char** argv);
 // The line printed then.
 const char* NoDisplayMessage();
 
+// Runs `lost` once when the connection to the X server breaks (the server went away).
+// The toolkit ends the process right after it reports this, and reports it only as a
+// message, so `lost` runs from the message handler, while everything is still in place;
+// the message is then passed on as before.
+void DisplayLossWatch(void (*lost)());
+
 }  // namespace tess

@@ -483,12 +483,14 @@ TEST_F(DashboardWindow, HomeClockTicksOnTheSecondAndRestsWhileHidden)
     }
 
     now += 50;
-    QTRY_COMPARE_WITH_TIMEOUT(caption("lblSECS"), "10", 500);
+    (void)QTest::qWaitFor([&] { return caption("lblSECS") == "10"; }, 500);
+    EXPECT_EQ(caption("lblSECS"), "10");
     EXPECT_GT(timer->nextTickIn(), 900);
 
     // A setting written shows without waiting for the next second.
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "falc_SET\\Details", "Style-24Hour", "0");
-    QTRY_COMPARE_WITH_TIMEOUT(caption("lblPANECLOCK"), "1:07", 200);
+    (void)QTest::qWaitFor([&] { return caption("lblPANECLOCK") == "1:07"; }, 200);
+    EXPECT_EQ(caption("lblPANECLOCK"), "1:07");
 
     dashboard()->hide();
     EXPECT_EQ(timer->nextTickIn(), -1);
@@ -498,4 +500,44 @@ TEST_F(DashboardWindow, HomeClockTicksOnTheSecondAndRestsWhileHidden)
     dashboard()->Show();
     EXPECT_EQ(caption("lblSECS"), "12");
     WallClockSet({});
+}
+
+namespace {
+
+// The pixels of a pane that a label's drawing changes: the pane rendered with and without it.
+QRect inkOf(QWidget* pane, Control* label)
+{
+    const QImage with = pane->grab().toImage();
+    label->hide();
+    const QImage without = pane->grab().toImage();
+    label->show();
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+}  // namespace
+
+// "Tessa" and "rine" read as one word: one baseline (neither has a descender, so the ink's
+// bottom rows meet) and no overlap, in fonts whose ascents differ.
+TEST_F(DashboardWindow, TitleHalvesShareABaselineInAnyFont)
+{
+    dashboard()->Show();
+    auto* pane = dashboard()->control("pfrHOME");
+    Control* first = dashboard()->control("lttTITLE");
+    Control* second = dashboard()->control("lttTITLE2");
+    for (const char* family : {"DejaVu Sans", "Liberation Serif", "DejaVu Sans Mono"}) {
+        SCOPED_TRACE(family);
+        for (Control* half : {first, second})
+            half->setFontName(family);
+        dashboard()->ThemeRefresh();
+        const QRect a = inkOf(pane, first), b = inkOf(pane, second);
+        ASSERT_FALSE(a.isEmpty());
+        ASSERT_FALSE(b.isEmpty());
+        EXPECT_NEAR(a.bottom(), b.bottom(), 1);
+        EXPECT_LT(a.right(), b.left());
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "controls/uctl_PAG.h"
 #include "core/MessageTable.h"
+#include "core/ThemePresetsSupply.h"
 #include "core/SettingsStore.h"
 #include "core/mlib_FIL.h"
 #include "forms/ListView.h"
@@ -449,3 +450,18 @@ TEST_F(ThemeEditor, DeleteAllAsksForEachPresetAndKeepsTheOnesAnsweredNo)
 }
 
 #include "mdb_THMTest.moc"
+
+// A fresh profile has only the theme folders that come with the program, none of them
+// "default": the editor opens on the first, with its presets listed.
+TEST_F(ThemeEditor, AFreshProfileShowsThePresetsThatComeWithTheProgram)
+{
+    ThemePresetsSupply();
+    ASSERT_FALSE(QDir(themesFolder("default")).exists());
+    editor()->Show();
+    auto* folders = ctl<ListBox>("lstFOLDERS");
+    ASSERT_GT(folders->ListCount(), 0);
+    EXPECT_EQ(folders->ListIndex(), 0);
+    const QStringList presets = QDir(themesFolder(folders->Text())).entryList({"*.kwp"}, QDir::Files);
+    ASSERT_FALSE(presets.isEmpty());
+    EXPECT_EQ(itemTexts().size(), presets.size());
+}

@@ -55,7 +55,8 @@ TEST_F(ClockTimer, WakesOnTheNextSecondAndOnlyWhileShown)
     EXPECT_LE(timer->nextTickIn(), 50);  // the rest of the second
 
     now += 50;  // the boundary
-    QTRY_COMPARE_WITH_TIMEOUT(f->ticks, 2, 500);
+    (void)QTest::qWaitFor([&] { return f->ticks == 2; }, 500);
+    EXPECT_EQ(f->ticks, 2);
     EXPECT_GT(timer->nextTickIn(), 900);  // then the whole next second
 
     f->hide();
@@ -82,7 +83,8 @@ TEST_F(ClockTimer, ASettingChangeRefreshesOnceFromTheEventLoop)
     store.setValue(Hive::CurrentUser, "SOFTWARE\\Test", "a", RegistryValue::fromString("1"));
     store.setValue(Hive::CurrentUser, "SOFTWARE\\Test", "b", RegistryValue::fromString("2"));
     EXPECT_EQ(f->ticks, shown);  // not inside the writer's call
-    QTRY_COMPARE_WITH_TIMEOUT(f->ticks, shown + 1, 500);  // the writes together: one tick
+    (void)QTest::qWaitFor([&] { return f->ticks == shown + 1; }, 500);
+    EXPECT_EQ(f->ticks, shown + 1);  // the writes together: one tick
     // Writing a value it already has changes nothing.
     store.setValue(Hive::CurrentUser, "SOFTWARE\\Test", "b", RegistryValue::fromString("2"));
     QTest::qWait(20);

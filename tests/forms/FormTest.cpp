@@ -5,6 +5,7 @@
 #include "forms/CallByName.h"
 #include "forms/EventLoop.h"
 #include "forms/Gallery.h"
+#include "platform/SystemColors.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -325,7 +326,7 @@ TEST_F(Forms, TimerTicksWhileEnabledAndStopsWithItsWindow)
     QTest::qWait(40);
     EXPECT_EQ(f->ticks, 0);  // disabled at design
     timer->setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(f->ticks >= 2, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->ticks >= 2; }, 2000));
     f->Unload();
     const int ticks = f->ticks;
     QTest::qWait(40);
@@ -403,4 +404,52 @@ TEST_F(Forms, MenusAreFoundByNameAndChoosingAnItemLeavesItsMark)
     second->action()->trigger();
     EXPECT_TRUE(second->Checked());
     EXPECT_TRUE(second->action()->isChecked());
+}
+
+// A bordered window's outer size set while loading, before it has a frame, is the outer
+// size once the frame is known: the frame is not added on top.
+TEST_F(Forms, AnOuterSizeSetBeforeTheFirstShowIncludesTheFrame)
+{
+    frm_DIALOG* f = form<frm_DIALOG>();
+    f->Load();
+    const int clientWidth = f->client()->width();
+    f->setHeight(2400);
+    f->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    if (f->frameGeometry().size() == f->size())
+        GTEST_SKIP() << "this platform gives windows no frame";
+    (void)QTest::qWaitFor([&] { return f->Height() == 2400.0; }, 5000);
+    EXPECT_EQ(f->Height(), 2400.0);
+    EXPECT_EQ(f->client()->width(), clientWidth);  // only the height was set
+    // Set again once framed, the size is right at once.
+    f->setHeight(3000);
+    EXPECT_EQ(f->Height(), 3000);
+}
+
+// A picture box's border stays visible over children laid against its edges, also over
+// a child made later; without a border the children reach the edge.
+TEST_F(Forms, APictureBoxBorderStaysAboveItsChildren)
+{
+    PictureBox box(nullptr);
+    box.resize(40, 30);
+    box.setBackColor(0xFFFFFF);
+    const QColor edge = SystemColors::toQColor(SystemColors::constant(SystemColors::ButtonShadow));
+    auto* row = new PictureBox(&box);
+    row->setBorderStyle(0);
+    row->setBackColor(0x0000FF);
+    row->setGeometry(0, 0, 40, 10);
+    auto* later = new PictureBox(&box);
+    later->setBorderStyle(0);
+    later->setBackColor(0x00FF00);
+    later->setGeometry(0, 20, 40, 10);
+    later->show();
+    const auto pixel = [&](QPoint at) { return box.grab().toImage().pixelColor(at); };
+    for (const QPoint at : {QPoint(0, 5), QPoint(39, 5), QPoint(20, 0), QPoint(0, 25), QPoint(20, 29)})
+        EXPECT_EQ(pixel(at), edge) << at.x() << "," << at.y();
+    EXPECT_EQ(pixel({20, 5}), QColor(Qt::red));
+    EXPECT_EQ(pixel({20, 25}), QColor(Qt::green));
+
+    box.setBorderStyle(0);
+    EXPECT_EQ(pixel({0, 5}), QColor(Qt::red));
+    EXPECT_EQ(pixel({20, 29}), QColor(Qt::green));
 }

@@ -5,15 +5,18 @@
 
 #include "core/ProgramGlobals.h"
 #include "core/ProgramIcon.h"
+#include "core/mlib_FNT.h"
 #include "forms/FormRegistry.h"
 #include "forms/Gallery.h"
 #include "platform/Fonts.h"
+#include "platform/SystemColors.h"
 #include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 #include "widgets/notes/NoteViews.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPalette>
 
 #include <cstdio>
 
@@ -36,11 +39,13 @@ int main(int argc, char** argv)
     parser.addPositionalArgument(QStringLiteral("window"), QStringLiteral("Window names; none: every window."), QStringLiteral("[WINDOW...]"));
     parser.process(app);
 
-    // Windows are drawn with the program's symbol fonts and in its theme, as the program
-    // sets them up at start.
+    // Windows are drawn as the program draws them: its symbol fonts, system colours,
+    // theme and UI font, set up as at start.
     tess::ProgramGlobalsSet();
     tess::Fonts::registerApplicationFonts();
+    tess::SystemColors::applyPalette(app.palette());
     tess::ThemeSettingsLoad();
+    tess::SystemFontLoad();
     tess::PrintEngineCreate();
 
     QStringList names = parser.positionalArguments();
