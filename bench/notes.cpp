@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -158,6 +159,9 @@ void BM_TwentyNotesMemory(benchmark::State& state)
         for (int i = 0; i < 20; ++i)
             editor()->DocumentClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Freed memory the allocator keeps for reuse is handed back first, so what stays
+        // is what the closed notes still hold.
+        malloc_trim(0);
         closed = residentMegabytes();
     }
     state.counters["rss_before_MB"] = before;
