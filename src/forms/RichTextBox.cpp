@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextImageFormat>
 
 #include <limits>
 #include <vector>
@@ -41,6 +42,25 @@ QString plainOf(QString text)
     return text;
 }
 
+// Puts a picture in place of the cursor's selection, kept as PNG under the name the RTF
+// picture store gives it, at its own size in pixels.
+void pictureInsert(QTextCursor& c, const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString name = QString::fromLatin1(RtfImages::kScheme) + QLatin1Char(':')
+                         + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex());
+    RtfImages::put(name, png);
+    c.document()->addResource(QTextDocument::ImageResource, QUrl(name), png);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(image.width());
+    format.setHeight(image.height());
+    c.insertImage(format);
+}
+
 // The text editor inside the box: RTF on the clipboard, RTF and pictures from it, and
 // pictures of the document found through the RTF picture store.
 class RichTextEdit : public QTextEdit {
@@ -50,7 +70,7 @@ public:
         setAcceptRichText(true);
     }
 
-protected:
+public:
     // Characters that may replace the selection without passing the length limit: what
     // the limit leaves, but never less than the selection (a text beyond the limit may be
     // typed over, not lengthened).
@@ -63,6 +83,8 @@ protected:
         const qsizetype length = document()->characterCount() - 1;
         return std::max(selected, m_maxLength - (length - selected));
     }
+
+protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -119,15 +141,7 @@ protected:
         if (source->hasImage()) {
             const QImage image = qvariant_cast<QImage>(source->imageData());
             if (!image.isNull()) {
-                QByteArray png;
-                QBuffer buffer(&png);
-                buffer.open(QIODevice::WriteOnly);
-                image.save(&buffer, "PNG");
-                const QString name = QString::fromLatin1(RtfImages::kScheme) + QLatin1Char(':')
-                                     + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Sha1).toHex());
-                RtfImages::put(name, png);
-                document()->addResource(QTextDocument::ImageResource, QUrl(name), png);
-                c.insertImage(name);
+                pictureInsert(c, image);
                 setTextCursor(c);
                 return;
             }
@@ -264,6 +278,16 @@ void RichTextBox::setSelText(const QString& text)
 }
 
 QByteArray RichTextBox::SelRTF() const { return RtfWriter::writeSelection(cursor()); }
+
+bool RichTextBox::insertPicture(const QImage& image)
+{
+    if (image.isNull() || static_cast<RichTextEdit*>(m_edit)->room() < 1)
+        return false;
+    QTextCursor c = cursor();
+    pictureInsert(c, image);
+    m_edit->setTextCursor(c);
+    return true;
+}
 
 void RichTextBox::setSelRTF(QByteArrayView rtf)
 {

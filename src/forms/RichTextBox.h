@@ -11,6 +11,7 @@
 class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
+class QImage;
 class QTextEdit;
 
 namespace tess {
@@ -56,6 +57,9 @@ public:
     void setSelText(const QString& text);
     QByteArray SelRTF() const;
     void setSelRTF(QByteArrayView rtf);
+    // The selection becomes the picture at its own size in pixels, the caret after it;
+    // false, nothing changed, for a null picture or a box at its length limit.
+    bool insertPicture(const QImage& image);
 
     std::optional<bool> SelBold() const;
     std::optional<bool> SelItalic() const;

@@ -77,8 +77,9 @@ QStringList NotesEditorViewsRender(const QString& folder)
     };
     shoot(QStringLiteral("fnte_IDX-note.png"));
     failed << PrintPreviewViewsRender(folder, editor);
-    // The formatting and find panels, each opened on its own.
-    const std::pair<int, const char*> panels[] = {{4, "fonts"}, {5, "paragraph"}, {0, "find"}};
+    // The formatting, find and insert panels, each opened on its own.
+    const std::pair<int, const char*> panels[] = {
+        {4, "fonts"}, {5, "paragraph"}, {0, "find"}, {2, "insert-text"}, {3, "insert-picture"}};
     for (const auto& [n, name] : panels) {
         editor->NoteTool(n);
         shoot(QStringLiteral("fnte_IDX-%1.png").arg(QLatin1String(name)));

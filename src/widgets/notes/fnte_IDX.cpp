@@ -23,6 +23,7 @@
 #include "theme/WidgetTheme.h"
 #include "widgets/notes/FindPanel.h"
 #include "widgets/notes/FontPanel.h"
+#include "widgets/notes/InsertPanels.h"
 #include "widgets/notes/ParagraphPanel.h"
 #include "widgets/notes/SpellPanel.h"
 #include "widgets/notes/TrayScroll.h"
@@ -154,6 +155,7 @@ DesignTable makeDesign()
     FontPanelDesign(c);
     ParagraphPanelDesign(c);
     SpellPanelDesign(c);
+    InsertPanelsDesign(c);
     return d;
 }
 
@@ -214,6 +216,7 @@ void fnte_IDX::connectEvents()
     delete std::exchange(m_find, new FindPanel(this));
     delete std::exchange(m_fonts, new FontPanel(this));
     delete std::exchange(m_paragraph, new ParagraphPanel(this));
+    delete std::exchange(m_insert, new InsertPanels(this));
     SpellPanelConnect();
 }
 
@@ -233,7 +236,7 @@ void fnte_IDX::Form_Load()
         FontSizesListFill(sizes);
     UiColorsApply();
     // The panels' own settings and lists, once the panels are there.
-    for (const char* step : {"FindSettingsLoad", "SpellSettingsLoad", "ParagraphListsFill"})
+    for (const char* step : {"FindSettingsLoad", "SpellSettingsLoad", "InsertFoldersLoad", "ParagraphListsFill"})
         callByName(this, step);
     // The print command waits for a print engine.
     if (Label* print = findControl<Label>(QStringLiteral("lablTBARTOP"), 18))
@@ -517,6 +520,7 @@ void fnte_IDX::cboPARBEFORE_Click() { if (m_paragraph) m_paragraph->cboPARBEFORE
 void fnte_IDX::ParagraphListsFill() { if (m_paragraph) m_paragraph->ParagraphListsFill(); }
 void fnte_IDX::cboFINDWHAT_Change() { if (m_find) m_find->cboFINDWHAT_Change(); }
 void fnte_IDX::FindSettingsLoad() { if (m_find) m_find->FindSettingsLoad(); }
+void fnte_IDX::InsertFoldersLoad() { if (m_insert) m_insert->FoldersLoad(); }
 void fnte_IDX::FindHistoriesSave() { if (m_find) m_find->FindHistoriesSave(); }
 
 // ---------------------------------------------------------------- tool tray

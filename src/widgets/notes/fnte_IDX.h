@@ -14,6 +14,7 @@ class fnte_DOC;
 namespace tess {
 class FindPanel;
 class FontPanel;
+class InsertPanels;
 class ParagraphPanel;
 }  // namespace tess
 
@@ -100,6 +101,9 @@ public:
     Q_INVOKABLE void btnINCLUDE_Click();
     Q_INVOKABLE void btnSETT_Click();
     Q_INVOKABLE void btnSETTINGSAPPLY_Click();
+    // The insert panels (InsertPanels): their folders from the store at the frame's load.
+    Q_INVOKABLE void InsertFoldersLoad();
+    tess::InsertPanels* insertPanels() const { return m_insert; }
 
     // While set, the closing sequence closes the notes and closing the last note opens
     // no new one.
@@ -185,6 +189,7 @@ private:
     tess::FindPanel* m_find = nullptr;
     tess::FontPanel* m_fonts = nullptr;
     tess::ParagraphPanel* m_paragraph = nullptr;
+    tess::InsertPanels* m_insert = nullptr;
     QList<NoteTab> m_tabs;
     int m_selectedTab = -1;
     bool m_closing = false;
