@@ -1,7 +1,8 @@
 // The whiteboard's saved boards: building the thumbnail list of 200 boards of 800 x 600,
-// the first time (every file decoded) and after one board changed (one decoded), against
-// QImageReader decoding all 200 and one in the same run; opening and saving a board of
-// 1920 x 1080 against QImage's own load and BMP save of that file.
+// the first time (every file decoded) and after one board changed (one decoded), each with
+// the list's layout and painting that follow, against QImageReader decoding all 200 and one
+// in the same run; opening and saving a board of 1920 x 1080 against QImage's own load and
+// BMP save of that file, and that save made atomic with its sync to disk as the board's is.
 #include "ProgramBench.h"
 #include "core/mlib_MSG.h"
 #include "forms/EventLoop.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QSaveFile>
 
 using namespace tess;
 
@@ -67,6 +69,7 @@ void BM_BoardListFirst(benchmark::State& state)
         }
         state.ResumeTiming();
         wb->BoardListRefresh();
+        PendingEventsRun();
     }
 }
 BENCHMARK(BM_BoardListFirst)->Unit(benchmark::kMillisecond);
@@ -87,6 +90,7 @@ void BM_BoardListAfterOneSave(benchmark::State& state)
         f.close();
         state.ResumeTiming();
         wb->BoardListRefresh();
+        PendingEventsRun();
     }
 }
 BENCHMARK(BM_BoardListAfterOneSave)->Unit(benchmark::kMillisecond);
@@ -126,9 +130,11 @@ void BM_BoardSave1080p(benchmark::State& state)
     fwbd_IDX* wb = whiteboard();
     wb->BoardListRefresh();
     wb->BoardOpen(1);
-    for (auto _ : state)
+    for (auto _ : state) {
         if (!wb->lablDATE_Click(0))
             state.SkipWithError("board not written");
+        PendingEventsRun();
+    }
 }
 BENCHMARK(BM_BoardSave1080p)->Unit(benchmark::kMillisecond);
 
@@ -141,6 +147,19 @@ void BM_QImageSave1080p(benchmark::State& state)
             state.SkipWithError("picture not written");
 }
 BENCHMARK(BM_QImageSave1080p)->Unit(benchmark::kMillisecond);
+
+// The same save through QSaveFile: what the sync to disk adds.
+void BM_QImageSaveAtomic1080p(benchmark::State& state)
+{
+    const QString path = boardsWrite(1, 1920, 1080).first();
+    const QImage image(path);
+    for (auto _ : state) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
+            state.SkipWithError("picture not written");
+    }
+}
+BENCHMARK(BM_QImageSaveAtomic1080p)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

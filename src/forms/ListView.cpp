@@ -5,8 +5,18 @@
 namespace tess {
 namespace {
 constexpr int kKeyRole = Qt::UserRole;
-constexpr int kPictureRole = Qt::UserRole + 1;
 constexpr int kTagRole = Qt::UserRole + 2;
+
+// An item keeps its picture beside the icon shown. Not as item data: setting data compares
+// the old value with the new, which for a picture means every pixel.
+class PictureItem : public QListWidgetItem {
+public:
+    PictureItem(const QImage& picture, const QString& text)
+        : QListWidgetItem(QIcon(QPixmap::fromImage(picture)), text), picture(picture)
+    {
+    }
+    QImage picture;
+};
 }  // namespace
 
 ListView::ListView(QWidget* parent) : Control(parent), m_list(new QListWidget(this))
@@ -34,12 +44,17 @@ void ListView::ListItemAdd(const QString& key, const QString& text, const QImage
 {
     if (m_list->count() == 0 && !picture.isNull())
         m_list->setIconSize(picture.size());
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), text);
+    auto* item = new PictureItem(picture, text);
     item->setData(kKeyRole, key);
-    item->setData(kPictureRole, picture);
     item->setData(kTagRole, tag);
     item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_list->addItem(item);
+}
+
+void ListView::ListItemRemove(int index)
+{
+    if (index >= 1 && index <= m_list->count())
+        delete m_list->takeItem(index - 1);
 }
 
 int ListView::ListItemsCount() const { return m_list->count(); }
@@ -59,13 +74,27 @@ QString ListView::ListItemText(int index) const
 QImage ListView::ListItemPicture(int index) const
 {
     const QListWidgetItem* item = m_list->item(index - 1);
-    return item ? item->data(kPictureRole).value<QImage>() : QImage();
+    return item ? static_cast<const PictureItem*>(item)->picture : QImage();
 }
 
 QString ListView::ListItemTag(int index) const
 {
     const QListWidgetItem* item = m_list->item(index - 1);
     return item ? item->data(kTagRole).toString() : QString();
+}
+
+void ListView::setListItemKey(int index, const QString& key)
+{
+    if (QListWidgetItem* item = m_list->item(index - 1))
+        item->setData(kKeyRole, key);
+}
+
+void ListView::setListItemPicture(int index, const QImage& picture)
+{
+    if (QListWidgetItem* item = m_list->item(index - 1)) {
+        static_cast<PictureItem*>(item)->picture = picture;
+        item->setIcon(QIcon(QPixmap::fromImage(picture)));
+    }
 }
 
 int ListView::ListItemIndex(const QString& key) const

@@ -29,12 +29,17 @@ public:
 
     void ListItemsClear();
     void ListItemAdd(const QString& key, const QString& text, const QImage& picture, const QString& tag = {});
+    // Nothing for an index that is no item.
+    void ListItemRemove(int index);
     int ListItemsCount() const;
     // Nothing for an index that is no item.
     QString ListItemKey(int index) const;
     QString ListItemText(int index) const;
     QImage ListItemPicture(int index) const;
     QString ListItemTag(int index) const;
+    // Changing an item in place keeps the others, their places and the list's scrolling.
+    void setListItemKey(int index, const QString& key);
+    void setListItemPicture(int index, const QImage& picture);
     // The item with that key, 0 when none has it.
     int ListItemIndex(const QString& key) const;
     // The item at a point of the control (twips), 0 over empty space.

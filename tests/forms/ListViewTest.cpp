@@ -1,5 +1,5 @@
-// The icon list view: tags, order by text, lookup by key, hit test, and the mouse and key
-// releases reported from the list itself.
+// The icon list view: tags, order by text, lookup by key, items changed in place, hit test,
+// and the mouse and key releases reported from the list itself.
 
 #include "forms/ListView.h"
 #include "support/TestEnvironment.h"
@@ -31,7 +31,7 @@ QStringList texts(const ListView& view)
 
 }  // namespace
 
-TEST(ListView, SortedListPlacesEveryItemAndKeepsKeysAndTags)
+TEST(ListView, SortedListPlacesEveryItemAndChangesItemsInPlace)
 {
     ListView view(nullptr);
     view.ListItemAdd("M1", "pic_b", square(Qt::red), "/boards/pic_b");
@@ -49,6 +49,18 @@ TEST(ListView, SortedListPlacesEveryItemAndKeepsKeysAndTags)
     EXPECT_EQ(view.ListItemTag(9), QString());
     view.setSortOrder(ListView::Sort::Ascending);
     EXPECT_EQ(texts(view), (QStringList{"pic_a", "pic_b", "pic_c"}));
+
+    // Changed in place: the item keeps its place and text; the others stay as they were.
+    view.setListItemKey(2, "M7");
+    view.setListItemPicture(2, square(Qt::blue));
+    EXPECT_EQ(view.ListItemIndex("M7"), 2);
+    EXPECT_EQ(view.ListItemText(2), "pic_b");
+    EXPECT_EQ(view.ListItemPicture(2).pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(view.ListItemPicture(1).pixelColor(1, 1), QColor(Qt::red));
+    view.ListItemRemove(1);
+    view.ListItemRemove(9);
+    EXPECT_EQ(texts(view), (QStringList{"pic_b", "pic_c"}));
+    EXPECT_EQ(view.ListItemKey(1), "M7");
 }
 
 TEST(ListView, ReleasesOverItemsAndEmptySpaceAndKeyUps)

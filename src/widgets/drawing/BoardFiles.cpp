@@ -1,9 +1,14 @@
 #include "widgets/drawing/BoardFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace tess {
 
@@ -28,23 +33,53 @@ QString BoardFileNameFree(const QString& folder, const QDateTime& localTime, con
     }
 }
 
+namespace {
+
+BoardStamp stampOf(const struct stat& status)
+{
+    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+BoardStamp BoardFileStamp(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return stampOf(status);
+}
+
 std::optional<QList<BoardEntry>> BoardList(const QString& folder, const QString& colourName)
 {
-    const QDir dir(folder);
-    if (folder.isEmpty() || !dir.exists() || !QFileInfo(folder).isReadable())
+    if (folder.isEmpty())
+        return std::nullopt;
+    // Read with the system's calls: one look at each file gives what it is, its size and its
+    // time, where QFileInfo would look again and turn each time into local time.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
         return std::nullopt;
     const QString colour = colourName.isEmpty() ? QStringLiteral("VBWINDOWBACKGROUND") : colourName.toUpper();
-    // Regular files only: no folders, pipes, devices or hidden files.
-    QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [&](const QString& n) {
-                                   return !n.contains(colour) || !QFileInfo(dir.filePath(n)).isFile();
-                               }),
-                names.end());
-    std::sort(names.begin(), names.end());
     QList<BoardEntry> list;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        list.append({QStringLiteral("M%1").arg(i + 1), names[i], dir.filePath(names[i])});
+    while (const dirent* entry = ::readdir(dir)) {
+        // Hidden files, "." and ".." are left out.
+        if (entry->d_name[0] == '.')
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        struct stat status {};
+        // Regular files only (a link counts as what it leads to): no folders, pipes or devices.
+        if (!name.contains(colour) || ::fstatat(::dirfd(dir), entry->d_name, &status, 0) != 0
+            || !S_ISREG(status.st_mode))
+            continue;
+        list.append({QString(), name, QString(), stampOf(status)});
+    }
+    ::closedir(dir);
+    std::sort(list.begin(), list.end(), [](const BoardEntry& a, const BoardEntry& b) { return a.name < b.name; });
+    const QDir base(folder);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        list[i].key = QStringLiteral("M%1").arg(i + 1);
+        list[i].path = base.filePath(list[i].name);
+    }
     std::reverse(list.begin(), list.end());
     return list;
 }

@@ -19,16 +19,26 @@ QString BoardFileName(const QDateTime& localTime, const QString& colourName);
 // before ".bmp" (two saves within one second never overwrite each other).
 QString BoardFileNameFree(const QString& folder, const QDateTime& localTime, const QString& colourName);
 
+// What tells that a board's file changed: its size and modification time (nanoseconds since
+// the epoch). Both -1 for a file that cannot be looked at.
+struct BoardStamp {
+    qint64 size = -1;
+    qint64 modified = -1;
+    bool operator==(const BoardStamp&) const = default;
+};
+BoardStamp BoardFileStamp(const QString& path);
+
 struct BoardEntry {
     QString key;   // "M1", "M2" … in ascending name order
     QString name;  // the file name
     QString path;  // the full path
+    BoardStamp stamp;
     bool operator==(const BoardEntry&) const = default;
 };
 
 // The boards of a colour in the folder, newest (highest name) first: the regular, visible
 // files whose name (not the folder's path) holds the colour name in capitals, matched with
-// regard to case. Nothing when the folder cannot be read.
+// regard to case. Nothing when the folder cannot be read. Each file is looked at once.
 std::optional<QList<BoardEntry>> BoardList(const QString& folder, const QString& colourName);
 
 }  // namespace tess

@@ -19,7 +19,6 @@
 #include "widgets/drawing/BoardFiles.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 
@@ -81,6 +80,15 @@ const DesignTable kDesign = whiteboardDesign();
 QString setting(const QString& key, const QString& name, const QString& fallback)
 {
     return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + key, name, fallback);
+}
+
+// A board's thumbnail: the picture with its proportions about the middle of a square of the
+// window colour; blank without a picture.
+QImage thumbnailMake(const QImage& picture)
+{
+    QImage square = CanvasCreate(kWindowColour, kThumbSide, kThumbSide);
+    ImageDrawScaled(picture, square, kThumbSide, kThumbSide, true);
+    return square;
 }
 
 }  // namespace
@@ -323,7 +331,8 @@ bool fwbd_IDX::boardSave()
     m_boundPath = path;
     m_board.setChanged(false);
     m_board.setTool(QStringLiteral("DRAW"));
-    m_thumbs.remove(path);
+    // The thumbnail comes from the board in memory: the file just written is not read back.
+    m_thumbs[path] = {BoardFileStamp(path), thumbnailMake(picture)};
     BoardListReselect();
     if (auto* list = findControl<Control>(QStringLiteral("lvwFILES")))
         list->setFocus();
@@ -441,18 +450,11 @@ void fwbd_IDX::BoardListReselect()
         list->EnsureVisible(list->SelectedIndex());
 }
 
-QImage fwbd_IDX::thumbnail(const QString& path)
+QImage fwbd_IDX::thumbnail(const BoardEntry& board)
 {
-    const QFileInfo info(path);
-    Thumb& t = m_thumbs[path];
-    if (t.size == info.size() && t.modified == info.lastModified() && !t.picture.isNull())
-        return t.picture;
-    t.size = info.size();
-    t.modified = info.lastModified();
-    const QImage small = PictureFileRead(path, QSize(kThumbSide, kThumbSide));
-    t.picture = CanvasCreate(kWindowColour, kThumbSide, kThumbSide);
-    if (!small.isNull())
-        ImageDrawScaled(small, t.picture, kThumbSide, kThumbSide, true);
+    Thumb& t = m_thumbs[board.path];
+    if (t.stamp != board.stamp || t.picture.isNull())
+        t = {board.stamp, thumbnailMake(PictureFileRead(board.path, QSize(kThumbSide, kThumbSide)))};
     return t.picture;
 }
 
@@ -461,22 +463,37 @@ void fwbd_IDX::BoardListRefresh()
     auto* list = findControl<ListView>(QStringLiteral("lvwFILES"));
     if (!list)
         return;
-    list->setSortOrder(ListView::Sort::None);
-    list->ListItemsClear();
     const QList<BoardEntry> boards = BoardList(boardFolder(), m_colourName).value_or(QList<BoardEntry>());
+    QHash<QString, const BoardEntry*> listed;
+    for (const BoardEntry& b : boards)
+        listed.insert(b.path, &b);
+    // The list is brought up to date in place, so that a rebuild costs only what changed:
+    // boards gone leave, an item keeps its picture unless its file changed, new boards are
+    // added at their place (newest first).
+    for (int i = list->ListItemsCount(); i >= 1; --i)
+        if (!listed.contains(list->ListItemTag(i)))
+            list->ListItemRemove(i);
+    QSet<QString> shown;
+    for (int i = 1; i <= list->ListItemsCount(); ++i) {
+        const BoardEntry& b = *listed.value(list->ListItemTag(i));
+        shown.insert(b.path);
+        if (list->ListItemKey(i) != b.key)
+            list->setListItemKey(i, b.key);
+        const QImage picture = thumbnail(b);
+        if (list->ListItemPicture(i).cacheKey() != picture.cacheKey())
+            list->setListItemPicture(i, picture);
+    }
+    if (list->SortOrder() != ListView::Sort::Descending)
+        list->setSortOrder(ListView::Sort::Descending);
     QString boundKey;
     for (const BoardEntry& b : boards) {
-        list->ListItemAdd(b.key, b.name, thumbnail(b.path), b.path);
+        if (!shown.contains(b.path))
+            list->ListItemAdd(b.key, b.name, thumbnail(b), b.path);
         if (b.path == m_boundPath)
             boundKey = b.key;
     }
-    // Newest first.
-    list->setSortOrder(ListView::Sort::Descending);
     list->setSelectedIndex(boundKey.isEmpty() ? 0 : list->ListItemIndex(boundKey));
     // Only listed boards keep a thumbnail.
-    QSet<QString> listed;
-    for (const BoardEntry& b : boards)
-        listed.insert(b.path);
     for (auto it = m_thumbs.begin(); it != m_thumbs.end();)
         it = listed.contains(it.key()) ? std::next(it) : m_thumbs.erase(it);
 }

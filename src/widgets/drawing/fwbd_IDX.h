@@ -1,9 +1,9 @@
 #pragma once
 
 #include "theme/WidgetForm.h"
+#include "widgets/drawing/BoardFiles.h"
 #include "widgets/drawing/DrawingBoard.h"
 
-#include <QDateTime>
 #include <QHash>
 
 // The whiteboard (widget index 6): the list of saved boards lvwFILES left of the drawing
@@ -62,7 +62,7 @@ private:
     bool unsavedSettled();
     bool boardSave();
     void boardNew();
-    QImage thumbnail(const QString& path);
+    QImage thumbnail(const tess::BoardEntry& board);
 
     tess::DrawingBoard m_board{tess::BoardKind::Whiteboard};
     QString m_colourName;
@@ -70,8 +70,7 @@ private:
     QString m_boundPath;
     // Thumbnails by path, with the size and time of the file they were made from.
     struct Thumb {
-        qint64 size = -1;
-        QDateTime modified;
+        tess::BoardStamp stamp;
         QImage picture;
     };
     QHash<QString, Thumb> m_thumbs;

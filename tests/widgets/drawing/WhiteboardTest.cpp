@@ -53,6 +53,15 @@ protected:
         wb->board().Release(1, x, y);
     }
     QStringList files() const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+    // A board of one colour written as if by another program; its path.
+    QString boardWrite(const QString& name, Qt::GlobalColor colour)
+    {
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = folder + "/" + name;
+        EXPECT_TRUE(picture.save(path, "BMP"));
+        return path;
+    }
     ListView* list() { return wb->control<ListView>("lvwFILES"); }
 
     MessageBoxCalls previous;
@@ -284,13 +293,7 @@ TEST_F(WhiteboardTest, InsertPictureFloatsTheChosenPictureWithinTheBoard)
 
 TEST_F(WhiteboardTest, TheListOpensOnReleasesAndFollowsTheDisk)
 {
-    auto board = [&](const QString& name, Qt::GlobalColor colour) {
-        QImage picture(200, 150, QImage::Format_RGB32);
-        picture.fill(colour);
-        const QString path = folder + "/" + name;
-        EXPECT_TRUE(picture.save(path, "BMP"));
-        return path;
-    };
+    const auto board = [&](const QString& name, Qt::GlobalColor colour) { return boardWrite(name, colour); };
     auto bytes = [](const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -354,6 +357,52 @@ TEST_F(WhiteboardTest, TheListOpensOnReleasesAndFollowsTheDisk)
     QTest::keyEvent(QTest::Release, items, Qt::Key_Return);
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(wb->boundPath(), c);
+}
+
+// The list is brought up to date in place: a board changed outside gets a new thumbnail, the
+// others keep theirs, keys follow a removal, and a saved board's thumbnail, made from the
+// board in memory, is the one its file gives.
+TEST_F(WhiteboardTest, TheListRemakesOnlyTheThumbnailsOfChangedBoards)
+{
+    const QString a = boardWrite("pic_20250101_080000_VBWINDOWBACKGROUND.bmp", Qt::red);
+    const QString b = boardWrite("pic_20250102_080000_VBWINDOWBACKGROUND.bmp", Qt::green);
+    wb->BoardListRefresh();
+    ASSERT_EQ(list()->ListItemsCount(), 2);
+    const qint64 bThumb = list()->ListItemPicture(1).cacheKey();
+    EXPECT_EQ(list()->ListItemPicture(2).pixelColor(70, 70), QColor(Qt::red));
+
+    // Rewritten outside with the same size; its time set apart, as the file system's clock
+    // may not have moved.
+    boardWrite("pic_20250101_080000_VBWINDOWBACKGROUND.bmp", Qt::blue);
+    QFile rewritten(a);
+    ASSERT_TRUE(rewritten.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(rewritten.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    rewritten.close();
+    wb->BoardListRefresh();
+    ASSERT_EQ(list()->ListItemsCount(), 2);
+    EXPECT_EQ(list()->ListItemPicture(2).pixelColor(70, 70), QColor(Qt::blue));
+    EXPECT_EQ(list()->ListItemPicture(1).cacheKey(), bThumb);
+
+    // The older board removed: the other one is M1 now.
+    ASSERT_TRUE(QFile::remove(a));
+    wb->BoardListRefresh();
+    ASSERT_EQ(list()->ListItemsCount(), 1);
+    EXPECT_EQ(list()->ListItemKey(1), "M1");
+    EXPECT_EQ(list()->ListItemTag(1), b);
+
+    wb->BoardOpen(1);
+    const QImage beforeSave = list()->ListItemPicture(1);
+    draw(300, 300);
+    ASSERT_TRUE(wb->lablDATE_Click(0));
+    const QImage fromMemory = list()->ListItemPicture(1);
+    EXPECT_NE(fromMemory, beforeSave);
+    QFile saved(b);
+    ASSERT_TRUE(saved.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(saved.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
+    saved.close();
+    wb->BoardListRefresh();
+    EXPECT_NE(list()->ListItemPicture(1).cacheKey(), fromMemory.cacheKey());
+    EXPECT_EQ(list()->ListItemPicture(1), fromMemory);
 }
 
 // Bitmaps as other programs write them: a 4-bit palette, an OS/2 1-bit header, 8-bit
