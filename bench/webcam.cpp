@@ -1,12 +1,14 @@
 // The webcam page: a 1920 x 1080 camera picture through what the page does with it on
-// arrival (decode in memory, the picture file written, shown, the bitmap saved) and on to
-// the wallpaper setter with a fake desktop command, beside QImage::fromData plus a BMP save
-// of the same bytes; the part of it that blocks the window (everything up to the setter's
-// commands, which run in the background); and the idle CPU of the whole program over 60 s
-// with the page hidden and its live stream running, beside the page never opened.
+// arrival, beside QImage::fromData plus a BMP save of the same bytes. The part that blocks
+// the window: decode in memory, the picture shown, its files handed to the page's worker.
+// The whole way: until the worker wrote them (the camera's reply and the bitmap, each
+// atomically with its sync to disk), and on until a fake desktop command took the bitmap.
+// And the idle CPU of the whole program over 60 s with the page hidden and its live stream
+// running, beside the page never opened.
 #include "LocalHttpServer.h"
 #include "ProgramBench.h"
 #include "core/SettingsStore.h"
+#include "platform/SerialWorker.h"
 #include "platform/WallpaperSetter.h"
 #include "widgets/weather/WebcamCameras.h"
 #include "widgets/weather/WebcamPicture.h"
@@ -72,15 +74,39 @@ void fakeDesktop()
     qunsetenv("DISPLAY");
 }
 
-// What the page does when a picture arrived, up to handing the bitmap to the setter.
-bool pageSteps(const QByteArray& bytes, const QString& jpg, const QString& bmp)
+// What the page does when a picture arrived, on the window's thread: decoded, shown, its
+// files handed to the worker, which then hands the bitmap to the setter.
+void pageArrival(const QByteArray& bytes, SerialWorker& files, WallpaperSetter& setter, bool& failed)
 {
     const std::optional<QImage> picture = WebcamPictureDecode(bytes);
-    if (!picture)
-        return false;
+    if (!picture) {
+        failed = true;
+        return;
+    }
     const QPixmap shown = QPixmap::fromImage(*picture);
     benchmark::DoNotOptimize(shown);
-    return WebcamFileWrite(jpg, bytes) && WebcamBitmapSave(*picture, bmp);
+    const QString jpg = scratch() + QStringLiteral("/tessarine.jpg");
+    const QString bmp = scratch() + QStringLiteral("/tessarine.bmp");
+    files.run<bool>([bytes, image = *picture, jpg, bmp] { return WebcamFilesWrite(bytes, jpg, image, bmp); },
+                    &setter, [&setter, &failed, bmp](const bool& saved) {
+                        if (saved)
+                            setter.set(bmp, WallpaperSetter::Stretched);
+                        else
+                            failed = true;
+                    });
+}
+
+// Until the setter ended (the desktop took the picture or not).
+bool setterEnds(WallpaperSetter& setter)
+{
+    bool ok = false;
+    QEventLoop loop;
+    QObject::connect(&setter, &WallpaperSetter::Finished, &loop, [&](bool done, const QString&, const QString&) {
+        ok = done;
+        loop.quit();
+    });
+    loop.exec();
+    return ok;
 }
 
 // The peer: Qt's own decode and a BMP save.
@@ -97,45 +123,52 @@ void BM_PeerFromDataBmpSave(benchmark::State& state)
 }
 BENCHMARK(BM_PeerFromDataBmpSave)->Unit(benchmark::kMillisecond);
 
-// The page's steps without the setter: the time the window is blocked on arrival.
+// The time the window is blocked on arrival; the writes and the setting that follow are
+// let end outside the timing.
 void BM_PagePictureBlocked(benchmark::State& state)
 {
-    const QByteArray& bytes = cameraJpeg();
-    const QString jpg = scratch() + QStringLiteral("/tessarine.jpg");
-    const QString bmp = scratch() + QStringLiteral("/tessarine.bmp");
+    SerialWorker files;
     WallpaperSetter setter;
+    bool failed = false;
     for (auto _ : state) {
-        if (!pageSteps(bytes, jpg, bmp))
+        pageArrival(cameraJpeg(), files, setter, failed);
+        state.PauseTiming();
+        files.wait();
+        QCoreApplication::processEvents();
+        if (failed || !setterEnds(setter))
             state.SkipWithError("picture steps failed");
-        setter.set(bmp, WallpaperSetter::Stretched);
+        state.ResumeTiming();
     }
-    // The last setting runs on in the background: let it end before the next benchmark.
-    QEventLoop loop;
-    QObject::connect(&setter, &WallpaperSetter::Finished, &loop, &QEventLoop::quit);
-    if (setter.busy())
-        loop.exec();
 }
 BENCHMARK(BM_PagePictureBlocked)->Unit(benchmark::kMillisecond);
 
-// The same, waiting until the desktop took the wallpaper (the fake command's three runs).
+// Until both files are written whole.
+void BM_PagePictureFilesWritten(benchmark::State& state)
+{
+    SerialWorker files;
+    WallpaperSetter setter;
+    bool failed = false;
+    for (auto _ : state) {
+        pageArrival(cameraJpeg(), files, setter, failed);
+        files.wait();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        if (failed || !setterEnds(setter))
+            state.SkipWithError("picture steps failed");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PagePictureFilesWritten)->Unit(benchmark::kMillisecond);
+
+// Until the desktop took the wallpaper (the fake command's three runs).
 void BM_PagePictureToWallpaper(benchmark::State& state)
 {
-    const QByteArray& bytes = cameraJpeg();
-    const QString jpg = scratch() + QStringLiteral("/tessarine.jpg");
-    const QString bmp = scratch() + QStringLiteral("/tessarine.bmp");
+    SerialWorker files;
     WallpaperSetter setter;
-    bool ok = false;
-    QEventLoop loop;
-    QObject::connect(&setter, &WallpaperSetter::Finished, &loop, [&](bool done, const QString&, const QString&) {
-        ok = done;
-        loop.quit();
-    });
+    bool failed = false;
     for (auto _ : state) {
-        if (!pageSteps(bytes, jpg, bmp))
-            state.SkipWithError("picture steps failed");
-        setter.set(bmp, WallpaperSetter::Stretched);
-        loop.exec();
-        if (!ok)
+        pageArrival(cameraJpeg(), files, setter, failed);
+        if (!setterEnds(setter) || failed)
             state.SkipWithError("the fake desktop refused the wallpaper");
     }
 }

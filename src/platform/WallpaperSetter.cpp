@@ -1,15 +1,12 @@
 #include "platform/WallpaperSetter.h"
 
+#include "platform/SerialWorker.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QPromise>
 #include <QSaveFile>
-#include <QThreadPool>
 #include <QUrl>
-
-#include <memory>
 
 namespace tess {
 
@@ -118,26 +115,16 @@ void WallpaperSetter::set(const QString& file, int style)
     // The copy is written on a worker thread: a full-screen bitmap is megabytes, and the
     // window asking for the wallpaper goes on meanwhile. One worker for every setter, so
     // copies are written one after another and each picks its name after the last.
-    static QThreadPool copier;
-    copier.setMaxThreadCount(1);
-    auto promise = std::make_shared<QPromise<QString>>();
-    auto* written = new QFutureWatcher<QString>(this);
-    connect(written, &QFutureWatcherBase::finished, this, [this, written, file, style, generation = m_generation] {
-        written->deleteLater();
-        if (generation != m_generation)
-            return;
-        const QString copy = written->future().resultCount() ? written->result() : QString();
-        if (copy.isEmpty())
-            return end(false, tr("The picture could not be copied beside %1.").arg(file));
-        queueFor(m_desktop, copy, style);
-        next();
-    });
-    written->setFuture(promise->future());
-    copier.start([promise, file] {
-        promise->start();
-        promise->addResult(copyForDesktop(file));
-        promise->finish();
-    });
+    static SerialWorker copier;
+    copier.run<QString>([file] { return copyForDesktop(file); }, this,
+                        [this, file, style, generation = m_generation](const QString& copy) {
+                            if (generation != m_generation)
+                                return;
+                            if (copy.isEmpty())
+                                return end(false, tr("The picture could not be copied beside %1.").arg(file));
+                            queueFor(m_desktop, copy, style);
+                            next();
+                        });
 }
 
 void WallpaperSetter::queueFor(const QString& desktop, const QString& copy, int style)

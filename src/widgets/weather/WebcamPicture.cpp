@@ -45,4 +45,11 @@ bool WebcamBitmapSave(const QImage& picture, const QString& path)
     return !picture.isNull() && file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
 }
 
+bool WebcamFilesWrite(const std::optional<QByteArray>& reply, const QString& picturePath, const QImage& bitmap,
+                      const QString& bitmapPath)
+{
+    const bool stored = !reply || WebcamFileWrite(picturePath, *reply);
+    return stored && !bitmap.isNull() && WebcamBitmapSave(bitmap, bitmapPath);
+}
+
 }  // namespace tess

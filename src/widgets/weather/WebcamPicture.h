@@ -20,4 +20,10 @@ bool WebcamFileWrite(const QString& path, const QByteArray& bytes);
 // Saves the picture at its own size as a Windows bitmap, whole or not at all.
 bool WebcamBitmapSave(const QImage& picture, const QString& path);
 
+// What the webcam page keeps of a picture: the camera's reply, when given, written to the
+// picture file, then the picture, when given and the reply was written, saved as the
+// bitmap. True when the bitmap was saved whole.
+bool WebcamFilesWrite(const std::optional<QByteArray>& reply, const QString& picturePath, const QImage& bitmap,
+                      const QString& bitmapPath);
+
 }  // namespace tess

@@ -220,7 +220,9 @@ void mdb_WCM::Form_Unload(bool& cancel)
     if (!ProgramExiting) {
         cancel = true;
         Hide();
+        return;
     }
+    FilesWait();
 }
 
 void mdb_WCM::picCLOSE_Click()
@@ -332,20 +334,19 @@ void mdb_WCM::downloadComplete()
     auto* image = control<Image>("imgWEB");
     if (!picture) {
         // No picture: nothing kept, nothing remembered, no wallpaper.
-        QFile::remove(pictureFile());
+        pictureFileRemove();
         m_picture = QImage();
         image->setPicture(QPixmap());
         statusSet(QStringLiteral("Sometimes websites do not activate. Please try again."));
         return;
     }
+    // Shown from memory: the window never reads a file that may still be being written.
     m_picture = *picture;
     image->setPicture(QPixmap::fromImage(m_picture));
-    const bool stored = WebcamFileWrite(pictureFile(), m_download.DataBytes());
     const QString name = control<ListBox>("lstWEBCAMS")->Text();
     statusSet(name + QStringLiteral(" has now been completed."));
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + kDetails, kCamera, name);
-    if (m_wallpaperNext && stored)
-        wallpaperFromPicture();
+    filesWrite(m_download.DataBytes(), m_wallpaperNext ? m_picture : QImage());
 }
 
 void mdb_WCM::downloadFailed(qint32 number, const QString&)
@@ -362,10 +363,28 @@ void mdb_WCM::downloadFailed(qint32 number, const QString&)
 
 void mdb_WCM::wallpaperFromPicture()
 {
-    if (m_picture.isNull() || !WebcamBitmapSave(m_picture, bitmapFile()))
-        return;
-    control("imgWEB")->setVisible(true);
-    m_wallpaper.set(bitmapFile(), WallpaperSetter::Stretched);
+    if (!m_picture.isNull())
+        filesWrite(std::nullopt, m_picture);
+}
+
+void mdb_WCM::filesWrite(const std::optional<QByteArray>& reply, const QImage& bitmap)
+{
+    const QString picturePath = pictureFile(), bitmapPath = bitmapFile();
+    m_files.run<bool>(
+        [reply, bitmap, picturePath, bitmapPath] { return WebcamFilesWrite(reply, picturePath, bitmap, bitmapPath); },
+        this,
+        [this, bitmapPath](const bool& bitmapSaved) {
+            if (!bitmapSaved)
+                return;
+            control("imgWEB")->setVisible(true);
+            m_wallpaper.set(bitmapPath, WallpaperSetter::Stretched);
+        });
+}
+
+void mdb_WCM::pictureFileRemove()
+{
+    const QString path = pictureFile();
+    m_files.run<bool>([path] { return QFile::remove(path); }, this, [](const bool&) {});
 }
 
 void mdb_WCM::PreviewWallpaper()
@@ -390,7 +409,7 @@ void mdb_WCM::StreamStop()
     statusSet(QString());
     control<Timer>("tmrWPAPER")->setEnabled(false);
     m_ticks = 0;
-    QFile::remove(pictureFile());
+    pictureFileRemove();
 }
 
 bool mdb_WCM::Streaming() { return control<Timer>("tmrWPAPER")->Enabled(); }

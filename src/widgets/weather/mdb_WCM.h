@@ -2,9 +2,12 @@
 
 #include "controls/uctl_WEB.h"
 #include "forms/Form.h"
+#include "platform/SerialWorker.h"
 #include "platform/WallpaperSetter.h"
 
 #include <QImage>
+
+#include <optional>
 
 // The webcam page: fifty public cameras in a sorted list, the chosen camera's current
 // picture, and the desktop wallpaper made from it, once ("Preview as Wallpaper", a double
@@ -31,6 +34,9 @@ public:
     void StreamStop();
     // Whether the live stream runs.
     bool Streaming();
+    // Waits until the page's files are written; the wallpaper they lead to follows from the
+    // event loop. At the program's exit, so that the last picture is kept.
+    void FilesWait() { m_files.wait(); }
 
     QString pictureFile() const;
     QString bitmapFile() const;
@@ -72,6 +78,10 @@ private:
     void cameraStep(int step);
     // The picture's bitmap saved whole, then handed to the desktop.
     void wallpaperFromPicture();
+    // The files are written on the page's worker, in the order asked (WebcamFilesWrite); a
+    // bitmap saved whole then becomes the wallpaper.
+    void filesWrite(const std::optional<QByteArray>& reply, const QImage& bitmap);
+    void pictureFileRemove();
 
     tess::uctl_WEB m_download;
     tess::WallpaperSetter m_wallpaper;
@@ -79,4 +89,6 @@ private:
     QImage m_picture;
     bool m_wallpaperNext = false;
     int m_ticks = 0;
+    // Last, so that it is the first to go: it waits for the files being written.
+    tess::SerialWorker m_files;
 };

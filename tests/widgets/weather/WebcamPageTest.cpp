@@ -62,10 +62,13 @@ protected:
             if (list()->List(i) == name)
                 list()->setListIndex(i);
     }
+    // The download over, its files written and what they lead to begun.
     void downloadEnds()
     {
         for (int i = 0; i < 500 && page()->downloader().StatusBusy(); ++i)
             QTest::qWait(10);
+        QCoreApplication::processEvents();
+        page()->FilesWait();
         QCoreApplication::processEvents();
     }
     QString status() { return caption(page(), "lblDESC"); }
@@ -144,6 +147,24 @@ TEST_F(WebcamPage, AShortPictureLeavesNoTailOfALongOne)
     EXPECT_EQ(readFile(file), "short");
     EXPECT_FALSE(WebcamPictureDecode(QByteArray("\xFF\xD8\xFF\xE0", 4)).has_value());
     EXPECT_TRUE(WebcamPictureDecode(jpeg(8, 8, qRgb(0, 0, 0))).has_value());
+}
+
+// The files are written off the window's thread but in the order asked: the picture file
+// removed by a stop right after a picture arrived stays removed, and the bitmap saved
+// before is whole.
+TEST_F(WebcamPage, FilesAreWrittenInTheOrderAsked)
+{
+    server.route(pathOf("Austria - Salzburg (mtns)"), {.body = jpeg(1920, 1080, qRgb(30, 60, 90))});
+    page()->Load();
+    downloadEnds();
+    ASSERT_TRUE(QFile::exists(page()->pictureFile()));
+    page()->PreviewWallpaper();
+    while (page()->downloader().StatusBusy())
+        QTest::qWait(5);
+    page()->StreamStop();
+    page()->FilesWait();
+    EXPECT_FALSE(QFile::exists(page()->pictureFile()));
+    EXPECT_EQ(QImage(page()->bitmapFile()).size(), QSize(1920, 1080));
 }
 
 // The live stream counts 400 ms ticks: a download after the period, 60 s on the 151st
