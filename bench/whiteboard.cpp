@@ -72,7 +72,8 @@ void BM_BoardListFirst(benchmark::State& state)
         PendingEventsRun();
     }
 }
-BENCHMARK(BM_BoardListFirst)->Unit(benchmark::kMillisecond);
+// CPU time of the whole process: the files are read on several threads.
+BENCHMARK(BM_BoardListFirst)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // One board saved since the last build: only it is decoded again.
 void BM_BoardListAfterOneSave(benchmark::State& state)
@@ -103,7 +104,7 @@ void BM_QImageReaderDecode(benchmark::State& state)
         for (int i = 0; i < state.range(0); ++i)
             benchmark::DoNotOptimize(QImageReader(paths[i]).read());
 }
-BENCHMARK(BM_QImageReaderDecode)->Arg(200)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QImageReaderDecode)->Arg(200)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BoardOpen1080p(benchmark::State& state)
 {

@@ -21,8 +21,12 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QSet>
+#include <QThread>
 
+#include <atomic>
+#include <thread>
 #include <utility>
+#include <vector>
 
 using namespace tess;
 
@@ -82,13 +86,15 @@ QString setting(const QString& key, const QString& name, const QString& fallback
     return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + key, name, fallback);
 }
 
-// A board's thumbnail: the picture with its proportions about the middle of a square of the
-// window colour; blank without a picture.
-QImage thumbnailMake(const QImage& picture)
+// The square a thumbnail is drawn on, of the window colour (read on the window's thread).
+QImage thumbnailBlank() { return CanvasCreate(kWindowColour, kThumbSide, kThumbSide); }
+
+// A board's thumbnail: the picture with its proportions about the middle of the blank
+// square; the blank square without a picture.
+QImage thumbnailMake(const QImage& picture, QImage blank)
 {
-    QImage square = CanvasCreate(kWindowColour, kThumbSide, kThumbSide);
-    ImageDrawScaled(picture, square, kThumbSide, kThumbSide, true);
-    return square;
+    ImageDrawScaled(picture, blank, kThumbSide, kThumbSide, true);
+    return blank;
 }
 
 }  // namespace
@@ -332,7 +338,7 @@ bool fwbd_IDX::boardSave()
     m_board.setChanged(false);
     m_board.setTool(QStringLiteral("DRAW"));
     // The thumbnail comes from the board in memory: the file just written is not read back.
-    m_thumbs[path] = {BoardFileStamp(path), thumbnailMake(picture)};
+    m_thumbs[path] = {BoardFileStamp(path), thumbnailMake(picture, thumbnailBlank())};
     BoardListReselect();
     if (auto* list = findControl<Control>(QStringLiteral("lvwFILES")))
         list->setFocus();
@@ -450,12 +456,33 @@ void fwbd_IDX::BoardListReselect()
         list->EnsureVisible(list->SelectedIndex());
 }
 
-QImage fwbd_IDX::thumbnail(const BoardEntry& board)
+void fwbd_IDX::thumbnailsUpdate(const QList<BoardEntry>& boards)
 {
-    Thumb& t = m_thumbs[board.path];
-    if (t.stamp != board.stamp || t.picture.isNull())
-        t = {board.stamp, thumbnailMake(PictureFileRead(board.path, QSize(kThumbSide, kThumbSide)))};
-    return t.picture;
+    // Boards without a thumbnail, or whose file changed since it was made.
+    std::vector<const BoardEntry*> stale;
+    for (const BoardEntry& b : boards)
+        if (const auto it = m_thumbs.constFind(b.path); it == m_thumbs.cend() || it->stamp != b.stamp)
+            stale.push_back(&b);
+    if (stale.empty())
+        return;
+    // Read side by side: the window opening on a folder of many boards waits for a share of
+    // them, not for all one after another.
+    std::vector<QImage> made(stale.size());
+    const QImage blank = thumbnailBlank();
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i; (i = next++) < stale.size();)
+            made[i] = thumbnailMake(PictureFileRead(stale[i]->path, QSize(kThumbSide, kThumbSide)), blank);
+    };
+    std::vector<std::thread> helpers;
+    const size_t helperCount = std::min<size_t>(std::max(1, QThread::idealThreadCount()), stale.size()) - 1;
+    for (size_t i = 0; i < helperCount; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (size_t i = 0; i < stale.size(); ++i)
+        m_thumbs[stale[i]->path] = {stale[i]->stamp, made[i]};
 }
 
 void fwbd_IDX::BoardListRefresh()
@@ -470,6 +497,7 @@ void fwbd_IDX::BoardListRefresh()
     // The list is brought up to date in place, so that a rebuild costs only what changed:
     // boards gone leave, an item keeps its picture unless its file changed, new boards are
     // added at their place (newest first).
+    thumbnailsUpdate(boards);
     for (int i = list->ListItemsCount(); i >= 1; --i)
         if (!listed.contains(list->ListItemTag(i)))
             list->ListItemRemove(i);
@@ -479,7 +507,7 @@ void fwbd_IDX::BoardListRefresh()
         shown.insert(b.path);
         if (list->ListItemKey(i) != b.key)
             list->setListItemKey(i, b.key);
-        const QImage picture = thumbnail(b);
+        const QImage& picture = m_thumbs[b.path].picture;
         if (list->ListItemPicture(i).cacheKey() != picture.cacheKey())
             list->setListItemPicture(i, picture);
     }
@@ -488,7 +516,7 @@ void fwbd_IDX::BoardListRefresh()
     QString boundKey;
     for (const BoardEntry& b : boards) {
         if (!shown.contains(b.path))
-            list->ListItemAdd(b.key, b.name, thumbnail(b), b.path);
+            list->ListItemAdd(b.key, b.name, m_thumbs[b.path].picture, b.path);
         if (b.path == m_boundPath)
             boundKey = b.key;
     }

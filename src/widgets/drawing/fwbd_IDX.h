@@ -62,7 +62,8 @@ private:
     bool unsavedSettled();
     bool boardSave();
     void boardNew();
-    QImage thumbnail(const tess::BoardEntry& board);
+    // Makes the thumbnails the boards lack, and again those whose file changed.
+    void thumbnailsUpdate(const QList<tess::BoardEntry>& boards);
 
     tess::DrawingBoard m_board{tess::BoardKind::Whiteboard};
     QString m_colourName;
