@@ -123,15 +123,18 @@ void BM_PeerFromDataBmpSave(benchmark::State& state)
 }
 BENCHMARK(BM_PeerFromDataBmpSave)->Unit(benchmark::kMillisecond);
 
-// The time the window is blocked on arrival; the writes and the setting that follow are
-// let end outside the timing.
-void BM_PagePictureBlocked(benchmark::State& state)
+// 0: the time the window is blocked on arrival; 1: until both files are written whole.
+// What follows is let end outside the timing.
+void BM_PagePicture(benchmark::State& state)
 {
+    const bool untilWritten = state.range(0) != 0;
     SerialWorker files;
     WallpaperSetter setter;
     bool failed = false;
     for (auto _ : state) {
         pageArrival(cameraJpeg(), files, setter, failed);
+        if (untilWritten)
+            files.wait();
         state.PauseTiming();
         files.wait();
         QCoreApplication::processEvents();
@@ -140,25 +143,7 @@ void BM_PagePictureBlocked(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_PagePictureBlocked)->Unit(benchmark::kMillisecond);
-
-// Until both files are written whole.
-void BM_PagePictureFilesWritten(benchmark::State& state)
-{
-    SerialWorker files;
-    WallpaperSetter setter;
-    bool failed = false;
-    for (auto _ : state) {
-        pageArrival(cameraJpeg(), files, setter, failed);
-        files.wait();
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        if (failed || !setterEnds(setter))
-            state.SkipWithError("picture steps failed");
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_PagePictureFilesWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagePicture)->Arg(0)->Arg(1)->ArgNames({"until_written"})->Unit(benchmark::kMillisecond);
 
 // Until the desktop took the wallpaper (the fake command's three runs).
 void BM_PagePictureToWallpaper(benchmark::State& state)
