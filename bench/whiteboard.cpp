@@ -96,6 +96,19 @@ void BM_BoardListAfterOneSave(benchmark::State& state)
 }
 BENCHMARK(BM_BoardListAfterOneSave)->Unit(benchmark::kMillisecond);
 
+// Nothing changed since the last build (F5): what every rebuild costs besides decoding.
+void BM_BoardListUnchanged(benchmark::State& state)
+{
+    boardsWrite(200, 800, 600);
+    fwbd_IDX* wb = whiteboard();
+    wb->BoardListRefresh();
+    for (auto _ : state) {
+        wb->BoardListRefresh();
+        PendingEventsRun();
+    }
+}
+BENCHMARK(BM_BoardListUnchanged)->Unit(benchmark::kMillisecond);
+
 // args: how many of the 200 boards are decoded
 void BM_QImageReaderDecode(benchmark::State& state)
 {
