@@ -262,6 +262,7 @@ void BM_FullCheckInNoteWindow(benchmark::State& state)
         // background after loading it: the caret at the end lays out the whole note.
         page->select(int(f.text.size()), 0);
         page->select(0, 0);
+        QCoreApplication::processEvents();
         ends = 0;
         state.ResumeTiming();
         QElapsedTimer timer;
@@ -272,6 +273,8 @@ void BM_FullCheckInNoteWindow(benchmark::State& state)
             ++unknown;
             editor->btnIGNORE_Click();
         }
+        // What the window leaves to the event loop's next turn is part of the check.
+        QCoreApplication::processEvents();
         total += timer.nsecsElapsed() / 1e9;
     }
     seconds()["panel"] = total / double(state.iterations());

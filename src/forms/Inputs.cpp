@@ -293,6 +293,7 @@ ListBox::ListBox(QWidget* parent) : Control(parent), m_list(new QListWidget(this
             emit Click();
     });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ListBox::DblClick);
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBox::Scroll);
     host(m_list);
 }
 
@@ -347,6 +348,24 @@ void ListBox::setListIndex(int index)
         emit Click();
     else
         m_list->setCurrentRow(index);
+}
+
+void ListBox::setListIndexScrollLater(int index)
+{
+    m_list->setAutoScroll(false);
+    setListIndex(index);
+    m_list->setAutoScroll(true);
+    if (m_scrollPending)
+        return;
+    m_scrollPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scrollPending = false;
+            if (QListWidgetItem* item = m_list->currentItem())
+                m_list->scrollToItem(item);
+        },
+        Qt::QueuedConnection);
 }
 
 QString ListBox::Text() const { return List(ListIndex()); }

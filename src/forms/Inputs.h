@@ -90,7 +90,8 @@ private:
     bool m_sorted = false;
 };
 
-// List box; sorted and with item data as the combo box.
+// List box; sorted and with item data as the combo box; Click when an entry becomes
+// selected, Scroll when the entries shown move.
 class ListBox : public Control {
     Q_OBJECT
 public:
@@ -108,13 +109,22 @@ public:
     bool Sorted() const { return m_sorted; }
     int ListIndex() const;
     void setListIndex(int index);
+    // Selects as setListIndex does, but brings the entry into view only at the next turn
+    // of the event loop: scrolling lays out every entry, so a list refilled and reselected
+    // many times in a row is laid out once.
+    void setListIndexScrollLater(int index);
     QString Text() const;
 
     void applyDesign(const ControlDesign& design) override;
 
+signals:
+    // The list's vertical scroll position changed (by the user or by code).
+    void Scroll();
+
 private:
     QListWidget* m_list;
     bool m_sorted = false;
+    bool m_scrollPending = false;
 };
 
 // Value 0 unticked, 1 ticked, 2 greyed; Click when the value changes.

@@ -124,6 +124,7 @@ void fnte_IDX::SpellPanelConnect()
     on("btnSETTINGSAPPLY", &CommandButton::Click, &fnte_IDX::btnSETTINGSAPPLY_Click);
     on("lstSUGGESTIONS", &ListBox::Click, &fnte_IDX::lstSUGGESTIONS_Click);
     on("lstSUGGESTIONS", &ListBox::DblClick, &fnte_IDX::lstSUGGESTIONS_DblClick);
+    on("lstSUGGESTIONS", &ListBox::Scroll, &fnte_IDX::lstSUGGESTIONS_Scroll);
     on("rtbUNKNOWN", &Control::Click, &fnte_IDX::rtbUNKNOWN_Click);
     // The replacement box reacts after a key has acted on it, on the key's release.
     if (auto* box = findControl<TextBox>(QStringLiteral("txtSUGG")))
@@ -177,6 +178,16 @@ void fnte_IDX::lstSUGGESTIONS_Click()
         box->setText(entry);
     setChangeEnabled(!entry.isEmpty());
     setIgnoreEnabled(!entry.isEmpty());
+}
+
+// Scrolling the suggestions puts the selected one back into the replacement box; Replace
+// and Ignore stay as they are.
+void fnte_IDX::lstSUGGESTIONS_Scroll()
+{
+    auto* list = findControl<ListBox>(QStringLiteral("lstSUGGESTIONS"));
+    auto* box = findControl<TextBox>(QStringLiteral("txtSUGG"));
+    if (list && box)
+        box->setText(list->Text());
 }
 
 void fnte_IDX::rtbUNKNOWN_Click()
