@@ -350,24 +350,6 @@ void ListBox::setListIndex(int index)
         m_list->setCurrentRow(index);
 }
 
-void ListBox::setListIndexScrollLater(int index)
-{
-    m_list->setAutoScroll(false);
-    setListIndex(index);
-    m_list->setAutoScroll(true);
-    if (m_scrollPending)
-        return;
-    m_scrollPending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_scrollPending = false;
-            if (QListWidgetItem* item = m_list->currentItem())
-                m_list->scrollToItem(item);
-        },
-        Qt::QueuedConnection);
-}
-
 QString ListBox::Text() const { return List(ListIndex()); }
 
 void ListBox::applyDesign(const ControlDesign& d)

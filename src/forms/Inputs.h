@@ -109,10 +109,6 @@ public:
     bool Sorted() const { return m_sorted; }
     int ListIndex() const;
     void setListIndex(int index);
-    // Selects as setListIndex does, but brings the entry into view only at the next turn
-    // of the event loop: scrolling lays out every entry, so a list refilled and reselected
-    // many times in a row is laid out once.
-    void setListIndexScrollLater(int index);
     QString Text() const;
 
     void applyDesign(const ControlDesign& design) override;
@@ -124,7 +120,6 @@ signals:
 private:
     QListWidget* m_list;
     bool m_sorted = false;
-    bool m_scrollPending = false;
 };
 
 // Value 0 unticked, 1 ticked, 2 greyed; Click when the value changes.

@@ -1,5 +1,4 @@
-// The list box's Scroll event and its selection that scrolls at the next turn of the
-// event loop.
+// The list box's Scroll event.
 
 #include "forms/Inputs.h"
 
@@ -55,24 +54,4 @@ TEST(ListBoxScroll, ScrollIsRaisedWhenTheEntriesShownMove)
     s.list->setListIndex(38);
     EXPECT_EQ(s.scrolls, 2);
     EXPECT_EQ(s.clicks, 3);
-}
-
-TEST(ListBoxScroll, SelectingWithScrollLaterScrollsOnceAtTheNextTurn)
-{
-    ScrollingList s;
-    for (int index : {30, 35, 39})
-        s.list->setListIndexScrollLater(index);
-    // Selected at once, Click raised each time, nothing moved yet.
-    EXPECT_EQ(s.list->ListIndex(), 39);
-    EXPECT_EQ(s.clicks, 3);
-    EXPECT_EQ(s.scrolls, 0);
-    EXPECT_FALSE(s.shows(39));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(s.shows(39));
-    EXPECT_EQ(s.scrolls, 1);
-    // A list emptied before the turn comes has nothing to scroll to.
-    s.list->setListIndexScrollLater(0);
-    s.list->Clear();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(s.list->ListCount(), 0);
 }

@@ -8,10 +8,12 @@
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -59,6 +61,9 @@ void fnte_IDX::unknownShow(const QString& excerpt, int redStart, int redLength)
     const int to = redStart < 0 ? size : std::min(from + std::max(0, redLength), size);
 
     QTextDocument* document = box->document();
+    // The box holds one short line: its shaped text is kept from the layout for placing
+    // the caret, instead of being shaped again.
+    document->firstBlock().layout()->setCacheEnabled(true);
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);   // the box's history starts afresh, as with new text
     QTextCursor c(document);
@@ -124,7 +129,7 @@ QString fnte_IDX::suggestionsItem(int index) const
 void fnte_IDX::suggestionsSelect(int index)
 {
     if (auto* list = panelControl<ListBox>(this, "lstSUGGESTIONS"))
-        list->setListIndexScrollLater(index);
+        list->setListIndex(index);
 }
 
 QString fnte_IDX::suggestionsText() const

@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace tess {
 
@@ -126,6 +127,11 @@ void fnte_IDX::SpellPanelConnect()
     on("lstSUGGESTIONS", &ListBox::DblClick, &fnte_IDX::lstSUGGESTIONS_DblClick);
     on("lstSUGGESTIONS", &ListBox::Scroll, &fnte_IDX::lstSUGGESTIONS_Scroll);
     on("rtbUNKNOWN", &Control::Click, &fnte_IDX::rtbUNKNOWN_Click);
+    // Every suggestion is one line in the list's font: the list measures one entry for
+    // all, not each of them again after every refill (an entry wider than the list is cut).
+    if (auto* list = findControl<ListBox>(QStringLiteral("lstSUGGESTIONS")))
+        if (auto* view = list->findChild<QListWidget*>())
+            view->setUniformItemSizes(true);
     // The replacement box reacts after a key has acted on it, on the key's release.
     if (auto* box = findControl<TextBox>(QStringLiteral("txtSUGG")))
         if (auto* line = box->findChild<QLineEdit*>())
