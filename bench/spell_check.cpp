@@ -238,6 +238,19 @@ void BM_FullCheckInProcess(benchmark::State& state)
     state.counters["misspelled"] = f.misspelled;
 }
 
+// The editor's current note holding the text, laid out, the caret at its start. A note
+// the user checks has been laid out already, as the editor does in the background after
+// loading it: the caret at the end lays out the whole note.
+RichTextBox* laidOutNote(fnte_IDX* editor, const QString& text)
+{
+    RichTextBox* page = editor->currentNote()->rtbPAGEBOX();
+    page->setText(text);
+    page->select(int(text.size()), 0);
+    page->select(0, 0);
+    QCoreApplication::processEvents();
+    return page;
+}
+
 // The same check through the editor: the note in a note window, Check Spelling on the
 // spell panel, then Ignore until message 1 says the check is done.
 void BM_FullCheckInNoteWindow(benchmark::State& state)
@@ -259,13 +272,7 @@ void BM_FullCheckInNoteWindow(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        RichTextBox* page = editor->currentNote()->rtbPAGEBOX();
-        page->setText(f.text);
-        // A note the user checks has been laid out already, as the editor does in the
-        // background after loading it: the caret at the end lays out the whole note.
-        page->select(int(f.text.size()), 0);
-        page->select(0, 0);
-        QCoreApplication::processEvents();
+        laidOutNote(editor, f.text);
         ends = 0;
         state.ResumeTiming();
         QElapsedTimer timer;
@@ -306,11 +313,7 @@ void BM_NoteSelectionMoves(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        RichTextBox* page = editor->currentNote()->rtbPAGEBOX();
-        page->setText(f.text);
-        page->select(int(f.text.size()), 0);
-        page->select(0, 0);
-        QCoreApplication::processEvents();
+        RichTextBox* page = laidOutNote(editor, f.text);
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
