@@ -1,7 +1,8 @@
 // The notes spell checker: dictionary load, and a full check of a 100,000-word note with
 // 1% misspellings against `hunspell -l` with Debian's en_US dictionary on the same text,
 // in the same run; the same check driven from the editor's spell panel in a note window
-// against the checker alone (goal: within twice its time).
+// against the checker alone (goal: within twice its time), and the note window's own cost
+// of moving its selection from one unknown word to the next.
 //
 //   bench_spell_check [benchmark options]
 //
@@ -17,6 +18,7 @@
 #include "printing/SpellDictionary.h"
 #include "printing/SpellEngine.h"
 #include "printing/SpellPlainHost.h"
+#include "printing/SpellScan.h"
 #include "printing/cls_SPL.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
@@ -38,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace tess;
 
@@ -235,6 +238,19 @@ void BM_FullCheckInProcess(benchmark::State& state)
     state.counters["misspelled"] = f.misspelled;
 }
 
+// The editor's current note holding the text, laid out, the caret at its start. A note
+// the user checks has been laid out already, as the editor does in the background after
+// loading it: the caret at the end lays out the whole note.
+RichTextBox* laidOutNote(fnte_IDX* editor, const QString& text)
+{
+    RichTextBox* page = editor->currentNote()->rtbPAGEBOX();
+    page->setText(text);
+    page->select(int(text.size()), 0);
+    page->select(0, 0);
+    QCoreApplication::processEvents();
+    return page;
+}
+
 // The same check through the editor: the note in a note window, Check Spelling on the
 // spell panel, then Ignore until message 1 says the check is done.
 void BM_FullCheckInNoteWindow(benchmark::State& state)
@@ -256,12 +272,7 @@ void BM_FullCheckInNoteWindow(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        RichTextBox* page = editor->currentNote()->rtbPAGEBOX();
-        page->setText(f.text);
-        // A note the user checks has been laid out already, as the editor does in the
-        // background after loading it: the caret at the end lays out the whole note.
-        page->select(int(f.text.size()), 0);
-        page->select(0, 0);
+        laidOutNote(editor, f.text);
         ends = 0;
         state.ResumeTiming();
         QElapsedTimer timer;
@@ -272,6 +283,8 @@ void BM_FullCheckInNoteWindow(benchmark::State& state)
             ++unknown;
             editor->btnIGNORE_Click();
         }
+        // What the window leaves to the event loop's next turn is part of the check.
+        QCoreApplication::processEvents();
         total += timer.nsecsElapsed() / 1e9;
     }
     seconds()["panel"] = total / double(state.iterations());
@@ -280,6 +293,39 @@ void BM_FullCheckInNoteWindow(benchmark::State& state)
     editor->Unload();
     SpellEngine = nullptr;
     MessageBoxInstall(boxes);
+}
+
+// What the note window itself spends on showing each unknown word: the same note, laid
+// out, and its selection moved from one unknown word to the next, without the panel. The
+// text box places its caret by shaping the word's paragraph, which the panel cannot
+// avoid while it shows every word in the note.
+void BM_NoteSelectionMoves(benchmark::State& state)
+{
+    const Fixture& f = fixture();
+    SpellDictionary dictionary;
+    dictionary.loadFile(f.dictionary);
+    std::vector<SpellHit> hits;
+    for (SpellHit hit = SpellScanNext(f.text, 0, -1, dictionary, {}); hit.found;
+         hit = SpellScanNext(f.text, hit.start + hit.length, -1, dictionary, {}))
+        hits.push_back(hit);
+    fnte_IDX* editor = form<fnte_IDX>();
+    editor->Show();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RichTextBox* page = laidOutNote(editor, f.text);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        for (const SpellHit& hit : hits)
+            page->select(hit.start, hit.length);
+        QCoreApplication::processEvents();
+        total += timer.nsecsElapsed() / 1e9;
+    }
+    seconds()["moves"] = total / double(state.iterations());
+    state.counters["moves"] = double(hits.size());
+    editor->currentNote()->setDocumentEdited(false);
+    editor->Unload();
 }
 
 // One process run, timed from start to exit; its output is read (and counted) as well.
@@ -333,6 +379,7 @@ void BM_HunspellList(benchmark::State& state)
 BENCHMARK(BM_DictionaryLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullCheckInProcess)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullCheckInNoteWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoteSelectionMoves)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpellCheckTool)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_HunspellList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -352,6 +399,9 @@ int main(int argc, char** argv)
                     s.at("hunspell") / s.at("tool"));
     if (has("panel") && has("check"))
         std::printf("spell panel in a note window / checker alone: %.2f\n", s.at("panel") / s.at("check"));
+    if (has("panel") && has("check") && has("moves"))
+        std::printf("spell panel / (checker alone + the note's selection moves alone): %.2f\n",
+                    s.at("panel") / (s.at("check") + s.at("moves")));
     if (has("hunspell") && has("check") && has("load"))
         std::printf("hunspell -l / (dictionary load + full check in process): %.2f\n",
                     s.at("hunspell") / (s.at("load") + s.at("check")));

@@ -293,6 +293,7 @@ ListBox::ListBox(QWidget* parent) : Control(parent), m_list(new QListWidget(this
             emit Click();
     });
     connect(m_list, &QListWidget::itemDoubleClicked, this, &ListBox::DblClick);
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBox::Scroll);
     host(m_list);
 }
 

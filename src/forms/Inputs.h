@@ -90,7 +90,8 @@ private:
     bool m_sorted = false;
 };
 
-// List box; sorted and with item data as the combo box.
+// List box; sorted and with item data as the combo box; Click when an entry becomes
+// selected, Scroll when the entries shown move.
 class ListBox : public Control {
     Q_OBJECT
 public:
@@ -111,6 +112,10 @@ public:
     QString Text() const;
 
     void applyDesign(const ControlDesign& design) override;
+
+signals:
+    // The list's vertical scroll position changed (by the user or by code).
+    void Scroll();
 
 private:
     QListWidget* m_list;

@@ -3,11 +3,19 @@
 
 #include "core/mlib_MSG.h"
 #include "forms/RichTextBox.h"
+#include "platform/SystemColors.h"
 #include "printing/SpellEngine.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <algorithm>
 
 using namespace tess;
 
@@ -36,19 +44,44 @@ bool fnte_IDX::spellRequested() const { return SpellRequested; }
 
 void fnte_IDX::messageShow(int number) { MessageShow(number, QString(), this); }
 
+// The excerpt goes in as three runs of coloured text through one cursor: replacing the
+// box's whole content with plain text and colouring it afterwards would lay the box out
+// again for each step.
 void fnte_IDX::unknownShow(const QString& excerpt, int redStart, int redLength)
 {
     auto* box = panelControl<RichTextBox>(this, "rtbUNKNOWN");
     if (!box)
         return;
-    box->setText(excerpt);
-    box->select(0, int(excerpt.size()));
-    box->setSelColor(qint32(0x80000008));
-    if (redStart >= 0) {
-        box->select(redStart, redLength);
-        box->setSelColor(255);
-        box->select(redStart, 0);
-    }
+    QTextCharFormat plain;
+    plain.setForeground(SystemColors::toQColor(qint32(0x80000008)));
+    QTextCharFormat red;
+    red.setForeground(SystemColors::toQColor(255));
+    const int size = int(excerpt.size());
+    const int from = redStart < 0 ? size : std::min(redStart, size);
+    const int to = redStart < 0 ? size : std::min(from + std::max(0, redLength), size);
+
+    QTextDocument* document = box->document();
+    // The box holds one short line: its shaped text is kept from the layout for placing
+    // the caret, instead of being shaped again.
+    document->firstBlock().layout()->setCacheEnabled(true);
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);   // the box's history starts afresh, as with new text
+    QTextCursor c(document);
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setBlockCharFormat(plain);
+    c.insertText(excerpt.first(from), plain);
+    c.insertText(excerpt.sliced(from, to - from), red);
+    c.insertText(excerpt.sliced(to), plain);
+    c.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    // The caret stands before the red word; with none, the whole excerpt stays selected.
+    if (redStart < 0)
+        c.select(QTextCursor::Document);
+    else
+        c.setPosition(from);
+    box->editor()->setTextCursor(c);
 }
 
 void fnte_IDX::unknownClear()
@@ -107,10 +140,16 @@ QString fnte_IDX::suggestionsText() const
 
 void fnte_IDX::suggestionsSetEnabled(bool enabled) { enable(this, "lstSUGGESTIONS", enabled); }
 
+// The checker hides the list while it refills it and shows it again before its step
+// ends, so the user never sees it hidden: holding back its painting does the same without
+// laying out every entry again when it shows.
 void fnte_IDX::suggestionsSetVisible(bool visible)
 {
-    if (Control* list = panelControl<Control>(this, "lstSUGGESTIONS"))
-        list->setVisible(visible);
+    if (Control* list = panelControl<Control>(this, "lstSUGGESTIONS")) {
+        list->setUpdatesEnabled(visible);
+        if (visible)
+            list->setVisible(true);
+    }
 }
 
 QString fnte_IDX::replacementText() const

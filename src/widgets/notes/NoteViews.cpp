@@ -86,7 +86,15 @@ QStringList NotesEditorViewsRender(const QString& folder)
     }
     editor->NoteTool(1);
     editor->btnSETT_Click();
+    // The panel as a check shows an unknown word.
+    editor->unknownShow(QStringLiteral("The quick brwn fox jumps over the lazy dog. "), 10, 4);
+    editor->setUnknownTag(QStringLiteral("brwn"));
+    for (const char* item : {"brain", "brawn", "brown", "bruin", "burn"})
+        editor->suggestionsAdd(QString::fromLatin1(item));
+    editor->suggestionsSelect(2);
     shoot(QStringLiteral("fnte_IDX-spell.png"));
+    editor->suggestionsClear();
+    editor->unknownClear();
     editor->btnSETT_Click();
     if (fnte_DOC* note = editor->currentNote())
         note->setDocumentEdited(false);

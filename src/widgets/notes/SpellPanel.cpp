@@ -17,6 +17,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace tess {
 
@@ -124,7 +125,13 @@ void fnte_IDX::SpellPanelConnect()
     on("btnSETTINGSAPPLY", &CommandButton::Click, &fnte_IDX::btnSETTINGSAPPLY_Click);
     on("lstSUGGESTIONS", &ListBox::Click, &fnte_IDX::lstSUGGESTIONS_Click);
     on("lstSUGGESTIONS", &ListBox::DblClick, &fnte_IDX::lstSUGGESTIONS_DblClick);
+    on("lstSUGGESTIONS", &ListBox::Scroll, &fnte_IDX::lstSUGGESTIONS_Scroll);
     on("rtbUNKNOWN", &Control::Click, &fnte_IDX::rtbUNKNOWN_Click);
+    // Every suggestion is one line in the list's font: the list measures one entry for
+    // all, not each of them again after every refill (an entry wider than the list is cut).
+    if (auto* list = findControl<ListBox>(QStringLiteral("lstSUGGESTIONS")))
+        if (auto* view = list->findChild<QListWidget*>())
+            view->setUniformItemSizes(true);
     // The replacement box reacts after a key has acted on it, on the key's release.
     if (auto* box = findControl<TextBox>(QStringLiteral("txtSUGG")))
         if (auto* line = box->findChild<QLineEdit*>())
@@ -177,6 +184,16 @@ void fnte_IDX::lstSUGGESTIONS_Click()
         box->setText(entry);
     setChangeEnabled(!entry.isEmpty());
     setIgnoreEnabled(!entry.isEmpty());
+}
+
+// Scrolling the suggestions puts the selected one back into the replacement box; Replace
+// and Ignore stay as they are.
+void fnte_IDX::lstSUGGESTIONS_Scroll()
+{
+    auto* list = findControl<ListBox>(QStringLiteral("lstSUGGESTIONS"));
+    auto* box = findControl<TextBox>(QStringLiteral("txtSUGG"));
+    if (list && box)
+        box->setText(list->Text());
 }
 
 void fnte_IDX::rtbUNKNOWN_Click()

@@ -173,6 +173,7 @@ private:
     void SpellFirstSuggestion();
     void lstSUGGESTIONS_Click();
     void lstSUGGESTIONS_DblClick();
+    void lstSUGGESTIONS_Scroll();
     void rtbUNKNOWN_Click();
     void txtSUGG_KeyUp(int keyCode);
 

@@ -6,6 +6,7 @@
 #include "core/MessageTable.h"
 #include "core/mlib_MSG.h"
 #include "forms/RichTextBox.h"
+#include "platform/SystemColors.h"
 #include "printing/SpellEngine.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/SpellPanel.h"
@@ -16,7 +17,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -156,6 +159,62 @@ TEST_F(SpellPanelTest, TheWordBoxGivesTheWordItselfAndReplaceWritesItBack)
     c<CommandButton>("btnCHANGE")->Click();
     EXPECT_EQ(page()->Text(), "qick fx");
     EXPECT_EQ(shownWord(), "fx");
+}
+
+TEST_F(SpellPanelTest, TheWordBoxShowsTheContextWithOnlyTheWordInRed)
+{
+    write("the brwn fox jumps ovr the dog");
+    c<CommandButton>("btnSPELLRCHK")->Click();
+    auto* box = c<RichTextBox>("rtbUNKNOWN");
+    // One character per position: r red, - window text.
+    auto colours = [box] {
+        QString shown;
+        for (int i = 1; i < box->document()->characterCount(); ++i) {
+            QTextCursor at(box->document());
+            at.setPosition(i);
+            const QColor colour = at.charFormat().foreground().color();
+            shown += colour == QColor(Qt::red) ? u'r' : colour == SystemColors::toQColor(qint32(0x80000008)) ? u'-' : u'?';
+        }
+        return shown;
+    };
+    struct Step { const char* word; int at; const char* colours; };
+    const Step steps[] = {{"brwn", 4, "----rrrr----------------------"},
+                          {"ovr", 19, "-------------------rrr--------"}};
+    for (const Step& step : steps) {
+        EXPECT_EQ(shownWord(), step.word);
+        EXPECT_EQ(box->Text(), "the brwn fox jumps ovr the dog");
+        EXPECT_EQ(colours(), step.colours) << step.word;
+        EXPECT_EQ(box->SelStart(), step.at);
+        EXPECT_EQ(box->SelLength(), 0);
+        EXPECT_FALSE(box->document()->isUndoAvailable());
+        c<CommandButton>("btnIGNORE")->Click();
+    }
+    EXPECT_EQ(box->Text(), "");
+}
+
+TEST_F(SpellPanelTest, ScrollingTheSuggestionsPutsTheSelectedOneInTheReplacementBox)
+{
+    QStringList many;
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("word%1").arg(i);
+    editor->Show();
+    suggestions(many);
+    QCoreApplication::processEvents();
+    auto* list = c<ListBox>("lstSUGGESTIONS");
+    list->setListIndex(2);
+    editor->setChangeEnabled(false);
+    c<TextBox>("txtSUGG")->setText("typed");
+    QScrollBar* bar = list->findChild<QListWidget*>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(replacement(), "word2");
+    EXPECT_FALSE(enabled("btnCHANGE"));
+    EXPECT_TRUE(enabled("btnIGNORE"));
+    // With nothing selected the box empties.
+    suggestions(many);
+    c<TextBox>("txtSUGG")->setText("typed");
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(replacement(), "");
 }
 
 TEST_F(SpellPanelTest, APictureIsOnePositionOfTheNote)
