@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -44,6 +45,14 @@ inline QString pdfQueueFolder(QString& whyNot)
     p.waitForFinished(10000);
     if (p.exitCode() != 0) {
         whyNot = "no printer Tessarine_PDF (scripts/print-queue adds it)";
+        return {};
+    }
+    // Tests run side by side and each takes the first new PDF in the one output folder,
+    // so a test using the queue holds it until its process ends.
+    static QLockFile queueLock(QDir::temp().filePath("tessarine-pdf-queue-test.lock"));
+    if (!queueLock.isLocked() && !queueLock.tryLock(120000)) {
+        ADD_FAILURE() << "the PDF printer stayed in use by another test for two minutes";
+        whyNot = "the PDF printer is in use";
         return {};
     }
     QString out;
