@@ -42,7 +42,7 @@ TEST(NoteCounts, StatusTexts)
 }
 
 // The kept counts equal a full recount after every kind of edit: typing, line breaks,
-// deletes across paragraphs, pasted blocks, undo and redo.
+// deletes across paragraphs, pasted blocks, undo and redo, and a whole new text.
 TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
 {
     QTextDocument doc;
@@ -52,7 +52,7 @@ TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
     const QStringList pieces{"word", " ", "  ", "\n", "-", "-\n", "hy-", "\u2028", "two words\nand more", "x"};
     for (int step = 0; step < 600; ++step) {
         const int length = doc.characterCount() - 1;
-        const int action = int(random.bounded(10));
+        const int action = int(random.bounded(11));
         if (action < 6 || length == 0) {
             cursor.setPosition(int(random.bounded(length + 1)));
             cursor.insertText(pieces[int(random.bounded(int(pieces.size())))]);
@@ -63,8 +63,11 @@ TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
             cursor.removeSelectedText();
         } else if (action == 8) {
             doc.undo(&cursor);
-        } else {
+        } else if (action == 9) {
             doc.redo(&cursor);
+        } else {
+            doc.setPlainText(pieces[int(random.bounded(int(pieces.size())))].repeated(int(random.bounded(4))));
+            cursor = QTextCursor(&doc);
         }
         const QString text = doc.toPlainText();
         ASSERT_EQ(stats.words(), PageWordCount(text)) << step << " " << text.toStdString();
