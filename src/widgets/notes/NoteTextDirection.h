@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class QTextDocument;
+
+namespace tess {
+
+// Keeps a note's document laid out left to right while it holds no right-to-left letter.
+//
+// Left to choose, Qt finds the direction of a paragraph by reading its text up to the
+// first letter, and after an edit it does so for every paragraph below the edit, so each
+// keystroke reads the rest of the note. Without a right-to-left letter every paragraph
+// comes out left to right anyway; the first such letter brings back the choice per
+// paragraph, and a whole new text is looked at afresh.
+class NoteTextDirection : public QObject {
+    Q_OBJECT
+public:
+    explicit NoteTextDirection(QTextDocument* document);
+
+private:
+    void contentsChanged(int position, int removed, int added);
+    void directionSet(bool perParagraph);
+
+    QTextDocument* m_document;
+    bool m_perParagraph = false;
+    // What the last edit showed, applied once the document has laid it out.
+    bool m_wanted = false;
+};
+
+}  // namespace tess
