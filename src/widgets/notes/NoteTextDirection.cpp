@@ -34,34 +34,34 @@ NoteTextDirection::NoteTextDirection(QTextDocument* document) : QObject(document
     // The document reports which range an edit changed only while it has a layout.
     document->documentLayout();
     connect(document, &QTextDocument::contentsChange, this, &NoteTextDirection::contentsChanged);
-    connect(document, &QTextDocument::contentsChanged, this, [this] { directionSet(m_wanted); });
-    m_wanted = holdsRightToLeft(document->toRawText());
-    directionSet(m_wanted);
+    connect(document, &QTextDocument::contentsChanged, this, &NoteTextDirection::directionSet);
+    m_rightToLeft = holdsRightToLeft(document->toRawText());
+    directionSet();
 }
 
+// Deleting brings no right-to-left letter in, so only what an edit added is read, or the
+// whole text when the edit replaced it.
 void NoteTextDirection::contentsChanged(int position, int removed, int added)
 {
     Q_UNUSED(removed)
-    // Deleting brings no right-to-left letter in, so only what the edit added is read, or
-    // the whole text when the edit replaced it.
     const int last = m_document->characterCount() - 1;
-    if (m_perParagraph && !(position == 0 && added >= last))
+    const bool whole = position == 0 && added >= last;
+    if (m_rightToLeft && !whole)
         return;
     QTextCursor range(m_document);
     range.setPosition(std::clamp(position, 0, last));
     range.setPosition(std::clamp(position + added, 0, last), QTextCursor::KeepAnchor);
-    m_wanted = holdsRightToLeft(range.selectedText());
+    m_rightToLeft = holdsRightToLeft(range.selectedText());
 }
 
-// Changing the option lays the whole document out again, so it changes only when needed.
-void NoteTextDirection::directionSet(bool perParagraph)
+// A new direction lays the whole document out again, so it is set only when it changes.
+void NoteTextDirection::directionSet()
 {
-    if (perParagraph == m_perParagraph && m_document->defaultTextOption().textDirection()
-                                              == (perParagraph ? Qt::LayoutDirectionAuto : Qt::LeftToRight))
-        return;
-    m_perParagraph = perParagraph;
+    const Qt::LayoutDirection direction = m_rightToLeft ? Qt::LayoutDirectionAuto : Qt::LeftToRight;
     QTextOption option = m_document->defaultTextOption();
-    option.setTextDirection(perParagraph ? Qt::LayoutDirectionAuto : Qt::LeftToRight);
+    if (option.textDirection() == direction)
+        return;
+    option.setTextDirection(direction);
     m_document->setDefaultTextOption(option);
 }
 

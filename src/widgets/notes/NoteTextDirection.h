@@ -20,12 +20,12 @@ public:
 
 private:
     void contentsChanged(int position, int removed, int added);
-    void directionSet(bool perParagraph);
+    // Sets the document's direction after an edit, once the document has laid it out.
+    void directionSet();
 
     QTextDocument* m_document;
-    bool m_perParagraph = false;
-    // What the last edit showed, applied once the document has laid it out.
-    bool m_wanted = false;
+    // The note holds, or held since its text was last replaced, a right-to-left letter.
+    bool m_rightToLeft = false;
 };
 
 }  // namespace tess
