@@ -1,7 +1,7 @@
 #include "widgets/notes/NoteTextDirection.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -27,6 +27,21 @@ bool holdsRightToLeft(QStringView text)
     return false;
 }
 
+// Whether a paragraph from the one at `from` to the one at `to` holds such a letter. A
+// paragraph an edit touched is read whole: while the note has no right-to-left letter, the
+// rest of it has none either.
+bool paragraphsHoldRightToLeft(const QTextDocument* document, int from, int to)
+{
+    const QTextBlock last = document->findBlock(to);
+    for (QTextBlock b = document->findBlock(from); b.isValid(); b = b.next()) {
+        if (holdsRightToLeft(b.text()))
+            return true;
+        if (b == last)
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
 NoteTextDirection::NoteTextDirection(QTextDocument* document) : QObject(document), m_document(document)
@@ -35,7 +50,7 @@ NoteTextDirection::NoteTextDirection(QTextDocument* document) : QObject(document
     document->documentLayout();
     connect(document, &QTextDocument::contentsChange, this, &NoteTextDirection::contentsChanged);
     connect(document, &QTextDocument::contentsChanged, this, &NoteTextDirection::directionSet);
-    m_rightToLeft = holdsRightToLeft(document->toRawText());
+    m_rightToLeft = paragraphsHoldRightToLeft(document, 0, document->characterCount() - 1);
     directionSet();
 }
 
@@ -45,13 +60,9 @@ void NoteTextDirection::contentsChanged(int position, int removed, int added)
 {
     Q_UNUSED(removed)
     const int last = m_document->characterCount() - 1;
-    const bool whole = position == 0 && added >= last;
-    if (m_rightToLeft && !whole)
+    if (m_rightToLeft && !(position == 0 && added >= last))
         return;
-    QTextCursor range(m_document);
-    range.setPosition(std::clamp(position, 0, last));
-    range.setPosition(std::clamp(position + added, 0, last), QTextCursor::KeepAnchor);
-    m_rightToLeft = holdsRightToLeft(range.selectedText());
+    m_rightToLeft = paragraphsHoldRightToLeft(m_document, position, std::clamp(position + added, 0, last));
 }
 
 // A new direction lays the whole document out again, so it is set only when it changes.
