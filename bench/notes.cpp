@@ -119,7 +119,8 @@ BENCHMARK(BM_ReaderWriterAloneRtf10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorOpenSaveText10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWriteAloneText10MB)->Unit(benchmark::kMillisecond);
 
-// A keystroke at the note's middle through to the status line showing its effect: a key
+// A keystroke through to the status line showing its effect, at the note's middle (and in
+// the large note also at its end, where no paragraph below the caret moves): a key
 // event as the box gets it from the window system, then the event loop until the frame's
 // lblCHARS caption has changed, so work left for a later turn of the loop is counted too.
 // Keystrokes alternate between a letter and Backspace, so the note and the paragraph
@@ -133,7 +134,7 @@ void BM_KeystrokeToStatus(benchmark::State& state)
     box->document()->documentLayout()->documentSize();
     QCoreApplication::processEvents();
     QTextCursor c = box->textCursor();
-    c.setPosition(box->document()->characterCount() / 2);
+    c.setPosition(int((box->document()->characterCount() - 1) * state.range(1) / 100));
     box->setTextCursor(c);
     QCoreApplication::processEvents();
     const tess::Label* chars = editor()->control<tess::Label>("lblCHARS");
@@ -150,7 +151,12 @@ void BM_KeystrokeToStatus(benchmark::State& state)
     editor()->currentNote()->setDocumentEdited(false);
     editor()->DocumentClose();
 }
-BENCHMARK(BM_KeystrokeToStatus)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeToStatus)
+    ->ArgNames({"bytes", "caret%"})
+    ->Args({1 << 10, 50})
+    ->Args({1 << 20, 50})
+    ->Args({1 << 20, 100})
+    ->Unit(benchmark::kMicrosecond);
 
 double residentMegabytes()
 {
