@@ -5,7 +5,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace tess {
 namespace {
@@ -32,8 +32,9 @@ bool separates(QStringView text, qsizetype i)
 struct NoteCountTotals {
     int words = 0;
     int softBreaks = 0;
-    // The counts of the paragraphs holding line breaks.
-    std::unordered_set<const QTextBlockUserData*> softBlocks;
+    // The paragraphs holding line breaks, by their counts, and their breaks. A block
+    // stays valid as long as its counts: Qt deletes a paragraph's data with the paragraph.
+    std::unordered_map<const QTextBlockUserData*, std::pair<QTextBlock, int>> softBlocks;
     // The paragraphs holding line breaks changed since the index of them was built.
     bool softBlocksChanged = true;
 };
@@ -44,9 +45,9 @@ namespace {
 // paragraph keeps them.
 struct BlockCounts : QTextBlockUserData {
     BlockCounts(const QTextBlock& paragraph, std::shared_ptr<NoteCountTotals> shared)
-        : block(paragraph), totals(std::move(shared))
+        : totals(std::move(shared))
     {
-        const QString text = block.text() + QLatin1Char('\n');
+        const QString text = paragraph.text() + QLatin1Char('\n');
         words = PageWordCount(text);
         softBreaks = int(text.count(QChar(0x2028)));
         const qsizetype n = text.size() - 1;
@@ -54,7 +55,7 @@ struct BlockCounts : QTextBlockUserData {
         totals->words += words;
         if (softBreaks > 0) {
             totals->softBreaks += softBreaks;
-            totals->softBlocks.insert(this);
+            totals->softBlocks.emplace(this, std::pair(paragraph, softBreaks));
             totals->softBlocksChanged = true;
         }
     }
@@ -68,8 +69,6 @@ struct BlockCounts : QTextBlockUserData {
         }
     }
 
-    // Valid as long as these counts: Qt deletes a paragraph's data with the paragraph.
-    QTextBlock block;
     std::shared_ptr<NoteCountTotals> totals;
     int words = 0;
     int softBreaks = 0;
@@ -165,10 +164,8 @@ void NoteTextStats::softIndexUpdate() const
         return;
     std::vector<std::pair<int, int>> blocks;
     blocks.reserve(m_totals->softBlocks.size());
-    for (const QTextBlockUserData* data : m_totals->softBlocks) {
-        const auto* counts = static_cast<const BlockCounts*>(data);
-        blocks.emplace_back(counts->block.blockNumber(), counts->softBreaks);
-    }
+    for (const auto& entry : m_totals->softBlocks)
+        blocks.emplace_back(entry.second.first.blockNumber(), entry.second.second);
     std::sort(blocks.begin(), blocks.end());
     m_softBlocks.clear();
     m_softBefore.clear();
