@@ -25,6 +25,21 @@ bool separates(QStringView text, qsizetype i)
     return isBlank(c) || (c == QLatin1Char('-') && i + 1 < text.size() && isBreak(text[i + 1]));
 }
 
+bool holdsRightToLeft(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x0590)
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        const QChar::Direction d = QChar::direction(c);
+        if (d == QChar::DirR || d == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // What every counted paragraph of one document adds up to. Paragraphs hold it shared, so
@@ -32,6 +47,7 @@ bool separates(QStringView text, qsizetype i)
 struct NoteCountTotals {
     int words = 0;
     int softBreaks = 0;
+    int rightToLeftParagraphs = 0;
     // The paragraphs holding line breaks, by their counts, and their breaks. A block
     // stays valid as long as its counts: Qt deletes a paragraph's data with the paragraph.
     std::unordered_map<const QTextBlockUserData*, std::pair<QTextBlock, int>> softBlocks;
@@ -52,7 +68,9 @@ struct BlockCounts : QTextBlockUserData {
         softBreaks = int(text.count(QChar(0x2028)));
         const qsizetype n = text.size() - 1;
         loneHyphenAtEnd = n > 0 && text[n - 1] == QLatin1Char('-') && (n == 1 || separates(text, n - 2));
+        rightToLeft = holdsRightToLeft(text);
         totals->words += words;
+        totals->rightToLeftParagraphs += rightToLeft ? 1 : 0;
         if (softBreaks > 0) {
             totals->softBreaks += softBreaks;
             totals->softBlocks.emplace(this, std::pair(paragraph, softBreaks));
@@ -62,6 +80,7 @@ struct BlockCounts : QTextBlockUserData {
     ~BlockCounts() override
     {
         totals->words -= words;
+        totals->rightToLeftParagraphs -= rightToLeft ? 1 : 0;
         if (softBreaks > 0) {
             totals->softBreaks -= softBreaks;
             totals->softBlocks.erase(this);
@@ -75,6 +94,7 @@ struct BlockCounts : QTextBlockUserData {
     // It ends in a hyphen that stands alone: without a following line break (the last
     // paragraph) that hyphen is a word of its own.
     bool loneHyphenAtEnd = false;
+    bool rightToLeft = false;
 };
 
 const BlockCounts* countsOf(QTextBlock block, const std::shared_ptr<NoteCountTotals>& totals)
@@ -155,6 +175,8 @@ int NoteTextStats::words() const
 }
 
 int NoteTextStats::length() const { return m_document->characterCount() - 1; }
+
+bool NoteTextStats::holdsRightToLeft() const { return m_totals->rightToLeftParagraphs > 0; }
 
 int NoteTextStats::lineCount() const { return m_document->blockCount() + m_totals->softBreaks; }
 

@@ -42,6 +42,9 @@ public:
     // Lines by line breaks (not by wrapping), and the line of a position, from 1.
     int lineCount() const;
     int lineOf(int position) const;
+    // Whether a paragraph holds a letter of a right-to-left script: one that makes Qt lay
+    // a paragraph out right to left when it comes first.
+    bool holdsRightToLeft() const;
 
 private:
     void contentsChanged(int position, int removed, int added);

@@ -116,7 +116,7 @@ void fnte_DOC::Form_Load()
     box->setText(QString());
     storedFontApply(box);
     m_stats = new NoteTextStats(box->document());
-    new NoteTextDirection(box->document());
+    new NoteTextDirection(box->document(), m_stats);
     m_spellBox = new NoteSpellBox(box);
     box->editor()->installEventFilter(this);
     box->document()->setModified(false);
