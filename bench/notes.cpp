@@ -10,15 +10,18 @@
 
 #include "core/ProgramGlobals.h"
 #include "core/mlib_MSG.h"
+#include "forms/Graphics.h"
 #include "platform/Fonts.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -116,21 +119,44 @@ BENCHMARK(BM_ReaderWriterAloneRtf10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorOpenSaveText10MB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadWriteAloneText10MB)->Unit(benchmark::kMillisecond);
 
-// A keystroke (a letter typed at the note's middle) through to the status line.
+// A keystroke through to the status line showing its effect, at the note's middle (and in
+// the large note also at its end, where no paragraph below the caret moves): a key
+// event as the box gets it from the window system, then the event loop until the frame's
+// lblCHARS caption has changed, so work left for a later turn of the loop is counted too.
+// Keystrokes alternate between a letter and Backspace, so the note and the paragraph
+// typed in keep their size however many iterations run. The note is laid out in full
+// before the first key, as it is by the time a user types in it.
 void BM_KeystrokeToStatus(benchmark::State& state)
 {
     const QString path = writeNote(QStringLiteral("k%1.txt").arg(state.range(0)), makeNote(state.range(0), false));
     editor()->DocumentOpenFile(path);
     QTextEdit* box = editor()->currentNote()->rtbPAGEBOX()->editor();
+    box->document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
     QTextCursor c = box->textCursor();
-    c.setPosition(box->document()->characterCount() / 2);
+    c.setPosition(int((box->document()->characterCount() - 1) * state.range(1) / 100));
     box->setTextCursor(c);
-    for (auto _ : state)
-        box->insertPlainText(QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    const tess::Label* chars = editor()->control<tess::Label>("lblCHARS");
+    bool letter = true;
+    for (auto _ : state) {
+        const QString before = chars->Caption();
+        QKeyEvent key(QEvent::KeyPress, letter ? Qt::Key_X : Qt::Key_Backspace, Qt::NoModifier,
+                      letter ? QStringLiteral("x") : QString(QChar(u'\b')));
+        QApplication::sendEvent(box, &key);
+        while (chars->Caption() == before)
+            QCoreApplication::processEvents();
+        letter = !letter;
+    }
     editor()->currentNote()->setDocumentEdited(false);
     editor()->DocumentClose();
 }
-BENCHMARK(BM_KeystrokeToStatus)->Arg(1 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeToStatus)
+    ->ArgNames({"bytes", "caret%"})
+    ->Args({1 << 10, 50})
+    ->Args({1 << 20, 50})
+    ->Args({1 << 20, 100})
+    ->Unit(benchmark::kMicrosecond);
 
 double residentMegabytes()
 {

@@ -1,9 +1,11 @@
 #include "widgets/notes/NoteCounts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace tess {
 namespace {
@@ -23,32 +25,83 @@ bool separates(QStringView text, qsizetype i)
     return isBlank(c) || (c == QLatin1Char('-') && i + 1 < text.size() && isBreak(text[i + 1]));
 }
 
-// One paragraph's counts, as if a line break followed it.
+bool holdsRightToLeft(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c < 0x0590)
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        const QChar::Direction d = QChar::direction(c);
+        if (d == QChar::DirR || d == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// What every counted paragraph of one document adds up to. Paragraphs hold it shared, so
+// their counts leave it correctly whichever of the document and the counter goes first.
+struct NoteCountTotals {
+    int words = 0;
+    int softBreaks = 0;
+    int rightToLeftParagraphs = 0;
+    // The paragraphs holding line breaks, by their counts, and their breaks. A block
+    // stays valid as long as its counts: Qt deletes a paragraph's data with the paragraph.
+    std::unordered_map<const QTextBlockUserData*, std::pair<QTextBlock, int>> softBlocks;
+    // The paragraphs holding line breaks changed since the index of them was built.
+    bool softBlocksChanged = true;
+};
+
+namespace {
+
+// One paragraph's counts, as if a line break followed it, added to the totals while the
+// paragraph keeps them.
 struct BlockCounts : QTextBlockUserData {
-    // The block as counted: counts are taken again when it has changed since.
-    int length = 0;
-    int revision = 0;
+    BlockCounts(const QTextBlock& paragraph, std::shared_ptr<NoteCountTotals> shared)
+        : totals(std::move(shared))
+    {
+        const QString text = paragraph.text() + QLatin1Char('\n');
+        words = PageWordCount(text);
+        softBreaks = int(text.count(QChar(0x2028)));
+        const qsizetype n = text.size() - 1;
+        loneHyphenAtEnd = n > 0 && text[n - 1] == QLatin1Char('-') && (n == 1 || separates(text, n - 2));
+        rightToLeft = holdsRightToLeft(text);
+        totals->words += words;
+        totals->rightToLeftParagraphs += rightToLeft ? 1 : 0;
+        if (softBreaks > 0) {
+            totals->softBreaks += softBreaks;
+            totals->softBlocks.emplace(this, std::pair(paragraph, softBreaks));
+            totals->softBlocksChanged = true;
+        }
+    }
+    ~BlockCounts() override
+    {
+        totals->words -= words;
+        totals->rightToLeftParagraphs -= rightToLeft ? 1 : 0;
+        if (softBreaks > 0) {
+            totals->softBreaks -= softBreaks;
+            totals->softBlocks.erase(this);
+            totals->softBlocksChanged = true;
+        }
+    }
+
+    std::shared_ptr<NoteCountTotals> totals;
     int words = 0;
     int softBreaks = 0;
     // It ends in a hyphen that stands alone: without a following line break (the last
     // paragraph) that hyphen is a word of its own.
     bool loneHyphenAtEnd = false;
+    bool rightToLeft = false;
 };
 
-BlockCounts* countsOf(QTextBlock block)
+const BlockCounts* countsOf(QTextBlock block, const std::shared_ptr<NoteCountTotals>& totals)
 {
-    auto* known = static_cast<BlockCounts*>(block.userData());
-    if (known && known->length == block.length() && known->revision == block.revision())
+    if (auto* known = static_cast<const BlockCounts*>(block.userData()))
         return known;
-    auto* counts = new BlockCounts;
-    counts->length = block.length();
-    counts->revision = block.revision();
-    const QString text = block.text() + QLatin1Char('\n');
-    counts->words = PageWordCount(text);
-    for (QChar c : text)
-        counts->softBreaks += c.unicode() == 0x2028 ? 1 : 0;
-    const qsizetype n = text.size() - 1;
-    counts->loneHyphenAtEnd = n > 0 && text[n - 1] == QLatin1Char('-') && (n == 1 || separates(text, n - 2));
+    auto* counts = new BlockCounts(block, totals);
     block.setUserData(counts);
     return counts;
 }
@@ -93,72 +146,72 @@ QString LineStatusText(int caretLine, int lineCount)
     return QStringLiteral("%1 of %2 %3. ").arg(caretLine).arg(lineCount).arg(lineCount == 1 ? "line" : "lines");
 }
 
-NoteTextStats::NoteTextStats(QTextDocument* document) : QObject(document), m_document(document)
+NoteTextStats::NoteTextStats(QTextDocument* document)
+    : QObject(document), m_document(document), m_totals(std::make_shared<NoteCountTotals>())
 {
+    // The document reports which range an edit changed only while it has a layout.
+    document->documentLayout();
     connect(document, &QTextDocument::contentsChange, this, &NoteTextStats::contentsChanged);
-    // Any change at all (a whole new text included) makes the totals stale.
-    connect(document, &QTextDocument::contentsChanged, this, [this] { m_totalsValid = false; });
+    contentsChanged(0, 0, document->characterCount());
 }
 
-// The paragraphs an edit touched are counted again when next asked for.
+// The paragraphs an edit touched are counted again; the counts of paragraphs it removed
+// went with them.
 void NoteTextStats::contentsChanged(int position, int removed, int added)
 {
     Q_UNUSED(removed)
-    m_totalsValid = false;
-    const QTextBlock last = m_document->findBlock(position + added);
+    const int end = std::clamp(position + added, 0, m_document->characterCount() - 1);
+    const QTextBlock last = m_document->findBlock(end);
     for (QTextBlock b = m_document->findBlock(position); b.isValid(); b = b.next()) {
-        b.setUserData(nullptr);
+        b.setUserData(new BlockCounts(b, m_totals));
         if (b == last)
             break;
     }
 }
 
-void NoteTextStats::totalsUpdate() const
-{
-    if (m_totalsValid)
-        return;
-    m_words = 0;
-    m_lines = 0;
-    m_softBlocks.clear();
-    m_softBefore.clear();
-    int soft = 0;
-    for (QTextBlock b = m_document->begin(); b.isValid(); b = b.next()) {
-        const BlockCounts* counts = countsOf(b);
-        m_words += counts->words;
-        m_lines += 1 + counts->softBreaks;
-        if (counts->softBreaks > 0) {
-            soft += counts->softBreaks;
-            m_softBlocks.push_back(b.blockNumber());
-            m_softBefore.push_back(soft);
-        }
-    }
-    m_words += countsOf(m_document->lastBlock())->loneHyphenAtEnd ? 1 : 0;
-    m_totalsValid = true;
-}
-
 int NoteTextStats::words() const
 {
-    totalsUpdate();
-    return m_words;
+    return m_totals->words + (countsOf(m_document->lastBlock(), m_totals)->loneHyphenAtEnd ? 1 : 0);
 }
 
 int NoteTextStats::length() const { return m_document->characterCount() - 1; }
 
-int NoteTextStats::lineCount() const
+bool NoteTextStats::holdsRightToLeft() const { return m_totals->rightToLeftParagraphs > 0; }
+
+int NoteTextStats::lineCount() const { return m_document->blockCount() + m_totals->softBreaks; }
+
+void NoteTextStats::softIndexUpdate() const
 {
-    totalsUpdate();
-    return m_lines;
+    if (!m_totals->softBlocksChanged && m_softIndexBlocks == m_document->blockCount())
+        return;
+    std::vector<std::pair<int, int>> blocks;
+    blocks.reserve(m_totals->softBlocks.size());
+    for (const auto& entry : m_totals->softBlocks)
+        blocks.emplace_back(entry.second.first.blockNumber(), entry.second.second);
+    std::sort(blocks.begin(), blocks.end());
+    m_softBlocks.clear();
+    m_softBefore.clear();
+    int soft = 0;
+    for (const auto& [number, breaks] : blocks) {
+        soft += breaks;
+        m_softBlocks.push_back(number);
+        m_softBefore.push_back(soft);
+    }
+    m_totals->softBlocksChanged = false;
+    m_softIndexBlocks = m_document->blockCount();
 }
 
 int NoteTextStats::lineOf(int position) const
 {
-    totalsUpdate();
     const QTextBlock at = m_document->findBlock(position);
     const int number = at.blockNumber();
+    if (m_totals->softBreaks == 0)
+        return 1 + number;
+    softIndexUpdate();
     // Line breaks within the paragraphs above this one.
     const auto above = std::lower_bound(m_softBlocks.begin(), m_softBlocks.end(), number);
     int line = 1 + number + (above == m_softBlocks.begin() ? 0 : m_softBefore[above - m_softBlocks.begin() - 1]);
-    if (countsOf(at)->softBreaks > 0) {
+    if (countsOf(at, m_totals)->softBreaks > 0) {
         const QString before = at.text().left(position - at.position());
         line += int(before.count(QChar(0x2028)));
     }

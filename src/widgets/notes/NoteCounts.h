@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
 
 class QTextDocument;
@@ -24,10 +25,12 @@ QString CharsStatusText(int words, int length, int selectedWords, int selectedLe
 // lblLINESTAT: "3 of 10 lines. ", or "1 of 1 line. " for a one-line note.
 QString LineStatusText(int caretLine, int lineCount);
 
+struct NoteCountTotals;
+
 // Counts of a document kept up to date paragraph by paragraph: an edit recounts only the
-// paragraphs it touched, so a keystroke costs the same in a long note as in a short one
-// (apart from adding up the paragraphs' counts once). The totals are kept until the next
-// edit, so a caret move costs a look-up of its paragraph, whatever the note's length.
+// paragraphs it touched and moves the totals by the difference, so neither a keystroke nor
+// a caret move walks the note, whatever its length. A paragraph's counts live in its own
+// block data, so Qt drops them with the paragraph and the totals lose them at once.
 class NoteTextStats : public QObject {
     Q_OBJECT
 public:
@@ -39,18 +42,20 @@ public:
     // Lines by line breaks (not by wrapping), and the line of a position, from 1.
     int lineCount() const;
     int lineOf(int position) const;
+    // Whether a paragraph holds a letter of a right-to-left script: one that makes Qt lay
+    // a paragraph out right to left when it comes first.
+    bool holdsRightToLeft() const;
 
 private:
     void contentsChanged(int position, int removed, int added);
-    // Adds up the paragraphs' counts when an edit has made the totals stale.
-    void totalsUpdate() const;
+    // Paragraphs holding line breaks within them, by number, and the breaks up to and
+    // including each, built again after an edit changed which paragraphs those are or
+    // how the paragraphs are numbered.
+    void softIndexUpdate() const;
 
     QTextDocument* m_document;
-    mutable bool m_totalsValid = false;
-    mutable int m_words = 0;
-    mutable int m_lines = 0;
-    // Paragraphs holding line breaks within them, by number, and the breaks up to and
-    // including each: the line of a position without a walk from the top.
+    std::shared_ptr<NoteCountTotals> m_totals;
+    mutable int m_softIndexBlocks = -1;
     mutable std::vector<int> m_softBlocks;
     mutable std::vector<int> m_softBefore;
 };

@@ -7,6 +7,7 @@
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 #include "widgets/notes/NoteParagraphs.h"
+#include "widgets/notes/NoteTextDirection.h"
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ void fnte_DOC::Form_Load()
     box->setText(QString());
     storedFontApply(box);
     m_stats = new NoteTextStats(box->document());
+    new NoteTextDirection(box->document(), m_stats);
     m_spellBox = new NoteSpellBox(box);
     box->editor()->installEventFilter(this);
     box->document()->setModified(false);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tess;
 
 TEST(NoteCounts, WordsAreRunsBetweenBlanksAndHyphenatedLineEnds)
@@ -42,17 +44,19 @@ TEST(NoteCounts, StatusTexts)
 }
 
 // The kept counts equal a full recount after every kind of edit: typing, line breaks,
-// deletes across paragraphs, pasted blocks, undo and redo.
+// deletes across paragraphs, pasted blocks, undo and redo, and a whole new text; and so
+// does whether a paragraph holds a right-to-left letter.
 TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
 {
     QTextDocument doc;
     NoteTextStats stats(&doc);
     QTextCursor cursor(&doc);
     QRandomGenerator random(17);
-    const QStringList pieces{"word", " ", "  ", "\n", "-", "-\n", "hy-", "\u2028", "two words\nand more", "x"};
+    const QStringList pieces{"word", " ", "  ", "\n", "-", "-\n", "hy-", "\u2028", "two words\nand more", "x",
+                             "\u05D0\u05D1"};
     for (int step = 0; step < 600; ++step) {
         const int length = doc.characterCount() - 1;
-        const int action = int(random.bounded(10));
+        const int action = int(random.bounded(11));
         if (action < 6 || length == 0) {
             cursor.setPosition(int(random.bounded(length + 1)));
             cursor.insertText(pieces[int(random.bounded(int(pieces.size())))]);
@@ -63,13 +67,19 @@ TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
             cursor.removeSelectedText();
         } else if (action == 8) {
             doc.undo(&cursor);
-        } else {
+        } else if (action == 9) {
             doc.redo(&cursor);
+        } else {
+            doc.setPlainText(pieces[int(random.bounded(int(pieces.size())))].repeated(int(random.bounded(4))));
+            cursor = QTextCursor(&doc);
         }
         const QString text = doc.toPlainText();
         ASSERT_EQ(stats.words(), PageWordCount(text)) << step << " " << text.toStdString();
         ASSERT_EQ(stats.length(), text.size());
         ASSERT_EQ(stats.lineCount(), text.count('\n') + 1);
+        ASSERT_EQ(stats.holdsRightToLeft(), std::any_of(text.begin(), text.end(), [](QChar c) {
+                      return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+                  })) << step;
         const int at = int(random.bounded(int(text.size()) + 1));
         ASSERT_EQ(stats.lineOf(at), text.left(at).count('\n') + 1) << step;
     }

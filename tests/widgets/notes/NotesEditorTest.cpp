@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTextBlock>
@@ -358,6 +359,37 @@ TEST_F(NotesEditorTest, StatusLineFollowsTheNote)
         box->select(c.start, c.length);
         EXPECT_EQ(editor->control<Label>("lblCHARS")->Caption(), c.chars) << c.text;
         EXPECT_EQ(editor->control<Label>("lblLINESTAT")->Caption(), c.lines) << c.text;
+    }
+}
+
+// Each paragraph runs in the direction of its first letter, whether the note was loaded
+// with it or it was typed (through the input method, as such scripts are); the cases run
+// one after the other in the same note.
+TEST_F(NotesEditorTest, ParagraphsRunInTheDirectionOfTheirScript)
+{
+    editor->Show();
+    struct Case { const char* text; const char* typed; const char* directions; };
+    const Case cases[] = {
+        {"", "\u05E9\u05DC\u05D5\u05DD", "R"},
+        {"hello\n", "\u05E9\u05DC\u05D5\u05DD", "LR"},
+        {"hello\n", "\u0645\u0631\u062D\u0628\u0627", "LR"},
+        {"\u05E9\u05DC\u05D5\u05DD\nhello\n123", "", "RLL"},
+        {"hello\n123", "", "LL"},
+        {"one\n", "\U00010900 two", "LR"},
+        {"\u200F", "x", "R"},
+    };
+    RichTextBox* box = note()->rtbPAGEBOX();
+    for (const Case& c : cases) {
+        box->setText(QString::fromUtf8(c.text));
+        box->setSelStart(int(box->Text().size()));
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(c.typed));
+        QApplication::sendEvent(box->editor(), &commit);
+        ASSERT_TRUE(box->Text().endsWith(QString::fromUtf8(c.typed)));
+        QString directions;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            directions += b.textDirection() == Qt::RightToLeft ? 'R' : 'L';
+        EXPECT_EQ(directions.toStdString(), c.directions) << c.text << " + " << c.typed;
     }
 }
 
