@@ -1,6 +1,7 @@
 #include "forms/Graphics.h"
 
 #include "forms/DesignTable.h"
+#include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -57,7 +58,7 @@ Qt::PenStyle penStyle(int borderStyle)
 }
 
 // Design pictures name a compiled-in resource or a file.
-QImage designPicture(const QString& path) { return path.isEmpty() ? QImage() : QImage(path); }
+QImage designPicture(const QString& path) { return path.isEmpty() ? QImage() : PictureRead(path); }
 
 }  // namespace
 
