@@ -20,6 +20,7 @@
 #include "widgets/time/fstw_IDX.h"
 #include "widgets/time/ftim_IDX.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QThread>
 
@@ -220,6 +221,31 @@ void BM_IdleCpu(benchmark::State& state)
         open->Unload();
 }
 BENCHMARK(BM_IdleCpu)->DenseRange(0, 5)->ArgNames({"widget"})->Iterations(1)->Unit(benchmark::kSecond);
+
+// The floor for a running stopwatch: a bare Qt window whose label shows the elapsed time in
+// tenths from a precise 100 ms timer, measured the same way (the program's hidden dashboard
+// loaded beside it, as above).
+void BM_IdleCpuBareLabel(benchmark::State& state)
+{
+    mdb_IDX* dashboard = form<mdb_IDX>();
+    dashboard->Load();
+    dashboard->hide();
+    QWidget window;
+    window.resize(300, 120);
+    QLabel label(&window);
+    label.setGeometry(20, 20, 200, 40);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, &label,
+                     [&] { label.setText(StopwatchText(elapsed.elapsed() / 100 * 100)); });
+    window.show();
+    tick.start(100);
+    for (auto _ : state)
+        state.counters["cpu_percent"] = bench::idleCpuPercent(60);
+}
+BENCHMARK(BM_IdleCpuBareLabel)->Iterations(1)->Unit(benchmark::kSecond);
 
 // 60 s of stopwatch and countdown running with every core kept busy and the event loop
 // blocked for 5 s at 30 s: the shown values against the clock, in display steps (tenths of a

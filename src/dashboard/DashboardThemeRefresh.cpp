@@ -6,7 +6,6 @@
 #include "dashboard/WidgetTable.h"
 #include "platform/Twips.h"
 #include "theme/DialogTheme.h"
-#include "theme/GradientPainter.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
 
@@ -24,14 +23,9 @@ void boxPlace(Control* c, const QRectF& r)
     c->Move(r.left(), r.top(), r.width() >= 0 ? r.width() : c->Width(), r.height() >= 0 ? r.height() : c->Height());
 }
 
-void gradientPaint(PictureBox* box, const DashboardGradient& g)
-{
-    if (!box)
-        return;
-    QImage& image = box->image();
-    GradientFill(image, box->QWidget::width(), box->QWidget::height(), float(g.angle), g.color1, g.color2);
-    box->update();
-}
+// A box that already shows the gradient, untouched since, is left alone: the dashboard is
+// themed again on every resize, and more than once while it loads.
+void gradientPaint(PictureBox* box, const DashboardGradient& g) { PictureGradientFill(box, g.angle, g.color1, g.color2); }
 
 void foreSet(Form* f, const char* name, qint32 colour, int index = -1)
 {

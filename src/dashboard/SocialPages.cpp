@@ -1,5 +1,7 @@
 #include "dashboard/SocialPages.h"
 
+#include "platform/PictureRead.h"
+
 #ifndef TESSARINE_FACEBOOK_ADDRESS
 #define TESSARINE_FACEBOOK_ADDRESS "https://tessarine.example/social/facebook/"
 #endif
@@ -42,9 +44,9 @@ std::optional<SocialPage> SocialPageOfImage(int index)
 QPixmap SocialPicture(SocialPage page)
 {
     switch (page) {
-    case SocialPage::Facebook: return QPixmap(QStringLiteral(":/pictures/social-facebook.png"));
-    case SocialPage::LinkedIn: return QPixmap(QStringLiteral(":/pictures/social-linkedin.png"));
-    case SocialPage::Twitter: return QPixmap(QStringLiteral(":/pictures/social-twitter.png"));
+    case SocialPage::Facebook: return QPixmap::fromImage(PictureRead(QStringLiteral(":/pictures/social-facebook.png")));
+    case SocialPage::LinkedIn: return QPixmap::fromImage(PictureRead(QStringLiteral(":/pictures/social-linkedin.png")));
+    case SocialPage::Twitter: return QPixmap::fromImage(PictureRead(QStringLiteral(":/pictures/social-twitter.png")));
     }
     return QPixmap();
 }

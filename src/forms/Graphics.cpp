@@ -1,6 +1,7 @@
 #include "forms/Graphics.h"
 
 #include "forms/DesignTable.h"
+#include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -57,7 +58,7 @@ Qt::PenStyle penStyle(int borderStyle)
 }
 
 // Design pictures name a compiled-in resource or a file.
-QImage designPicture(const QString& path) { return path.isEmpty() ? QImage() : QImage(path); }
+QImage designPicture(const QString& path) { return path.isEmpty() ? QImage() : PictureRead(path); }
 
 }  // namespace
 
@@ -187,7 +188,10 @@ QImage& PictureBox::image()
 QSize PictureBox::imageSizeWanted() const
 {
     const QSize box = QWidget::size().expandedTo(QSize(1, 1));
-    return m_keepDrawing && !m_image.isNull() ? box.expandedTo(m_image.size()) : box;
+    if (!m_keepDrawing)
+        return box;
+    // A board keeps what it holds beyond its edges; cleared, it holds its picture.
+    return box.expandedTo(m_image.isNull() ? m_picture.size() : m_image.size());
 }
 
 void PictureBox::fitImage()
@@ -209,18 +213,10 @@ void PictureBox::fitImage()
 
 void PictureBox::Cls()
 {
-    if (m_keepDrawing) {
-        // A cleared board holds nothing beyond its edges but its picture.
-        const QSize size = QWidget::size().expandedTo(QSize(1, 1)).expandedTo(m_picture.size());
-        if (m_image.size() != size)
-            m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    }
-    fitImage();
-    m_image.fill(colour(BackColor()));
-    if (!m_picture.isNull()) {
-        QPainter p(&m_image);
-        p.drawImage(0, 0, m_picture);
-    }
+    // The cleared image is made when it is next wanted, at the box's size then: a box
+    // cleared and resized before it is drawn or shown (as every box is while its window
+    // is built) costs no image until then.
+    m_image = QImage();
     update();
 }
 
@@ -287,7 +283,8 @@ void PictureBox::applyDesign(const ControlDesign& d)
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    fitImage();
+    if (!m_image.isNull())
+        fitImage();
     if (m_edge)
         static_cast<BoxEdge*>(m_edge)->fit();
     Control::resizeEvent(event);

@@ -451,15 +451,21 @@ std::optional<QString> setAside(const QString& path)
 }
 
 // Temporary files of a save that was cut short ("<name>.tmp-XXXXXX") go, unless another
-// running copy is saving that file just now.
+// running copy is saving that file just now. The lock is taken only when there are some:
+// taking it syncs the lock file to the disk, which on a busy disk holds up the start.
 void removeLeftoverTemporaries(const QString& path)
 {
+    const QFileInfo info(path);
+    const QDir folder(info.absolutePath());
+    const QStringList pattern{info.fileName() + QStringLiteral(".tmp-*")};
+    const QDir::Filters kinds = QDir::Files | QDir::Hidden | QDir::System;
+    if (folder.entryList(pattern, kinds).isEmpty())
+        return;
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(0))
         return;
-    const QFileInfo info(path);
-    const QStringList leftovers = QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".tmp-*")},
-                                                                       QDir::Files | QDir::Hidden | QDir::System);
+    // Listed again under the lock: a save that was running may have finished meanwhile.
+    const QStringList leftovers = folder.entryList(pattern, kinds);
     for (const QString& name : leftovers)
         QFile::remove(info.absolutePath() + u'/' + name);
 }

@@ -1,5 +1,7 @@
 #include "theme/PenCursors.h"
 
+#include "platform/PictureRead.h"
+
 #include <QHash>
 #include <QPixmap>
 
@@ -44,7 +46,7 @@ std::optional<QCursor> PenCursor(const QString& name)
     static QHash<const CursorSpot*, QCursor> loaded;
     if (auto it = loaded.constFind(c); it != loaded.constEnd())
         return *it;
-    const QPixmap picture(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(c->name)));
+    const QPixmap picture = QPixmap::fromImage(PictureRead(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(c->name))));
     if (picture.isNull())
         return std::nullopt;
     const QCursor cursor(picture, c->hotSpot.x(), c->hotSpot.y());

@@ -1,6 +1,7 @@
 #include "widgets/time/StopwatchCount.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tess {
 
@@ -48,14 +49,10 @@ QString StopwatchCount::stopCaption() const
 QString StopwatchText(qint64 milliseconds)
 {
     const qint64 tenths = std::max<qint64>(0, milliseconds) / 100;
-    const qint64 minutes = tenths / 600;
-    const qint64 seconds = tenths / 10 % 60;
-    const qint64 sixtieths = tenths % 10 * 6;
-    const QChar zero(u'0');
-    return QStringLiteral("%1:%2.%3")
-        .arg(minutes, 2, 10, zero)
-        .arg(seconds, 2, 10, zero)
-        .arg(sixtieths, 2, 10, zero);
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%02lld:%02lld.%02lld", tenths / 600, tenths / 10 % 60,
+                                tenths % 10 * 6);
+    return QString::fromLatin1(text, n);
 }
 
 }  // namespace tess

@@ -13,8 +13,8 @@
 #include "theme/WidgetTheme.h"
 #include "widgets/time/TimerFrame.h"
 
-#include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 
 using namespace tess;
 
@@ -25,6 +25,8 @@ const QString kStop = QStringLiteral("lblSTOP");
 constexpr double kButtonGap = 600;
 // The text the printed time is centred by, whatever it shows.
 const QString kMeasure = QStringLiteral("00:00:00");
+// Pixels a glyph may reach past its advance on either side.
+constexpr int kOverhang = 2;
 
 DesignTable stopwatchDesign()
 {
@@ -51,6 +53,9 @@ void fstw_IDX::connectEvents()
     on("tmrSTOPWATCH", &Timer::Tick, &fstw_IDX::tmrSTOPWATCH_Timer);
     if (auto* tick = findControl<Timer>(QStringLiteral("tmrSTOPWATCH")))
         tick->setPrecise(true);
+    // The body always shows its opaque gradient, so a tick paints nothing beneath it.
+    if (auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL")))
+        body->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void fstw_IDX::Form_Load()
@@ -116,41 +121,62 @@ void fstw_IDX::StopwatchDraw()
     m_gradient = body->image().copy();
     m_textRect = {};
     m_shown.clear();
-    textPrint(StopwatchText(m_count.elapsed(BootClockMs())));
+    textShow(StopwatchText(m_count.elapsed(BootClockMs())));
 }
 
-void fstw_IDX::textPrint(const QString& text)
+QRect fstw_IDX::textPrint(const QString& text)
 {
     auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
     if (!body || text == m_shown)
-        return;
+        return {};
     QImage& image = body->image();
-    if (m_gradient.size() != image.size())
+    if (m_gradient.size() != image.size()) {
         m_gradient = image.copy();
-    const QFontMetrics metrics(body->font());
+        m_textRect = {};
+        m_shown.clear();
+    }
+    m_glyphs.setFont(body->font(), &image);
     // Centred by the measure, in pixels of the body.
-    const QSize measure(metrics.horizontalAdvance(kMeasure), metrics.height());
-    const QPoint at((image.width() - measure.width()) / 2, (image.height() - measure.height()) / 2);
-    const QRect textRect = QRect(at, QSize(metrics.horizontalAdvance(text), measure.height())).adjusted(-2, 0, 2, 0);
+    const int height = qCeil(m_glyphs.height());
+    const QPoint at((image.width() - qCeil(m_glyphs.offset(kMeasure, kMeasure.size()))) / 2,
+                    (image.height() - height) / 2);
+    // The characters before the first that changed stay as printed. The one before it is
+    // printed again where the cleared strip overlaps it, as a glyph may reach past its advance.
+    qsizetype same = 0;
+    while (same < text.size() && same < m_shown.size() && text[same] == m_shown[same])
+        ++same;
+    const int left = at.x() + qFloor(m_glyphs.offset(text, same)) - kOverhang;
+    const int right = at.x() + qCeil(m_glyphs.offset(text, text.size())) + kOverhang;
+    QRect dirty(left, at.y(), right - left, height);
+    if (!m_textRect.isEmpty() && m_textRect.right() >= left)
+        dirty |= QRect(QPoint(left, m_textRect.top()), m_textRect.bottomRight());
+    dirty &= image.rect();
 
     QPainter p(&image);
-    const QRect old = m_textRect.intersected(image.rect());
-    if (!old.isEmpty())
-        p.drawImage(old, m_gradient, old);
-    p.setFont(body->font());
+    p.drawImage(dirty, m_gradient, dirty);
+    p.setClipRect(dirty);
     p.setPen(SystemColors::toQColor(body->ForeColor()));
-    p.drawText(at.x(), at.y() + metrics.ascent(), text);
+    m_glyphs.print(p, at, text, std::max<qsizetype>(0, same - 1));
     p.end();
-    body->update(old.united(textRect));
-    m_textRect = textRect;
+    m_textRect = QRect(at.x() - kOverhang, at.y(), right - at.x() + kOverhang, height);
     m_shown = text;
+    return dirty;
+}
+
+void fstw_IDX::textShow(const QString& text)
+{
+    if (auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL")))
+        body->update(textPrint(text));
 }
 
 void fstw_IDX::tmrSTOPWATCH_Timer()
 {
     if (!isVisible())
         return;
-    textPrint(StopwatchText(m_count.elapsed(BootClockMs())));
+    // Painted at once, not at the next pass of the event loop: one wake-up a tick.
+    const QRect dirty = textPrint(StopwatchText(m_count.elapsed(BootClockMs())));
+    if (!dirty.isEmpty())
+        findControl<PictureBox>(QStringLiteral("pfrPANEL"))->repaint(dirty);
 }
 
 void fstw_IDX::buttonsShow()
@@ -169,7 +195,7 @@ void fstw_IDX::showEvent(QShowEvent* event)
 {
     WidgetForm::showEvent(event);
     buttonsShow();
-    tmrSTOPWATCH_Timer();
+    textShow(StopwatchText(m_count.elapsed(BootClockMs())));
 }
 
 void fstw_IDX::hideEvent(QHideEvent* event)
@@ -182,12 +208,12 @@ void fstw_IDX::lblSTART_Click()
 {
     m_count.startPress(BootClockMs());
     buttonsShow();
-    textPrint(StopwatchText(m_count.elapsed(BootClockMs())));
+    textShow(StopwatchText(m_count.elapsed(BootClockMs())));
 }
 
 void fstw_IDX::lblSTOP_Click()
 {
     m_count.stopPress();
     buttonsShow();
-    textPrint(StopwatchText(m_count.elapsed(BootClockMs())));
+    textShow(StopwatchText(m_count.elapsed(BootClockMs())));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme/WidgetForm.h"
+#include "widgets/time/CharGlyphs.h"
 #include "widgets/time/StopwatchCount.h"
 
 #include <QImage>
@@ -47,12 +48,16 @@ protected:
 private:
     // Sizes the body's font to the body, keeps its gradient and prints the time.
     void StopwatchDraw();
-    // Prints the elapsed time over the kept gradient, repainting only the text's rectangle.
-    void textPrint(const QString& text);
+    // Prints the time over the kept gradient from its first changed character on; returns
+    // the pixels of the body that changed.
+    QRect textPrint(const QString& text);
+    // Prints the time and repaints what changed at the next pass of the event loop.
+    void textShow(const QString& text);
     void buttonsShow();
 
     tess::StopwatchCount m_count;
     QImage m_gradient;   // the body as theming painted it, without the time
     QRect m_textRect;    // pixels of the body the printed time covers
+    tess::CharGlyphs m_glyphs;
     QString m_shown;
 };

@@ -1,6 +1,6 @@
 #include "widgets/weather/WeatherLocations.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace tess {
 
@@ -39,10 +39,10 @@ bool rowBars(const QByteArray& text, qsizetype begin, qsizetype end, qsizetype& 
     return second >= 0 && second < end;
 }
 
+// The table as it lies in the program's resources (not copied when stored uncompressed).
 QByteArray resourceBytes(const QString& name)
 {
-    QFile file(QStringLiteral(":/weather/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QResource(QStringLiteral(":/weather/") + name).uncompressedData();
 }
 
 }  // namespace

@@ -126,6 +126,63 @@ TEST_F(StopwatchWindowTest, ATickRepaintsOnlyTheTextOverTheKeptGradient)
     EXPECT_EQ(body->image(), before);
 }
 
+// A tick prints only from the first changed character on; whatever changed (one digit, a
+// carry through every digit, a longer or a shorter text), the picture is the one a whole
+// print of the same time gives.
+TEST_F(StopwatchWindowTest, PrintingFromTheChangedCharacterMatchesAWholePrint)
+{
+    PictureBox* body = stopwatch->control<PictureBox>("pfrPANEL");
+    stopwatch->lblSTART_Click();
+    struct Step {
+        qint64 after;
+        const char* shown;
+    };
+    const Step steps[] = {{100, "00:00.06"},     {900, "00:01.00"},      {58'900, "00:59.54"},
+                          {100, "01:00.00"},     {5'939'900, "99:59.54"}, {100, "100:00.00"},
+                          {1'100, "100:01.06"}};
+    for (const Step& step : steps) {
+        tickAfter(step.after);
+        ASSERT_EQ(stopwatch->shownText(), step.shown);
+        const QImage ticked = body->image().copy();
+        WidgetThemeApply(stopwatch);   // the gradient painted anew and the whole time printed
+        EXPECT_EQ(ticked, body->image()) << step.shown;
+    }
+    // Back to a shorter text: Reset clears the longer one's last characters.
+    tickAfter(100);
+    stopwatch->lblSTART_Click();
+    stopwatch->lblSTOP_Click();
+    ASSERT_EQ(stopwatch->shownText(), "00:00.00");
+    const QImage reset = body->image().copy();
+    WidgetThemeApply(stopwatch);
+    EXPECT_EQ(reset, body->image());
+}
+
+// The tick paints before it returns, and only the changed characters: a new tenth repaints
+// less than a third of the printed time.
+TEST_F(StopwatchWindowTest, ATickPaintsTheChangedCharactersAtOnce)
+{
+    PictureBox* body = stopwatch->control<PictureBox>("pfrPANEL");
+    stopwatch->lblSTART_Click();
+    tickAfter(1000);
+    QApplication::processEvents();
+    struct PaintRects : QObject {
+        QList<QRect> rects;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                rects << static_cast<QPaintEvent*>(event)->rect();
+            return false;
+        }
+    } painted;
+    body->installEventFilter(&painted);
+    tickAfter(100);
+    body->removeEventFilter(&painted);
+    ASSERT_EQ(stopwatch->shownText(), "00:01.06");
+    ASSERT_EQ(painted.rects.size(), 1);
+    const int textWidth = QFontMetrics(body->font()).horizontalAdvance(QStringLiteral("00:01.06"));
+    EXPECT_LT(painted.rects[0].width(), textWidth / 3);
+}
+
 TEST_F(StopwatchWindowTest, ANewThemeFontShowsAtOnce)
 {
     PictureBox* body = stopwatch->control<PictureBox>("pfrPANEL");
