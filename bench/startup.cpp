@@ -24,9 +24,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -128,10 +130,9 @@ int childStartUp(int argc, char** argv)
     while ((watch.drawn.size() < watch.shown.size() || watch.shown.isEmpty()) && waited.elapsed() < 10'000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     // The paints that follow at once (activations, windows uncovered), up to 300 ms later.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 300 - int(settle.elapsed()));
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
     std::printf("%lld %lld %lld %lld %lld %lld %lld %d\n", static_cast<long long>(dashboardNs),
                 static_cast<long long>(dashboardRss), static_cast<long long>(watch.shownNs),
                 static_cast<long long>(watch.shownRss), static_cast<long long>(enteredNs),
