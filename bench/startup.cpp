@@ -6,6 +6,9 @@
 // the widgets reopened) has drawn itself once, and its resident memory at the first two
 // moments; the parent subtracts the moment just before it started the child. Time and
 // memory are medians over the iterations; the reported time is that of everything drawn.
+// The child also counts how often the shown windows paint, up to a short quiet time after
+// everything has drawn: under a window manager every activation and every window uncovered
+// costs a paint of its own.
 //
 //   bench_startup                         the benchmarks, offscreen
 //   STARTUP_PLATFORM=xcb bench_startup    the same on the X display of DISPLAY (run it
@@ -21,9 +24,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,6 +70,7 @@ public:
     qint64 shownNs = -1;
     qint64 shownRss = -1;
     qint64 drawnNs = -1;
+    int windowPaints = 0;
     QSet<QObject*> shown, drawn;
 
 protected:
@@ -77,6 +83,8 @@ protected:
             if (!widget)
                 return false;
             QObject* window = widget->window();
+            if (widget == window && shown.contains(window))
+                ++windowPaints;
             if (shown.contains(window) && !drawn.contains(window)) {
                 drawn.insert(window);
                 if (drawn.size() == shown.size())
@@ -121,10 +129,14 @@ int childStartUp(int argc, char** argv)
     waited.start();
     while ((watch.drawn.size() < watch.shown.size() || watch.shown.isEmpty()) && waited.elapsed() < 10'000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    std::printf("%lld %lld %lld %lld %lld %lld %lld\n", static_cast<long long>(dashboardNs),
+    // The paints that follow at once (activations, windows uncovered), up to 300 ms later.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    std::printf("%lld %lld %lld %lld %lld %lld %lld %d\n", static_cast<long long>(dashboardNs),
                 static_cast<long long>(dashboardRss), static_cast<long long>(watch.shownNs),
                 static_cast<long long>(watch.shownRss), static_cast<long long>(enteredNs),
-                static_cast<long long>(readyNs), static_cast<long long>(watch.drawnNs));
+                static_cast<long long>(readyNs), static_cast<long long>(watch.drawnNs), watch.windowPaints);
     std::fflush(stdout);
     FormRegistry::destroyAll();
     return 0;
@@ -135,6 +147,7 @@ struct StartUp {
     double mainMs = -1;    // main() entered: loading the executable and its libraries
     double readyMs = -1;   // the application object, fonts and palette ready: Main begins
     double drawnMs = -1;   // every window shown at start has drawn itself once
+    int windowPaints = -1; // paints of the shown windows themselves, up to 300 ms after
 };
 
 StartUp runChild(const QString& config, const QString& home)
@@ -151,13 +164,15 @@ StartUp runChild(const QString& config, const QString& home)
     child.start(QCoreApplication::applicationFilePath(), {"--child"});
     child.waitForFinished(60'000);
     long long values[7] = {-1, -1, -1, -1, -1, -1, -1};
+    int paints = -1;
     const QByteArray out = child.readAllStandardOutput();
-    if (std::sscanf(out.constData(), "%lld %lld %lld %lld %lld %lld %lld", &values[0], &values[1], &values[2],
-                    &values[3], &values[4], &values[5], &values[6]) != 7)
+    if (std::sscanf(out.constData(), "%lld %lld %lld %lld %lld %lld %lld %d", &values[0], &values[1], &values[2],
+                    &values[3], &values[4], &values[5], &values[6], &paints) != 8)
         return {};
     const auto ms = [&](long long ns) { return ns < 0 ? -1.0 : double(ns - startNs) / 1e6; };
     const auto mib = [](long long bytes) { return bytes < 0 ? -1.0 : double(bytes) / (1024.0 * 1024.0); };
-    return {ms(values[0]), ms(values[2]), mib(values[1]), mib(values[3]), ms(values[4]), ms(values[5]), ms(values[6])};
+    return {ms(values[0]), ms(values[2]),   mib(values[1]), mib(values[3]),
+            ms(values[4]), ms(values[5]),   ms(values[6]),  paints};
 }
 
 double median(std::vector<double> values)
@@ -169,9 +184,25 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Where the eight widgets were left, as outer left and top in pixels: side by side in
+// two rows on a 1920 x 1080 screen, as a user who keeps them open has them. (A place
+// beyond a smaller screen is centred again when the widget loads.)
+struct WidgetPlace {
+    const char* window;
+    int left, top;
+};
+constexpr WidgetPlace kSeparatePlaces[] = {
+    {"falc_IDX", 20, 40},   {"fclc_IDX", 500, 40},  {"fcln_IDX", 980, 40},  {"fnte_IDX", 1460, 40},
+    {"fstw_IDX", 20, 560},  {"ftim_IDX", 500, 560}, {"fwbd_IDX", 980, 560}, {"fwth_IDX", 1460, 560},
+};
+
+enum class Places { Fresh, Separate };
+
 // One start-up with the stored start choice; startLoad names the start-load values that
-// are "True" (the widgets open at the last exit).
-void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLoad)
+// are "True" (the widgets open at the last exit). With Places::Fresh the widgets have no
+// remembered place and all open centred, over each other; with Places::Separate each has
+// its own.
+void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLoad, Places places = Places::Fresh)
 {
     QTemporaryDir root;
     const QString config = root.path() + "/config", home = root.path() + "/home";
@@ -183,8 +214,16 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
         store.createKey(Hive::CurrentUser, base + "mdb_SET\\Details");
         for (const QString& value : startLoad)
             store.setValue(Hive::CurrentUser, base + "mdb_SET\\Details", value, RegistryValue::fromString("True"));
+        if (places == Places::Separate)
+            for (const WidgetPlace& place : kSeparatePlaces) {
+                const QString section = base + place.window + "\\Window";
+                store.createKey(Hive::CurrentUser, section);
+                store.setValue(Hive::CurrentUser, section, "Window State", RegistryValue::fromString("0"));
+                store.setValue(Hive::CurrentUser, section, "Left", RegistryValue::fromString(QString::number(place.left * 15)));
+                store.setValue(Hive::CurrentUser, section, "Top", RegistryValue::fromString(QString::number(place.top * 15)));
+            }
     }
-    std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready, drawn;
+    std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready, drawn, paints;
     for (auto _ : state) {
         const StartUp s = runChild(config, home);
         if (s.dashboardMs < 0) {
@@ -199,12 +238,14 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
         mainEntered.push_back(s.mainMs);
         ready.push_back(s.readyMs);
         drawn.push_back(s.drawnMs);
+        paints.push_back(s.windowPaints);
     }
     state.counters["main_entered_ms"] = median(mainEntered);
     state.counters["main_procedure_from_ms"] = median(ready);
     state.counters["dashboard_loaded_ms"] = median(dashboard);
     state.counters["first_widget_ms"] = median(widget);
     state.counters["all_drawn_ms"] = median(drawn);
+    state.counters["window_paints"] = median(paints);
     state.counters["rss_at_dashboard_MiB"] = median(dashboardMem);
     state.counters["rss_at_widget_MiB"] = median(widgetMem);
 }
@@ -216,6 +257,12 @@ BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets, "8",
                   QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
                               "Start-Load-Stopwatch", "Start-Load-Timer", "Start-Load-Whiteboard",
                               "Start-Load-Weather"})
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets_apart, "8",
+                  QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
+                              "Start-Load-Stopwatch", "Start-Load-Timer", "Start-Load-Whiteboard",
+                              "Start-Load-Weather"},
+                  Places::Separate)
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace

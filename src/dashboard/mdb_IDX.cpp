@@ -153,10 +153,12 @@ void mdb_IDX::Form_Load()
         mnuFILEWEBCAM_Click();
 
     // Used through the dashboard: the widgets open at the last exit come back, in index
-    // order. Each opening selects its row.
+    // order. Each opening selects its row. They are not activated one by one: the
+    // dashboard, shown after them, is the window that ends up active.
     if (ProgramChoiceRead() == 8) {
         if (optionIsOne("Program Minimize on Start", "0"))
             setWindowState(1);
+        const ShowsWithoutActivating reopening;
         for (int i = 0; i < kWidgetCount; ++i) {
             const QString value = RegistryValueGet(Hive::CurrentUser, settingsKey(),
                                                    WidgetTable()[size_t(i)].startLoadValue, QStringLiteral("False"));

@@ -77,6 +77,7 @@ namespace {
 QList<Form*> g_loaded;
 QPointer<Form> g_active;
 bool g_programStarted = false;
+int g_showsWithoutActivating = 0;
 
 int px(double twips) { return Twips::toPixelsX(twips); }
 int py(double twips) { return Twips::toPixelsY(twips); }
@@ -285,6 +286,22 @@ void Form::Show(Modality modality, Form* owner)
             hide();
         setWindowModality(Qt::ApplicationModal);
     }
+    if (modality != Modal && g_showsWithoutActivating > 0) {
+        // The platform window reads the wish when it maps (on X11 it sets a user time of
+        // 0, which the window manager takes as "do not focus"); cleared again at once, so
+        // a later show activates as usual.
+        const char* const quietShow = "_q_showWithoutActivating";
+        winId();
+        windowHandle()->setProperty(quietShow, true);
+        show();
+        raise();
+        windowHandle()->setProperty(quietShow, QVariant());
+        // The program's own bookkeeping runs as if it had been activated: the widget used
+        // last and each window's Activate and Deactivate stay as with a focus change.
+        if (g_active != this)
+            becameActive();
+        return;
+    }
     show();
     raise();
     activateWindow();
@@ -297,6 +314,9 @@ void Form::Show(Modality modality, Form* owner)
     loop.exec(QEventLoop::DialogExec);
     setWindowModality(Qt::NonModal);
 }
+
+Form::ShowsWithoutActivating::ShowsWithoutActivating() { ++g_showsWithoutActivating; }
+Form::ShowsWithoutActivating::~ShowsWithoutActivating() { --g_showsWithoutActivating; }
 
 void Form::Hide()
 {
@@ -382,8 +402,13 @@ void Form::changeEvent(QEvent* event)
     if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !m_loaded
         || g_active == this)
         return;
-    // Activate runs when the program's active window changes to this one, not when the
-    // user comes back from another program.
+    becameActive();
+}
+
+// Activate runs when the program's active window changes to this one, not when the user
+// comes back from another program.
+void Form::becameActive()
+{
     QPointer<Form> previous = std::exchange(g_active, this);
     if (previous && previous->m_loaded)
         previous->Form_Deactivate();

@@ -102,6 +102,17 @@ public:
     // Loads (when needed) and hides.
     void Hide();
 
+    // While one lives, a modeless Show maps and raises its window without activating it:
+    // windows reopened together at start then cost the window manager no focus change
+    // each, and the window activated after them is the one that ends up active.
+    class ShowsWithoutActivating {
+    public:
+        ShowsWithoutActivating();
+        ~ShowsWithoutActivating();
+        ShowsWithoutActivating(const ShowsWithoutActivating&) = delete;
+        ShowsWithoutActivating& operator=(const ShowsWithoutActivating&) = delete;
+    };
+
     // Once set, unloading the last loaded window quits the application's event loop.
     static void setProgramStarted(bool started);
 
@@ -209,6 +220,7 @@ private:
     void outerSizeSettle();
     void layoutNow();
     static void checkProgramEnd();
+    void becameActive();
 
     const DesignTable& m_design;
     FormClient* m_client = nullptr;

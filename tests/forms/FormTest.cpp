@@ -453,3 +453,32 @@ TEST_F(Forms, APictureBoxBorderStaysAboveItsChildren)
     EXPECT_EQ(pixel({0, 5}), QColor(Qt::red));
     EXPECT_EQ(pixel({20, 29}), QColor(Qt::green));
 }
+
+// Windows shown together without activation are mapped and raised without asking the
+// window system to activate them; the program's Activate still runs for each, in order, so
+// the window shown after them (activated as usual) ends up active with every earlier one
+// deactivated once. Out of the scope, a show activates again.
+TEST_F(Forms, ShowsWithoutActivatingMapWindowsAndKeepTheActivateOrder)
+{
+    frm_SAMPLE* sample = form<frm_SAMPLE>();
+    frm_DIALOG* dialog = form<frm_DIALOG>();
+    {
+        const Form::ShowsWithoutActivating quiet;
+        sample->Show();
+        EXPECT_TRUE(sample->isVisible());
+        EXPECT_FALSE(sample->windowHandle()->property("_q_showWithoutActivating").isValid());
+        EXPECT_EQ(sample->activations, 1);
+        // (This platform focuses every window it maps: the window system's part is seen
+        // only under a window manager.) A focus change that follows runs no second Activate.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sample->activations, 1);
+    }
+    dialog->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(sample->activations, 1);
+
+    sample->Hide();
+    sample->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sample));
+    EXPECT_EQ(sample->activations, 2);
+}

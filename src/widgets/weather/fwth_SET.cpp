@@ -309,9 +309,21 @@ void fwth_SET::optLOCATIONS_Click(int)
 
 // ---------------------------------------------------------------- the feed
 
+QString fwth_SET::PlaceCode()
+{
+    if (isLoaded())
+        return control<TextBox>("txtADDR")->Text();
+    // As Form_Load chooses: the stored country and place, with their defaults, matched
+    // exactly in the stored tables; the design code when either is not there.
+    const LocationTables tables = optionIndexRead(kLocationWorld) == 1 ? LocationTables::Usa : LocationTables::World;
+    return LocationTablesGet(tables)
+        .code(settingRead(kCountryName, QStringLiteral("United Kingdom")), settingRead(kCountryArea, QStringLiteral("London")))
+        .value_or(kDefaultCode);
+}
+
 void fwth_SET::GetWeatherData()
 {
-    const QString code = control<TextBox>("txtADDR")->Text();
+    const QString code = PlaceCode();
     if (LocationCodeValid(code))
         m_download.DownloadStart(WeatherFeedAddress(code), 16);
 }

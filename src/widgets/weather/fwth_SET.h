@@ -24,9 +24,13 @@ class fwth_SET : public tess::Form {
 public:
     fwth_SET();
 
-    // Starts the feed download for the code in txtADDR; a code that is not four capitals
-    // and four digits starts none. A download still running is cancelled.
+    // Starts the feed download for PlaceCode(); a code that is not four capitals and four
+    // digits starts none. A download still running is cancelled.
     Q_INVOKABLE void GetWeatherData();
+    // The code the feed is asked for: txtADDR once the dialog is loaded; before that, the
+    // code its lists would choose from the stored choices, found without loading it (its
+    // lists are filled when it is first opened, not at start).
+    QString PlaceCode();
     // Parses the feed held and shows it on the widget (creating its window hidden when it
     // has none) and on the dashboard; nothing while no usable feed has arrived.
     Q_INVOKABLE void DataCurrent();

@@ -72,7 +72,12 @@ TEST_F(WeatherSettings, StoredChoicesAreTakenAndBadOnesFallBack)
         settingPut("Weather location-world", c.world);
         settingPut("Weather location-country-name", c.country);
         settingPut("Weather location-country-area", c.place);
+        // Before the dialog is opened the feed's code comes from the same choices,
+        // without filling its lists.
+        EXPECT_EQ(dialog()->PlaceCode(), c.code);
+        EXPECT_FALSE(dialog()->isLoaded());
         dialog()->Load();
+        EXPECT_EQ(dialog()->PlaceCode(), c.code);
         EXPECT_EQ(option("optTEMP", 1), c.fahrenheit);
         EXPECT_EQ(option("optLOCATIONS", 1), c.usa);
         EXPECT_EQ(code(), c.code);
