@@ -182,4 +182,15 @@ bool CommonDialog::ShowColor()
     return true;
 }
 
+bool CommonDialog::SwatchColorChoose(Control* swatch)
+{
+    setColor(swatch->BackColor());
+    setDialogTitle(QStringLiteral("Select Color"));
+    setFlags(3);
+    if (!ShowColor())
+        return false;
+    swatch->setBackColor(Color());
+    return true;
+}
+
 }  // namespace tess

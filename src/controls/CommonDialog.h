@@ -86,6 +86,9 @@ public:
     bool ShowOpen();
     bool ShowSave();
     bool ShowColor();
+    // The colour dialog for a colour swatch: titled "Select Color", starting from the
+    // swatch's back colour, which takes the colour chosen; false when cancelled.
+    bool SwatchColorChoose(Control* swatch);
     // The print dialog: page range (all, the selection or From to To), copies and
     // collation; never printing to a file. After it, From and To hold the pages to print
     // (all pages: Min to Max).

@@ -6,6 +6,7 @@
 #include "forms/ListView.h"
 
 #include <QFontDatabase>
+#include <QSignalBlocker>
 #include <QSet>
 
 #include <algorithm>
@@ -68,6 +69,26 @@ int ComboItemFindExact(const ComboBox* combo, const QString& text)
             return i;
     return -1;
 }
+
+namespace {
+
+template <class List>
+void itemShow(List* list, const QString& text)
+{
+    if (!list || (list->ListIndex() >= 0 && list->Text() == text))
+        return;
+    for (int i = 0; i < list->ListCount(); ++i)
+        if (list->List(i) == text) {
+            const QSignalBlocker readBack(list);
+            list->setListIndex(i);
+            return;
+        }
+}
+
+}  // namespace
+
+void ListItemShow(ComboBox* list, const QString& text) { itemShow(list, text); }
+void ListItemShow(ListBox* list, const QString& text) { itemShow(list, text); }
 
 QStringList FontNamesListed(const QStringList& families)
 {

@@ -29,6 +29,12 @@ void ComboItemAddTop(ComboBox* combo, const QString& text);
 // to letter case; -1 when there is none.
 int ComboItemFindExact(const ComboBox* combo, const QString& text);
 
+// Selects the first entry equal to the text (letter case counts) without raising the
+// list's events, unless the selected entry is that text already; a text that is no entry
+// leaves the list as it was. For showing a selection's values in a panel's lists.
+void ListItemShow(ComboBox* list, const QString& text);
+void ListItemShow(ListBox* list, const QString& text);
+
 // The names of the given font families that the font lists offer, in the given order:
 // each trimmed of blanks; left out are empty names, names beginning with "@" (vertical
 // writing) or "WST", and script variants, whose name ends in a blank and "TUR", "Greek",

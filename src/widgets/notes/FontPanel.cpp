@@ -144,12 +144,8 @@ void FontPanel::btnCOLOR_Click()
     CommonDialog* dialog = form<mdb_STR>()->dlgFILE();
     if (!swatch || !dialog)
         return;
-    dialog->setColor(swatch->BackColor());
-    dialog->setDialogTitle(QStringLiteral("Select Color"));
-    dialog->setFlags(3);
-    if (!dialog->ShowColor())
+    if (!dialog->SwatchColorChoose(swatch))
         return;
-    swatch->setBackColor(dialog->Color());
     if (RichTextBox* box = noteBox(m_frame))
         box->setSelColor(swatch->BackColor());
 }

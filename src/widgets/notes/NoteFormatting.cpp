@@ -4,6 +4,7 @@
 
 #include "widgets/notes/fnte_DOC.h"
 
+#include "core/ListFunctions.h"
 #include "core/Numbers.h"
 #include "core/SettingsStore.h"
 #include "platform/SystemColors.h"
@@ -35,21 +36,6 @@ void optionMark(Form* frame, const char* name, int index)
         const QSignalBlocker readBack(option);
         option->setValue(true);
     }
-}
-
-// A read-back chooses the list's item of that text; a text that is no item leaves the
-// list as it was.
-void listChoose(Form* frame, const char* name, const QString& text)
-{
-    auto* list = frame->findControl<ComboBox>(QString::fromLatin1(name));
-    if (!list || (list->ListIndex() >= 0 && list->Text() == text))
-        return;
-    for (int i = 0; i < list->ListCount(); ++i)
-        if (list->List(i) == text) {
-            const QSignalBlocker readBack(list);
-            list->setListIndex(i);
-            return;
-        }
 }
 
 // Flips a check box of the frame (a ticked box clears, a cleared or greyed one ticks) and
@@ -134,14 +120,14 @@ void fnte_DOC::PageLineSpacingGet()
     const bool updating = EditorUpdating;
     EditorUpdating = true;
     const NoteParagraph p = NoteParagraphRead(rtbPAGEBOX()->cursor());
-    listChoose(m_frame, "cboPARBEFORE", NoteTenthsText(p.before, 50));
-    listChoose(m_frame, "cboPARAFTER", NoteTenthsText(p.after, 50));
+    ListItemShow(m_frame->findControl<ComboBox>(QStringLiteral("cboPARBEFORE")), NoteTenthsText(p.before, 50));
+    ListItemShow(m_frame->findControl<ComboBox>(QStringLiteral("cboPARAFTER")), NoteTenthsText(p.after, 50));
     const int shown = p.rule == RtfLineSpacing::Single ? 0 : p.rule == RtfLineSpacing::OneAndHalf ? 1
                       : p.rule == RtfLineSpacing::Double ? 2 : 3;
     const QString spacing = shown == 0 ? QStringLiteral("1") : shown == 1 ? QStringLiteral("1.5")
                             : shown == 2 ? QStringLiteral("2") : NoteTenthsText(p.spacing, 20);
-    listChoose(m_frame, "cboRULES", QString::fromLatin1(kRules[shown]));
-    listChoose(m_frame, "cboLINCUST", spacing);
+    ListItemShow(m_frame->findControl<ComboBox>(QStringLiteral("cboRULES")), QString::fromLatin1(kRules[shown]));
+    ListItemShow(m_frame->findControl<ComboBox>(QStringLiteral("cboLINCUST")), spacing);
     EditorUpdating = updating;
 }
 

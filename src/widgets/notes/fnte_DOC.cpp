@@ -1,5 +1,6 @@
 #include "widgets/notes/fnte_DOC.h"
 
+#include "core/ListFunctions.h"
 #include "core/Numbers.h"
 #include "core/SettingsStore.h"
 #include "platform/SystemColors.h"
@@ -60,19 +61,6 @@ void checkShow(Form* frame, const char* name, std::optional<bool> value)
         const QSignalBlocker readBack(box);
         box->setValue(*value ? 1 : 0);
     }
-}
-
-// Selects the first item of a list equal to the text, unless the selected one is.
-void listShow(ListBox* list, const QString& text)
-{
-    if (!list || list->Text() == text)
-        return;
-    for (int i = 0; i < list->ListCount(); ++i)
-        if (list->List(i) == text) {
-            const QSignalBlocker readBack(list);
-            list->setListIndex(i);
-            return;
-        }
 }
 
 }  // namespace
@@ -214,9 +202,9 @@ void fnte_DOC::TextInfoRefresh()
         indentDown->setEnabled(c.blockFormat().indent() > 0 || c.blockFormat().leftMargin() > 0);
     checkShow(m_frame, "chkBULLETS", NoteBulleted(c));
     if (const std::optional<QString> name = box->SelFontName())
-        listShow(m_frame->findControl<ListBox>(QStringLiteral("lstFONTNAMEFONTS")), *name);
+        ListItemShow(m_frame->findControl<ListBox>(QStringLiteral("lstFONTNAMEFONTS")), *name);
     if (const std::optional<double> size = box->SelFontSize())
-        listShow(m_frame->findControl<ListBox>(QStringLiteral("lstFONTSIZE")), QString::number(std::trunc(*size)));
+        ListItemShow(m_frame->findControl<ListBox>(QStringLiteral("lstFONTSIZE")), QString::number(std::trunc(*size)));
     if (const std::optional<qint32> colour = box->SelColor())
         if (Control* swatch = m_frame->findControl(QStringLiteral("picCOLOR")))
             swatch->setBackColor(*colour);

@@ -156,14 +156,8 @@ void fnte_SET::PreviewRefresh()
 
 void fnte_SET::btnCOLORBAR_Click()
 {
-    CommonDialog* dialog = form<mdb_STR>()->dlgFILE();
-    Control* swatch = control("picCOLORBAR");
-    dialog->setColor(swatch->BackColor());
-    dialog->setDialogTitle(QStringLiteral("Select Color"));
-    dialog->setFlags(3);
-    if (!dialog->ShowColor())
+    if (!form<mdb_STR>()->dlgFILE()->SwatchColorChoose(control("picCOLORBAR")))
         return;
-    swatch->setBackColor(dialog->Color());
     PreviewRefresh();
 }
 

@@ -40,6 +40,10 @@ void settingWrite(const QString& name, const QString& value)
 // default, the first.
 int optionIndexRead(const QString& name) { return settingRead(name, QStringLiteral("0")) == u"1" ? 1 : 0; }
 
+// The stored country and place, with their defaults.
+QString storedCountry() { return settingRead(kCountryName, QStringLiteral("United Kingdom")); }
+QString storedPlace() { return settingRead(kCountryArea, QStringLiteral("London")); }
+
 // The code of London, United Kingdom: the location until one is chosen.
 const QString kDefaultCode = QStringLiteral("GBXX2521");
 
@@ -176,9 +180,9 @@ void fwth_SET::Form_Load()
     control<OptionButton>("optTEMP", optionIndexRead(kTempSelected))->setValue(true);
     control<OptionButton>("optLOCATIONS", optionIndexRead(kLocationWorld))->setValue(true);
     MakeCountryList();
-    control<ComboBox>("cboCOUNTRY")->setText(settingRead(kCountryName, QStringLiteral("United Kingdom")));
+    control<ComboBox>("cboCOUNTRY")->setText(storedCountry());
     MakePlaceList();
-    control<ComboBox>("cboCOUNTRYAREA")->setText(settingRead(kCountryArea, QStringLiteral("London")));
+    control<ComboBox>("cboCOUNTRYAREA")->setText(storedPlace());
     MatchPlaceCode();
     SaveEnabledUpdate();
     DialogTabStripReady(this, control("btnCLOSE")->FontName(), control("btnCLOSE")->FontSize());
@@ -316,9 +320,7 @@ QString fwth_SET::PlaceCode()
     // As Form_Load chooses: the stored country and place, with their defaults, matched
     // exactly in the stored tables; the design code when either is not there.
     const LocationTables tables = optionIndexRead(kLocationWorld) == 1 ? LocationTables::Usa : LocationTables::World;
-    return LocationTablesGet(tables)
-        .code(settingRead(kCountryName, QStringLiteral("United Kingdom")), settingRead(kCountryArea, QStringLiteral("London")))
-        .value_or(kDefaultCode);
+    return LocationTablesGet(tables).code(storedCountry(), storedPlace()).value_or(kDefaultCode);
 }
 
 void fwth_SET::GetWeatherData()
