@@ -141,7 +141,11 @@ void mdb_WCM::Form_Load()
     DialogThemeApply(this);
     WindowPositionLoad(this, true);
     FormFontsApply(this);
+    // The UI font goes to every control by its name; the grip and the toolbar's glyphs
+    // keep their symbol fonts, or they would show letters.
     control("lblSTRETCH")->setFontName(QStringLiteral("Marlett"));
+    for (Control* glyph : controls(QStringLiteral("lblTBAR")))
+        glyph->setFontName(QStringLiteral("Icon-Works"));
     m_ticks = 0;
     auto* list = control<ListBox>("lstWEBCAMS");
     list->Clear();

@@ -1,6 +1,7 @@
 #include "WeatherTestSupport.h"
 #include "support/TestEnvironment.h"
 
+#include "core/mlib_FNT.h"
 #include "dashboard/ProgramExiting.h"
 #include "dashboard/WebcamRefresh.h"
 #include "widgets/weather/WebcamCameras.h"
@@ -269,6 +270,19 @@ TEST_F(WebcamPage, WindowRollsUpAndDownAndStepsThroughTheCameras)
     EXPECT_FALSE(page()->Unload());
     EXPECT_FALSE(page()->isVisible());
     EXPECT_TRUE(page()->isLoaded());
+}
+
+// The dialog's UI font goes to every control; the toolbar glyphs and the grip keep their
+// symbol fonts.
+TEST_F(WebcamPage, ToolbarGlyphsKeepTheirSymbolFontUnderTheUiFont)
+{
+    UiFontName = QStringLiteral("Tahoma");
+    page()->Load();
+    UiFontName.clear();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(page()->control("lblTBAR", i)->FontName(), "Icon-Works") << i;
+    EXPECT_EQ(page()->control("lblSTRETCH")->FontName(), "Marlett");
+    EXPECT_EQ(page()->control<ListBox>("lstWEBCAMS")->FontName(), "Tahoma");
 }
 
 TEST_F(WebcamPage, StoredChoicesAtLoad)
