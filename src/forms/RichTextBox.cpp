@@ -464,8 +464,13 @@ void RichTextBox::Refresh() { m_edit->viewport()->update(); }
 void RichTextBox::applyDesign(const ControlDesign& design)
 {
     Control::applyDesign(design);
-    document()->setDefaultFont(font());
-    m_edit->setFont(font());
+    // Latin text is drawn from the font's own glyphs and kerning, without ligatures:
+    // placing the caret or laying out a paragraph then costs a character-map lookup per
+    // letter instead of a full shaping pass. Other scripts are still shaped.
+    QFont f = font();
+    f.setStyleStrategy(QFont::PreferNoShaping);
+    document()->setDefaultFont(f);
+    m_edit->setFont(f);
     if (!design.caption.isEmpty())
         setText(design.caption);
 }
