@@ -1,0 +1,780 @@
+#include "forms/FlowTextLayout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tess {
+
+namespace {
+
+using Fixed = std::int64_t;
+
+// Qt's layout keeps lengths in 1/64 pixel, cutting off what is finer.
+Fixed fx(qreal r) { return Fixed(int(r * qreal(64))); }
+qreal real(Fixed f) { return qreal(f) / qreal(64); }
+
+constexpr qint64 kBackgroundSliceNs = 8'000'000;   // one turn of background layout
+constexpr int kFirstStretch = 4000;                // characters laid out at once after a restart
+constexpr qreal kHuge = 1e9;
+
+// The resolution fonts are designed for on this screen, which margins and indents are
+// given in.
+int defaultDpi()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 100;
+}
+
+}  // namespace
+
+FlowTextLayout::FlowTextLayout(QTextDocument* document)
+    : QAbstractTextDocumentLayout(document), m_images(new QTextDocument(this))
+{
+    // Pictures are measured and drawn by Qt's own picture drawer, borrowed from a
+    // document of this layout's own that keeps Qt's layout.
+    if (QTextObjectInterface* drawer = m_images->documentLayout()->handlerForObject(QTextFormat::ImageObject))
+        registerHandler(QTextFormat::ImageObject, dynamic_cast<QObject*>(drawer));
+}
+
+FlowTextLayout::~FlowTextLayout() = default;
+
+void FlowTextLayout::install(QTextEdit* box)
+{
+    QTextDocument* document = box->document();
+    auto* layout = new FlowTextLayout(document);
+    layout->setPaintDevice(document->documentLayout()->paintDevice());
+    document->setDocumentLayout(layout);
+}
+
+void FlowTextLayout::setCursorWidth(int width) { m_cursorWidth = width; }
+
+// ---------------------------------------------------------------- geometry
+
+double FlowTextLayout::dpiScale() const
+{
+    const QPaintDevice* device = paintDevice();
+    return device ? qreal(device->logicalDpiY()) / qreal(defaultDpi()) : 1.0;
+}
+
+FlowTextLayout::Frame FlowTextLayout::frameNow() const
+{
+    const QTextDocument* doc = document();
+    const QTextFrameFormat format = doc->rootFrame()->frameFormat();
+    const Fixed border = fx(format.border()), padding = fx(format.padding());
+    const Fixed left = fx(format.leftMargin()), right = fx(format.rightMargin());
+    Frame f;
+    f.pageWidth = doc->pageSize().width();
+    const Fixed width = fx(format.width().value(std::max(qreal(0), qreal(f.pageWidth))));
+    f.left = left + border + padding;
+    f.width = width - 2 * (border + padding) - left - right;
+    f.top = fx(format.topMargin()) + border + padding;
+    f.bottom = border + padding + fx(format.bottomMargin());
+    f.leftMargin = left;
+    f.rightMargin = right;
+    f.marginWidth = 2 * (border + padding) + left + right;
+    return f;
+}
+
+FlowTextLayout::Fixed FlowTextLayout::gapAbove(const QTextBlock& block) const
+{
+    const QTextBlock previous = block.previous();
+    if (!previous.isValid())
+        return 0;
+    qreal margin = std::max(block.blockFormat().topMargin(), previous.blockFormat().bottomMargin());
+    if (margin > 0 && paintDevice())
+        margin *= dpiScale();
+    return fx(margin);
+}
+
+void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
+{
+    QTextLayout* tl = block.layout();
+    const QTextDocument* doc = document();
+    const QTextBlockFormat format = block.blockFormat();
+    const Qt::LayoutDirection dir = block.textDirection();
+    const bool rtl = dir == Qt::RightToLeft;
+    const qreal scale = dpiScale();
+
+    Fixed extraMargin = 0;
+    if (doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators) {
+        const QFontMetricsF fm(block.charFormat().font());
+        extraMargin = fx(fm.horizontalAdvance(QChar(0x21B5)));
+    }
+    qreal indentSteps = format.indent();
+    if (const QTextObject* list = doc->objectForFormat(format))
+        indentSteps += list->format().toListFormat().indent();
+    const Fixed indent = qIsNull(indentSteps) ? 0 : fx(indentSteps * (paintDevice() ? scale : 1) * doc->indentWidth());
+    const Fixed totalLeft = fx(format.leftMargin()) + (rtl ? extraMargin : indent);
+    const Fixed totalRight = fx(format.rightMargin()) + (rtl ? indent : extraMargin);
+
+    QTextOption option = doc->defaultTextOption();
+    option.setTextDirection(dir);
+    option.setTabs(format.tabPositions());
+    Qt::Alignment align = doc->defaultTextOption().alignment();
+    if (format.hasProperty(QTextFormat::BlockAlignment))
+        align = format.alignment();
+    option.setAlignment(QStyle::visualAlignment(dir, align));
+    if (format.nonBreakableLines() || doc->pageSize().width() < 0)
+        option.setWrapMode(QTextOption::ManualWrap);
+    tl->setTextOption(option);
+    const bool anyWrap = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+
+    const Fixed xLeft = m_frame.left, xRight = m_frame.left + m_frame.width;
+    const Fixed l = xLeft + totalLeft, r = xRight - totalRight;
+    const qreal lineScale = (paintDevice() && paintDevice()->logicalDpiY() != defaultDpi()) ? scale : 1;
+    Fixed y = 0, bottom = 0, widest = 0;   // widest: the right edge of the longest line
+    bool firstLine = true;
+    tl->beginLayout();
+    for (;;) {
+        QTextLine line = tl->createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        Fixed textIndent = 0;
+        if (firstLine) {
+            textIndent = fx(format.textIndent());
+            firstLine = false;
+        }
+        auto edges = [&](Fixed& left, Fixed& right) {
+            left = std::max(xLeft, l);
+            right = std::min(xRight, r);
+            if (rtl)
+                right -= textIndent;
+            else
+                left += textIndent;
+        };
+        Fixed left, right;
+        edges(left, right);
+        line.setLineWidth(real(right - left));
+        edges(left, right);
+        if (fx(line.naturalTextWidth()) > right - left) {
+            line.setLineWidth(real(right - left));
+            if (fx(line.naturalTextWidth()) > right - left) {
+                if (anyWrap) {
+                    option.setWrapMode(QTextOption::WrapAnywhere);
+                    tl->setTextOption(option);
+                }
+                edges(left, right);
+                line.setLineWidth(std::max<qreal>(line.naturalTextWidth(), real(right - left)));
+                if (anyWrap) {
+                    option.setWrapMode(QTextOption::WordWrap);
+                    tl->setTextOption(option);
+                }
+            }
+        }
+
+        const qreal rawHeight = std::ceil(line.ascent() + line.descent() + line.leading());
+        const Fixed lineHeight = fx(format.lineHeight(rawHeight, lineScale));
+        const Fixed lineBottom = fx(format.lineHeight(line.height(), lineScale));
+        Fixed adjustment = 0;
+        if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
+            adjustment = fx(line.ascent() + std::max(line.leading(), qreal(0))) - (lineHeight * 4) / 5;
+        else if (format.lineHeightType() == QTextBlockFormat::MinimumHeight)
+            adjustment = fx(line.height()) - lineHeight;
+
+        line.setPosition(QPointF(real(left - xLeft), real(y - adjustment)));
+        bottom = y + lineBottom;
+        y += lineHeight;
+        widest = std::max(widest, fx(line.x() + line.naturalTextWidth()) + totalRight);
+    }
+    y = std::max(y, bottom);
+    tl->endLayout();
+
+    setExtent(index, gapAbove(block), y);
+    Fixed& right = m_right[size_t(index)];
+    if (m_widest >= 0 && widest >= m_widest)
+        m_widest = widest;
+    else if (right == m_widest)
+        m_widest = -1;
+    right = widest;
+}
+
+// ---------------------------------------------------------------- running sums
+
+void FlowTextLayout::treeRebuild() const
+{
+    const size_t n = m_gap.size();
+    m_tree.assign(n + 1, 0);
+    for (size_t i = 1; i <= n; ++i) {
+        m_tree[i] += m_gap[i - 1] + m_body[i - 1];
+        const size_t parent = i + (i & (~i + 1));
+        if (parent <= n)
+            m_tree[parent] += m_tree[i];
+    }
+    m_treeStale = false;
+}
+
+void FlowTextLayout::treeAdd(int index, Fixed delta) const
+{
+    if (m_treeStale || delta == 0)
+        return;
+    const size_t n = m_gap.size();
+    for (size_t i = size_t(index) + 1; i <= n; i += i & (~i + 1))
+        m_tree[i] += delta;
+}
+
+FlowTextLayout::Fixed FlowTextLayout::treePrefix(int index) const
+{
+    if (m_treeStale)
+        treeRebuild();
+    Fixed sum = 0;
+    for (size_t i = size_t(index); i > 0; i -= i & (~i + 1))
+        sum += m_tree[i];
+    return sum;
+}
+
+void FlowTextLayout::setExtent(int index, Fixed gap, Fixed body) const
+{
+    const size_t i = size_t(index);
+    const Fixed delta = (gap + body) - (m_gap[i] + m_body[i]);
+    m_gap[i] = gap;
+    m_body[i] = body;
+    treeAdd(index, delta);
+}
+
+FlowTextLayout::Fixed FlowTextLayout::topOf(int index) const
+{
+    return m_frame.top + treePrefix(index) + m_gap[size_t(index)];
+}
+
+FlowTextLayout::Fixed FlowTextLayout::laidHeight() const { return treePrefix(m_laid); }
+
+int FlowTextLayout::blockAt(Fixed y) const
+{
+    if (m_laid == 0)
+        return 0;
+    if (m_treeStale)
+        treeRebuild();
+    const size_t n = m_gap.size();
+    size_t step = 1;
+    while (step * 2 <= n)
+        step *= 2;
+    size_t pos = 0;
+    Fixed rest = y - m_frame.top;
+    for (; step > 0; step /= 2) {
+        if (pos + step <= n && m_tree[pos + step] <= rest) {
+            pos += step;
+            rest -= m_tree[pos];
+        }
+    }
+    return std::min(int(pos), m_laid - 1);
+}
+
+void FlowTextLayout::place(const QTextBlock& block, int index) const
+{
+    block.layout()->setPosition(QPointF(real(m_frame.left), real(topOf(index))));
+}
+
+// ---------------------------------------------------------------- laying out in order
+
+void FlowTextLayout::layOutUpTo(int index) const
+{
+    index = std::min(index, blockCount());
+    if (m_laid >= index)
+        return;
+    QTextBlock block = document()->findBlockByNumber(m_laid);
+    for (; m_laid < index && block.isValid(); block = block.next())
+        layOutBlock(block, m_laid++);
+    sizeLater();
+}
+
+bool FlowTextLayout::layOutFor(qint64 nanoseconds) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTextBlock block = document()->findBlockByNumber(m_laid);
+    while (m_laid < blockCount() && block.isValid() && clock.nsecsElapsed() < nanoseconds) {
+        layOutBlock(block, m_laid++);
+        block = block.next();
+    }
+    sizeMaybeChanged();
+    return m_laid < blockCount();
+}
+
+void FlowTextLayout::layOutBelow(Fixed y) const
+{
+    if (m_laid >= blockCount())
+        return;
+    QTextBlock block = document()->findBlockByNumber(m_laid);
+    Fixed reached = m_frame.top + laidHeight();
+    while (m_laid < blockCount() && block.isValid() && reached <= y) {
+        layOutBlock(block, m_laid);
+        reached += m_gap[size_t(m_laid)] + m_body[size_t(m_laid)];
+        ++m_laid;
+        block = block.next();
+    }
+    sizeLater();
+}
+
+void FlowTextLayout::startBackground() const
+{
+    if (m_laid < blockCount() && !m_background.isActive())
+        m_background.start(0, const_cast<FlowTextLayout*>(this));
+}
+
+void FlowTextLayout::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_sizeReport.timerId()) {
+        m_sizeReport.stop();
+        sizeMaybeChanged();
+    } else if (event->timerId() == m_background.timerId()) {
+        if (!layOutFor(kBackgroundSliceNs))
+            m_background.stop();
+    } else {
+        QAbstractTextDocumentLayout::timerEvent(event);
+    }
+}
+
+// Everything is laid out again from the top. Paragraphs keep their old heights as a guess
+// until they are laid out, so the document's size, and with it the scroll bar, does not
+// collapse meanwhile; the first stretch is laid out at once, as much as the first look
+// at the document needs.
+void FlowTextLayout::restart()
+{
+    const size_t n = size_t(document()->blockCount());
+    if (m_gap.size() != n) {
+        m_gap.assign(n, 0);
+        m_body.assign(n, 0);
+        m_right.assign(n, 0);
+    }
+    m_treeStale = true;
+    m_laid = 0;
+    m_widest = -1;
+    QTextBlock block = document()->begin();
+    for (int chars = 0; m_laid < int(n) && block.isValid() && chars < kFirstStretch; block = block.next()) {
+        chars += block.length();
+        layOutBlock(block, m_laid++);
+    }
+    startBackground();
+}
+
+// ---------------------------------------------------------------- changes
+
+void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAdded)
+{
+    if (m_handedBack)
+        return;
+    QTextDocument* doc = document();
+    if (!doc->rootFrame()->childFrames().isEmpty())
+        handBackToQt();
+
+    const Frame frame = frameNow();
+    const int count = doc->blockCount();
+    const bool full = (charsRemoved == 0 && charsAdded == doc->characterCount()) || !(frame == m_frame)
+                      || m_gap.empty();
+    const QTextBlock first = doc->findBlock(position);
+    const QTextBlock last = doc->findBlock(std::max(position, position + charsAdded));
+    const int from = first.isValid() ? first.blockNumber() : 0;
+    const int fresh = (last.isValid() ? last.blockNumber() : count - 1) - from + 1;
+    const int delta = count - blockCount();
+    const int stale = fresh - delta;   // paragraphs the change replaced
+    if (full || stale < 1 || from + stale > blockCount()) {
+        m_frame = frame;
+        restart();
+        emit update(QRectF(0, 0, kHuge, kHuge));
+        sizeMaybeChanged();
+        return;
+    }
+
+    const bool shown = from < m_laid;
+    const Fixed top = shown ? m_frame.top + treePrefix(from) : 0;
+    Fixed before = 0;
+    for (int i = from; shown && i < from + stale && i < m_laid; ++i)
+        before += m_gap[size_t(i)] + m_body[size_t(i)];
+    for (int i = from; i < from + stale; ++i)
+        if (m_right[size_t(i)] == m_widest)
+            m_widest = -1;
+    if (delta != 0) {
+        auto replace = [&](std::vector<Fixed>& v) {
+            v.erase(v.begin() + from, v.begin() + from + stale);
+            v.insert(v.begin() + from, size_t(fresh), 0);
+        };
+        replace(m_gap);
+        replace(m_body);
+        replace(m_right);
+        m_treeStale = true;
+    }
+
+    if (from + stale <= m_laid) {
+        m_laid += delta;
+        QTextBlock block = first;
+        for (int i = from; i < from + fresh && block.isValid(); ++i, block = block.next())
+            layOutBlock(block, i);
+        // The space above the next paragraph follows the last changed one's margin.
+        if (from + fresh < m_laid && block.isValid())
+            setExtent(from + fresh, gapAbove(block), m_body[size_t(from + fresh)]);
+        Fixed after = 0;
+        for (int i = from; i < from + fresh; ++i)
+            after += m_gap[size_t(i)] + m_body[size_t(i)];
+        const bool same = after == before && delta == 0;
+        emit update(QRectF(0, real(top), kHuge, same ? real(after) : kHuge));
+    } else {
+        if (shown) {
+            m_laid = from;
+            emit update(QRectF(0, real(top), kHuge, kHuge));
+        }
+        startBackground();
+    }
+    sizeMaybeChanged();
+}
+
+void FlowTextLayout::handBackToQt()
+{
+    m_handedBack = true;
+    QTextDocument* doc = document();
+    QPointer<QWidget> device = dynamic_cast<QWidget*>(paintDevice());
+    QTimer::singleShot(0, doc, [doc, device] {
+        doc->setDocumentLayout(nullptr);
+        doc->documentLayout()->setPaintDevice(device.data());
+    });
+}
+
+void FlowTextLayout::resizeInlineObject(QTextInlineObject item, int posInDocument, const QTextFormat& format)
+{
+    const QTextCharFormat f = format.toCharFormat();
+    QTextObjectInterface* handler = handlerForObject(f.objectType());
+    if (!handler)
+        return;
+    const QSizeF size = handler->intrinsicSize(document(), posInDocument, format);
+    item.setWidth(size.width());
+    if (f.verticalAlignment() == QTextCharFormat::AlignMiddle) {
+        const QFontMetrics m(f.font());
+        const qreal halfX = m.xHeight() / 2.;
+        item.setAscent((size.height() + halfX) / 2.);
+        item.setDescent((size.height() - halfX) / 2.);
+    } else {
+        item.setDescent(0);
+        item.setAscent(size.height());
+    }
+}
+
+// ---------------------------------------------------------------- questions
+
+FlowTextLayout::Fixed FlowTextLayout::widest() const
+{
+    if (m_widest < 0) {
+        m_widest = 0;
+        for (int i = 0; i < m_laid; ++i)
+            m_widest = std::max(m_widest, m_right[size_t(i)]);
+    }
+    return m_widest;
+}
+
+QSizeF FlowTextLayout::documentSize() const
+{
+    const Fixed laid = laidHeight();
+    qreal height = real(laid);
+    if (m_laid < blockCount()) {
+        // What is not laid out yet counts with its old height, or when it has none, as
+        // long as the laid-out part is for its length.
+        const Fixed rest = treePrefix(blockCount()) - laid;
+        const int laidChars = document()->findBlockByNumber(m_laid).position();
+        if (rest > 0)
+            height += real(rest);
+        else if (laidChars > 0)
+            height = real(laid) * document()->characterCount() / laidChars;
+    }
+    return QSizeF(real(std::max(m_frame.width, widest()) + m_frame.marginWidth),
+                  real(m_frame.top + m_frame.bottom) + height);
+}
+
+void FlowTextLayout::sizeMaybeChanged() const
+{
+    const QSizeF size = documentSize();
+    if (size == m_lastSize)
+        return;
+    m_lastSize = size;
+    emit const_cast<FlowTextLayout*>(this)->documentSizeChanged(size);
+}
+
+// Laying out asked for while painting or placing the caret reports the new size
+// afterwards, so the scroll bars never change in the middle of a paint.
+void FlowTextLayout::sizeLater() const
+{
+    if (!m_sizeReport.isActive())
+        m_sizeReport.start(0, const_cast<FlowTextLayout*>(this));
+}
+
+QRectF FlowTextLayout::frameBoundingRect(QTextFrame* frame) const
+{
+    if (frame != document()->rootFrame())
+        return {};
+    return QRectF(QPointF(0, 0), documentSize());
+}
+
+QRectF FlowTextLayout::blockBoundingRect(const QTextBlock& block) const
+{
+    if (document()->pageSize().isNull() || !block.isValid() || !block.isVisible())
+        return {};
+    const int index = block.blockNumber();
+    if (index >= blockCount())
+        return {};
+    layOutUpTo(index + 1);
+    place(block, index);
+    const QTextLayout* layout = block.layout();
+    QRectF rect = layout->boundingRect();
+    rect.moveTopLeft(layout->position());
+    return rect;
+}
+
+int FlowTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
+{
+    const QTextDocument* doc = document();
+    if (m_gap.empty())
+        return 0;
+    layOutBelow(fx(point.y()));
+    // The paragraphs are asked in order, as a point may lie on a paragraph's lines though
+    // below where the next one starts: the first holding the point answers; a point
+    // between paragraphs goes to the start of the one below.
+    const int at = blockAt(fx(point.y()));
+    const int first = std::max(0, at - 2), last = std::min(at + 1, m_laid - 1);
+    int position = 0;
+    bool exact = false;
+    QTextBlock block = doc->findBlockByNumber(first);
+    for (int index = first; index <= last && block.isValid(); ++index, block = block.next()) {
+        place(block, index);
+        const QTextLayout* tl = block.layout();
+        QRectF text = tl->boundingRect();
+        text.translate(tl->position());
+        if (point.y() < text.top() - block.blockFormat().topMargin())
+            continue;
+        if (point.y() > text.bottom()) {
+            position = std::max(position, block.position() + block.length());
+            continue;
+        }
+        const QPointF p = point - tl->position();
+        int offset = 0;
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const QRectF lr = line.naturalTextRect();
+            if (lr.top() > p.y()) {
+                offset = std::min(offset, line.textStart());
+            } else if (lr.bottom() <= p.y()) {
+                offset = std::max(offset, line.textStart() + line.textLength());
+            } else {
+                exact = lr.left() <= p.x() && lr.right() >= p.x();
+                offset = accuracy == Qt::ExactHit ? line.xToCursor(p.x(), QTextLine::CursorOnCharacter)
+                                                  : line.xToCursor(p.x());
+                break;
+            }
+        }
+        position = block.position() + offset;
+        break;
+    }
+    if (accuracy == Qt::ExactHit && !exact)
+        return -1;
+    return std::clamp(position, 0, doc->rootFrame()->lastPosition());
+}
+
+// ---------------------------------------------------------------- drawing
+
+void FlowTextLayout::draw(QPainter* painter, const PaintContext& context)
+{
+    if (m_gap.empty() || document()->pageSize().isNull())
+        return;
+    const QRectF& clip = context.clip;
+    if (clip.isValid())
+        layOutBelow(fx(clip.bottom()));
+    else
+        layOutUpTo(blockCount());
+    // Text is clipped to the frame inside its side margins.
+    const qreal width = real(std::max(m_frame.width, widest()) + m_frame.marginWidth);
+    const QRectF frameClip(real(m_frame.leftMargin), 0, width - real(m_frame.leftMargin + m_frame.rightMargin),
+                           real(m_frame.top + laidHeight() + m_frame.bottom));
+    int index = clip.isValid() ? blockAt(fx(clip.top())) : 0;
+    for (QTextBlock block = document()->findBlockByNumber(index); block.isValid() && index < m_laid;
+         block = block.next(), ++index) {
+        if (clip.isValid() && real(topOf(index) - m_gap[size_t(index)]) > clip.bottom())
+            break;
+        place(block, index);
+        drawBlock(painter, context, block, frameClip);
+    }
+}
+
+void FlowTextLayout::drawBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block,
+                               const QRectF& frameClip) const
+{
+    const QTextLayout* tl = block.layout();
+    QRectF r = tl->boundingRect();
+    r.translate(tl->position());
+    const QRectF& clip = context.clip;
+    if (!block.isVisible() || (clip.isValid() && (r.bottom() < clip.y() || r.top() > clip.bottom())))
+        return;
+
+    const QTextBlockFormat format = block.blockFormat();
+    const QBrush background = format.background();
+    if (background != Qt::NoBrush) {
+        QRectF rect = r;
+        if (document()->pageSize().width() <= 0)
+            rect.setRight(real(std::max(m_frame.width, widest()) + m_frame.marginWidth - m_frame.rightMargin));
+        painter->save();
+        painter->setBrushOrigin(r.topLeft());
+        painter->fillRect(rect, background);
+        painter->restore();
+    }
+
+    QList<QTextLayout::FormatRange> selections;
+    const int start = block.position();
+    const int length = block.length();
+    const QTextCharFormat* selectionFormat = nullptr;
+    for (const Selection& range : context.selections) {
+        const int from = range.cursor.selectionStart() - start;
+        const int to = range.cursor.selectionEnd() - start;
+        if (from < length && to > 0 && to > from) {
+            selections.append({from, to - from, range.format});
+        } else if (!range.cursor.hasSelection() && range.format.hasProperty(QTextFormat::FullWidthSelection)
+                   && block.contains(range.cursor.position())) {
+            const QTextLine line = tl->lineForTextPosition(range.cursor.position() - start);
+            QTextLayout::FormatRange o{line.textStart(), line.textLength(), range.format};
+            if (o.start + o.length == length - 1)
+                ++o.length;
+            selections.append(o);
+        }
+        if (from < 0 && to >= 1)
+            selectionFormat = &range.format;
+    }
+
+    const QTextObject* object = document()->objectForFormat(format);
+    if (object && object->format().toListFormat().style() != QTextListFormat::ListStyleUndefined)
+        drawListItem(painter, context, block, selectionFormat);
+
+    const QPen oldPen = painter->pen();
+    painter->setPen(context.palette.color(QPalette::Text));
+    tl->draw(painter, QPointF(), selections, clip.isValid() ? (clip & frameClip) : frameClip);
+    if ((context.cursorPosition >= start && context.cursorPosition < start + length)
+        || (context.cursorPosition < -1 && !tl->preeditAreaText().isEmpty())) {
+        int at = context.cursorPosition;
+        if (at < -1)
+            at = tl->preeditAreaPosition() - (at + 2);
+        else
+            at -= start;
+        tl->drawCursor(painter, QPointF(), at, m_cursorWidth);
+    }
+    if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+        const qreal width = format.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth).value(r.width());
+        painter->setPen(context.palette.color(QPalette::Dark));
+        const qreal y = block.length() == 1 ? r.top() + r.height() / 2 : r.bottom();
+        const qreal middle = r.left() + r.width() / 2;
+        painter->drawLine(QLineF(middle - width / 2, y, middle + width / 2, y));
+    }
+    painter->setPen(oldPen);
+}
+
+void FlowTextLayout::drawListItem(QPainter* painter, const PaintContext& context, const QTextBlock& block,
+                                  const QTextCharFormat* selectionFormat) const
+{
+    const QTextBlockFormat blockFormat = block.blockFormat();
+    const QTextCharFormat charFormat = QTextCursor(block).charFormat();
+    QFont font(charFormat.font());
+    if (paintDevice())
+        font = QFont(font, paintDevice());
+    const QFontMetrics metrics(font);
+    auto* list = static_cast<QTextList*>(document()->objectForFormat(blockFormat));
+    int style = list->format().toListFormat().style();
+    if (blockFormat.hasProperty(QTextFormat::ListStyle))
+        style = QTextListFormat::Style(blockFormat.intProperty(QTextFormat::ListStyle));
+
+    const QTextLayout* layout = block.layout();
+    if (layout->lineCount() == 0)
+        return;
+    const Qt::LayoutDirection dir = block.textDirection();
+    QPointF pos = layout->position().toPoint();
+    {
+        const QRectF textRect = layout->lineAt(0).naturalTextRect();
+        pos += textRect.topLeft().toPoint();
+        if (dir == Qt::RightToLeft)
+            pos.rx() += textRect.width();
+    }
+
+    QString itemText;
+    QSizeF size;
+    switch (style) {
+    case QTextListFormat::ListDecimal:
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha:
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman:
+        itemText = list->itemText(block);
+        size = QSizeF(metrics.horizontalAdvance(itemText), metrics.height());
+        break;
+    case QTextListFormat::ListSquare:
+    case QTextListFormat::ListCircle:
+    case QTextListFormat::ListDisc:
+        size.setWidth(metrics.lineSpacing() / 3);
+        size.setHeight(size.width());
+        break;
+    default:
+        return;
+    }
+
+    QRectF r(pos, size);
+    qreal xoff = metrics.horizontalAdvance(QLatin1Char(' '));
+    if (dir == Qt::LeftToRight)
+        xoff = -xoff - size.width();
+    r.translate(xoff, (metrics.height() / 2) - (size.height() / 2));
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (selectionFormat) {
+        painter->setPen(QPen(selectionFormat->foreground(), 0));
+        painter->fillRect(r, selectionFormat->background());
+    } else {
+        QBrush fg = charFormat.foreground();
+        if (fg == Qt::NoBrush)
+            fg = context.palette.text();
+        painter->setPen(QPen(fg, 0));
+    }
+    const QBrush brush = context.palette.brush(QPalette::Text);
+    switch (style) {
+    case QTextListFormat::ListSquare:
+        painter->fillRect(r, brush);
+        break;
+    case QTextListFormat::ListCircle:
+        painter->setPen(QPen(brush, 0));
+        painter->drawEllipse(r.translated(0.5, 0.5));
+        break;
+    case QTextListFormat::ListDisc:
+        painter->setBrush(brush);
+        painter->setPen(Qt::NoPen);
+        painter->drawEllipse(r);
+        break;
+    default: {
+        QTextLayout text(itemText, font, paintDevice());
+        text.setCacheEnabled(true);
+        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+        option.setTextDirection(dir);
+        text.setTextOption(option);
+        text.beginLayout();
+        QTextLine line = text.createLine();
+        if (line.isValid())
+            line.setLeadingIncluded(true);
+        text.endLayout();
+        text.draw(painter, QPointF(r.left(), pos.y()));
+        break;
+    }
+    }
+    painter->restore();
+}
+
+}  // namespace tess

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QAbstractTextDocumentLayout>
+#include <QBasicTimer>
+#include <QPointer>
+
+#include <cstdint>
+#include <vector>
+
+class QTextEdit;
+
+namespace tess {
+
+// The layout of a rich-text box holding one flow of paragraphs (text, pictures, lists).
+// It places paragraphs as Qt's own document layout does, line for line, but keeps each
+// paragraph's height in a running-sum tree: an edit lays out only the paragraphs it
+// touched, and the paragraphs below move by arithmetic, not one by one. Long documents
+// are laid out from the top in the background, as far as anything asks for at once.
+//
+// A document that gains tables or frames is handed back to Qt's layout.
+class FlowTextLayout : public QAbstractTextDocumentLayout {
+    Q_OBJECT
+    Q_PROPERTY(int cursorWidth READ cursorWidth WRITE setCursorWidth)
+
+public:
+    explicit FlowTextLayout(QTextDocument* document);
+    ~FlowTextLayout() override;
+
+    // Gives the box's document this layout, keeping the box's paint device.
+    static void install(QTextEdit* box);
+
+    void draw(QPainter* painter, const PaintContext& context) override;
+    int hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const override;
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame* frame) const override;
+    QRectF blockBoundingRect(const QTextBlock& block) const override;
+
+    int cursorWidth() const { return m_cursorWidth; }
+    void setCursorWidth(int width);
+
+    // True once every paragraph has been laid out.
+    bool laidOut() const { return m_laid == blockCount(); }
+
+protected:
+    void documentChanged(int position, int charsRemoved, int charsAdded) override;
+    void resizeInlineObject(QTextInlineObject item, int posInDocument, const QTextFormat& format) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // Lengths are kept in 1/64 pixel, as Qt's layout rounds them.
+    using Fixed = std::int64_t;
+
+    struct Frame {
+        Fixed left = 0, width = 0, top = 0, bottom = 0;   // where text goes
+        Fixed leftMargin = 0, rightMargin = 0, marginWidth = 0;
+        double pageWidth = 0;
+        bool operator==(const Frame&) const = default;
+    };
+
+    int blockCount() const { return int(m_gap.size()); }
+    Frame frameNow() const;
+    double dpiScale() const;
+    void restart();
+    void layOutBlock(const QTextBlock& block, int index) const;
+    void layOutUpTo(int index) const;
+    bool layOutFor(qint64 nanoseconds) const;
+    void layOutBelow(Fixed y) const;
+    void setExtent(int index, Fixed gap, Fixed body) const;
+    Fixed gapAbove(const QTextBlock& block) const;
+    Fixed topOf(int index) const;          // where the block's text starts
+    Fixed laidHeight() const;
+    int blockAt(Fixed y) const;             // the last laid-out block starting at or above y
+    void place(const QTextBlock& block, int index) const;
+    void treeRebuild() const;
+    void treeAdd(int index, Fixed delta) const;
+    Fixed treePrefix(int index) const;
+    Fixed widest() const;
+    void sizeMaybeChanged() const;         // reports a new size at once
+    void sizeLater() const;                // ... or on the next turn of the event loop
+    void startBackground() const;
+    void drawBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block, const QRectF& clip) const;
+    void drawListItem(QPainter* painter, const PaintContext& context, const QTextBlock& block,
+                      const QTextCharFormat* selectionFormat) const;
+    void handBackToQt();
+
+    QTextDocument* m_images = nullptr;     // owns Qt's picture drawer, which this layout borrows
+    int m_cursorWidth = 1;
+    mutable Frame m_frame;
+    // Per paragraph: the space above it and its own height; and its widest line's right edge.
+    mutable std::vector<Fixed> m_gap, m_body, m_right;
+    mutable std::vector<Fixed> m_tree;     // running sums of gap + body
+    mutable bool m_treeStale = true;
+    mutable int m_laid = 0;                // paragraphs [0, m_laid) are laid out
+    mutable Fixed m_widest = -1;           // the widest paragraph's right edge; -1 when unknown
+    mutable QSizeF m_lastSize;
+    mutable QBasicTimer m_background, m_sizeReport;
+    bool m_handedBack = false;
+};
+
+}  // namespace tess

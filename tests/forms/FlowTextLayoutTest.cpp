@@ -1,0 +1,310 @@
+// The note layout must place, hit and paint every paragraph exactly as Qt's own document
+// layout does, before and after edits; these tests compare the two on the same text.
+
+#include "forms/FlowTextLayout.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using tess::FlowTextLayout;
+
+namespace {
+
+const QString kWords = QStringLiteral(
+    "The quick brown fox jumps over the lazy dog while the calm river runs past old stone walls and "
+    "green fields, carrying leaves toward the sea. ");
+
+QImage picture(int w, int h, QColor colour)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    return image;
+}
+
+// A note using every paragraph and character feature notes have.
+void fill(QTextDocument& doc)
+{
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rtfimage:small")), picture(40, 30, Qt::red));
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("rtfimage:wide")), picture(900, 20, Qt::blue));
+    QTextCursor c(&doc);
+    c.insertText(kWords + kWords);
+
+    auto paragraph = [&c](const std::function<void(QTextBlockFormat&)>& shape, const QString& text) {
+        QTextBlockFormat f;
+        shape(f);
+        c.insertBlock(f);
+        c.insertText(text);
+    };
+    paragraph([](QTextBlockFormat& f) { f.setAlignment(Qt::AlignHCenter); }, kWords);
+    paragraph([](QTextBlockFormat& f) { f.setAlignment(Qt::AlignRight); }, kWords);
+    paragraph([](QTextBlockFormat& f) { f.setAlignment(Qt::AlignJustify); }, kWords + kWords);
+    paragraph(
+        [](QTextBlockFormat& f) {
+            f.setTopMargin(10);
+            f.setBottomMargin(6);
+            f.setLeftMargin(20);
+            f.setRightMargin(15);
+        },
+        kWords);
+    paragraph([](QTextBlockFormat& f) { f.setIndent(1); f.setTextIndent(25); }, kWords);
+    paragraph([](QTextBlockFormat& f) { f.setLeftMargin(30); f.setTextIndent(-10); f.setTopMargin(3); }, kWords);
+    paragraph([](QTextBlockFormat& f) { f.setLineHeight(150, QTextBlockFormat::ProportionalHeight); }, kWords);
+    paragraph([](QTextBlockFormat& f) { f.setLineHeight(30, QTextBlockFormat::FixedHeight); }, kWords);
+    paragraph([](QTextBlockFormat& f) { f.setLineHeight(25, QTextBlockFormat::MinimumHeight); }, kWords);
+    paragraph([](QTextBlockFormat&) {}, QString());
+    paragraph([](QTextBlockFormat& f) { f.setBackground(QColor(255, 255, 200)); }, QStringLiteral("Shaded line."));
+    paragraph([](QTextBlockFormat& f) { f.setTabPositions({QTextOption::Tab(80, QTextOption::LeftTab)}); },
+              QStringLiteral("a\tb\tc\td"));
+    paragraph([](QTextBlockFormat&) {},
+              QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05D6\u05D4 \u05DE\u05E9\u05E4\u05D8 "
+                             "\u05D0\u05E8\u05D5\u05DA \u05DE\u05E1\u05E4\u05D9\u05E7 \u05DB\u05D3\u05D9 \u05DC\u05E2\u05D8\u05D5\u05E3 "
+                             "\u05E9\u05D5\u05E8\u05D5\u05EA"));
+
+    // Characters of several sizes and styles, and pictures in the line.
+    c.insertBlock(QTextBlockFormat());
+    QTextCharFormat big;
+    big.setFontPointSize(20);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    QTextCharFormat raised;
+    raised.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    c.insertText(QStringLiteral("Mixed "), QTextCharFormat());
+    c.insertText(QStringLiteral("large "), big);
+    c.insertText(QStringLiteral("bold "), bold);
+    c.insertText(QStringLiteral("raised "), raised);
+    QTextImageFormat small;
+    small.setName(QStringLiteral("rtfimage:small"));
+    c.insertImage(small);
+    c.insertText(QStringLiteral(" and a middle one "), QTextCharFormat());
+    QTextImageFormat middle = small;
+    middle.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+    c.insertImage(middle);
+    c.insertText(kWords, QTextCharFormat());
+    c.insertBlock(QTextBlockFormat());
+    QTextImageFormat wide;
+    wide.setName(QStringLiteral("rtfimage:wide"));
+    c.insertImage(wide);
+
+    // Lists.
+    QTextListFormat discs;
+    discs.setStyle(QTextListFormat::ListDisc);
+    c.insertList(discs);
+    c.insertText(QStringLiteral("First point ") + kWords);
+    c.insertBlock();
+    c.insertText(QStringLiteral("Second point"));
+    QTextListFormat numbers;
+    numbers.setStyle(QTextListFormat::ListDecimal);
+    c.insertList(numbers);
+    c.insertText(QStringLiteral("One"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("Two ") + kWords);
+    c.insertBlock(QTextBlockFormat());
+    c.insertText(QStringLiteral("The end."));
+}
+
+struct Twin {
+    QTextDocument qt, flow;
+    explicit Twin(qreal width = 300)
+    {
+        for (QTextDocument* d : {&qt, &flow}) {
+            d->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+            fill(*d);
+            d->setPageSize(QSizeF(width, -1));
+        }
+        flow.setDocumentLayout(new FlowTextLayout(&flow));
+    }
+};
+
+// Every paragraph's and line's place, the size, hit tests over the whole page and the
+// painted picture with a selection and a caret.
+void expectSame(QTextDocument& qt, QTextDocument& flow, const char* when)
+{
+    SCOPED_TRACE(when);
+    ASSERT_EQ(qt.blockCount(), flow.blockCount());
+    ASSERT_EQ(qt.toPlainText(), flow.toPlainText());
+    const QSizeF size = qt.documentLayout()->documentSize();
+    for (QTextBlock a = qt.begin(), b = flow.begin(); a.isValid(); a = a.next(), b = b.next()) {
+        SCOPED_TRACE(a.blockNumber());
+        ASSERT_EQ(qt.documentLayout()->blockBoundingRect(a), flow.documentLayout()->blockBoundingRect(b));
+        ASSERT_EQ(a.layout()->lineCount(), b.layout()->lineCount());
+        for (int i = 0; i < a.layout()->lineCount(); ++i) {
+            const QTextLine la = a.layout()->lineAt(i), lb = b.layout()->lineAt(i);
+            ASSERT_EQ(la.textStart(), lb.textStart());
+            ASSERT_EQ(la.textLength(), lb.textLength());
+            ASSERT_EQ(la.rect(), lb.rect());
+        }
+    }
+    EXPECT_EQ(size, flow.documentLayout()->documentSize());
+
+    for (qreal y = -5; y < size.height() + 10; y += 6)
+        for (qreal x = -3; x < size.width() + 6; x += 23)
+            for (Qt::HitTestAccuracy accuracy : {Qt::FuzzyHit, Qt::ExactHit})
+                ASSERT_EQ(qt.documentLayout()->hitTest({x, y}, accuracy),
+                          flow.documentLayout()->hitTest({x, y}, accuracy))
+                    << x << "," << y;
+
+    auto paint = [&](QTextDocument& doc) {
+        QImage image(size.toSize() + QSize(2, 2), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QAbstractTextDocumentLayout::PaintContext context;
+        QAbstractTextDocumentLayout::Selection selection;
+        selection.cursor = QTextCursor(&doc);
+        selection.cursor.setPosition(150);
+        selection.cursor.setPosition(std::min(900, doc.characterCount() - 1), QTextCursor::KeepAnchor);
+        selection.format.setBackground(Qt::darkBlue);
+        selection.format.setForeground(Qt::white);
+        context.selections.append(selection);
+        context.cursorPosition = std::max(0, doc.characterCount() - 40);
+        context.clip = QRectF(QPointF(0, 0), size);
+        doc.documentLayout()->draw(&painter, context);
+        return image;
+    };
+    EXPECT_TRUE(paint(qt) == paint(flow));
+}
+
+}  // namespace
+
+TEST(FlowTextLayout, PlacesPaintsAndHitsAsQtDoesAtEveryWidth)
+{
+    for (qreal width : {180.0, 300.0, 640.0}) {
+        Twin twin(width);
+        expectSame(twin.qt, twin.flow, "laid out");
+    }
+}
+
+TEST(FlowTextLayout, EditsKeepEverythingInPlace)
+{
+    Twin twin;
+    expectSame(twin.qt, twin.flow, "before");
+    struct Edit {
+        const char* name;
+        std::function<void(QTextDocument&)> apply;
+    };
+    auto at = [](QTextDocument& d, int from, int to = -1) {
+        QTextCursor c(&d);
+        c.setPosition(from);
+        if (to >= 0)
+            c.setPosition(to, QTextCursor::KeepAnchor);
+        return c;
+    };
+    const Edit edits[] = {
+        {"a letter in a paragraph", [&](QTextDocument& d) { at(d, 40).insertText(QStringLiteral("x")); }},
+        {"enough letters for a new line",
+         [&](QTextDocument& d) { at(d, 300).insertText(QStringLiteral("wide words enough to wrap again ")); }},
+        {"a paragraph break", [&](QTextDocument& d) { at(d, 500).insertBlock(); }},
+        {"a deletion across paragraphs", [&](QTextDocument& d) { at(d, 250, 800).removeSelectedText(); }},
+        {"joining two paragraphs",
+         [&](QTextDocument& d) {
+             QTextCursor c(d.findBlockByNumber(4));
+             c.deletePreviousChar();
+         }},
+        {"margins of one paragraph",
+         [&](QTextDocument& d) {
+             QTextCursor c(d.findBlockByNumber(2));
+             QTextBlockFormat f = c.blockFormat();
+             f.setTopMargin(14);
+             f.setBottomMargin(22);
+             c.setBlockFormat(f);
+         }},
+        {"larger letters", [&](QTextDocument& d) {
+             QTextCharFormat f;
+             f.setFontPointSize(16);
+             at(d, 20, 120).mergeCharFormat(f);
+         }},
+        {"several paragraphs pasted",
+         [&](QTextDocument& d) { at(d, 60).insertText(QStringLiteral("one\ntwo\nthree ") + kWords); }},
+        {"text at the very end", [&](QTextDocument& d) {
+             QTextCursor c(&d);
+             c.movePosition(QTextCursor::End);
+             c.insertText(QStringLiteral(" and more"));
+         }},
+        {"undo", [&](QTextDocument& d) { d.undo(); }},
+        {"undo again", [&](QTextDocument& d) { d.undo(); }},
+        {"a new width", [&](QTextDocument& d) { d.setPageSize(QSizeF(420, -1)); }},
+        {"everything replaced", [&](QTextDocument& d) { d.setPlainText(kWords + QStringLiteral("\n\n") + kWords); }},
+    };
+    for (const Edit& e : edits) {
+        e.apply(twin.qt);
+        e.apply(twin.flow);
+        expectSame(twin.qt, twin.flow, e.name);
+    }
+}
+
+// A long note is laid out as far as asked at once and the rest in the background, and
+// the caret and the picture in a text box are those of Qt's layout.
+TEST(FlowTextLayout, TextBoxesMatchAndLongNotesFinishInTheBackground)
+{
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("Paragraph %1. ").arg(i) + kWords.left(20 + i % 90) + u'\n';
+    QTextEdit qt, flow;
+    for (QTextEdit* box : {&qt, &flow}) {
+        box->resize(320, 240);
+        box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    }
+    FlowTextLayout::install(&flow);
+    auto* layout = qobject_cast<FlowTextLayout*>(flow.document()->documentLayout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->paintDevice(), flow.viewport());
+    for (QTextEdit* box : {&qt, &flow}) {
+        box->setPlainText(text);
+        box->show();
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(layout->laidOut());
+    for (int i = 0; i < 2000 && !layout->laidOut(); ++i)
+        QTest::qWait(5);
+    EXPECT_TRUE(layout->laidOut());
+    qt.document()->documentLayout()->documentSize();   // Qt's layout finishes at once
+    QApplication::processEvents();
+
+    for (int position : {0, 5000, 60000, flow.document()->characterCount() - 1}) {
+        for (QTextEdit* box : {&qt, &flow}) {
+            QTextCursor c = box->textCursor();
+            c.setPosition(position);
+            box->setTextCursor(c);
+            QTest::keyClicks(box, QStringLiteral("ab"));
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Backspace);
+        }
+        QApplication::processEvents();
+        SCOPED_TRACE(position);
+        EXPECT_EQ(qt.cursorRect(), flow.cursorRect());
+        EXPECT_EQ(qt.cursorForPosition({100, 100}).position(), flow.cursorForPosition({100, 100}).position());
+        EXPECT_EQ(qt.verticalScrollBar()->maximum(), flow.verticalScrollBar()->maximum());
+        EXPECT_TRUE(qt.viewport()->grab().toImage() == flow.viewport()->grab().toImage());
+    }
+}
+
+TEST(FlowTextLayout, ATableHandsTheNoteBackToQtsLayout)
+{
+    QTextEdit box;
+    FlowTextLayout::install(&box);
+    box.setPlainText(kWords);
+    box.resize(300, 200);
+    box.show();
+    QTextCursor c = box.textCursor();
+    c.movePosition(QTextCursor::End);
+    c.insertTable(2, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(qobject_cast<FlowTextLayout*>(box.document()->documentLayout()), nullptr);
+    EXPECT_EQ(box.document()->documentLayout()->paintDevice(), box.viewport());
+    EXPECT_GT(box.document()->documentLayout()->documentSize().height(), 20);
+}
