@@ -381,8 +381,20 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
 
     const Frame frame = frameNow();
     const int count = doc->blockCount();
+    if (doc->pageSize().isNull()) {
+        // A box not shown yet has no width: nothing is laid out until it gets one.
+        m_frame = frame;
+        m_gap.assign(size_t(count), 0);
+        m_body.assign(size_t(count), 0);
+        m_right.assign(size_t(count), 0);
+        m_treeStale = true;
+        m_laid = 0;
+        m_widest = 0;
+        m_background.stop();
+        return;
+    }
     const bool full = (charsRemoved == 0 && charsAdded == doc->characterCount()) || !(frame == m_frame)
-                      || m_gap.empty();
+                      || m_gap.empty() || (m_laid == 0 && !m_background.isActive());
     const QTextBlock first = doc->findBlock(position);
     const QTextBlock last = doc->findBlock(std::max(position, position + charsAdded));
     const int from = first.isValid() ? first.blockNumber() : 0;

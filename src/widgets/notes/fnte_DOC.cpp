@@ -3,6 +3,7 @@
 #include "core/ListFunctions.h"
 #include "core/Numbers.h"
 #include "core/SettingsStore.h"
+#include "forms/FlowTextLayout.h"
 #include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
 #include "theme/ThemeColors.h"
@@ -101,6 +102,8 @@ void fnte_DOC::Form_Load()
 {
     EditorUpdating = true;
     RichTextBox* box = rtbPAGEBOX();
+    // Notes can be long: typing in one lays out only the paragraph typed in.
+    FlowTextLayout::install(box->editor());
     box->setText(QString());
     storedFontApply(box);
     m_stats = new NoteTextStats(box->document());
