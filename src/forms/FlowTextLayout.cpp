@@ -109,6 +109,13 @@ FlowTextLayout::Fixed FlowTextLayout::gapAbove(const QTextBlock& block) const
 
 void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
 {
+    if (!block.isVisible()) {
+        setExtent(index, 0, 0);
+        if (m_right[size_t(index)] == m_widest)
+            m_widest = -1;
+        m_right[size_t(index)] = 0;
+        return;
+    }
     QTextLayout* tl = block.layout();
     const QTextDocument* doc = document();
     const QTextBlockFormat format = block.blockFormat();
@@ -553,7 +560,7 @@ QRectF FlowTextLayout::blockBoundingRect(const QTextBlock& block) const
 int FlowTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) const
 {
     const QTextDocument* doc = document();
-    if (m_gap.empty())
+    if (m_gap.empty() || doc->pageSize().isNull())
         return 0;
     layOutBelow(fx(point.y()));
     // The paragraphs are asked in order, as a point may lie on a paragraph's lines though
