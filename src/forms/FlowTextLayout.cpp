@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFrame>
@@ -81,15 +80,18 @@ FlowTextLayout::Frame FlowTextLayout::frameNow() const
 {
     const QTextDocument* doc = document();
     const QTextFrameFormat format = doc->rootFrame()->frameFormat();
-    const Fixed border = fx(format.border()), padding = fx(format.padding());
-    const Fixed left = fx(format.leftMargin()), right = fx(format.rightMargin());
+    // The frame's margins are in the screen's points, given to the device in whole pixels.
+    const qreal scale = paintDevice() ? dpiScale() : 1.0;
+    auto pixels = [scale](qreal length) { return (fx(length * scale) + 32) & ~Fixed(63); };
+    const Fixed border = pixels(format.border()), padding = pixels(format.padding());
+    const Fixed left = pixels(format.leftMargin()), right = pixels(format.rightMargin());
     Frame f;
     f.pageWidth = doc->pageSize().width();
     const Fixed width = fx(format.width().value(std::max(qreal(0), qreal(f.pageWidth))));
     f.left = left + border + padding;
     f.width = width - 2 * (border + padding) - left - right;
-    f.top = fx(format.topMargin()) + border + padding;
-    f.bottom = border + padding + fx(format.bottomMargin());
+    f.top = pixels(format.topMargin()) + border + padding;
+    f.bottom = border + padding + pixels(format.bottomMargin());
     f.leftMargin = left;
     f.rightMargin = right;
     f.marginWidth = 2 * (border + padding) + left + right;
@@ -119,6 +121,8 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
     QTextLayout* tl = block.layout();
     const QTextDocument* doc = document();
     const QTextBlockFormat format = block.blockFormat();
+    if (format.marker() != QTextBlockFormat::MarkerType::NoMarker)
+        handBackToQt();   // check boxes of task lists are Qt's layout's to draw
     const Qt::LayoutDirection dir = block.textDirection();
     const bool rtl = dir == Qt::RightToLeft;
     const qreal scale = dpiScale();
@@ -383,7 +387,9 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
     if (m_handedBack)
         return;
     QTextDocument* doc = document();
-    if (!doc->rootFrame()->childFrames().isEmpty())
+    const QTextFrameFormat rootFormat = doc->rootFrame()->frameFormat();
+    if (!doc->rootFrame()->childFrames().isEmpty() || rootFormat.border() > 0
+        || rootFormat.background() != Qt::NoBrush)
         handBackToQt();
 
     const Frame frame = frameNow();
@@ -458,9 +464,12 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
     sizeMaybeChanged();
 }
 
-void FlowTextLayout::handBackToQt()
+void FlowTextLayout::handBackToQt() const
 {
+    if (m_handedBack)
+        return;
     m_handedBack = true;
+    m_background.stop();
     QTextDocument* doc = document();
     QPointer<QWidget> device = dynamic_cast<QWidget*>(paintDevice());
     QTimer::singleShot(0, doc, [doc, device] {
@@ -568,7 +577,7 @@ int FlowTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) 
     // between paragraphs goes to the start of the one below.
     const int at = blockAt(fx(point.y()));
     const int first = std::max(0, at - 2), last = std::min(at + 1, m_laid - 1);
-    int position = 0;
+    int position = 0, lastPosition = doc->rootFrame()->lastPosition();
     bool exact = false;
     QTextBlock block = doc->findBlockByNumber(first);
     for (int index = first; index <= last && block.isValid(); ++index, block = block.next()) {
@@ -582,6 +591,7 @@ int FlowTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) 
             position = std::max(position, block.position() + block.length());
             continue;
         }
+        lastPosition += int(tl->preeditAreaText().size());
         const QPointF p = point - tl->position();
         int offset = 0;
         for (int i = 0; i < tl->lineCount(); ++i) {
@@ -603,7 +613,7 @@ int FlowTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) 
     }
     if (accuracy == Qt::ExactHit && !exact)
         return -1;
-    return std::clamp(position, 0, doc->rootFrame()->lastPosition());
+    return std::clamp(position, 0, lastPosition);
 }
 
 // ---------------------------------------------------------------- drawing
@@ -621,7 +631,9 @@ void FlowTextLayout::draw(QPainter* painter, const PaintContext& context)
     const qreal width = real(std::max(m_frame.width, widest()) + m_frame.marginWidth);
     const QRectF frameClip(real(m_frame.leftMargin), 0, width - real(m_frame.leftMargin + m_frame.rightMargin),
                            real(m_frame.top + laidHeight() + m_frame.bottom));
-    int index = clip.isValid() ? blockAt(fx(clip.top())) : 0;
+    // A paragraph's letters may reach below the next one's place (a line height smaller
+    // than the font): drawing starts a little above.
+    int index = clip.isValid() ? std::max(0, blockAt(fx(clip.top())) - 2) : 0;
     for (QTextBlock block = document()->findBlockByNumber(index); block.isValid() && index < m_laid;
          block = block.next(), ++index) {
         if (clip.isValid() && real(topOf(index) - m_gap[size_t(index)]) > clip.bottom())
@@ -704,7 +716,7 @@ void FlowTextLayout::drawListItem(QPainter* painter, const PaintContext& context
                                   const QTextCharFormat* selectionFormat) const
 {
     const QTextBlockFormat blockFormat = block.blockFormat();
-    const QTextCharFormat charFormat = QTextCursor(block).charFormat();
+    const QTextCharFormat charFormat = block.charFormat();
     QFont font(charFormat.font());
     if (paintDevice())
         font = QFont(font, paintDevice());

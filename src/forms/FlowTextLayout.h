@@ -82,7 +82,7 @@ private:
     void drawBlock(QPainter* painter, const PaintContext& context, const QTextBlock& block, const QRectF& clip) const;
     void drawListItem(QPainter* painter, const PaintContext& context, const QTextBlock& block,
                       const QTextCharFormat* selectionFormat) const;
-    void handBackToQt();
+    void handBackToQt() const;
 
     QTextDocument* m_images = nullptr;     // owns Qt's picture drawer, which this layout borrows
     int m_cursorWidth = 1;
@@ -95,7 +95,7 @@ private:
     mutable Fixed m_widest = -1;           // the widest paragraph's right edge; -1 when unknown
     mutable QSizeF m_lastSize;
     mutable QBasicTimer m_background, m_sizeReport;
-    bool m_handedBack = false;
+    mutable bool m_handedBack = false;
 };
 
 }  // namespace tess

@@ -247,6 +247,141 @@ TEST(FlowTextLayout, EditsKeepEverythingInPlace)
     }
 }
 
+// Documents built other ways: each must look as with Qt's layout, the features only Qt's
+// layout draws (a frame's background or border, task-list check boxes) by handing the
+// document back to it.
+TEST(FlowTextLayout, OtherDocumentsLookAsWithQtsLayout)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QTextDocument&)> build;
+        bool handedBack;
+    };
+    auto rootFrame = [](QTextDocument& d, const std::function<void(QTextFrameFormat&)>& shape) {
+        QTextFrameFormat f = d.rootFrame()->frameFormat();
+        shape(f);
+        d.rootFrame()->setFrameFormat(f);
+    };
+    const Case cases[] = {
+        {"empty", [](QTextDocument&) {}, false},
+        {"emptied", [](QTextDocument& d) { d.setPlainText(kWords); d.setPlainText(QString()); }, false},
+        {"a fractional page margin", [](QTextDocument& d) { d.setPlainText(kWords + u'\n' + kWords); d.setDocumentMargin(4.5); },
+         false},
+        {"margins above the first and below the last paragraph",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             QTextBlockFormat f;
+             f.setTopMargin(12);
+             f.setBottomMargin(9);
+             c.setBlockFormat(f);
+             c.insertText(kWords);
+             c.insertBlock();
+             c.insertText(kWords);
+         },
+         false},
+        {"a rule", [](QTextDocument& d) { d.setHtml(QStringLiteral("<p>above</p><hr/><p>below</p>")); }, false},
+        {"a bullet sized by its paragraph mark",
+         [](QTextDocument& d) {
+             QTextCursor c(&d);
+             QTextCharFormat big;
+             big.setFontPointSize(30);
+             c.setBlockCharFormat(big);
+             QTextListFormat list;
+             list.setStyle(QTextListFormat::ListDisc);
+             c.insertList(list);
+             QTextCharFormat small;
+             small.setFontPointSize(8);
+             c.insertText(QStringLiteral("small text"), small);
+         },
+         false},
+        {"a page background", [&](QTextDocument& d) { d.setPlainText(kWords); rootFrame(d, [](QTextFrameFormat& f) { f.setBackground(Qt::yellow); }); },
+         true},
+        {"a page border", [&](QTextDocument& d) { d.setPlainText(kWords); rootFrame(d, [](QTextFrameFormat& f) { f.setBorder(2); }); },
+         true},
+        {"task lists", [](QTextDocument& d) { d.setMarkdown(QStringLiteral("- [x] done\n- [ ] todo\n")); }, true},
+    };
+    for (const Case& k : cases) {
+        QTextDocument qt, flow;
+        flow.setDocumentLayout(new FlowTextLayout(&flow));
+        for (QTextDocument* d : {&qt, &flow}) {
+            d->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+            k.build(*d);
+            d->setPageSize(QSizeF(300, -1));
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(qobject_cast<FlowTextLayout*>(flow.documentLayout()) == nullptr, k.handedBack) << k.name;
+        expectSame(qt, flow, k.name);
+    }
+}
+
+// On a device of twice the screen's resolution margins, indents and pictures grow with it.
+TEST(FlowTextLayout, FollowsTheDevicesResolution)
+{
+    QImage device(10, 10, QImage::Format_ARGB32);
+    device.setDotsPerMeterX(7559);   // 192 dots an inch
+    device.setDotsPerMeterY(7559);
+    Twin twin;
+    for (QTextDocument* d : {&twin.qt, &twin.flow}) {
+        d->documentLayout()->setPaintDevice(&device);
+        d->setPageSize(QSizeF(400, -1));
+    }
+    expectSame(twin.qt, twin.flow, "192 dpi");
+}
+
+// Edits to a long note that is laid out only in part (the rest waits for the background),
+// before and after undoing them.
+TEST(FlowTextLayout, EditsToAPartlyLaidOutNote)
+{
+    QString text;
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("Paragraph %1. ").arg(i) + kWords.left(20 + (i * 37) % 200) + u'\n';
+    text.chop(1);
+    auto at = [](QTextDocument& d, int from, int to = -1) {
+        QTextCursor c(&d);
+        c.setPosition(from);
+        if (to >= 0)
+            c.setPosition(to, QTextCursor::KeepAnchor);
+        return c;
+    };
+    struct Edit {
+        const char* name;
+        std::function<void(QTextDocument&)> apply;
+    };
+    const Edit edits[] = {
+        {"a break at the start", [&](QTextDocument& d) { at(d, 0).insertBlock(); }},
+        {"the first paragraph removed", [&](QTextDocument& d) { at(d, 0, d.findBlockByNumber(1).position()).removeSelectedText(); }},
+        {"paragraphs added at the end", [&](QTextDocument& d) { at(d, d.characterCount() - 1).insertText(QStringLiteral("x\ny\nz")); }},
+        {"a deletion across the laid-out part's end", [&](QTextDocument& d) { at(d, 3000, 9000).removeSelectedText(); }},
+        {"a paste over it", [&](QTextDocument& d) { at(d, 3000, 9000).insertText(QStringLiteral("a\nb\nc")); }},
+        {"paragraphs added beyond it", [&](QTextDocument& d) { at(d, 20000, 20500).insertText(QStringLiteral("a\nb\nc")); }},
+        {"a margin beyond it",
+         [&](QTextDocument& d) {
+             QTextCursor c(d.findBlockByNumber(200));
+             QTextBlockFormat f;
+             f.setTopMargin(30);
+             c.setBlockFormat(f);
+         }},
+        {"everything removed", [&](QTextDocument& d) { at(d, 0, d.characterCount() - 1).removeSelectedText(); }},
+    };
+    for (const Edit& e : edits) {
+        QTextDocument qt, flow;
+        for (QTextDocument* d : {&qt, &flow}) {
+            d->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+            d->setPlainText(text);
+            d->setPageSize(QSizeF(300, -1));
+        }
+        auto* layout = new FlowTextLayout(&flow);
+        flow.setDocumentLayout(layout);
+        ASSERT_FALSE(layout->laidOut());
+        e.apply(qt);
+        e.apply(flow);
+        expectSame(qt, flow, e.name);
+        qt.undo();
+        flow.undo();
+        expectSame(qt, flow, e.name);
+    }
+}
+
 // A long note is laid out as far as asked at once and the rest in the background, and
 // the caret and the picture in a text box are those of Qt's layout.
 TEST(FlowTextLayout, TextBoxesMatchAndLongNotesFinishInTheBackground)
