@@ -245,6 +245,29 @@ void FlowTextLayout::treeAdd(int index, Fixed delta) const
         m_tree[i] += delta;
 }
 
+// Paragraphs from `count` on are dropped; the sums of those before stay as they are.
+void FlowTextLayout::truncate(int count) const
+{
+    m_gap.resize(size_t(count));
+    m_body.resize(size_t(count));
+    m_right.resize(size_t(count));
+    if (!m_treeStale)
+        m_tree.resize(size_t(count) + 1);
+}
+
+// A paragraph of no height yet goes at the end; its sum covers the paragraphs its place
+// in the tree stands for.
+void FlowTextLayout::append() const
+{
+    m_gap.push_back(0);
+    m_body.push_back(0);
+    m_right.push_back(0);
+    if (m_treeStale)
+        return;
+    const size_t k = m_gap.size();
+    m_tree.push_back(treePrefix(int(k) - 1) - treePrefix(int(k - (k & (~k + 1)))));
+}
+
 FlowTextLayout::Fixed FlowTextLayout::treePrefix(int index) const
 {
     if (m_treeStale)
@@ -395,11 +418,12 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
     const Frame frame = frameNow();
     const int count = doc->blockCount();
     if (doc->pageSize().isNull()) {
-        // A box not shown yet has no width: nothing is laid out until it gets one.
+        // A box not shown yet has no width: nothing is laid out until it gets one, when
+        // everything is laid out from the top.
         m_frame = frame;
-        m_gap.assign(size_t(count), 0);
-        m_body.assign(size_t(count), 0);
-        m_right.assign(size_t(count), 0);
+        m_gap.clear();
+        m_body.clear();
+        m_right.clear();
         m_treeStale = true;
         m_laid = 0;
         m_widest = 0;
@@ -430,6 +454,20 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
     for (int i = from; i < from + stale; ++i)
         if (m_right[size_t(i)] == m_widest)
             m_widest = -1;
+    if (from + stale == blockCount()) {
+        // The last paragraphs changed (text typed at the end, a file being read in): they
+        // are laid out when something asks for them, or in the background.
+        truncate(from);
+        for (int i = 0; i < fresh; ++i)
+            append();
+        if (shown) {
+            m_laid = from;
+            emit update(QRectF(0, real(top), kHuge, kHuge));
+        }
+        startBackground();
+        sizeLater();
+        return;
+    }
     if (delta != 0) {
         auto replace = [&](std::vector<Fixed>& v) {
             v.erase(v.begin() + from, v.begin() + from + stale);
@@ -454,14 +492,15 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
             after += m_gap[size_t(i)] + m_body[size_t(i)];
         const bool same = after == before && delta == 0;
         emit update(QRectF(0, real(top), kHuge, same ? real(after) : kHuge));
+        sizeMaybeChanged();
     } else {
         if (shown) {
             m_laid = from;
             emit update(QRectF(0, real(top), kHuge, kHuge));
         }
         startBackground();
+        sizeLater();
     }
-    sizeMaybeChanged();
 }
 
 void FlowTextLayout::handBackToQt() const

@@ -40,7 +40,7 @@ public:
     void setCursorWidth(int width);
 
     // True once every paragraph has been laid out.
-    bool laidOut() const { return m_laid == blockCount(); }
+    bool laidOut() const { return !m_gap.empty() && m_laid == blockCount(); }
 
 protected:
     void documentChanged(int position, int charsRemoved, int charsAdded) override;
@@ -72,6 +72,8 @@ private:
     Fixed laidHeight() const;
     int blockAt(Fixed y) const;             // the last laid-out block starting at or above y
     void place(const QTextBlock& block, int index) const;
+    void truncate(int count) const;
+    void append() const;
     void treeRebuild() const;
     void treeAdd(int index, Fixed delta) const;
     Fixed treePrefix(int index) const;
