@@ -10,6 +10,7 @@
 
 #include "core/ProgramGlobals.h"
 #include "core/mlib_MSG.h"
+#include "forms/FlowTextLayout.h"
 #include "forms/Graphics.h"
 #include "platform/Fonts.h"
 #include "platform/rtf/RtfReader.h"
@@ -20,6 +21,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -167,7 +170,7 @@ double residentMegabytes()
     return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-// Memory with 20 open 1 MB notes, and what stays after they are closed.
+// Memory with 20 open 1 MB notes laid out, and what stays after they are closed.
 void BM_TwentyNotesMemory(benchmark::State& state)
 {
     const QString path = writeNote(QStringLiteral("m.rtf"), makeNote(1 << 20, true));
@@ -181,6 +184,14 @@ void BM_TwentyNotesMemory(benchmark::State& state)
             QFile::copy(path, copy);
             editor()->DocumentOpenFile(copy);
         }
+        // Open notes are laid out in the background; the memory is read once they all are.
+        const QList<tess::FlowTextLayout*> layouts = editor()->findChildren<tess::FlowTextLayout*>();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 120000
+               && std::any_of(layouts.begin(), layouts.end(), [](const tess::FlowTextLayout* l) { return !l->laidOut(); }))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        state.counters["layouts"] = double(layouts.size());
         open = residentMegabytes();
         for (int i = 0; i < 20; ++i)
             editor()->DocumentClose();
