@@ -118,6 +118,21 @@ void fill(QTextDocument& doc)
     c.insertText(QStringLiteral("The end."));
 }
 
+// A cursor on the document from one place to another, or at one place.
+QTextCursor at(QTextDocument& d, int from, int to = -1)
+{
+    QTextCursor c(&d);
+    c.setPosition(from);
+    if (to >= 0)
+        c.setPosition(to, QTextCursor::KeepAnchor);
+    return c;
+}
+
+struct Edit {
+    const char* name;
+    std::function<void(QTextDocument&)> apply;
+};
+
 struct Twin {
     QTextDocument qt, flow;
     explicit Twin(qreal width = 300)
@@ -193,17 +208,6 @@ TEST(FlowTextLayout, EditsKeepEverythingInPlace)
 {
     Twin twin;
     expectSame(twin.qt, twin.flow, "before");
-    struct Edit {
-        const char* name;
-        std::function<void(QTextDocument&)> apply;
-    };
-    auto at = [](QTextDocument& d, int from, int to = -1) {
-        QTextCursor c(&d);
-        c.setPosition(from);
-        if (to >= 0)
-            c.setPosition(to, QTextCursor::KeepAnchor);
-        return c;
-    };
     const Edit edits[] = {
         {"a letter in a paragraph", [&](QTextDocument& d) { at(d, 40).insertText(QStringLiteral("x")); }},
         {"enough letters for a new line",
@@ -336,17 +340,6 @@ TEST(FlowTextLayout, EditsToAPartlyLaidOutNote)
     for (int i = 0; i < 300; ++i)
         text += QStringLiteral("Paragraph %1. ").arg(i) + kWords.left(20 + (i * 37) % 200) + u'\n';
     text.chop(1);
-    auto at = [](QTextDocument& d, int from, int to = -1) {
-        QTextCursor c(&d);
-        c.setPosition(from);
-        if (to >= 0)
-            c.setPosition(to, QTextCursor::KeepAnchor);
-        return c;
-    };
-    struct Edit {
-        const char* name;
-        std::function<void(QTextDocument&)> apply;
-    };
     const Edit edits[] = {
         {"a break at the start", [&](QTextDocument& d) { at(d, 0).insertBlock(); }},
         {"the first paragraph removed", [&](QTextDocument& d) { at(d, 0, d.findBlockByNumber(1).position()).removeSelectedText(); }},
