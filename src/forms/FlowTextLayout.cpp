@@ -352,13 +352,15 @@ void FlowTextLayout::layOutBelow(Fixed y) const
         return;
     QTextBlock block = document()->findBlockByNumber(m_laid);
     Fixed reached = m_frame.top + laidHeight();
+    const int before = m_laid;
     while (m_laid < blockCount() && block.isValid() && reached <= y) {
         layOutBlock(block, m_laid);
         reached += m_gap[size_t(m_laid)] + m_body[size_t(m_laid)];
         ++m_laid;
         block = block.next();
     }
-    sizeLater();
+    if (m_laid != before)
+        sizeLater();
 }
 
 void FlowTextLayout::startBackground() const
