@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBasicTimer>
-#include <QPointer>
 
 #include <cstdint>
 #include <vector>
