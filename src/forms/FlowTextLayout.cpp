@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace tess {
 
@@ -34,6 +35,9 @@ qreal real(Fixed f) { return qreal(f) / qreal(64); }
 constexpr qint64 kBackgroundSliceNs = 8'000'000;   // one turn of background layout
 constexpr int kFirstStretch = 4000;                // characters laid out at once after a restart
 constexpr qreal kHuge = 1e9;
+
+// The lowest set bit: how many paragraphs a place in the running-sum tree stands for.
+size_t lowBit(size_t i) { return i & (~i + 1); }
 
 // The resolution fonts are designed for on this screen, which margins and indents are
 // given in.
@@ -82,7 +86,7 @@ FlowTextLayout::Frame FlowTextLayout::frameNow() const
     const QTextDocument* doc = document();
     const QTextFrameFormat format = doc->rootFrame()->frameFormat();
     // The frame's margins are in the screen's points, given to the device in whole pixels.
-    const qreal scale = paintDevice() ? dpiScale() : 1.0;
+    const qreal scale = dpiScale();
     auto pixels = [scale](qreal length) { return (fx(length * scale) + 32) & ~Fixed(63); };
     const Fixed border = pixels(format.border()), padding = pixels(format.padding());
     const Fixed left = pixels(format.leftMargin()), right = pixels(format.rightMargin());
@@ -105,7 +109,7 @@ FlowTextLayout::Fixed FlowTextLayout::gapAbove(const QTextBlock& block) const
     if (!previous.isValid())
         return 0;
     qreal margin = std::max(block.blockFormat().topMargin(), previous.blockFormat().bottomMargin());
-    if (margin > 0 && paintDevice())
+    if (margin > 0)
         margin *= dpiScale();
     return fx(margin);
 }
@@ -114,9 +118,7 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
 {
     if (!block.isVisible()) {
         setExtent(index, 0, 0);
-        if (m_right[size_t(index)] == m_widest)
-            m_widest = -1;
-        m_right[size_t(index)] = 0;
+        setRight(index, 0);
         return;
     }
     QTextLayout* tl = block.layout();
@@ -136,7 +138,7 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
     qreal indentSteps = format.indent();
     if (const QTextObject* list = doc->objectForFormat(format))
         indentSteps += list->format().toListFormat().indent();
-    const Fixed indent = qIsNull(indentSteps) ? 0 : fx(indentSteps * (paintDevice() ? scale : 1) * doc->indentWidth());
+    const Fixed indent = qIsNull(indentSteps) ? 0 : fx(indentSteps * scale * doc->indentWidth());
     const Fixed totalLeft = fx(format.leftMargin()) + (rtl ? extraMargin : indent);
     const Fixed totalRight = fx(format.rightMargin()) + (rtl ? indent : extraMargin);
 
@@ -154,7 +156,6 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
 
     const Fixed xLeft = m_frame.left, xRight = m_frame.left + m_frame.width;
     const Fixed l = xLeft + totalLeft, r = xRight - totalRight;
-    const qreal lineScale = (paintDevice() && paintDevice()->logicalDpiY() != defaultDpi()) ? scale : 1;
     Fixed y = 0, bottom = 0, widest = 0;   // widest: the right edge of the longest line
     bool firstLine = true;
     tl->beginLayout();
@@ -179,7 +180,6 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
         Fixed left, right;
         edges(left, right);
         line.setLineWidth(real(right - left));
-        edges(left, right);
         if (fx(line.naturalTextWidth()) > right - left) {
             line.setLineWidth(real(right - left));
             if (fx(line.naturalTextWidth()) > right - left) {
@@ -197,8 +197,8 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
         }
 
         const qreal rawHeight = std::ceil(line.ascent() + line.descent() + line.leading());
-        const Fixed lineHeight = fx(format.lineHeight(rawHeight, lineScale));
-        const Fixed lineBottom = fx(format.lineHeight(line.height(), lineScale));
+        const Fixed lineHeight = fx(format.lineHeight(rawHeight, scale));
+        const Fixed lineBottom = fx(format.lineHeight(line.height(), scale));
         Fixed adjustment = 0;
         if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
             adjustment = fx(line.ascent() + std::max(line.leading(), qreal(0))) - (lineHeight * 4) / 5;
@@ -214,12 +214,18 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
     tl->endLayout();
 
     setExtent(index, gapAbove(block), y);
-    Fixed& right = m_right[size_t(index)];
-    if (m_widest >= 0 && widest >= m_widest)
-        m_widest = widest;
-    else if (right == m_widest)
+    setRight(index, widest);
+}
+
+// A paragraph's widest line, kept with the widest of all while that is known.
+void FlowTextLayout::setRight(int index, Fixed right) const
+{
+    Fixed& old = m_right[size_t(index)];
+    if (m_widest >= 0 && right >= m_widest)
+        m_widest = right;
+    else if (old == m_widest)
         m_widest = -1;
-    right = widest;
+    old = right;
 }
 
 // ---------------------------------------------------------------- running sums
@@ -230,7 +236,7 @@ void FlowTextLayout::treeRebuild() const
     m_tree.assign(n + 1, 0);
     for (size_t i = 1; i <= n; ++i) {
         m_tree[i] += m_gap[i - 1] + m_body[i - 1];
-        const size_t parent = i + (i & (~i + 1));
+        const size_t parent = i + lowBit(i);
         if (parent <= n)
             m_tree[parent] += m_tree[i];
     }
@@ -242,7 +248,7 @@ void FlowTextLayout::treeAdd(int index, Fixed delta) const
     if (m_treeStale || delta == 0)
         return;
     const size_t n = m_gap.size();
-    for (size_t i = size_t(index) + 1; i <= n; i += i & (~i + 1))
+    for (size_t i = size_t(index) + 1; i <= n; i += lowBit(i))
         m_tree[i] += delta;
 }
 
@@ -266,7 +272,7 @@ void FlowTextLayout::append() const
     if (m_treeStale)
         return;
     const size_t k = m_gap.size();
-    m_tree.push_back(treePrefix(int(k) - 1) - treePrefix(int(k - (k & (~k + 1)))));
+    m_tree.push_back(treePrefix(int(k) - 1) - treePrefix(int(k - lowBit(k))));
 }
 
 FlowTextLayout::Fixed FlowTextLayout::treePrefix(int index) const
@@ -274,7 +280,7 @@ FlowTextLayout::Fixed FlowTextLayout::treePrefix(int index) const
     if (m_treeStale)
         treeRebuild();
     Fixed sum = 0;
-    for (size_t i = size_t(index); i > 0; i -= i & (~i + 1))
+    for (size_t i = size_t(index); i > 0; i -= lowBit(i))
         sum += m_tree[i];
     return sum;
 }
@@ -323,44 +329,35 @@ void FlowTextLayout::place(const QTextBlock& block, int index) const
 
 // ---------------------------------------------------------------- laying out in order
 
+// Lays out paragraphs in order from the first not laid out, while `more` says so; the
+// number laid out.
+int FlowTextLayout::layOutWhile(const std::function<bool(const QTextBlock&)>& more) const
+{
+    const int before = m_laid;
+    for (QTextBlock block = document()->findBlockByNumber(m_laid); m_laid < blockCount() && block.isValid() && more(block);
+         block = block.next())
+        layOutBlock(block, m_laid++);
+    return m_laid - before;
+}
+
 void FlowTextLayout::layOutUpTo(int index) const
 {
-    index = std::min(index, blockCount());
-    if (m_laid >= index)
-        return;
-    QTextBlock block = document()->findBlockByNumber(m_laid);
-    for (; m_laid < index && block.isValid(); block = block.next())
-        layOutBlock(block, m_laid++);
-    sizeLater();
+    if (layOutWhile([&](const QTextBlock&) { return m_laid < index; }) > 0)
+        sizeLater();
 }
 
 bool FlowTextLayout::layOutFor(qint64 nanoseconds) const
 {
     QElapsedTimer clock;
     clock.start();
-    QTextBlock block = document()->findBlockByNumber(m_laid);
-    while (m_laid < blockCount() && block.isValid() && clock.nsecsElapsed() < nanoseconds) {
-        layOutBlock(block, m_laid++);
-        block = block.next();
-    }
+    layOutWhile([&](const QTextBlock&) { return clock.nsecsElapsed() < nanoseconds; });
     sizeMaybeChanged();
     return m_laid < blockCount();
 }
 
 void FlowTextLayout::layOutBelow(Fixed y) const
 {
-    if (m_laid >= blockCount())
-        return;
-    QTextBlock block = document()->findBlockByNumber(m_laid);
-    Fixed reached = m_frame.top + laidHeight();
-    const int before = m_laid;
-    while (m_laid < blockCount() && block.isValid() && reached <= y) {
-        layOutBlock(block, m_laid);
-        reached += m_gap[size_t(m_laid)] + m_body[size_t(m_laid)];
-        ++m_laid;
-        block = block.next();
-    }
-    if (m_laid != before)
+    if (layOutWhile([&](const QTextBlock&) { return m_frame.top + laidHeight() <= y; }) > 0)
         sizeLater();
 }
 
@@ -398,11 +395,11 @@ void FlowTextLayout::restart()
     m_treeStale = true;
     m_laid = 0;
     m_widest = -1;
-    QTextBlock block = document()->begin();
-    for (int chars = 0; m_laid < int(n) && block.isValid() && chars < kFirstStretch; block = block.next()) {
+    int chars = 0;
+    layOutWhile([&chars](const QTextBlock& block) {
         chars += block.length();
-        layOutBlock(block, m_laid++);
-    }
+        return chars - block.length() < kFirstStretch;
+    });
     startBackground();
 }
 
@@ -457,21 +454,14 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
     for (int i = from; i < from + stale; ++i)
         if (m_right[size_t(i)] == m_widest)
             m_widest = -1;
-    if (from + stale == blockCount()) {
-        // The last paragraphs changed (text typed at the end, a file being read in): they
-        // are laid out when something asks for them, or in the background.
+    // Changes to the last paragraphs (text typed at the end, a file being read in) are
+    // laid out when something asks for them, or in the background.
+    const bool atEnd = from + stale == blockCount();
+    if (atEnd) {
         truncate(from);
         for (int i = 0; i < fresh; ++i)
             append();
-        if (shown) {
-            m_laid = from;
-            emit update(QRectF(0, real(top), kHuge, kHuge));
-        }
-        startBackground();
-        sizeLater();
-        return;
-    }
-    if (delta != 0) {
+    } else if (delta != 0) {
         auto replace = [&](std::vector<Fixed>& v) {
             v.erase(v.begin() + from, v.begin() + from + stale);
             v.insert(v.begin() + from, size_t(fresh), 0);
@@ -482,7 +472,7 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
         m_treeStale = true;
     }
 
-    if (from + stale <= m_laid) {
+    if (!atEnd && from + stale <= m_laid) {
         m_laid += delta;
         QTextBlock block = first;
         for (int i = from; i < from + fresh && block.isValid(); ++i, block = block.next())
@@ -496,14 +486,14 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
         const bool same = after == before && delta == 0;
         emit update(QRectF(0, real(top), kHuge, same ? real(after) : kHuge));
         sizeMaybeChanged();
-    } else {
-        if (shown) {
-            m_laid = from;
-            emit update(QRectF(0, real(top), kHuge, kHuge));
-        }
-        startBackground();
-        sizeLater();
+        return;
     }
+    if (shown) {
+        m_laid = from;
+        emit update(QRectF(0, real(top), kHuge, kHuge));
+    }
+    startBackground();
+    sizeLater();
 }
 
 void FlowTextLayout::handBackToQt() const
@@ -551,6 +541,9 @@ FlowTextLayout::Fixed FlowTextLayout::widest() const
     return m_widest;
 }
 
+// The frame's width: the page's, or the widest line's where one is wider.
+qreal FlowTextLayout::frameWidth() const { return real(std::max(m_frame.width, widest()) + m_frame.marginWidth); }
+
 QSizeF FlowTextLayout::documentSize() const
 {
     const Fixed laid = laidHeight();
@@ -565,8 +558,7 @@ QSizeF FlowTextLayout::documentSize() const
         else if (laidChars > 0)
             height = real(laid) * document()->characterCount() / laidChars;
     }
-    return QSizeF(real(std::max(m_frame.width, widest()) + m_frame.marginWidth),
-                  real(m_frame.top + m_frame.bottom) + height);
+    return QSizeF(frameWidth(), real(m_frame.top + m_frame.bottom) + height);
 }
 
 void FlowTextLayout::sizeMaybeChanged() const
@@ -670,8 +662,7 @@ void FlowTextLayout::draw(QPainter* painter, const PaintContext& context)
     else
         layOutUpTo(blockCount());
     // Text is clipped to the frame inside its side margins.
-    const qreal width = real(std::max(m_frame.width, widest()) + m_frame.marginWidth);
-    const QRectF frameClip(real(m_frame.leftMargin), 0, width - real(m_frame.leftMargin + m_frame.rightMargin),
+    const QRectF frameClip(real(m_frame.leftMargin), 0, frameWidth() - real(m_frame.leftMargin + m_frame.rightMargin),
                            real(m_frame.top + laidHeight() + m_frame.bottom));
     // A paragraph's letters may reach below the next one's place (a line height smaller
     // than the font): drawing starts a little above.
@@ -700,7 +691,7 @@ void FlowTextLayout::drawBlock(QPainter* painter, const PaintContext& context, c
     if (background != Qt::NoBrush) {
         QRectF rect = r;
         if (document()->pageSize().width() <= 0)
-            rect.setRight(real(std::max(m_frame.width, widest()) + m_frame.marginWidth - m_frame.rightMargin));
+            rect.setRight(frameWidth() - real(m_frame.rightMargin));
         painter->save();
         painter->setBrushOrigin(r.topLeft());
         painter->fillRect(rect, background);

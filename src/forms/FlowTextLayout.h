@@ -4,6 +4,7 @@
 #include <QBasicTimer>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QTextEdit;
@@ -16,7 +17,8 @@ namespace tess {
 // touched, and the paragraphs below move by arithmetic, not one by one. Long documents
 // are laid out from the top in the background, as far as anything asks for at once.
 //
-// A document that gains tables or frames is handed back to Qt's layout.
+// A document that gains what only Qt's layout draws (tables or frames, a page background
+// or border, task-list check boxes) is handed back to it.
 class FlowTextLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
     Q_PROPERTY(int cursorWidth READ cursorWidth WRITE setCursorWidth)
@@ -62,10 +64,12 @@ private:
     double dpiScale() const;
     void restart();
     void layOutBlock(const QTextBlock& block, int index) const;
+    int layOutWhile(const std::function<bool(const QTextBlock&)>& more) const;
     void layOutUpTo(int index) const;
     bool layOutFor(qint64 nanoseconds) const;
     void layOutBelow(Fixed y) const;
     void setExtent(int index, Fixed gap, Fixed body) const;
+    void setRight(int index, Fixed right) const;
     Fixed gapAbove(const QTextBlock& block) const;
     Fixed topOf(int index) const;          // where the block's text starts
     Fixed laidHeight() const;
@@ -77,6 +81,7 @@ private:
     void treeAdd(int index, Fixed delta) const;
     Fixed treePrefix(int index) const;
     Fixed widest() const;
+    qreal frameWidth() const;
     void sizeMaybeChanged() const;         // reports a new size at once
     void sizeLater() const;                // ... or on the next turn of the event loop
     void startBackground() const;
