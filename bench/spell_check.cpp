@@ -14,6 +14,7 @@
 
 #include "ProgramBench.h"
 #include "core/mlib_MSG.h"
+#include "forms/FlowTextLayout.h"
 #include "forms/RichTextBox.h"
 #include "printing/SpellDictionary.h"
 #include "printing/SpellEngine.h"
@@ -240,14 +241,18 @@ void BM_FullCheckInProcess(benchmark::State& state)
 
 // The editor's current note holding the text, laid out, the caret at its start. A note
 // the user checks has been laid out already, as the editor does in the background after
-// loading it: the caret at the end lays out the whole note.
+// loading it: the event loop runs until the note's layout has finished.
 RichTextBox* laidOutNote(fnte_IDX* editor, const QString& text)
 {
     RichTextBox* page = editor->currentNote()->rtbPAGEBOX();
     page->setText(text);
-    page->select(int(text.size()), 0);
     page->select(0, 0);
-    QCoreApplication::processEvents();
+    const auto* layout = qobject_cast<const FlowTextLayout*>(page->document()->documentLayout());
+    QElapsedTimer waited;
+    waited.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (layout && !layout->laidOut() && waited.elapsed() < 60000);
     return page;
 }
 
