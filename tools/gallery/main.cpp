@@ -5,6 +5,7 @@
 
 #include "core/ProgramGlobals.h"
 #include "core/ProgramIcon.h"
+#include "core/mlib_MSG.h"
 #include "core/mlib_FNT.h"
 #include "forms/FormRegistry.h"
 #include "forms/Gallery.h"
@@ -47,6 +48,16 @@ int main(int argc, char** argv)
     tess::ThemeSettingsLoad();
     tess::SystemFontLoad();
     tess::PrintEngineCreate();
+
+    // Nobody is there to click: a message a window shows while it loads (no printer, say)
+    // is written to the error output instead of waiting modally, and questions answer Cancel.
+    tess::MessageBoxInstall({.show = [](int n, const QString& detail, QWidget*) {
+                                 std::fprintf(stderr, "gallery: message %d %s\n", n, qPrintable(detail));
+                             },
+                             .ask = [](int n, QWidget*) {
+                                 std::fprintf(stderr, "gallery: question %d answered Cancel\n", n);
+                                 return 2;
+                             }});
 
     QStringList names = parser.positionalArguments();
     if (names.isEmpty())
