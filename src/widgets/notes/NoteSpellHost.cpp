@@ -61,8 +61,8 @@ void fnte_IDX::unknownShow(const QString& excerpt, int redStart, int redLength)
     const int to = redStart < 0 ? size : std::min(from + std::max(0, redLength), size);
 
     QTextDocument* document = box->document();
-    // The box holds one short line: its shaped text is kept from the layout for placing
-    // the caret, instead of being shaped again.
+    // The box holds one short paragraph: its shaped text is kept from the layout for
+    // placing the caret, instead of being shaped again.
     document->firstBlock().layout()->setCacheEnabled(true);
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);   // the box's history starts afresh, as with new text
