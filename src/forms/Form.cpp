@@ -436,8 +436,17 @@ void Form::resizeToClient(double clientWidth, double clientHeight)
 // size at once, for ScaleWidth and for layout code that runs before the first show.
 void Form::layoutNow()
 {
-    if (!isVisible())
+    if (isVisible())
+        return;
+    // Qt's layout gives a menu bar not shown yet no height; the client area lies below
+    // the bar as it will once the window shows.
+    const int bar = m_menuBar && m_client ? m_menuBar->heightForWidth(width()) : 0;
+    if (bar <= 0) {
         layout()->setGeometry(rect());
+        return;
+    }
+    m_menuBar->setGeometry(0, 0, width(), bar);
+    m_client->setGeometry(0, bar, width(), std::max(0, height() - bar));
 }
 
 double Form::Left() const { return frameGeometry().x() * Twips::perPixelX(); }
