@@ -476,6 +476,17 @@ void Form::Move(double left, std::optional<double> top, std::optional<double> wi
     }
 }
 
+void Form::setClientSize(double width, double height)
+{
+    // An outer size still waiting for the frame would undo this one.
+    m_outerWidth.reset();
+    m_outerHeight.reset();
+    const QSize before = size();
+    resizeToClient(width, height);
+    if (size() != before)
+        runResize();
+}
+
 double Form::ScaleWidth() const { return m_client ? m_client->width() * Twips::perPixelX() : 0; }
 double Form::ScaleHeight() const { return m_client ? m_client->height() * Twips::perPixelY() : 0; }
 

@@ -130,6 +130,9 @@ public:
               std::optional<double> height = {});
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // Sizes the window by its client area (twips, without menu bar and frame), as its
+    // design does: the one size that does not depend on the window manager's frame.
+    void setClientSize(double width, double height);
     // 0 normal, 1 minimised, 2 maximised (the values of Qt's flags for these states).
     int WindowState() const;
     void setWindowState(int state);

@@ -275,9 +275,12 @@ void fnte_IDX::DocumentPrint()
     scratch->setText(QString());
     box->Refresh();
     scratch->setText(QString());
-    if (box->SelLength() > 0)
+    if (box->SelLength() > 0) {
         scratch->setSelRTF(box->SelRTF());
-    else
+        // The box holds a selection, and holds it selected: the print dialog then offers
+        // to print the selection.
+        scratch->select(0, scratch->document()->characterCount());
+    } else
         scratch->setTextRTF(box->TextRTF());
     callByName(PrintEngine, "PrintPreview", {QVariant::fromValue<QObject*>(scratch)});
 }
