@@ -143,6 +143,7 @@ void Form::Load()
     m_loading = true;
     build();
     m_loaded = true;
+    m_laidOut = false;
     g_loaded.append(this);
     connectEvents();
     Form_Load();
@@ -359,7 +360,7 @@ void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_loaded)
-        Form_Resize();
+        layoutRun();
     outerSizeSettle();
 }
 
@@ -372,6 +373,10 @@ void Form::moveEvent(QMoveEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window loaded again at the size it had gets no resize event, yet its controls are
+    // back at their design places: it is laid out once, as after a resize.
+    if (m_loaded && !m_laidOut && !event->spontaneous())
+        layoutRun();
     outerSizeSettle();
 }
 
@@ -425,7 +430,13 @@ void Form::runResize()
     // A hidden window gets Qt's resize event only when it is shown; the program's
     // layout code expects it at once.
     if (m_loaded && !isVisible())
-        Form_Resize();
+        layoutRun();
+}
+
+void Form::layoutRun()
+{
+    m_laidOut = true;
+    Form_Resize();
 }
 
 void Form::resizeToClient(double clientWidth, double clientHeight)
