@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/mlib_FIL.h"
 #include "platform/ProfileFile.h"
+#include "platform/SaveFile.h"
 
 #include <QSaveFile>
 
@@ -174,7 +175,7 @@ ThemePresetSaveResult ThemePresetSave(const QString& folderPath, const QString& 
     if (!file.open(QIODevice::WriteOnly))
         return ThemePresetSaveResult::WriteFailed;
     const QByteArray text = presetText(values, trimSpaces(name));
-    if (file.write(text) != text.size() || !file.commit())
+    if (file.write(text) != text.size() || !SaveFileCommit(file))
         return ThemePresetSaveResult::WriteFailed;
     return ThemePresetSaveResult::Saved;
 }

@@ -10,6 +10,7 @@
 #include "forms/ListView.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 #include "platform/Twips.h"
 #include "theme/ColorBlend.h"
 #include "theme/PictureScaling.h"
@@ -333,7 +334,7 @@ bool fwbd_IDX::boardSave()
     // The whole image: what lies beyond the shown board is kept too.
     const QImage picture = b->image().convertToFormat(QImage::Format_RGB32);
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && SaveFileCommit(file);
     if (!written) {
         MessageShow(kInformationFileWriteFailed, FileProblemDetail(path, file.errorString()), this);
         return false;
