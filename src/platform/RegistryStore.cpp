@@ -1,6 +1,7 @@
 #include "RegistryStore.h"
 
 #include "SettingsChanges.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -525,7 +526,7 @@ bool writeAutostartEntry(const QString& programPath)
                              "X-GNOME-Autostart-enabled=true\n")
                              .arg(registry_detail::desktopExecQuoted(programPath));
     file.write(text.toUtf8());
-    return file.commit();
+    return SaveFileCommit(file);
 }
 
 void removeAutostartEntry()

@@ -1,6 +1,7 @@
 #include "widgets/drawing/CalendarPage.h"
 
 #include "core/mlib_FIL.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ CalendarPageWrite CalendarPageSave(const QString& path, const QImage& image)
         file.cancelWriting();
         return {false, writer.errorString()};
     }
-    if (!file.commit())
+    if (!SaveFileCommit(file))
         return {false, file.errorString()};
     return {true, {}};
 }
