@@ -164,6 +164,8 @@ void msg_INF::ContentSet(const MessageContent& content)
     const QRect titleText = QFontMetrics(title->font()).boundingRect(
         QRect(0, 0, title->width(), 10'000), Qt::AlignLeft | Qt::TextWordWrap, content.title);
     body->setTop(std::max(kBodyTop, title->Top() + titleText.height() * Twips::perPixelY() + kTitleGap));
+    // The body (a failed save's reason after its file name) may take the panel's height.
+    body->setHeight(std::max(0.0, control(QStringLiteral("pfrGEN"))->Height() - body->Top()));
     for (MessageBar bar : {MessageBar::Single, MessageBar::TwoButtons, MessageBar::ThreeButtons})
         control(barName(bar))->setVisible(bar == m_bar);
     for (const MessageButton& button : content.buttons) {

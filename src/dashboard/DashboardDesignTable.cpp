@@ -241,7 +241,7 @@ void homePane(std::vector<ControlDesign>& c)
                           false));
     c.push_back(paneLabel("lblWEATHER", -1, pane, {3105, 1500, 2895, 1470}, "    ", {"Icon-Works", 72}, true, 2));
     c.push_back(paneLabel("lblNUMBER", -1, pane, {5580, 2100, 900, 870}, "    ", {"Tahoma", 36}, true));
-    c.push_back(paneLabel("lblNUMBERDESC", -1, pane, {3780, 3000, 2610, 435}, "Weather loading", {"Tahoma", 18},
+    c.push_back(paneLabel("lblNUMBERDESC", -1, pane, {DD::WeatherLineLeft, 3000, 2610, 435}, "Weather loading", {"Tahoma", 18},
                           true));
     c.push_back(paneLabel("lblDESC", -1, pane, {3780, 3480, 3330, 675}, "     ", {"Tahoma", 14.25}, false));
     c.push_back(paneLabel("lblPANECLOCK", -1, pane, {360, 3120, 1815, 870}, "12:00", {"Tahoma", 36}, true));

@@ -6,8 +6,13 @@
 #include "core/ProgramValues.h"
 #include "core/WindowBehaviour.h"
 #include "core/mlib_FIL.h"
+#include "dashboard/DashboardLayout.h"
 #include "dashboard/SocialPages.h"
 #include "forms/WallClock.h"
+
+#include <QEvent>
+
+#include <algorithm>
 
 using namespace tess;
 
@@ -40,6 +45,23 @@ void mdb_IDX::tmrWIDGETS_Timer()
     if (Control* date = findControl(QStringLiteral("lblBARDATE")); date && !style.systemDate)
         date->setTag(style.customDate);
     captionSet(QStringLiteral("lblBARDATE"), texts.date);
+}
+
+void mdb_IDX::WeatherLinePlace()
+{
+    Control* line = findControl(QStringLiteral("lblNUMBERDESC"));
+    Control* pane = findControl(QStringLiteral("pfrHOME"));
+    if (!line || !pane)
+        return;
+    const double room = pane->Width() - DashboardDesign::WeatherLineRightMargin - line->Width();
+    line->setLeft(std::max(0.0, std::min(DashboardDesign::WeatherLineLeft, room)));
+}
+
+bool mdb_IDX::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && watched == findControl(QStringLiteral("lblNUMBERDESC")))
+        WeatherLinePlace();
+    return Form::eventFilter(watched, event);
 }
 
 void mdb_IDX::lablSETTINGS_Click(int index)

@@ -30,6 +30,10 @@ inline constexpr QRectF Side{0, 930, 2220, 5295};      // pfrSIDE, the side list
 inline constexpr QRectF Stats{2220, 960, 6960, 1095};  // pfrSTATS, head of the information pane
 inline constexpr QRectF Header{2220, 2040, 6915, 4215};  // pfrHEADER, body of the information pane
 inline constexpr QRectF Home{2220, 960, 6915, 4935};   // pfrHOME, the Home pane
+// The weather line lblNUMBERDESC in the Home pane: its left edge, and the least room it
+// leaves at the pane's right edge when a longer text moves it left.
+inline constexpr double WeatherLineLeft = 3780;
+inline constexpr double WeatherLineRightMargin = 120;
 
 // The information pane's button column (btnOPENW, btnCLOSEW, btnWIDGETSETUP, btnBONUSSETUP)
 // and its notes text lblNOTES, relative to pfrHEADER.

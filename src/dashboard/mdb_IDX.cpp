@@ -135,6 +135,8 @@ void mdb_IDX::Form_Load()
     }
     for (const char* name : {"lablABOUT", "lblBARDATE", "lblDESC", "lblLOCATION", "lblNUMBERDESC", "lblNOTES"})
         control(name)->setFontName(ThemeSettings.PanelFont);
+    control("lblNUMBERDESC")->installEventFilter(this);
+    WeatherLinePlace();
     for (const char* name : {"lblPANECLOCK", "lblSTYLE", "lblNUMBER"})
         control(name)->setFontName(ThemeSettings.BarFont);
     for (Image* image : controls<Image>("imgSOCIAL"))

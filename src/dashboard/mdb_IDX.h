@@ -73,6 +73,8 @@ protected:
     void Form_Unload(bool& cancel) override;
     // Minimising, maximising and restoring run Form_Resize as a size change does.
     void changeEvent(QEvent* event) override;
+    // The weather line sizes itself to the text the weather sets: see WeatherLinePlace.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Toggles widget `index`, selecting its row first, then writes its start-load value,
@@ -80,6 +82,9 @@ private:
     // selects the Home row.
     void WidgetOpenClose(int index);
     void ListInfoShow(int index);
+    // Keeps the weather line inside the Home pane: a text too long for its place
+    // ("Weather not available") moves it left as far as it needs.
+    void WeatherLinePlace();
 
     void mnuWIDGETSHOME_Click() { WidgetOpenClose(8); }
     void picAPP_MouseDown(int index, int button, int shift, double x, double y);

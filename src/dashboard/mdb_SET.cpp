@@ -57,7 +57,7 @@ DesignTable makeDesign()
     DialogChromeDesign(c, {.title = QStringLiteral("General Settings"), .tabs = kGeneralTab, .strip = {7575, 4335},
                            .closeLeft = 6480});
 
-    c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .left = 0, .top = 480, .width = 6855, .height = 3495,
+    c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .left = 0, .top = 480, .width = 7245, .height = 3495,
                  .borderStyle = 0});
     const FontDesign bold{"Tahoma", 8.25, true};
     c.push_back({.kind = Kind::Label, .name = "labSTART", .container = "picGEN", .left = 360, .top = 480,

@@ -71,6 +71,8 @@ constexpr ValueRow kRows[] = {
 
 // Columns of a row, in twips inside its panel.
 constexpr double kColorColumn = 1320, kColorWidth = 1095;
+// The colour captions take the column's whole width, up to the next column.
+constexpr double kColorLabelWidth = 1260;
 constexpr double kMiddleColumn = 2640, kMiddleWidth = 2415;
 constexpr double kRightColumn = 5280, kRightWidth = 1875;
 constexpr double kListTop = 480, kListHeight = 315;
@@ -137,7 +139,8 @@ DesignTable design()
         c.push_back({.kind = Kind::PictureBox, .name = row.swatch, .container = row.panel, .left = 0, .top = 0,
                      .width = 1155, .height = 855, .backColor = kWindowBackground, .borderStyle = 1});
         c.push_back({.kind = Kind::Label, .name = row.colorLabel, .container = row.panel, .left = kColorColumn,
-                     .top = 0, .width = kColorWidth, .height = 255, .caption = row.colorLabelCaption, .backStyle = 0});
+                     .top = 0, .width = kColorLabelWidth, .height = 255, .caption = row.colorLabelCaption,
+                     .backStyle = 0});
         c.push_back({.kind = Kind::CommandButton, .name = row.colorButton, .container = row.panel,
                      .left = kColorColumn, .top = kListTop, .width = kColorWidth, .height = 375,
                      .caption = row.colorButtonCaption});

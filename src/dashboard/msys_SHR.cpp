@@ -60,9 +60,9 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::PictureBox, .name = "pfrMAIN", .left = 120, .top = 450, .width = 5775, .height = 5790,
                  .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lablNOTES", .container = "pfrMAIN", .left = 600, .top = 240,
-                 .width = 4395, .height = 1035, .caption = kNotes, .font = bold, .backStyle = 0, .alignment = 2,
+                 .width = 4395, .height = 1020, .caption = kNotes, .font = bold, .backStyle = 0, .alignment = 2,
                  .wordWrap = true});
-    c.push_back({.kind = Kind::Image, .name = "imgPREV", .container = "pfrMAIN", .left = 1200, .top = 1080,
+    c.push_back({.kind = Kind::Image, .name = "imgPREV", .container = "pfrMAIN", .left = 1200, .top = 1260,
                  .width = 3315, .height = 1635, .stretch = true, .picture = ":/pictures/desktop.jpg"});
     c.push_back({.kind = Kind::Label, .name = "lablHOW", .container = "pfrMAIN", .left = 2160, .top = 3000,
                  .width = 1695, .height = 255, .caption = "How to share:", .font = bold, .backStyle = 0});

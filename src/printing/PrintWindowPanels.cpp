@@ -27,7 +27,7 @@ void PrintPanelsDesign(std::vector<ControlDesign>& c)
 
     // Margins.
     c.push_back({.kind = Kind::Label, .name = "lablMARGINS", .container = "pfrMARGINS", .left = 180, .top = 90,
-                 .width = 1905, .height = 195, .caption = "Page Margins:", .font = bold, .backStyle = 0});
+                 .width = 1905, .height = 255, .caption = "Page Margins:", .font = bold, .backStyle = 0});
     const char* captions[] = {"Le&ft:", "Ri&ght:", "T&op:", "&Bottom:"};
     const char* labels[] = {"lblLEFTMARGIN", "lblRIGHTMARGIN", "lblTOPMARGIN", "lblBOTTOMMARGIN"};
     const double labelTops[] = {540, 990, 1530, 2160};
@@ -54,32 +54,32 @@ void PrintPanelsDesign(std::vector<ControlDesign>& c)
 
     // Header and footer.
     c.push_back({.kind = Kind::Label, .name = "lablHEADFOOT", .container = "pfrHEADFOOT", .left = 180, .top = 180,
-                 .width = 1905, .height = 195, .caption = "Header and Footer:", .font = bold, .backStyle = 0});
+                 .width = 2400, .height = 255, .caption = "Header and Footer:", .font = bold, .backStyle = 0});
     struct Check { const char* name; const char* caption; double left, top, width; };
     const Check checks[] = {
         {"chkHEADDATE", "&Date", 180, 630, 900},        {"chkHEADTIME", "T&ime", 1170, 630, 900},
-        {"chkHEADTITLE", "&Title:", 180, 990, 800},     {"chkHEADLINE", "Header &Line", 180, 1350, 1800},
-        {"chkFOOTNAME", "&Name:", 180, 1890, 800},      {"chkFOOTPGNO", "Page N&umber", 180, 2250, 1800},
-        {"chkFOOTFILENAME", "&File:", 180, 2610, 800},  {"chkFOOTLINE", "Footer Lin&e", 180, 2970, 1800},
+        {"chkHEADTITLE", "&Title:", 180, 990, 990},     {"chkHEADLINE", "Header &Line", 180, 1350, 1800},
+        {"chkFOOTNAME", "&Name:", 180, 1890, 990},      {"chkFOOTPGNO", "Page N&umber", 180, 2250, 1800},
+        {"chkFOOTFILENAME", "&File:", 180, 2610, 990},  {"chkFOOTLINE", "Footer Lin&e", 180, 2970, 1800},
     };
     for (const Check& k : checks)
         c.push_back({.kind = Kind::CheckBox, .name = k.name, .container = "pfrHEADFOOT", .left = k.left, .top = k.top,
                      .width = k.width, .height = 255, .caption = k.caption});
     for (auto [name, top] : {std::pair{"txtHEADTITLE", 990.0}, {"txtFOOTNAME", 1890.0}, {"txtFOOTFILENAME", 2610.0}})
-        c.push_back({.kind = Kind::TextBox, .name = name, .container = "pfrHEADFOOT", .left = 990, .top = top,
+        c.push_back({.kind = Kind::TextBox, .name = name, .container = "pfrHEADFOOT", .left = 1170, .top = top,
                      .width = 1455, .height = 285, .backColor = kButtonFace, .locked = true});
     c.push_back({.kind = Kind::CommandButton, .name = "btnSAVEhf", .container = "pfrHEADFOOT", .left = 1170,
                  .top = 3330, .width = 1185, .height = 375, .caption = "&Apply"});
 
     // Printer and paper.
     c.push_back({.kind = Kind::Label, .name = "lablPRINTSIZE", .container = "pfrPRINTSIZE", .left = 90, .top = 90,
-                 .width = 1905, .height = 195, .caption = "Printer and Page Size:", .font = bold, .backStyle = 0});
+                 .width = 2595, .height = 255, .caption = "Printer and Page Size:", .font = bold, .backStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lblPrinter", .container = "pfrPRINTSIZE", .left = 90, .top = 450,
-                 .width = 645, .height = 285, .caption = "&Printer:", .backStyle = 0});
+                 .width = 735, .height = 285, .caption = "&Printer:", .backStyle = 0});
     c.push_back({.kind = Kind::ComboBox, .name = "cboPRINTER", .container = "pfrPRINTSIZE", .left = 90, .top = 720,
                  .width = 2265, .height = 315, .style = 2});
     c.push_back({.kind = Kind::Label, .name = "lblPAPERSIZE", .container = "pfrPRINTSIZE", .left = 90, .top = 1260,
-                 .width = 915, .height = 285, .caption = "Paper si&ze:", .backStyle = 0});
+                 .width = 1095, .height = 285, .caption = "Paper si&ze:", .backStyle = 0});
     c.push_back({.kind = Kind::ListBox, .name = "lstPAGES", .container = "pfrPRINTSIZE", .left = 90, .top = 1530,
                  .width = 2265, .height = 1635});
     c.push_back({.kind = Kind::CommandButton, .name = "btnSELECT", .container = "pfrPRINTSIZE", .left = 1170,

@@ -20,9 +20,9 @@ constexpr qint32 kButtonShadow = qint32(0x80000010);
 
 DesignTable makeDesign()
 {
-    DesignTable d{.window = {.caption = "Print", .clientWidth = 8415, .clientHeight = 6990, .keyPreview = true}};
+    DesignTable d{.window = {.caption = "Print", .clientWidth = 8715, .clientHeight = 7140, .keyPreview = true}};
     auto& c = d.controls;
-    c.push_back({.kind = Kind::PictureBox, .name = "pfrPREVIEW", .left = 2880, .top = 90, .width = 5415, .height = 5505,
+    c.push_back({.kind = Kind::PictureBox, .name = "pfrPREVIEW", .left = 3180, .top = 90, .width = 5415, .height = 5505,
                  .backColor = kWindowColour, .borderStyle = 1});
     c.push_back({.kind = Kind::Shape, .name = "shpSHADOW", .container = "pfrPREVIEW", .left = 0, .top = 0,
                  .width = 600, .height = 800, .borderColor = kButtonShadow});
@@ -34,10 +34,10 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::ScrollBar, .name = "hsbPREVIEW", .container = "pfrPREVIEW", .left = 0, .top = 5190,
                  .width = 5100, .height = 255, .visible = false, .smallChange = 1000, .largeChange = 3000});
 
-    c.push_back({.kind = Kind::Custom, .name = "fraPREV", .left = 0, .top = 0, .width = 2805, .height = 5625,
+    c.push_back({.kind = Kind::Custom, .name = "fraPREV", .left = 0, .top = 0, .width = 3105, .height = 5625,
                  .caption = "Settings", .create = Frame::create});
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPREV", .container = "fraPREV", .left = 15, .top = 210,
-                 .width = 2775, .height = 5305, .borderStyle = 0});
+                 .width = 3075, .height = 5305, .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lblZOOM", .container = "pfrPREV", .left = 120, .top = 180,
                  .width = 600, .height = 255, .caption = "&Zoom:", .backStyle = 0});
     c.push_back({.kind = Kind::ComboBox, .name = "cboPAGEZOOM", .container = "pfrPREV", .left = 735, .top = 105,
@@ -47,13 +47,13 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::OptionButton, .name = "optLANDSCAPE", .container = "pfrPREV", .left = 735, .top = 840,
                  .width = 1575, .height = 255, .caption = "&Landscape "});
     c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .container = "pfrPREV", .left = 0, .top = 1260,
-                 .width = 2775, .height = 4425, .caption = "Mgns, H&F,Page", .create = uctl_PAG::create});
+                 .width = 3075, .height = 4425, .caption = "Mgns, H&F,Page", .create = uctl_PAG::create});
     c.push_back({.kind = Kind::PictureBox, .name = "pfrMARGINS", .container = "pfrPREV", .left = 105, .top = 1680,
-                 .width = 2535, .height = 3900, .borderStyle = 0});
+                 .width = 2835, .height = 3900, .borderStyle = 0});
     c.push_back({.kind = Kind::PictureBox, .name = "pfrHEADFOOT", .container = "pfrPREV", .left = 105, .top = 1680,
-                 .width = 2535, .height = 3900, .borderStyle = 0, .visible = false});
+                 .width = 2835, .height = 3900, .borderStyle = 0, .visible = false});
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPRINTSIZE", .container = "pfrPREV", .left = 90, .top = 1710,
-                 .width = 2535, .height = 3975, .borderStyle = 0, .visible = false});
+                 .width = 2835, .height = 3975, .borderStyle = 0, .visible = false});
 
     PrintPanelsDesign(c);
 

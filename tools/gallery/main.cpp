@@ -3,16 +3,12 @@
 // (DIR defaults to "gallery"). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
 // it also works under xvfb-run with QT_QPA_PLATFORM=xcb.
 
-#include "core/ProgramGlobals.h"
+#include "GallerySetUp.h"
+
 #include "core/ProgramIcon.h"
-#include "core/mlib_MSG.h"
-#include "core/mlib_FNT.h"
 #include "forms/FormRegistry.h"
 #include "forms/Gallery.h"
-#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
-#include "printing/cls_PRN.h"
-#include "theme/ThemeSettings.h"
 #include "widgets/notes/NoteViews.h"
 
 #include <QApplication>
@@ -41,23 +37,9 @@ int main(int argc, char** argv)
     parser.process(app);
 
     // Windows are drawn as the program draws them: its symbol fonts, system colours,
-    // theme and UI font, set up as at start.
-    tess::ProgramGlobalsSet();
-    tess::Fonts::registerApplicationFonts();
+    // theme and UI font, set up as at start; nobody is there to click.
     tess::SystemColors::applyPalette(app.palette());
-    tess::ThemeSettingsLoad();
-    tess::SystemFontLoad();
-    tess::PrintEngineCreate();
-
-    // Nobody is there to click: a message a window shows while it loads (no printer, say)
-    // is written to the error output instead of waiting modally, and questions answer Cancel.
-    tess::MessageBoxInstall({.show = [](int n, const QString& detail, QWidget*) {
-                                 std::fprintf(stderr, "gallery: message %d %s\n", n, qPrintable(detail));
-                             },
-                             .ask = [](int n, QWidget*) {
-                                 std::fprintf(stderr, "gallery: question %d answered Cancel\n", n);
-                                 return 2;
-                             }});
+    tess::GallerySetUp();
 
     QStringList names = parser.positionalArguments();
     if (names.isEmpty())

@@ -53,6 +53,11 @@ void fcln_IDX::MonthCaptionsShow()
     year->setCaption(m_yearCaption);
     year->setTag(QString::number(m_month.shown().month()));
     year->setLeft(month->Left() + month->Width() + CalendarMeasures::MonthYearStepGap);
+    // A longer month name would push the year past the bar's edge: then both are placed
+    // from the right edge, as a resize of the bar places them.
+    const auto* bar = findControl<Control>(QStringLiteral("pfrBAR"));
+    if (bar && year->Left() + year->Width() > bar->Width() - CalendarMeasures::YearRightGap)
+        pfrBAR_Resize();
 }
 
 bool fcln_IDX::MonthPageSave()

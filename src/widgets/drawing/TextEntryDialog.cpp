@@ -40,10 +40,10 @@ DesignTable textDesign(TextEntryDialog::Board board)
                  .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lablDATEPRE", .container = panel, .left = 360, .top = 240,
                  .width = 1575, .height = 255, .caption = "Text", .font = bold, .backStyle = 0});
-    c.push_back({.kind = Kind::Label, .name = "lblCAPT", .container = panel, .left = 600, .top = 630, .width = 1455,
+    c.push_back({.kind = Kind::Label, .name = "lblCAPT", .container = panel, .left = 600, .top = 630, .width = 1560,
                  .height = 255, .caption = calendar ? "Calendar &text:" : "&Whiteboard text:", .backStyle = 0});
     c.push_back({.kind = Kind::TextBox, .name = calendar ? "txtINSERTBOX" : "txtINSE", .container = panel,
-                 .left = 2100, .top = 585, .width = 3195, .height = 315, .tabIndex = 0});
+                 .left = 2175, .top = 585, .width = 3120, .height = 315, .tabIndex = 0});
     if (calendar) {
         c.push_back({.kind = Kind::Label, .name = "lablFORMAT", .container = panel, .left = 360, .top = 1080,
                      .width = 1575, .height = 255, .caption = "Formatting", .font = bold, .backStyle = 0});

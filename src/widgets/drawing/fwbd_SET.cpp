@@ -44,7 +44,7 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .top = 480, .width = 7245, .height = 5400, .borderStyle = 0});
     const FontDesign bold{"Tahoma", 8.25, true};
     c.push_back({.kind = Kind::Shape, .name = "shpBACK", .container = "picGEN", .left = 240, .top = 120, .width = 6765,
-                 .height = 2295, .backStyle = 1});
+                 .height = 2415, .backStyle = 1});
     c.push_back({.kind = Kind::Label, .name = "lablSTYLES", .container = "picGEN", .left = 360, .top = 240,
                  .width = 1575, .height = 255, .caption = "Boards", .font = bold, .backStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lblBOARDCOLOR", .container = "picGEN", .left = 2040, .top = 240,
@@ -54,7 +54,7 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::PictureBox, .name = "picBOARDCOLOR", .container = "picGEN", .left = 4500, .top = 540,
                  .width = 2295, .height = 1455});
     c.push_back({.kind = Kind::Label, .name = "lblNOTES", .container = "picGEN", .left = 2040, .top = 2040,
-                 .width = 4815, .height = 375,
+                 .width = 4815, .height = 450,
                  .caption = "* When you make a new board, the color will then change accordingly.", .backStyle = 0,
                  .wordWrap = true});
     c.push_back({.kind = Kind::Label, .name = "lablFILES", .container = "picGEN", .left = 360, .top = 2760,

@@ -39,7 +39,7 @@ DesignTable makeDesign()
         c.push_back({.kind = Kind::PictureBox, .name = pageName(), .index = i, .left = 0, .top = 480, .width = 6255,
                      .height = 3015, .borderStyle = 0, .visible = false});
         c.push_back({.kind = Kind::Label, .name = "lablPRESET", .index = i, .container = pageName(), .left = 240,
-                     .top = 1080, .width = 1260, .height = 210, .caption = "Alarm Presets", .font = bold,
+                     .top = 1080, .width = 1680, .height = 255, .caption = "Alarm Presets", .font = bold,
                      .backStyle = 0});
         c.push_back({.kind = Kind::CheckBox, .name = "chkSET", .index = i, .container = pageName(), .left = 2040,
                      .top = 480, .width = 3975, .height = 375,

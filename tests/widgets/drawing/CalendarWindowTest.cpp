@@ -164,6 +164,24 @@ TEST_F(CalendarWindowTest, KeysAndDateStripMoveBetweenMonths)
     EXPECT_EQ(calendar->strTOOL(), "DRAW");
 }
 
+// Stepping to a month with a longer name keeps the year on the bar: it follows the month
+// name by 200 twips while there is room, and both move left when there is not.
+TEST_F(CalendarWindowTest, YearCaptionStaysOnTheBarAfterALongerMonthName)
+{
+    today = QDate(2024, 5, 14);
+    open();
+    Control* bar = calendar->control("pfrBAR");
+    Label* month = calendar->control<Label>("lttllMONTH");
+    Label* year = calendar->control<Label>("lttlYEAR");
+    for (const char* expected : {"June 2024", "July 2024", "August 2024", "September 2024", "October 2024"}) {
+        key(46, 2);
+        ASSERT_EQ(shown(), expected);
+        EXPECT_LE(year->x() + year->width(), bar->width()) << expected;
+        EXPECT_GE(year->Left(), month->Left() + month->Width()) << expected;
+        EXPECT_GE(month->Left(), calendar->control("lablDATE", 4)->Left() + 375) << expected;
+    }
+}
+
 TEST_F(CalendarWindowTest, StepPastYear9999DoesNothing)
 {
     today = QDate(9999, 12, 5);

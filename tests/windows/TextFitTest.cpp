@@ -1,0 +1,228 @@
+#include "GallerySetUp.h"
+#include "support/TestEnvironment.h"
+
+#include "controls/msg_INF.h"
+#include "controls/uctl_PAG.h"
+#include "core/MessageTable.h"
+#include "dashboard/mdb_IDX.h"
+#include "forms/EventLoop.h"
+#include "forms/Form.h"
+#include "forms/FormRegistry.h"
+#include "forms/Frame.h"
+#include "forms/Graphics.h"
+#include "forms/Inputs.h"
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "widgets/weather/fwth_SET.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRadioButton>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+using namespace tess;
+
+namespace {
+
+// Controls whose area another control covers (they are painted over); what lies under
+// them is not shown.
+bool covers(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const Label*>(widget))
+        return label->BackStyle() == 1;
+    if (auto* image = qobject_cast<const Image*>(widget))
+        return !image->Picture().isNull();
+    if (qobject_cast<const Line*>(widget) || qobject_cast<const Shape*>(widget))
+        return false;
+    return qobject_cast<const Control*>(widget) != nullptr;
+}
+
+// The part of a widget that shows in its window (window coordinates): inside every
+// container, less the controls painted above it or above one of its containers.
+QRegion shownArea(const QWidget* widget, const QWidget* window)
+{
+    QRegion area(QRect(widget->mapTo(window, QPoint()), widget->size()));
+    for (const QWidget* w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        area &= QRect(parent->mapTo(window, QPoint()), parent->size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isHidden() && covers(above))
+                area -= QRect(above->mapTo(window, QPoint()), above->size());
+        }
+    }
+    return area;
+}
+
+// Where a text laid out in `box` with `flags` is inked: the layout's lines, less the
+// room the font keeps below its letters that this text does not use.
+QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QString& text)
+{
+    QRect r = fm.boundingRect(box, flags | Qt::TextShowMnemonic, text);
+    QString plain = text;
+    plain.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const int below = std::max(0, fm.boundingRect(plain).bottom() + 1);
+    r.setBottom(r.bottom() - std::max(0, fm.descent() - below));
+    return r;
+}
+
+struct TextPlace {
+    QString text;
+    QRect inked;  // in the control
+    QRect room;   // where the control draws it, in the control
+};
+
+// The texts a control shows, where they are drawn and the room it gives them.
+std::vector<TextPlace> textsOf(QWidget* widget)
+{
+    std::vector<TextPlace> texts;
+    if (auto* label = qobject_cast<Label*>(widget)) {
+        const QRect room = label->rect().adjusted(label->BorderStyle(), label->BorderStyle(), -label->BorderStyle(),
+                                                  -label->BorderStyle());
+        const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
+                          | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
+        texts.push_back({label->Caption(), inkedText(QFontMetrics(label->font()), room, flags, label->Caption()), room});
+    } else if (auto* frame = qobject_cast<Frame*>(widget)) {
+        const QFontMetrics fm(frame->font());
+        const QRect room(8, 0, frame->width() - 10, frame->height());
+        texts.push_back({frame->Caption(), inkedText(fm, room, Qt::AlignLeft | Qt::AlignTop, frame->Caption()), room});
+    } else if (auto* strip = qobject_cast<uctl_PAG*>(widget)) {
+        const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
+        const auto& tabs = strip->tabGeometry().tabs;
+        const int active = strip->ActiveTab();
+        for (size_t i = 0; i < tabs.size() && qsizetype(i) < captions.size(); ++i) {
+            // Where the strip prints the caption: from its place in the tab as shown.
+            const TabState state = int(i) + 1 == active ? TabState::Selected : TabState::Unselected;
+            const QRectF middle = TabPieceRect(tabs[i], TabPiece::Middle, state);
+            const QPointF at = middle.topLeft() + TabCaptionOrigin(state, tabs[i].label.height());
+            const QRectF r(at, tabs[i].label.size());
+            const QRect inked(int(std::floor(r.left() / Twips::perPixelX())), int(std::floor(r.top() / Twips::perPixelY())),
+                              int(std::ceil(r.width() / Twips::perPixelX())), int(std::ceil(r.height() / Twips::perPixelY())));
+            texts.push_back({captions[qsizetype(i)], inked, strip->rect()});
+        }
+    } else if (qobject_cast<CheckBox*>(widget) || qobject_cast<OptionButton*>(widget) || qobject_cast<CommandButton*>(widget)) {
+        auto* button = widget->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents = qobject_cast<CommandButton*>(widget) ? QStyle::SE_PushButtonContents
+                                            : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                                 : QStyle::SE_CheckBoxContents;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const int flags = (contents == QStyle::SE_PushButtonContents ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        texts.push_back({button->text(), inkedText(QFontMetrics(button->font()), room, flags, button->text()), room});
+    }
+    // Captions in the program's symbol fonts are pictures (a size grip, arrows), not text.
+    const QString family = QFontInfo(widget->font()).family();
+    if (family == QLatin1String(Fonts::kIconFamily) || family == QLatin1String(Fonts::kMarksFamily)
+        || family == QLatin1String(Fonts::kDingsFamily))
+        texts.clear();
+    std::erase_if(texts, [](const TextPlace& t) { return t.text.trimmed().isEmpty(); });
+    return texts;
+}
+
+// Every text of the window's shown controls that does not show whole.
+void cutTextsFind(Form* window, std::set<QString>& cuts)
+{
+    QWidget* client = window->client();
+    for (auto* control : client->findChildren<Control*>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        const QString where = window->Name() + QLatin1Char('.') + control->Name()
+                              + (control->Index() >= 0 ? QStringLiteral("(%1)").arg(control->Index()) : QString());
+        const QRegion shown = shownArea(control, window);
+        // A control placed wholly outside its window's area is kept out of sight on purpose.
+        if (shown.isEmpty())
+            continue;
+        const QPoint origin = control->mapTo(window, QPoint());
+        for (const TextPlace& text : textsOf(control)) {
+            const QRect inked = text.inked.translated(origin);
+            if (text.room.contains(text.inked) && (QRegion(inked) - shown).isEmpty())
+                continue;
+            const QRect seen = shown.boundingRect() & text.room.translated(origin);
+            cuts.insert(QStringLiteral("%1 \"%2\": text %3,%4 %5x%6, shown %7,%8 %9x%10")
+                            .arg(where, text.text)
+                            .arg(inked.x()).arg(inked.y()).arg(inked.width()).arg(inked.height())
+                            .arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height()));
+        }
+    }
+}
+
+// Texts the program shows later in a window, put there the way the program does.
+struct LaterText {
+    const char* window;
+    std::function<void(Form*)> show;
+};
+
+const LaterText kLaterTexts[] = {
+    // A first weather download that failed, on the Home pane.
+    {"mdb_IDX", [](Form* dashboard) {
+         static_cast<mdb_IDX*>(dashboard)->picAPP_Click(8);  // the Home row
+         dashboard->control<Label>("lblNUMBERDESC")->setCaption(fwth_SET::NotAvailableText());
+     }},
+    // A note that could not be saved, with the reason.
+    {"msg_INF", [](Form* box) {
+         static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+             kInformationFileWriteFailed,
+             FileProblemDetail(QStringLiteral("/home/someone/Documents/Notes/Shopping list for the weekend.rtf"),
+                               QStringLiteral("No space left on device"))));
+     }},
+};
+
+class WindowTexts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { GallerySetUp(); }
+    void TearDown() override
+    {
+        FormRegistry::destroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace
+
+// Every window as the gallery draws it, and each page of its tab strips: each label,
+// check box, option button, button, frame caption and tab shows its text whole, in the
+// program's UI font (and the widgets' theme fonts) at 96 dots per inch.
+TEST_F(WindowTexts, ShowWhole)
+{
+    ASSERT_DOUBLE_EQ(Twips::perPixelX(), 15.0);
+    std::set<QString> cuts;
+    for (const QString& name : FormRegistry::names()) {
+        Form* window = Form::byName(name);
+        ASSERT_NE(window, nullptr) << name.toStdString();
+        window->Show();
+        PendingEventsRun();
+        cutTextsFind(window, cuts);
+        for (const LaterText& later : kLaterTexts)
+            if (name == QLatin1String(later.window)) {
+                later.show(window);
+                PendingEventsRun();
+                cutTextsFind(window, cuts);
+            }
+        for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
+            const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
+            for (int n = 1; n <= strip->TabCount() && strip->isVisibleTo(window); ++n) {
+                strip->setActiveTab(n);
+                emit strip->Click(captions.value(n - 1));
+                PendingEventsRun();
+                cutTextsFind(window, cuts);
+            }
+        }
+        window->Unload();
+        PendingEventsRun();
+    }
+    std::string all;
+    for (const QString& cut : cuts)
+        all += cut.toStdString() + "\n";
+    EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:\n" << all;
+}
