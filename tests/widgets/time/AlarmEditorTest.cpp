@@ -5,6 +5,7 @@
 #include "core/SettingsStore.h"
 #include "dashboard/AlarmPresets.h"
 #include "dashboard/mdb_STR.h"
+#include "support/RealInput.h"
 #include "theme/ThemeColors.h"
 
 #include <QCoreApplication>
@@ -143,11 +144,12 @@ TEST_F(AlarmEditor, CancelEscAndTheCloseButtonDropEveryChange)
         use(0)->setValue(1);
         message(0)->setText("changed");
         editor()->control<OptionButton>("optAUDIO", 1)->setValue(true);
-        if (QByteArray(how) == "Esc")
-            QTest::keyClick(editor()->client(), Qt::Key_Escape);
-        else if (QByteArray(how) == "picCLOSE")
-            emit editor()->control("picCLOSE")->Click();
-        else
+        if (QByteArray(how) == "Esc") {
+            ASSERT_TRUE(test::activate(editor()));
+            test::typeKey(Qt::Key_Escape);
+        } else if (QByteArray(how) == "picCLOSE") {
+            test::clickOn(editor()->control("picCLOSE"));
+        } else
             click(how);
         EXPECT_FALSE(editor()->isLoaded());
         EXPECT_EQ(stored(AlarmUseName(0)), "<none>");
