@@ -8,6 +8,7 @@
 #include "core/mlib_FIL.h"
 #include "forms/ListView.h"
 #include "platform/ProgramFolder.h"
+#include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
 #include "theme/ColorBlend.h"
 #include "theme/ThemePresetFile.h"
@@ -31,6 +32,7 @@ using namespace tess;
 
 namespace {
 
+using tess::test::clickTab;
 using tess::test::writeFile;
 
 const DesignTable kBareWindow{.window = {.caption = "", .clientWidth = 3000, .clientHeight = 2000}};
@@ -415,14 +417,13 @@ TEST_F(ThemeEditor, ChoosingThePresetsPageAgainShowsPresetsCopiedMeanwhile)
     editor()->Show();
     folderChoose("flat");
     auto* strip = ctl<uctl_PAG>("pagSETTINGS");
-    strip->setActiveTab(2);
-    emit strip->Click("Customize a Preset");
+    ASSERT_EQ(strip->ActiveTabs().split(',').value(1), "Customize a Preset");
+    clickTab(strip, 2);
     EXPECT_TRUE(ctl("pfrCUSTOM")->isVisible());
     EXPECT_FALSE(ctl("pfrTHEME")->isVisible());
 
     writeFile(themesFolder("flat/Two.kwp"), "[main]\n> Main-Color=255\n");
-    strip->setActiveTab(1);
-    emit strip->Click("Tessarine Presets");
+    clickTab(strip, 1);
     EXPECT_TRUE(ctl("pfrTHEME")->isVisible());
     EXPECT_EQ(itemTexts(), (QStringList{"One", "Two"}));
 }

@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
 #include "support/RealInput.h"
+#include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
 #include "widgets/drawing/CalendarPage.h"
 #include "widgets/drawing/TextEntryDialog.h"
@@ -372,9 +373,7 @@ TEST_F(CalendarWindowTest, DoubleClickedIconFloatsOverTheCanvas)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     auto* strip = dialog->control<uctl_PAG>("pagSETTINGS");
     strip->setActiveTab(1);
-    // The second tab, Food, chosen by a click on it (twips to pixels: 15 a pixel).
-    const QRectF food = strip->tabGeometry().tabs[1].middle;
-    clickOn(strip, Qt::LeftButton, QPoint(int(food.left() / 15) + 3, int(food.center().y() / 15)));
+    clickTab(strip, 2);  // Food
     ASSERT_EQ(dialog->iconList()->ListItemText(2), "Coffee");
     auto* icons = dialog->iconList()->findChild<QListWidget*>();
     doubleClickOn(icons->viewport(), icons->visualItemRect(icons->item(1)).center());

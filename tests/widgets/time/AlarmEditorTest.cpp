@@ -6,6 +6,7 @@
 #include "dashboard/AlarmPresets.h"
 #include "dashboard/mdb_STR.h"
 #include "support/RealInput.h"
+#include "support/TabStripClick.h"
 #include "theme/ThemeColors.h"
 
 #include <QCoreApplication>
@@ -69,8 +70,8 @@ TEST_F(AlarmEditor, AnEmptyStoreOpensOnTheFirstPresetWithEveryRowOff)
     EXPECT_TRUE(editor()->control<OptionButton>("optAUDIO", 0)->Value());
     EXPECT_FALSE(editor()->control<OptionButton>("optAUDIO", 1)->Value());
 
-    strip->setActiveTab(4);
-    emit strip->Click("Alarm 4");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor()));
+    test::clickTab(strip, 4);
     for (int i = 0; i < kAlarmPresetCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(editor()->control("picALARMS", i)->Visible(), i == 3);
