@@ -62,12 +62,15 @@ void loadColor(const char* section, const char* key, qint32& field)
 }
 
 void loadFont(const char* section, const char* key, QString& field,
-              const std::function<bool(const QString&)>& fontAccepted)
+              const std::function<QString(const QString&)>& fontShown)
 {
     loadValue(section, key, field, field, [&](const QString& text) -> std::optional<QString> {
-        if (fontAccepted && !fontAccepted(text))
+        if (!fontShown)
+            return text;
+        const QString shown = fontShown(text);
+        if (shown.isEmpty())
             return std::nullopt;
-        return text;
+        return shown;
     });
 }
 
@@ -192,17 +195,17 @@ QString ThemePresetSaveMessage(ThemePresetSaveResult result)
     return QString();
 }
 
-void ThemePresetLoad(const QString& path, ThemeValues& v, const std::function<bool(const QString&)>& fontAccepted)
+void ThemePresetLoad(const QString& path, ThemeValues& v, const std::function<QString(const QString&)>& fontShown)
 {
     ThemePresetFileSet(path);
     loadValue("main", "Main-Opacity", v.MainOpacity, QString::number(v.MainOpacity),
               [](const QString& text) { return rangedRead(text, kThemeOpacityMin, kThemeOpacityMax); });
     loadRanged("main", "Main-Contrast", v.MainContrast, kThemeContrastMin, kThemeContrastMax);
     loadColor("main", "Main-Color", v.MainColor);
-    loadFont("text", "Panel-Font", v.PanelFont, fontAccepted);
+    loadFont("text", "Panel-Font", v.PanelFont, fontShown);
     loadColor("text", "Panel-Color", v.PanelColor);
     loadRanged("text", "Panel-Angle", v.PanelAngle, kThemeAngleMin, kThemeAngleMax);
-    loadFont("text", "Bar-Font", v.BarFont, fontAccepted);
+    loadFont("text", "Bar-Font", v.BarFont, fontShown);
     loadColor("text", "Bar-Color", v.BarColor);
     loadRanged("text", "Bar-Angle", v.BarAngle, kThemeAngleMin, kThemeAngleMax);
 }

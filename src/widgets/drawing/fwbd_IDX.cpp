@@ -121,9 +121,13 @@ void fwbd_IDX::connectEvents()
 {
     WidgetForm::connectEvents();
     m_board.attach(this);
-    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLS"), QStringLiteral("lablTOOLSINS")});
+    // As on the calendar, the title bar's buttons use the box and timer named PANEL and
+    // the bottom panel's those named BAR.
+    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLS"), QStringLiteral("lablTOOLSINS")},
+                      QStringLiteral("BAR"));
     BarButtonsConnect(QStringLiteral("pfrBAR"),
-                      {QStringLiteral("lablDATE"), QStringLiteral("lblSETTINGS"), QStringLiteral("lablTOOLSSIZE")});
+                      {QStringLiteral("lablDATE"), QStringLiteral("lblSETTINGS"), QStringLiteral("lablTOOLSSIZE")},
+                      QStringLiteral("PANEL"));
     for (const char* name : {"lablTOOLS", "lablTOOLSINS", "lablTOOLSSIZE", "lablDATE", "lblSETTINGS"})
         for (Label* l : controls<Label>(QString::fromLatin1(name)))
             connect(l, &Control::MouseMove, this, [](int, int, double, double) { HandCursorSet(); });
