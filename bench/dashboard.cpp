@@ -10,6 +10,22 @@ using tess::bench::idleCpuPercent;
 
 namespace {
 
+// Counts the paint events the application's widgets receive.
+class PaintCount : public QObject {
+public:
+    PaintCount() { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    qint64 paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 void BM_ThemeRefreshAllWidgetsOpen(benchmark::State& state)
 {
     mdb_IDX* dashboard = form<mdb_IDX>();
@@ -18,13 +34,18 @@ void BM_ThemeRefreshAllWidgetsOpen(benchmark::State& state)
         if (!dashboard->control<Menu>("mnuWIDGETS", i)->Checked())
             dashboard->mnuWIDGETS_Click(i);
     QApplication::processEvents();
-    // Alternate two themes, so every call repaints what a theme change repaints.
+    // Alternate two themes, so every call repaints what a theme change repaints; the
+    // paints the refresh asked for are done within the call, as the event loop does them
+    // right after it.
     const qint32 colours[] = {13855252, 4227327};
     int n = 0;
+    PaintCount count;
     for (auto _ : state) {
         ThemeSettings.MainColor = colours[n++ % 2];
         dashboard->ThemeRefresh();
+        QApplication::processEvents();
     }
+    state.counters["paints"] = benchmark::Counter(double(count.paints), benchmark::Counter::kAvgIterations);
     ThemeSettings = ThemeSettingsDefaults();
 }
 BENCHMARK(BM_ThemeRefreshAllWidgetsOpen)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-// Benchmarks of the theme engines (issue 4): GradientFill against a plain QPainter fill of
+// Benchmarks of the theme engines: GradientFill against a plain QPainter fill of
 // the same area with a QLinearGradient, and AntiAliasLineDraw per 100-pixel line.
 #include "theme/AntiAliasLine.h"
 #include "theme/ColorBlend.h"

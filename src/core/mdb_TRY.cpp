@@ -28,15 +28,16 @@ void mdb_TRY::Form_Load()
     emit TraySetIcon(this);
     hide();
     m_tooltip = QStringLiteral("Tessarine");
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return;
+    // The icon and its wiring exist on every desktop; it shows only where there is a
+    // notification area to show it in.
     m_icon = new QSystemTrayIcon(windowIcon(), this);
     m_icon->setToolTip(m_tooltip);
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (const int number = TrayMessageFromReason(reason))
             TrayIconMessage(number);
     });
-    m_icon->show();
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_icon->show();
 }
 
 void mdb_TRY::Form_Unload(bool& cancel)

@@ -15,7 +15,7 @@ namespace tess {
 // reported by Click with its name. When the watched window unloads, the icon goes and the
 // tray form unloads itself.
 //
-// Many desktops have no notification area. Then there is no icon, and watching the
+// Many desktops have no notification area. Then the icon is not shown, and watching the
 // dashboard shows it, so the running program can always be reached.
 class mdb_TRY : public Form {
     Q_OBJECT

@@ -319,15 +319,16 @@ TEST_F(ProgramStart, FormsUnloadAllClosesInOrderAndGoesOnPastARefusal)
 
     FormsUnloadAll();
 
-    QStringList expected{"unload mdb_IDX"};
-    for (const QString& name : WindowsClosingOrder()) {
-        if (neverCreated.count(name) || expected.contains("unload " + name))
-            continue;
-        expected << (name == "fwbd_IDX" ? "refuse fwbd_IDX" : "unload " + name);
-        if (name == "falc_IDX")
-            expected << "load mdb_IDX";
-    }
-    expected << "unload mdb_IDX";
+    // The dashboard first, then the closing order (the tray once, the windows never made
+    // skipped), then the dashboard again, loaded anew by the clock's unload.
+    const QStringList expected{
+        "unload mdb_IDX",  "unload mdb_TRY",  "unload falc_ALM", "unload falc_IDX", "load mdb_IDX",
+        "unload falc_POP", "unload falc_SET", "unload fclc_IDX", "unload fcln_IDX", "unload fcln_TXT",
+        "unload fnte_DOC", "unload fnte_IDX", "unload fnte_PRN", "unload fnte_SET", "unload fstw_IDX",
+        "unload ftim_IDX", "refuse fwbd_IDX", "unload fwbd_SET", "unload fwbd_TXT", "unload fwth_IDX",
+        "unload fwth_SET", "unload mdb_SET",  "unload mdb_STR",  "unload mdb_THM",  "unload mdb_WCM",
+        "unload msys_ABT", "unload msys_SHR", "unload msg_INF",  "unload mdb_IDX",
+    };
     EXPECT_EQ(g_log, expected);
     EXPECT_EQ(Form::loadedForms(), QList<Form*>{Form::byName("fwbd_IDX")});
     for (const QString& name : neverCreated)

@@ -89,15 +89,20 @@ TEST_F(Tray, ADoubleClickBringsTheDashboardBackInNormalState)
     dashboard->Show();
     dashboard->setWindowState(1);
     dashboard->Hide();
-    tray->TrayIconMessage(512);
-    tray->TrayIconMessage(520);
+    // The icon reports the user's clicks as Qt's desktop integration gives them: a double
+    // click arrives after the single click it began with.
+    auto* icon = tray->findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    emit icon->activated(QSystemTrayIcon::MiddleClick);
+    emit icon->activated(QSystemTrayIcon::Trigger);
     EXPECT_FALSE(dashboard->isVisible());
-    tray->TrayIconMessage(515);
+    emit icon->activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(dashboard->isVisible());
     EXPECT_EQ(dashboard->WindowState(), 0);
-    ASSERT_EQ(clicks.count(), 3);
-    EXPECT_EQ(clicks[0][0].toString(), "MOUSEMOVE");
-    EXPECT_EQ(clicks[2][0].toString(), "LBUTTONDBLCLK");
+    QStringList names;
+    for (const QList<QVariant>& click : clicks)
+        names << click[0].toString();
+    EXPECT_EQ(names, (QStringList{"MBUTTONUP", "LBUTTONUP", "LBUTTONDBLCLK"}));
 }
 
 TEST_F(Tray, TheTrayEndsWithTheWatchedWindow)

@@ -9,6 +9,7 @@
 #include "forms/ListView.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
+#include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
 #include "theme/ColorBlend.h"
 #include "theme/ThemePresetFile.h"
@@ -33,6 +34,7 @@ using namespace tess;
 
 namespace {
 
+using tess::test::clickTab;
 using tess::test::writeFile;
 
 const DesignTable kBareWindow{.window = {.caption = "", .clientWidth = 3000, .clientHeight = 2000}};
@@ -447,14 +449,13 @@ TEST_F(ThemeEditor, ChoosingThePresetsPageAgainShowsPresetsCopiedMeanwhile)
     editor()->Show();
     folderChoose("flat");
     auto* strip = ctl<uctl_PAG>("pagSETTINGS");
-    strip->setActiveTab(2);
-    emit strip->Click("Customize a Preset");
+    ASSERT_EQ(strip->ActiveTabs().split(',').value(1), "Customize a Preset");
+    clickTab(strip, 2);
     EXPECT_TRUE(ctl("pfrCUSTOM")->isVisible());
     EXPECT_FALSE(ctl("pfrTHEME")->isVisible());
 
     writeFile(themesFolder("flat/Two.kwp"), "[main]\n> Main-Color=255\n");
-    strip->setActiveTab(1);
-    emit strip->Click("Tessarine Presets");
+    clickTab(strip, 1);
     EXPECT_TRUE(ctl("pfrTHEME")->isVisible());
     EXPECT_EQ(itemTexts(), (QStringList{"One", "Two"}));
 }

@@ -2,9 +2,11 @@
 
 #include "forms/FileLists.h"
 #include "support/QtPrinters.h"
+#include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QStorageInfo>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,10 @@ TEST(DirListBox, ShowsTheWayDownAndTheSubfoldersAndOpensOnEnterOrDoubleClick)
         QDir().mkpath(top + "/" + sub);
     test::writeFile(top + "/file.txt", "x");
     DirListBox list(nullptr);
+    list.resize(300, 400);
+    list.show();
+    ASSERT_TRUE(test::activate(&list));
+    auto* rows = list.findChild<QListWidget*>();
     int changes = 0;
     QObject::connect(&list, &DirListBox::Change, [&] { ++changes; });
     ASSERT_TRUE(list.setPath(top));
@@ -51,13 +57,15 @@ TEST(DirListBox, ShowsTheWayDownAndTheSubfoldersAndOpensOnEnterOrDoubleClick)
     EXPECT_GT(list.List(here + 1).indexOf('a'), list.List(here).indexOf("top"));
 
     list.setListIndex(here + 1);
-    int enter = 13;
-    emit list.KeyDown(enter, 0);
+    rows->setFocus();
+    test::typeKey(Qt::Key_Return);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(list.Path(), QDir::cleanPath(top + "/a"));
     EXPECT_EQ(list.List(list.ListCount() - 1).trimmed(), "deeper");
-    list.setListIndex(list.ListIndex() - 1);
-    emit list.DblClick();
+    // A double click on the folder above goes back up.
+    const int up = list.ListIndex() - 1;
+    ASSERT_EQ(list.List(up).trimmed(), "top");
+    test::doubleClickOn(rows->viewport(), rows->visualItemRect(rows->item(up)).center());
     EXPECT_EQ(list.Path(), QDir::cleanPath(top));
 
     // No folder there: nothing changes.

@@ -3,7 +3,6 @@
 #include "support/TestEnvironment.h"
 #include "theme/ColorBlend.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QtEndian>
@@ -139,17 +138,31 @@ TEST(PictureScaling, UnreadableFilesLoadAsNoneAndLeaveTheSizeAlone)
 
 TEST(PictureScaling, AbsurdDimensionsAreRefusedBeforeDecoding)
 {
-    const QSize sizes[] = {{100000, 100000}, {40000, 10}, {10000, 10000}};
-    for (const QSize size : sizes) {
-        const QString path = writeBytes("huge.bmp", bmpHeader(size.width(), size.height()));
+    // The refusal names the declared size: it comes from the header alone, before a
+    // decoder could fail on the missing pixels (its reason would be its own). A header
+    // this large the picture reader refuses itself, before it gives any size. The time a
+    // refusal takes is measured in bench/picture_refusal.cpp.
+    struct Case { QSize size; const char* reason; };
+    const Case cases[] = {
+        {{100000, 100000}, "Unable to read image data"},
+        {{40000, 10}, "the picture is 40000 x 10 pixels, more than this program opens"},
+        {{10000, 10000}, "the picture is 10000 x 10000 pixels, more than this program opens"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+        const QString path = writeBytes("huge.bmp", bmpHeader(c.size.width(), c.size.height()));
+        QString reason;
+        EXPECT_TRUE(PictureFileRead(path, {}, &reason).isNull());
+        EXPECT_EQ(reason.toStdString(), c.reason);
         int w = 7, h = 8;
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_TRUE(PictureFileLoad(path, w, h, 0, false).isNull()) << size.width() << "x" << size.height();
-        EXPECT_LT(timer.elapsed(), 1000);
+        EXPECT_TRUE(PictureFileLoad(path, w, h, 0, false).isNull());
         EXPECT_EQ(w, 7);
         EXPECT_EQ(h, 8);
     }
+    // A header within the limits goes on to the decoder.
+    QString reason;
+    PictureFileRead(writeBytes("short.bmp", bmpHeader(100, 100)), {}, &reason);
+    EXPECT_FALSE(reason.startsWith("the picture is")) << reason.toStdString();
 }
 
 TEST(PictureScaling, BackColourShowsBehindTransparencyAndInTheMargins)

@@ -78,6 +78,15 @@ TEST(ThemeColors, DashboardAndDialogColours)
     EXPECT_EQ(DashboardBoxColor(ThemeSettingsDefaults()), 13801060);
     // Grey 160 mixed 40/255 into grey 240 is 227; that 40/255 into white is 251.
     EXPECT_EQ(DialogPanelColor(), ColorRgb(251, 251, 251));
-    EXPECT_EQ(DialogPanelColor(), DialogPanelColor());
+    // It follows the desktop's colours: button shadow black, button face red, window blue.
+    // Black 40/255 into red is (215, 0, 0); that 40/255 into blue is (34, 0, 215).
+    QPalette desktop;
+    desktop.setColor(QPalette::Mid, QColor(0, 0, 0));
+    desktop.setColor(QPalette::Button, QColor(255, 0, 0));
+    desktop.setColor(QPalette::Base, QColor(0, 0, 255));
+    SystemColors::applyPalette(desktop);
+    const qint32 followed = DialogPanelColor();
+    SystemColors::reset();
+    EXPECT_EQ(followed, ColorRgb(34, 0, 215));
     EXPECT_EQ(DialogSideColor(ThemeSettingsDefaults()), 13198869);
 }

@@ -9,6 +9,7 @@
 #include "dashboard/WidgetTable.h"
 #include "dashboard/mdb_IDX.h"
 #include "platform/Twips.h"
+#include "support/RealInput.h"
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetForm.h"
@@ -84,10 +85,11 @@ inline void expectThemedAndActivated(const WidgetExpectation& e)
     // program (offscreen), another window takes it first.
     QWidget other;
     other.show();
-    QTest::qWait(10);
+    other.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&other, 10000));
     widget->Show();
-    QTest::qWait(20);
-    EXPECT_TRUE(widget->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ActiveWidgetName == widget->Name(); }, 10000));
     EXPECT_EQ(ActiveWidgetName, widget->Name());
 
     EXPECT_EQ(qRound(widget->windowOpacity() * 255), 200);
@@ -107,8 +109,12 @@ inline void expectOpenedAndClosedByTheDashboard(const WidgetExpectation& e)
     mdb_IDX* dashboard = form<mdb_IDX>();
     Menu* mark = dashboard->control<Menu>("mnuWIDGETS", e.index);
     WidgetForm* widget = widgetWindow(e);
-    dashboard->setIndxSel(e.index);
-    dashboard->btnOPENW_Click();
+    // The user picks the widget's row, then presses the buttons.
+    dashboard->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dashboard));
+    clickOn(dashboard->control("picAPP", e.index));
+    ASSERT_EQ(dashboard->IndxSel(), e.index);
+    clickOn(dashboard->control("btnOPENW"));
     EXPECT_TRUE(widget->isVisible());
     EXPECT_TRUE(mark->Checked());
     widget->Move(1200, 900, 3000, 1800);
@@ -121,12 +127,12 @@ inline void expectOpenedAndClosedByTheDashboard(const WidgetExpectation& e)
     EXPECT_EQ(placementValue(widget->Name(), "Height"), "1800");
 
     // Opened again, it comes back where it was.
-    dashboard->btnOPENW_Click();
+    clickOn(dashboard->control("btnOPENW"));
     EXPECT_EQ(widget->Left(), 1200);
     EXPECT_EQ(widget->Top(), 900);
     EXPECT_EQ(widget->Width(), 3000);
     EXPECT_EQ(widget->Height(), 1800);
-    dashboard->btnCLOSEW_Click();
+    clickOn(dashboard->control("btnCLOSEW"));
     EXPECT_FALSE(widget->isLoaded());
     EXPECT_FALSE(mark->Checked());
 }

@@ -8,6 +8,8 @@
 #include "forms/ListView.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
+#include "support/RealInput.h"
+#include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
 #include "widgets/drawing/CalendarPage.h"
 #include "widgets/drawing/TextEntryDialog.h"
@@ -17,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QKeySequence>
 #include <QTest>
 #include <QtEndian>
 
@@ -72,10 +76,14 @@ protected:
     }
     QString text(const char* name, int index = -1) { return calendar->control<Label>(name, index)->Caption(); }
     QString shown() { return text("lttllMONTH") + " " + text("lttlYEAR"); }
-    void key(int code, int shift)
+    // A key typed into the calendar, to whatever there holds the keyboard focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        calendar->previewKeyDown(code, shift);
+        ASSERT_TRUE(activate(calendar));
+        typeKey(k, modifiers);
     }
+    // A click on one of the date strip's months.
+    void clickDate(int index) { clickOn(calendar->control("lablDATE", index)); }
     QString page(const QString& yearMonth)
     {
         return ProgramFolder::path() + "/calendar/pic_" + yearMonth + "_WHITE.bmp";
@@ -118,10 +126,10 @@ TEST_F(CalendarWindowTest, OpensOnTodaysMonthWithItsGridAndTodaysBox)
     ASSERT_TRUE(todayBox()->Visible());
     EXPECT_EQ(todayBox()->geometry(), cell(37)->geometry());
     EXPECT_EQ(cell(37)->ForeColor(), ThemeSettings.PanelColor);
-    key(46, 2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(shown(), "January 2025");
     EXPECT_FALSE(todayBox()->Visible());
-    key('N', 2);
+    key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(todayBox()->Visible());
 
     // After midnight the box leaves December at the next resize, and the cell it leaves
@@ -131,7 +139,7 @@ TEST_F(CalendarWindowTest, OpensOnTodaysMonthWithItsGridAndTodaysBox)
     PendingEventsRun();
     EXPECT_FALSE(todayBox()->Visible());
     EXPECT_EQ(cell(37)->ForeColor(), kWindowText);
-    key(46, 2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(todayBox()->Visible());
     EXPECT_EQ(todayBox()->geometry(), cell(3)->geometry());
 }
@@ -139,28 +147,35 @@ TEST_F(CalendarWindowTest, OpensOnTodaysMonthWithItsGridAndTodaysBox)
 TEST_F(CalendarWindowTest, KeysAndDateStripMoveBetweenMonths)
 {
     open();
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     struct Step {
-        int key;
-        int shift;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         const char* shown;
     };
     const Step steps[] = {
-        {'S', 2, "March 2023"},  {'N', 2, "February 2023"}, {46, 2, "March 2023"},  {46, 2, "April 2023"},
-        {'S', 3, "April 2023"},  {'N', 0, "April 2023"},    {46, 6, "April 2023"}, {'S', 4, "April 2023"},
+        {Qt::Key_S, ctrl, "March 2023"},
+        {Qt::Key_N, ctrl, "February 2023"},
+        {Qt::Key_Delete, ctrl, "March 2023"},
+        {Qt::Key_Delete, ctrl, "April 2023"},
+        {Qt::Key_S, ctrl | Qt::ShiftModifier, "April 2023"},
+        {Qt::Key_N, Qt::NoModifier, "April 2023"},
+        {Qt::Key_Delete, ctrl | Qt::AltModifier, "April 2023"},
+        {Qt::Key_S, Qt::AltModifier, "April 2023"},
     };
     for (const Step& s : steps) {
-        key(s.key, s.shift);
-        EXPECT_EQ(shown(), s.shown) << s.key << " shift " << s.shift;
+        key(s.key, s.modifiers);
+        EXPECT_EQ(shown(), s.shown) << QKeySequence(s.key | s.modifiers).toString().toStdString();
     }
     const std::pair<int, const char*> clicks[] = {{4, "April 2024"}, {3, "May 2024"}, {1, "April 2024"},
                                                   {0, "April 2023"}, {2, "March 2024"}};
     for (const auto& [index, expected] : clicks) {
-        emit calendar->control("lablDATE", index)->Click();
+        clickDate(index);
         EXPECT_EQ(shown(), expected) << index;
     }
     // Escape ends a pending stamp.
     calendar->setstrTOOL("ICON");
-    key(27, 0);
+    key(Qt::Key_Escape);
     EXPECT_EQ(calendar->strTOOL(), "DRAW");
 }
 
@@ -187,13 +202,13 @@ TEST_F(CalendarWindowTest, StepPastYear9999DoesNothing)
     today = QDate(9999, 12, 5);
     open();
     draw(5, 5);
-    key(46, 2);
-    key('S', 0);
-    calendar->lablDATE_Click(4);
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    key(Qt::Key_S);
+    clickDate(4);
     EXPECT_EQ(shown(), "December 9999");
     EXPECT_TRUE(calendar->blnPAGEDIRTY());
     EXPECT_FALSE(QFile::exists(page("9999December")));
-    key('N', 2);
+    key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(shown(), "November 9999");
     EXPECT_TRUE(QFile::exists(page("9999December")));
 }
@@ -211,26 +226,26 @@ TEST_F(CalendarWindowTest, PagesAreWrittenOnlyWhenChangedAndReadBack)
 
     open();
     draw(10, 10);
-    key(46, 2);   // April
+    key(Qt::Key_Delete, Qt::ControlModifier);   // April
     ASSERT_TRUE(QFile::exists(page("2024March")));
     EXPECT_EQ(qFromLittleEndian<quint16>(readFile(page("2024March")).constData() + 28), 24);
     EXPECT_NE(pixel(10, 10), kInk);
     EXPECT_FALSE(calendar->blnPAGEDIRTY());
-    key(46, 2);   // May
-    key(46, 2);   // June
+    key(Qt::Key_Delete, Qt::ControlModifier);   // May
+    key(Qt::Key_Delete, Qt::ControlModifier);   // June
     EXPECT_EQ(QFileInfo(page("2024May")).lastModified(), old);
     EXPECT_FALSE(QFile::exists(page("2024April")));
-    key('S', 2);  // June 2023
-    key(46, 2);   // July 2023
+    key(Qt::Key_S, Qt::ControlModifier);  // June 2023
+    key(Qt::Key_Delete, Qt::ControlModifier);   // July 2023
     EXPECT_FALSE(QFile::exists(page("2023June")));
 
     // A press on the canvas that leaves no mark still makes the month's page.
     QTest::mousePress(calendar->control("lblSCREEN"), Qt::MiddleButton, {}, QPoint(30, 30));
     QTest::mouseRelease(calendar->control("lblSCREEN"), Qt::MiddleButton, {}, QPoint(30, 30));
-    key('N', 2);
+    key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(page("2023July")));
 
-    calendar->lablDATE_Click(2);
+    clickDate(2);
     EXPECT_EQ(shown(), "March 2024");
     EXPECT_EQ(pixel(10, 10), kInk);
     // Closing the calendar writes the page first.
@@ -247,18 +262,18 @@ TEST_F(CalendarWindowTest, PagesOfOtherSizesAreShownFromTheTopLeftAndWrittenWhol
     ASSERT_TRUE(CalendarPageSave(page("2024April"), small).ok);
     open();
     const QSize canvasSize = canvas()->size();
-    key(46, 2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(pixel(99, 49), kInk);
     EXPECT_EQ(QColor(pixel(150, 60)), QColor(Qt::white));
     draw(1, 1);
-    key('N', 2);
+    key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(CalendarPageLoad(page("2024April")).image.size(), canvasSize);
 
     // Drawn in a wide window and saved from a narrow one, the page keeps its right part.
     draw(canvasSize.width() - 3, 5);
     calendar->setWidth(3000);
     PendingEventsRun();
-    key(46, 2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
     const QImage saved = CalendarPageLoad(page("2024March")).image;
     EXPECT_EQ(saved.width(), canvasSize.width());
     EXPECT_EQ(saved.pixel(canvasSize.width() - 3, 5), kInk);
@@ -281,11 +296,11 @@ TEST_F(CalendarWindowTest, FailedWriteIsReportedAndTheUserDecides)
     };
     for (const Case& c : cases) {
         calendar->setblnPAGEDIRTY(false);
-        calendar->lablDATE_Click(2);
+        clickDate(2);
         draw(3, 3);
         ScriptedBoxes boxes;
         boxes.answers = c.answers;
-        key(46, 2);
+        key(Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_EQ(shown(), c.shown);
         EXPECT_EQ(calendar->blnPAGEDIRTY(), c.dirty);
         EXPECT_EQ(boxes.calls.filter("ask 2").size(), c.questions);
@@ -294,7 +309,7 @@ TEST_F(CalendarWindowTest, FailedWriteIsReportedAndTheUserDecides)
     }
     // Closing with a page that cannot be written: Cancel keeps the calendar open.
     calendar->setblnPAGEDIRTY(false);
-    calendar->lablDATE_Click(2);
+    clickDate(2);
     draw(3, 3);
     {
         ScriptedBoxes boxes;
@@ -310,17 +325,17 @@ TEST_F(CalendarWindowTest, UnreadablePageIsReportedAndMovedAsideBeforeItsMonthIs
     writeFile(page("2024April"), "not a picture");
     open();
     ScriptedBoxes boxes;
-    key(46, 2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(shown(), "April 2024");
     ASSERT_EQ(boxes.calls.size(), 1);
     EXPECT_TRUE(boxes.calls.first().startsWith(QStringLiteral("show %1 %2").arg(kInformationFileReadFailed).arg(page("2024April"))));
     EXPECT_EQ(QColor(pixel(5, 5)), QColor(Qt::white));
     // Left untouched, it stays where it is.
-    key('N', 2);
+    key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(readFile(page("2024April")), "not a picture");
-    key(46, 2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
     draw(5, 5);
-    key(46, 2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(readFile(CalendarPageAsidePath(page("2024April"))), "not a picture");
     EXPECT_EQ(CalendarPageLoad(page("2024April")).image.pixel(5, 5), kInk);
 }
@@ -331,7 +346,7 @@ TEST_F(CalendarWindowTest, PagesAreNamedInTheUsersLanguage)
     open();
     EXPECT_EQ(shown(), QString::fromUtf8("März 2024"));
     draw(2, 2);
-    key(46, 2);
+    key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(QFile::exists(page(QString::fromUtf8("2024März"))));
     EXPECT_EQ(shown(), "April 2024");
 }
@@ -372,13 +387,14 @@ TEST_F(CalendarWindowTest, DoubleClickedIconFloatsOverTheCanvas)
 {
     open();
     auto* dialog = form<fcln_INS>();
-    dialog->Load();
+    dialog->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     auto* strip = dialog->control<uctl_PAG>("pagSETTINGS");
-    strip->setActiveTab(2);
-    emit strip->Click("Food");
+    strip->setActiveTab(1);
+    clickTab(strip, 2);  // Food
     ASSERT_EQ(dialog->iconList()->ListItemText(2), "Coffee");
-    dialog->iconList()->setSelectedIndex(2);
-    emit dialog->iconList()->DblClick();
+    auto* icons = dialog->iconList()->findChild<QListWidget*>();
+    doubleClickOn(icons->viewport(), icons->visualItemRect(icons->item(1)).center());
     EXPECT_FALSE(dialog->isLoaded());
     EXPECT_EQ(calendar->strTOOL(), "ICON");
     EXPECT_EQ(form<mdb_STR>()->control<PictureBox>("picFOREGROUND")->Picture().size(), QSize(16, 16));

@@ -3,6 +3,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/EventLoop.h"
 #include "platform/SystemColors.h"
+#include "support/RealInput.h"
 #include "theme/AntiAliasLine.h"
 #include "theme/PenCursors.h"
 #include "widgets/drawing/fcln_IDX.h"
@@ -279,8 +280,8 @@ TEST_F(DrawingBoardTest, EscapeDropsAPendingStamp)
     calendar->CalMergeFloat();
     EXPECT_TRUE(floating->Visible());
 
-    int key = 27;
-    calendar->previewKeyDown(key, 0);
+    ASSERT_TRUE(test::activate(calendar));
+    test::typeKey(Qt::Key_Escape);
     EXPECT_EQ(calendar->strTOOL(), "DRAW");
     EXPECT_FALSE(preview->Visible());
     EXPECT_FALSE(floating->Visible());
@@ -383,10 +384,9 @@ TEST_F(DrawingBoardTest, CalendarKeepsItsPenAcrossRuns)
     calendar->Unload();
     calendar->Show();
     EXPECT_EQ(calendar->board().penIndex(), 2);
-    int key = 'Y';
-    calendar->previewKeyDown(key, 2);
+    ASSERT_TRUE(test::activate(calendar));
+    test::typeKey(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(calendar->board().penIndex(), 3);
-    key = 'E';
-    calendar->previewKeyDown(key, 3);  // Ctrl+Shift: nothing
+    test::typeKey(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);  // Ctrl+Shift: nothing
     EXPECT_EQ(calendar->board().penIndex(), 3);
 }

@@ -4,9 +4,11 @@
 #include "core/ImageList.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/ListView.h"
+#include "support/TabStripClick.h"
 #include "widgets/drawing/fcln_IDX.h"
 #include "widgets/drawing/fcln_INS.h"
 
+#include <QListWidget>
 #include <QSet>
 
 using namespace tess;
@@ -20,15 +22,14 @@ protected:
     {
         form<mdb_STR>()->Load();
         dialog = form<fcln_INS>();
-        dialog->Load();
+        dialog->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     }
     void TearDown() override { unloadEverything(); }
 
     void chooseTab(int tab)
     {
-        auto* strip = dialog->control<uctl_PAG>("pagSETTINGS");
-        strip->setActiveTab(tab);
-        emit strip->Click(QString::fromLatin1(fcln_INS::Categories()[std::size_t(tab - 1)]));
+        clickTab(dialog->control<uctl_PAG>("pagSETTINGS"), tab);
     }
     QStringList captions()
     {
@@ -96,8 +97,9 @@ TEST_F(IconInsertDialogTest, InsertNeedsASelectedIcon)
     auto* insert = dialog->control("btnSAVE");
     EXPECT_FALSE(insert->Enabled());
     // Insert without a selection, by click or double click, floats nothing and stays open.
-    emit qobject_cast<CommandButton*>(insert)->Click();
-    emit dialog->iconList()->DblClick();
+    clickOn(insert);
+    auto* icons = dialog->iconList()->findChild<QListWidget*>();
+    doubleClickOn(icons->viewport(), icons->viewport()->rect().bottomRight() - QPoint(2, 2));
     EXPECT_TRUE(dialog->isLoaded());
     EXPECT_EQ(foreground->Picture().size(), QSize(40, 30));
 

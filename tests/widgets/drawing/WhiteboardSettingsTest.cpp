@@ -5,16 +5,19 @@
 #include "forms/EventLoop.h"
 #include "forms/FileLists.h"
 #include "platform/ProgramFolder.h"
+#include "support/RealInput.h"
 #include "widgets/drawing/fwbd_IDX.h"
 #include "widgets/drawing/fwbd_SET.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QStorageInfo>
 
 #include <gtest/gtest.h>
 
 using namespace tess;
+using namespace tess::test;
 
 namespace {
 
@@ -37,13 +40,14 @@ protected:
 TEST_F(WhiteboardSettingsTest, FirstOpeningSelectsWindowAndCancelStoresNothing)
 {
     fwbd_SET* dialog = form<fwbd_SET>();
-    dialog->Load();
+    dialog->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     auto* colours = dialog->control<ListBox>("lstBOARDCOLOR");
     EXPECT_EQ(colours->ListCount(), 15);
     EXPECT_EQ(colours->Text(), "Window");
     EXPECT_TRUE(dialog->control<TextBox>("txtLOCATION")->Text().endsWith("/"));
     colours->setListIndex(8);  // Slate
-    emit dialog->control<CommandButton>("btnCANCEL")->Click();
+    clickOn(dialog->control("btnCANCEL"));
     EXPECT_FALSE(dialog->isLoaded());
     EXPECT_EQ(stored("board-Color-name"), "(none)");
     EXPECT_EQ(stored("board-Color-value"), "(none)");
@@ -92,7 +96,8 @@ TEST_F(WhiteboardSettingsTest, FolderBrowserSetsTheLocationAndABadOneIsRefused)
     const QString boards = QDir::cleanPath(ProgramFolder::path() + "/boards");
     QDir().mkpath(boards);
     fwbd_SET* dialog = form<fwbd_SET>();
-    dialog->Load();
+    dialog->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     auto* folders = dialog->control<DirListBox>("dirFOLDERS");
     auto* location = dialog->control<TextBox>("txtLOCATION");
     EXPECT_EQ(folders->Path(), QDir::cleanPath(ProgramFolder::path()));
@@ -100,10 +105,14 @@ TEST_F(WhiteboardSettingsTest, FolderBrowserSetsTheLocationAndABadOneIsRefused)
     EXPECT_EQ(dialog->control<DriveListBox>("drvFOLDERS")->Drive(), QStorageInfo(ProgramFolder::path()).rootPath());
 
     // Opening a folder offers its "wboard"; Save makes it and stores it.
+    auto* rows = folders->findChild<QListWidget*>();
+    int at = -1;
     for (int i = 0; i < folders->ListCount(); ++i)
         if (folders->ItemData(i) == boards)
-            folders->setListIndex(i);
-    emit folders->DblClick();
+            at = i;
+    ASSERT_GE(at, 0);
+    rows->scrollToItem(rows->item(at));
+    doubleClickOn(rows->viewport(), rows->visualItemRect(rows->item(at)).center());
     EXPECT_EQ(location->Text(), boards + "/wboard");
     dialog->btnSAVE_Click();
     EXPECT_TRUE(QFileInfo(boards + "/wboard").isDir());

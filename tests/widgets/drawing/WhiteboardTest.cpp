@@ -79,9 +79,11 @@ TEST_F(WhiteboardTest, FirstStartAndLayout)
     EXPECT_EQ(wb->board().penIndex(), 0);
     EXPECT_EQ(wb->board().board()->BackColor(), qint32(0x80000005u));
     EXPECT_EQ(wb->control<Label>("lablTOOLS", 0)->Tag(), "Black");
-    // Between list and board the window shows the panel colour leaning to the window colour.
+    // Between list and board the window shows the panel colour leaning to the window
+    // colour (white): 215/255 of (100, 150, 200) and 40/255 of 255 in each channel.
+    wb->control<PictureBox>("pfrPANEL")->setBackColor(ColorRgb(100, 150, 200));
     wb->ThemeElementsUpdate();
-    EXPECT_EQ(wb->BackColor(), ColorBlend(wb->control<PictureBox>("pfrPANEL")->BackColor(), qint32(0x80000005u), 215));
+    EXPECT_EQ(wb->BackColor(), ColorRgb(124, 166, 209));
     wb->Move(wb->Left(), wb->Top(), 6000, 4000);
     PendingEventsRun();
     // Twips as placed, within the one pixel (15 twips) controls snap to.

@@ -1,6 +1,7 @@
 #include "NotesPanelFixture.h"
 
 #include "core/SettingsStore.h"
+#include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/FindPanel.h"
 #include "widgets/notes/NoteSearch.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTextEdit>
 
@@ -218,15 +220,19 @@ TEST_F(NotesFind, TextLengthLimitsTypingAndPasting)
         {"12abc", 12}, {"2.5", 2}, {"0", 0}, {"-5", 0}, {"abc", 0}, {"100", 100},
     };
     auto* length = control<TextBox>("txtMAXLEN");
+    ASSERT_TRUE(activate(editor));
+    length->findChild<QLineEdit*>()->setFocus();
     for (const Case& c : cases) {
-        length->setText(c.typed);
-        int key = 13;
-        emit length->KeyPress(key);
+        length->setText(QString());
+        typeText(c.typed);
+        EXPECT_EQ(box()->MaxLength(), 0) << c.typed << ": typing alone sets nothing";
+        typeKey(Qt::Key_Return);
         EXPECT_EQ(box()->MaxLength(), c.limit) << c.typed;
+        box()->setMaxLength(0);
     }
-    length->setText("5");
-    int other = 'a';
-    emit length->KeyPress(other);
+    box()->setMaxLength(100);
+    length->setText(QString());
+    typeText("5");
     EXPECT_EQ(box()->MaxLength(), 100);  // only Enter acts
 
     box()->setText("abcdefgh");

@@ -8,6 +8,7 @@
 #include "forms/RichTextBox.h"
 #include "platform/SystemColors.h"
 #include "printing/SpellEngine.h"
+#include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/SpellPanel.h"
 #include "widgets/notes/fnte_DOC.h"
@@ -280,24 +281,29 @@ TEST_F(SpellPanelTest, TypingCompletesToTheFirstSuggestionThatBeginsWithTheText)
 
 TEST_F(SpellPanelTest, UpAndDownMoveTheSuggestionWithinTheList)
 {
-    suggestions({"the", "then", "this"});
+    editor->Show();
     auto* list = c<ListBox>("lstSUGGESTIONS");
-    auto* box = c<TextBox>("txtSUGG");
-    struct Step { int from; int key; int to; };
-    const Step steps[] = {{-1, 38, 0}, {-1, 40, 0}, {0, 38, 0}, {1, 38, 0}, {1, 40, 2}, {2, 40, 2}};
+    ASSERT_TRUE(activate(editor));
+    suggestionLine()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), suggestionLine());
+    // The arrows move the selection, which the replacement box then shows.
+    struct Step { int from; Qt::Key key; int to; const char* shown; };
+    const Step steps[] = {{-1, Qt::Key_Up, 0, "the"},  {-1, Qt::Key_Down, 0, "the"}, {0, Qt::Key_Up, 0, "the"},
+                          {1, Qt::Key_Up, 0, "the"},   {1, Qt::Key_Down, 2, "this"}, {2, Qt::Key_Down, 2, "this"}};
     for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "from " << s.from << (s.key == Qt::Key_Up ? " up" : " down"));
+        suggestions({"the", "then", "this"});
         list->setListIndex(s.from);
-        if (s.from < 0)
-            suggestions({"the", "then", "this"});
-        EXPECT_EQ(ArrowKeyListMove(box, list, s.key), 0) << s.from << " " << s.key;
-        EXPECT_EQ(list->ListIndex(), s.to) << s.from << " " << s.key;
-        EXPECT_EQ(box->Text(), list->List(s.to)) << s.from << " " << s.key;
+        typeKey(s.key);
+        EXPECT_EQ(list->ListIndex(), s.to);
+        EXPECT_EQ(replacement(), s.shown);
     }
-    // A hidden list keeps its selection; the key is not consumed.
+    // A hidden list keeps its selection.
     list->hide();
     list->setListIndex(1);
-    EXPECT_EQ(ArrowKeyListMove(box, list, 40), 40);
+    typeKey(Qt::Key_Down);
     EXPECT_EQ(list->ListIndex(), 1);
+    EXPECT_EQ(replacement(), "then");
 }
 
 TEST_F(SpellPanelTest, TheSettingsAreaOpensAndClosesWithTheTrayBar)

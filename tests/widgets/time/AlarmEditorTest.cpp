@@ -5,6 +5,8 @@
 #include "core/SettingsStore.h"
 #include "dashboard/AlarmPresets.h"
 #include "dashboard/mdb_STR.h"
+#include "support/RealInput.h"
+#include "support/TabStripClick.h"
 #include "theme/ThemeColors.h"
 
 #include <QCoreApplication>
@@ -68,8 +70,8 @@ TEST_F(AlarmEditor, AnEmptyStoreOpensOnTheFirstPresetWithEveryRowOff)
     EXPECT_TRUE(editor()->control<OptionButton>("optAUDIO", 0)->Value());
     EXPECT_FALSE(editor()->control<OptionButton>("optAUDIO", 1)->Value());
 
-    strip->setActiveTab(4);
-    emit strip->Click("Alarm 4");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor()));
+    test::clickTab(strip, 4);
     for (int i = 0; i < kAlarmPresetCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(editor()->control("picALARMS", i)->Visible(), i == 3);
@@ -143,11 +145,12 @@ TEST_F(AlarmEditor, CancelEscAndTheCloseButtonDropEveryChange)
         use(0)->setValue(1);
         message(0)->setText("changed");
         editor()->control<OptionButton>("optAUDIO", 1)->setValue(true);
-        if (QByteArray(how) == "Esc")
-            QTest::keyClick(editor()->client(), Qt::Key_Escape);
-        else if (QByteArray(how) == "picCLOSE")
-            emit editor()->control("picCLOSE")->Click();
-        else
+        if (QByteArray(how) == "Esc") {
+            ASSERT_TRUE(test::activate(editor()));
+            test::typeKey(Qt::Key_Escape);
+        } else if (QByteArray(how) == "picCLOSE") {
+            test::clickOn(editor()->control("picCLOSE"));
+        } else
             click(how);
         EXPECT_FALSE(editor()->isLoaded());
         EXPECT_EQ(stored(AlarmUseName(0)), "<none>");

@@ -1,6 +1,7 @@
 #include "../WidgetStandInChecks.h"
 
 #include "support/QtPrinters.h"
+#include "support/TabStripClick.h"
 #include "controls/uctl_PAG.h"
 #include "widgets/time/falc_IDX.h"
 #include "widgets/time/falc_SET.h"
@@ -111,13 +112,15 @@ TEST_F(ClockSettingsTest, CancelKeepsWhatWasAppliedAndSaveWritesAllSix)
 
 TEST_F(ClockSettingsTest, SwitchingTabsWritesNothing)
 {
-    dialog->Load();
+    dialog->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     const QStringList before = allStored();
     auto* strip = dialog->control<uctl_PAG>("pagSETTINGS");
-    emit strip->Click(QStringLiteral("Date Settings"));
+    ASSERT_EQ(strip->ActiveTabs().split(',').value(1), "Date Settings");
+    clickTab(strip, 2);
     EXPECT_TRUE(dialog->control("pfrDATEDISP")->isVisibleTo(dialog));
     EXPECT_FALSE(dialog->control("pfrTIMEDISP")->isVisibleTo(dialog));
-    emit strip->Click(QStringLiteral("Clock Settings"));
+    clickTab(strip, 1);
     EXPECT_TRUE(dialog->control("pfrTIMEDISP")->isVisibleTo(dialog));
     EXPECT_EQ(allStored(), before);
 }

@@ -1,4 +1,5 @@
 #include "WeatherTestSupport.h"
+#include "support/RealInput.h"
 
 using namespace tess;
 using namespace tess::test;
@@ -24,7 +25,9 @@ protected:
     bool option(const char* name, int index) { return dialog()->control<OptionButton>(name, index)->Value(); }
     void optionChoose(const char* name, int index) { dialog()->control<OptionButton>(name, index)->setValue(true); }
     bool saveEnabled() { return dialog()->control("btnCLOSE")->Enabled(); }
-    void click(const char* button) { emit dialog()->control<CommandButton>(button)->Click(); }
+    // A click on one of the dialog's buttons, as the mouse gives it: a disabled button
+    // takes none.
+    void click(const char* button) { clickOn(dialog()->control<CommandButton>(button)); }
 };
 
 }  // namespace
@@ -90,7 +93,7 @@ TEST_F(WeatherSettings, StoredChoicesAreTakenAndBadOnesFallBack)
 // next "&Load Country" and Apply; Save waits for a country and one of its places.
 TEST_F(WeatherSettings, SwitchingTablesRefillsOnlyTheCountries)
 {
-    dialog()->Load();
+    dialog()->Show();
     optionChoose("optLOCATIONS", 1);
     EXPECT_EQ(countries()->ListCount(), 56);
     EXPECT_EQ(countries()->ListIndex(), -1);
@@ -146,12 +149,11 @@ TEST_F(WeatherSettings, CancelAndADisabledSaveWriteNothing)
     optionChoose("optLOCATIONS", 1);
     optionChoose("optTEMP", 1);
     ASSERT_FALSE(saveEnabled());
-    int enter = 13;
-    dialog()->previewKeyDown(enter, 0);
+    ASSERT_TRUE(activate(dialog()));
+    typeKey(Qt::Key_Return);
     click("btnCLOSE");
     EXPECT_TRUE(dialog()->isVisible());
-    int escape = 27;
-    dialog()->previewKeyDown(escape, 0);
+    typeKey(Qt::Key_Escape);
     EXPECT_FALSE(dialog()->isVisible());
     EXPECT_EQ(setting("Temp-Selected"), "(none)");
     EXPECT_EQ(setting("Weather location-world"), "(none)");
