@@ -8,6 +8,7 @@
 #include "core/mlib_MSG.h"
 #include "core/mlib_FNT.h"
 #include "forms/FormRegistry.h"
+#include "forms/FrameAssumed.h"
 #include "forms/Gallery.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
@@ -26,6 +27,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Offscreen no window manager puts a title bar on the windows that have one: they are
+    // measured as under a desktop whose title bar is 25 pixels high, so a window that sets
+    // its outer size (the dashboard) shows the inside it shows there.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        tess::FormFrameAssume(QMargins(0, 25, 0, 0));
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Windows without an icon of their own show the program's, as in the program.
