@@ -1,6 +1,7 @@
 // gallery [--out DIR] [WINDOW...]
 // Renders each named window, or every window the program registers, to DIR/<name>.png
-// (DIR defaults to "gallery"). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
+// (DIR defaults to "gallery"); with no window named, also each widget in use
+// (DIR/widget-<name>.png). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
 // it also works under xvfb-run with QT_QPA_PLATFORM=xcb.
 
 #include "core/ProgramGlobals.h"
@@ -15,6 +16,8 @@
 #include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 #include "widgets/notes/NoteViews.h"
+
+#include "WidgetScenes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -66,9 +69,13 @@ int main(int argc, char** argv)
                              }});
 
     QStringList names = parser.positionalArguments();
-    if (names.isEmpty())
+    const bool everyWindow = names.isEmpty();
+    if (everyWindow)
         names = tess::FormRegistry::names();
     QStringList failed = tess::renderWindows(names, parser.value(out));
+    // Every widget once more, showing what it is for.
+    if (everyWindow)
+        failed << tess::WidgetScenesRender(parser.value(out));
     // The notes editor once more, as it looks in use: a note with text, and a panel open.
     if (names.contains(QStringLiteral("fnte_IDX")))
         failed << tess::NotesEditorViewsRender(parser.value(out));
