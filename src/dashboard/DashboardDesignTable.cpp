@@ -168,7 +168,7 @@ void sideList(std::vector<ControlDesign>& c)
         c.push_back({.kind = Kind::Label, .name = "lblWIDGET", .index = row, .container = "pfrSIDE",
                      .left = DD::RowCaptionLeft, .top = top + DashboardRowCaptionTop(kCaptionHeight), .width = 1300,
                      .height = kCaptionHeight, .caption = w ? w->rowCaption : HomeRowCaption(),
-                     .foreColor = kWindowText, .backStyle = 0});
+                     .foreColor = kWindowText, .backStyle = 0, .autoSize = true});
         if (!w)
             continue;
         c.push_back({.kind = Kind::Image, .name = "imgICONSMALL", .index = row, .container = "pfrSIDE",

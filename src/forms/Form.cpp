@@ -1,5 +1,7 @@
 #include "forms/Form.h"
 
+#include "forms/FrameAssumed.h"
+
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -81,6 +83,16 @@ int g_showsWithoutActivating = 0;
 
 int px(double twips) { return Twips::toPixelsX(twips); }
 int py(double twips) { return Twips::toPixelsY(twips); }
+
+std::optional<QMargins> g_assumedFrame;
+
+// The window with its frame, as Left, Top, Width and Height measure it.
+QRect outerGeometry(const QWidget* window)
+{
+    if (g_assumedFrame && window->isWindow() && !(window->windowFlags() & Qt::FramelessWindowHint))
+        return window->geometry().marginsAdded(*g_assumedFrame);
+    return window->frameGeometry();
+}
 
 Control* createControl(const ControlDesign& d, QWidget* parent)
 {
@@ -328,6 +340,8 @@ void Form::Hide()
     hide();
 }
 
+void FormFrameAssume(std::optional<QMargins> margins) { g_assumedFrame = margins; }
+
 void Form::setProgramStarted(bool started)
 {
     g_programStarted = started;
@@ -384,7 +398,7 @@ void Form::outerSizeSettle()
 {
     if (!m_outerWidth && !m_outerHeight)
         return;
-    const QRect frame = frameGeometry();
+    const QRect frame = outerGeometry(this);
     if (frame.size() == QWidget::size())
         return;
     const QSize inside(m_outerWidth ? std::max(0, *m_outerWidth - (frame.width() - QWidget::width())) : QWidget::width(),
@@ -463,10 +477,10 @@ void Form::layoutNow()
     m_client->setGeometry(0, bar, width(), std::max(0, height() - bar));
 }
 
-double Form::Left() const { return frameGeometry().x() * Twips::perPixelX(); }
-double Form::Top() const { return frameGeometry().y() * Twips::perPixelY(); }
-double Form::Width() const { return frameGeometry().width() * Twips::perPixelX(); }
-double Form::Height() const { return frameGeometry().height() * Twips::perPixelY(); }
+double Form::Left() const { return outerGeometry(this).x() * Twips::perPixelX(); }
+double Form::Top() const { return outerGeometry(this).y() * Twips::perPixelY(); }
+double Form::Width() const { return outerGeometry(this).width() * Twips::perPixelX(); }
+double Form::Height() const { return outerGeometry(this).height() * Twips::perPixelY(); }
 void Form::setLeft(double twips) { Move(twips); }
 void Form::setTop(double twips) { Move(Left(), twips); }
 void Form::setWidth(double twips) { Move(Left(), Top(), twips); }
@@ -474,7 +488,7 @@ void Form::setHeight(double twips) { Move(Left(), Top(), std::nullopt, twips); }
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height)
 {
-    const QRect frame = frameGeometry();
+    const QRect frame = outerGeometry(this);
     const QPoint position(px(left), top ? py(*top) : frame.y());
     if (position != frame.topLeft())
         move(position);

@@ -1,6 +1,9 @@
 #include "forms/ListView.h"
 
 #include <QListWidget>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tess {
 namespace {
@@ -42,8 +45,11 @@ void ListView::ListItemsClear() { m_list->clear(); }
 
 void ListView::ListItemAdd(const QString& key, const QString& text, const QImage& picture, const QString& tag)
 {
-    if (m_list->count() == 0 && !picture.isNull())
+    if (m_list->count() == 0 && !picture.isNull()) {
+        m_pictureSize = picture.size();
         m_list->setIconSize(picture.size());
+        cellsFit();
+    }
     auto* item = new PictureItem(picture, text);
     item->setData(kKeyRole, key);
     item->setData(kTagRole, tag);
@@ -116,6 +122,37 @@ void ListView::EnsureVisible(int index)
 {
     if (QListWidgetItem* item = m_list->item(index - 1))
         m_list->scrollToItem(item);
+}
+
+void ListView::setPictureCells(bool on)
+{
+    m_pictureCells = on;
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->setWordWrap(false);
+    m_list->setUniformItemSizes(on);
+    cellsFit();
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    Control::resizeEvent(event);
+    cellsFit();
+}
+
+void ListView::cellsFit()
+{
+    if (!m_pictureCells || m_pictureSize.isEmpty())
+        return;
+    constexpr int kMargin = 2;
+    // The room a cell has whether or not the vertical scroll bar shows, so the cells do
+    // not change with it.
+    const int frame = 2 * m_list->frameWidth();
+    const int bar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int room = std::max(1, m_list->width() - frame - bar - 2 * kMargin);
+    const QSize icon = m_pictureSize.width() > room ? m_pictureSize.scaled(room, m_pictureSize.height(), Qt::KeepAspectRatio)
+                                                    : m_pictureSize;
+    m_list->setIconSize(icon);
+    m_list->setGridSize(QSize(icon.width() + 2 * kMargin, icon.height() + m_list->fontMetrics().height() + 3 * kMargin));
 }
 
 void ListView::setSortOrder(Sort order)

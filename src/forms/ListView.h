@@ -51,14 +51,26 @@ public:
     void EnsureVisible(int index);
     Sort SortOrder() const { return m_sort; }
     void setSortOrder(Sort order);
+    // Cells as wide as the pictures, which are narrowed (keeping their proportions) to
+    // the list's width less a vertical scroll bar, so each shows whole; captions longer
+    // than a cell are cut short with an ellipsis. Off: cells as wide as their captions.
+    void setPictureCells(bool on);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     void ItemClick(int index);
     void SelectionChange();
 
 private:
+    // Sizes the pictures and the cells for the list's width (picture cells only).
+    void cellsFit();
+
     QListWidget* m_list;
     Sort m_sort = Sort::None;
+    bool m_pictureCells = false;
+    QSize m_pictureSize;  // of the first picture, which sets the icon size
 };
 
 }  // namespace tess

@@ -6,6 +6,10 @@ namespace tess {
 
 ProgressBar::ProgressBar(QWidget* parent) : Control(parent), m_bar(new QProgressBar(this))
 {
+    // The system's colours, as the desktop draws a progress bar: an empty bar is the
+    // window colour, not the black of a control given no colour.
+    setBackColor(qint32(0x80000005));
+    setForeColor(qint32(0x80000008));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
     m_bar->setTextVisible(false);

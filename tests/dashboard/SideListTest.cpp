@@ -158,3 +158,41 @@ TEST_F(SideList, ADoubleClickOnHomeOnlySelectsIt)
     EXPECT_TRUE(ctl("pfrHOME")->Visible());
     EXPECT_TRUE(WidgetStandIn::log().isEmpty());
 }
+
+// An open widget's mark stands beside its row's caption: the middles of the mark's and of
+// the caption's drawn rows (capitals included, so a little above the small letters'
+// middle) lie within two pixels of each other, on the selected row and on a plain one.
+TEST_F(SideList, OpenMarksStandLevelWithTheirCaptions)
+{
+    dashboard()->Show();
+    dashboard()->mnuWIDGETS_Click(2);
+    dashboard()->mnuWIDGETS_Click(5);
+    dashboard()->picAPP_Click(2);
+    QCoreApplication::processEvents();
+    const QImage side = ctl("pfrSIDE")->grab().toImage();
+    // The middle of the rows of `area` (pixels of the side list) that hold a pixel other
+    // than the row's back colour.
+    const auto middle = [&](QRect area, QColor back) {
+        int first = -1, last = -1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (side.pixelColor(x, y) != back) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+        EXPECT_GE(first, 0);
+        return (first + last) / 2.0;
+    };
+    for (int row : {2, 5}) {
+        SCOPED_TRACE(row);
+        const QRect box = ctl("picAPP", row)->geometry();
+        const QColor back = side.pixelColor(box.left() + 1, box.top() + 1);
+        Control* mark = ctl("imgSEL", row);
+        ASSERT_TRUE(mark->isVisible());
+        const QRect markArea(mark->x(), box.top(), 16, box.height());
+        Control* caption = ctl("lblWIDGET", row);
+        const QRect captionArea(caption->x(), box.top(), 60, box.height());
+        EXPECT_NEAR(middle(markArea, back), middle(captionArea, back), 2.0);
+    }
+}

@@ -6,12 +6,14 @@
 #include "forms/Inputs.h"
 #include "forms/ProgressBar.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SystemColors.h"
 #include "printing/mdb_PWD.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,10 @@ TEST(DictionaryTool, RunMakesAndListsTheWordFiles)
     EXPECT_TRUE(QFileInfo::exists(ProgramFolder::path() + "/Data/New File.dct"));
     EXPECT_EQ(tool->control<ProgressBar>("prgSTATUSSCAN")->Value(), 0);
     EXPECT_TRUE(tool->control("prgSTATUSSCAN")->Visible());
+    // Left at 0 it is an empty bar in the window colour, not a black one.
+    const QImage bar = tool->control("prgSTATUSSCAN")->grab().toImage();
+    const QColor inside = bar.pixelColor(bar.width() / 2, bar.height() / 2);
+    EXPECT_EQ(inside, SystemColors::toQColor(qint32(0x80000005))) << inside.name().toStdString();
     EXPECT_FALSE(tool->control("btnSCAN")->isEnabled());
     EXPECT_FALSE(tool->control("txtFILENAME")->isEnabled());
     tool->Unload();

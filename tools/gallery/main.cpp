@@ -1,15 +1,19 @@
 // gallery [--out DIR] [WINDOW...]
 // Renders each named window, or every window the program registers, to DIR/<name>.png
-// (DIR defaults to "gallery"). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
+// (DIR defaults to "gallery"); with no window named, also each widget in use
+// (DIR/widget-<name>.png). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
 // it also works under xvfb-run with QT_QPA_PLATFORM=xcb.
 
 #include "GallerySetUp.h"
 
 #include "core/ProgramIcon.h"
 #include "forms/FormRegistry.h"
+#include "forms/FrameAssumed.h"
 #include "forms/Gallery.h"
 #include "platform/SystemColors.h"
 #include "widgets/notes/NoteViews.h"
+
+#include "WidgetScenes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -22,6 +26,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Offscreen no window manager puts a title bar on the windows that have one: they are
+    // measured as under a desktop whose title bar is 25 pixels high, so a window that sets
+    // its outer size (the dashboard) shows the inside it shows there.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        tess::FormFrameAssume(QMargins(0, 25, 0, 0));
     QApplication::setApplicationName(QStringLiteral("Tessarine"));
     QApplication::setQuitOnLastWindowClosed(false);
     // Windows without an icon of their own show the program's, as in the program.
@@ -42,9 +51,13 @@ int main(int argc, char** argv)
     tess::GallerySetUp();
 
     QStringList names = parser.positionalArguments();
-    if (names.isEmpty())
+    const bool everyWindow = names.isEmpty();
+    if (everyWindow)
         names = tess::FormRegistry::names();
     QStringList failed = tess::renderWindows(names, parser.value(out));
+    // Every widget once more, showing what it is for.
+    if (everyWindow)
+        failed << tess::WidgetScenesRender(parser.value(out));
     // The notes editor once more, as it looks in use: a note with text, and a panel open.
     if (names.contains(QStringLiteral("fnte_IDX")))
         failed << tess::NotesEditorViewsRender(parser.value(out));

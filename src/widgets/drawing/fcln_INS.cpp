@@ -16,7 +16,9 @@ namespace {
 
 DesignTable makeDesign()
 {
-    DesignTable d{.window = {.caption = "", .clientWidth = 7935, .clientHeight = 5115, .captionless = true,
+    // 765 twips wider than first drawn: in the desktop's UI fonts (up to 10 points) the
+    // seven tabs reach past where the close button stood, over the top of "Work".
+    DesignTable d{.window = {.caption = "", .clientWidth = 8700, .clientHeight = 5115, .captionless = true,
                              .showInTaskbar = false, .backColor = SystemColors::constant(SystemColors::Window),
                              .font = {"Tahoma", 8.25}}};
     auto& c = d.controls;
@@ -24,14 +26,14 @@ DesignTable makeDesign()
                  .backStyle = 1, .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2400, .top = 120, .width = 1695, .height = 375,
                  .caption = "Insert Icon", .font = FontDesign{"Trebuchet MS", 9.75, true}, .backStyle = 0});
-    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 8295, .height = 4335,
+    c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 9060, .height = 4335,
                  .caption = "Family,Food,Hobbies,Places,Status,Weather,Work", .create = uctl_PAG::create});
     c.push_back({.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 120, .width = 195, .height = 195,
                  .stretch = true});
-    c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .left = 7200, .top = 0, .width = 645, .height = 255,
+    c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .left = 7965, .top = 0, .width = 645, .height = 255,
                  .create = uctl_BTN::create});
 
-    c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .left = 0, .top = 480, .width = 7935, .height = 3855,
+    c.push_back({.kind = Kind::PictureBox, .name = "picGEN", .left = 0, .top = 480, .width = 8700, .height = 3855,
                  .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lablDATEPRE", .container = "picGEN", .left = 360, .top = 240,
                  .width = 1575, .height = 255, .caption = "Icons", .font = FontDesign{"Tahoma", 8.25, true},
@@ -39,11 +41,11 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::Label, .name = "lablAREA", .container = "picGEN", .left = 600, .top = 600,
                  .width = 1575, .height = 255, .caption = "I&cons List:", .backStyle = 0});
     c.push_back({.kind = Kind::Custom, .name = "lvwICONS", .container = "picGEN", .left = 600, .top = 900,
-                 .width = 6975, .height = 2775, .tabIndex = 0, .create = ListView::create});
+                 .width = 7740, .height = 2775, .tabIndex = 0, .create = ListView::create});
 
-    c.push_back({.kind = Kind::CommandButton, .name = "btnSAVE", .left = 4560, .top = 4560, .width = 1455,
+    c.push_back({.kind = Kind::CommandButton, .name = "btnSAVE", .left = 5325, .top = 4560, .width = 1455,
                  .height = 375, .caption = "&Insert", .tabIndex = 1});
-    c.push_back({.kind = Kind::CommandButton, .name = "btnCANCEL", .left = 6240, .top = 4560, .width = 1335,
+    c.push_back({.kind = Kind::CommandButton, .name = "btnCANCEL", .left = 7005, .top = 4560, .width = 1335,
                  .height = 375, .caption = "Cancel", .tabIndex = 2});
     return d;
 }

@@ -140,6 +140,8 @@ void fwbd_IDX::connectEvents()
             dialog->Show(Form::Modal, this);
     });
     if (auto* list = findControl<ListView>(QStringLiteral("lvwFILES"))) {
+        // The list is one thumbnail wide: each shows whole, its name cut short.
+        list->setPictureCells(true);
         // Enter or Space let go opens the selected board; a key pressed elsewhere (the
         // question box's Enter) and let go over the list does not.
         connect(list, &Control::KeyDown, this, [this](int& key, int) { m_listKeyDown = key; });

@@ -2,6 +2,7 @@
 
 #include "controls/uctl_PAG.h"
 #include "core/ImageList.h"
+#include "core/mlib_FNT.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/ListView.h"
 #include "support/TabStripClick.h"
@@ -107,4 +108,30 @@ TEST_F(IconInsertDialogTest, InsertNeedsASelectedIcon)
     EXPECT_TRUE(insert->Enabled());
     chooseTab(2);
     EXPECT_FALSE(insert->Enabled());
+}
+
+// The close button sits in the top-right corner clear of the tabs: the last tab, "Work",
+// shows whole beside it, inside the dialog, in the desktop's usual UI fonts.
+TEST_F(IconInsertDialogTest, TheCloseButtonLeavesEveryTabWhole)
+{
+    dialog->Unload();
+    const QList<QFont> uiFonts{QFont("Tahoma", 8), QFont("DejaVu Sans", 9), QFont("DejaVu Sans", 10),
+                               QFont("Liberation Sans", 10)};
+    for (const QFont& font : uiFonts) {
+        SCOPED_TRACE(font.family().toStdString() + " " + std::to_string(font.pointSize()));
+        UiFontTake(font);
+        dialog->Show();
+        auto* strip = dialog->control<uctl_PAG>("pagSETTINGS");
+        Control* close = dialog->control("picCLOSE");
+        const QRectF button(close->Left(), close->Top(), close->Width(), close->Height());
+        ASSERT_EQ(strip->tabGeometry().tabs.size(), 7u);
+        for (const TabPlacement& tab : strip->tabGeometry().tabs) {
+            const QRectF whole = tab.left.united(tab.right).translated(strip->Left(), strip->Top());
+            EXPECT_FALSE(whole.intersects(button)) << whole.right() << " " << button.left();
+            EXPECT_LE(whole.right(), dialog->ScaleWidth());
+        }
+        dialog->Unload();
+    }
+    UiFontName.clear();
+    UiFontSize = 8;
 }

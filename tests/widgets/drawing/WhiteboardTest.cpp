@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -482,4 +483,29 @@ TEST_F(WhiteboardTest, EachStripsButtonsLightTheBoxOfThatStrip)
         EXPECT_EQ(box->Top(), button->Top() - 30);
         EXPECT_FALSE(wb->control(QString::fromLatin1(c.box) == "shpTBBAR" ? "shpTBPANEL" : "shpTBBAR")->isVisible());
     }
+}
+
+// The list is one thumbnail wide: every cell lies within it, whole, whatever the length of
+// the board's name, and nothing scrolls sideways.
+TEST_F(WhiteboardTest, ThumbnailsShowWholeInTheList)
+{
+    for (const char* name : {"pic_20250303_140509_VBWINDOWBACKGROUND.bmp", "pic_20250304_140509_VBWINDOWBACKGROUND.bmp",
+                             "pic_20250305_140509_VBWINDOWBACKGROUND.bmp"})
+        boardWrite(name, Qt::darkCyan);
+    wb->BoardListRefresh();
+    PendingEventsRun();
+    auto* items = list()->findChild<QListWidget*>();
+    ASSERT_EQ(items->count(), 3);
+    EXPECT_FALSE(items->horizontalScrollBar()->isVisible());
+    const QRect inside = items->viewport()->rect();
+    for (int row = 0; row < items->count(); ++row) {
+        SCOPED_TRACE(row);
+        const QRect cell = items->visualItemRect(items->item(row));
+        EXPECT_GE(cell.left(), inside.left());
+        EXPECT_LE(cell.right(), inside.right());
+        // The picture keeps its proportions and fills the cell's width but for a margin.
+        EXPECT_GE(items->iconSize().width(), cell.width() - 8);
+        EXPECT_EQ(items->iconSize().width(), items->iconSize().height());
+    }
+    EXPECT_EQ(list()->ListItemText(1), "pic_20250305_140509_VBWINDOWBACKGROUND.bmp");
 }
