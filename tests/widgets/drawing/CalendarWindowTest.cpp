@@ -8,6 +8,7 @@
 #include "forms/ListView.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
+#include "support/DamagedPictures.h"
 #include "support/TestEnvironment.h"
 #include "widgets/drawing/CalendarPage.h"
 #include "widgets/drawing/TextEntryDialog.h"
@@ -289,22 +290,28 @@ TEST_F(CalendarWindowTest, FailedWriteIsReportedAndTheUserDecides)
 
 TEST_F(CalendarWindowTest, UnreadablePageIsReportedAndMovedAsideBeforeItsMonthIsSaved)
 {
-    writeFile(page("2024April"), "not a picture");
-    open();
-    ScriptedBoxes boxes;
-    key(46, 2);
-    EXPECT_EQ(shown(), "April 2024");
-    ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_TRUE(boxes.calls.first().startsWith(QStringLiteral("show %1 %2").arg(kInformationFileReadFailed).arg(page("2024April"))));
-    EXPECT_EQ(QColor(pixel(5, 5)), QColor(Qt::white));
-    // Left untouched, it stays where it is.
-    key('N', 2);
-    EXPECT_EQ(readFile(page("2024April")), "not a picture");
-    key(46, 2);
-    draw(5, 5);
-    key(46, 2);
-    EXPECT_EQ(readFile(CalendarPageAsidePath(page("2024April"))), "not a picture");
-    EXPECT_EQ(CalendarPageLoad(page("2024April")).image.pixel(5, 5), kInk);
+    // Garbage, and a page whose data ends before what its header declares.
+    for (const QByteArray& damaged : {QByteArray("not a picture"), bitmapWhole(900, 528).left(1000)}) {
+        SCOPED_TRACE(damaged.size());
+        writeFile(page("2024April"), damaged);
+        open();
+        ScriptedBoxes boxes;
+        key(46, 2);
+        EXPECT_EQ(shown(), "April 2024");
+        ASSERT_EQ(boxes.calls.size(), 1);
+        EXPECT_TRUE(boxes.calls.first().startsWith(QStringLiteral("show %1 %2").arg(kInformationFileReadFailed).arg(page("2024April"))));
+        EXPECT_EQ(QColor(pixel(5, 5)), QColor(Qt::white));
+        // Left untouched, it stays where it is.
+        key('N', 2);
+        EXPECT_EQ(readFile(page("2024April")), damaged);
+        key(46, 2);
+        draw(5, 5);
+        key(46, 2);
+        EXPECT_EQ(readFile(CalendarPageAsidePath(page("2024April"))), damaged);
+        EXPECT_EQ(CalendarPageLoad(page("2024April")).image.pixel(5, 5), kInk);
+        QFile::remove(CalendarPageAsidePath(page("2024April")));
+        calendar->Unload();
+    }
 }
 
 TEST_F(CalendarWindowTest, PagesAreNamedInTheUsersLanguage)
