@@ -3,7 +3,11 @@
 //   the same note in the same run;
 // - in the print window: a page turn, the memory after visiting every page at 200 %, and
 //   margins Apply until the preview is painted again (against one layout);
-// - probing the 38 papers on a printer queue (Tessarine_PDF when installed).
+// - probing the 38 papers on a printer queue (Tessarine_PDF when installed);
+// - printing the note to that queue through the real path (the print window's Print, Qt's
+//   print dialog answered with Enter, the job handed to the queue) against the print-note
+//   tool printing the same note to the same queue, in the same run: the time until the
+//   job is handed over and the time until the queue's PDF is written.
 //
 //   build/bench/bench_printing
 //
@@ -20,6 +24,7 @@
 #include "forms/EventLoop.h"
 #include "forms/Inputs.h"
 #include "platform/Fonts.h"
+#include "platform/rtf/RtfWriter.h"
 #include "printing/NotePages.h"
 #include "printing/PagePrinting.h"
 #include "printing/PaperSizes.h"
@@ -29,12 +34,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -270,6 +281,113 @@ void BM_MarginsApplyToPainted(benchmark::State& state)
     state.counters["layouts_per_apply"] = double(engine()->layoutRuns() - runs) / double(state.iterations());
 }
 BENCHMARK(BM_MarginsApplyToPainted)->Unit(benchmark::kMillisecond);
+
+// --- To the queue: print-note, then the print window's real path ---------------------
+
+// The queue's output folder (from its cups-pdf set-up); empty when there is none.
+QString queueFolder()
+{
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf-tessarine.conf"));
+    if (!conf.open(QIODevice::ReadOnly))
+        return {};
+    for (const QString& line : QString::fromUtf8(conf.readAll()).split('\n'))
+        if (line.startsWith(QStringLiteral("Out ")))
+            return line.mid(4).trimmed();
+    return {};
+}
+
+QStringList queuePdfs() { return QDir(queueFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files); }
+
+// Seconds until a PDF not in `before` is written completely (its size stops changing);
+// the file is then removed. -1 after two minutes.
+double queuePdfSeconds(const QStringList& before, const QElapsedTimer& since)
+{
+    const QDir out(queueFolder());
+    qint64 lastSize = -1;
+    while (since.elapsed() < 120000) {
+        for (const QString& name : out.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (before.contains(name))
+                continue;
+            const qint64 size = QFileInfo(out.filePath(name)).size();
+            if (size > 0 && size == lastSize) {
+                const double seconds = since.elapsed() / 1000.0;
+                QFile::remove(out.filePath(name));
+                return seconds;
+            }
+            lastSize = size;
+        }
+        QThread::msleep(50);
+    }
+    return -1;
+}
+
+void BM_PrintNoteToolToQueue200Pages(benchmark::State& state)
+{
+    if (QPrinterInfo::printerInfo(kQueue).isNull() || queueFolder().isEmpty()) {
+        state.SkipWithError("no printer Tessarine_PDF (scripts/print-queue adds it)");
+        return;
+    }
+    const QString rtf = QDir(folder().path()).filePath("note.rtf");
+    QFile file(rtf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(RtfWriter::write(&note())) <= 0) {
+        state.SkipWithError("cannot write the note");
+        return;
+    }
+    file.close();
+    double inQueue = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        const QStringList before = queuePdfs();
+        QElapsedTimer clock;
+        clock.start();
+        QProcess tool;
+        tool.start(QStringLiteral(PRINT_NOTE_PROGRAM), {QStringLiteral("--printer"), QString::fromLatin1(kQueue), rtf});
+        if (!tool.waitForFinished(120000) || tool.exitCode() != 0) {
+            state.SkipWithError("print-note failed");
+            return;
+        }
+        pages = QString::fromUtf8(tool.readAllStandardOutput()).trimmed().toInt();
+        state.PauseTiming();
+        inQueue = queuePdfSeconds(before, clock);
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    state.counters["in_queue_s"] = inQueue;
+}
+BENCHMARK(BM_PrintNoteToolToQueue200Pages)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Print in the window, Enter in Qt's print dialog as soon as it shows; the time is until
+// the job is handed over (the window then closes, so this runs last, once).
+void BM_PrintWindowDialogToQueue200Pages(benchmark::State& state)
+{
+    fnte_PRN* w = shownWindow(state);
+    if (!w || queueFolder().isEmpty())
+        return;
+    const int pages = w->control<ComboBox>(QStringLiteral("cboPAGENO"))->ListCount();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        answer.stop();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(dialog, &enter);
+    });
+    double inQueue = 0;
+    for (auto _ : state) {
+        const QStringList before = queuePdfs();
+        QElapsedTimer clock;
+        clock.start();
+        answer.start(5);
+        emit w->control<CommandButton>(QStringLiteral("btnPRINT"))->Click();
+        state.PauseTiming();
+        inQueue = queuePdfSeconds(before, clock);
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = pages;
+    state.counters["in_queue_s"] = inQueue;
+}
+BENCHMARK(BM_PrintWindowDialogToQueue200Pages)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

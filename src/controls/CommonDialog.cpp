@@ -3,7 +3,9 @@
 #include "platform/SystemColors.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,14 +22,83 @@ CommonDialogRunner& installed()
     return runner;
 }
 
+// Qt's print dialog (on X11) builds its page set-up, the Properties, only when it is
+// first needed, and builds it on the queue's default paper instead of the printer's: the
+// Properties then show that paper, and pressing Print without opening them sets the
+// printer to it. This dialog keeps the printer's paper: the Properties show it when they
+// open, and Print without them leaves it as it was.
+class PrinterDialog : public QPrintDialog {
+public:
+    PrinterDialog(QPrinter* printer, QWidget* parent)
+        : QPrintDialog(printer, parent), m_paper(printer->pageLayout().pageSize())
+    {
+        installEventFilter(this);
+    }
+
+    void accept() override
+    {
+        const bool setUp = !findChildren<QDialog*>(Qt::FindDirectChildrenOnly).isEmpty();
+        const QPageLayout before = printer()->pageLayout();
+        QPrintDialog::accept();
+        if (!setUp)
+            printer()->setPageLayout(before);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == this && event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) && watched != this
+                   && !watched->property(kPaperShown).toBool()) {
+            watched->setProperty(kPaperShown, true);
+            paperShow(static_cast<QWidget*>(watched));
+        }
+        return QPrintDialog::eventFilter(watched, event);
+    }
+
+private:
+    // Chooses the printer's paper in the page set-up's paper list: the entry of the same
+    // kind, else the first of the same size.
+    void paperShow(QWidget* setUp) const
+    {
+        auto* list = setUp->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (!list || !m_paper.isValid())
+            return;
+        int sameSize = -1;
+        for (int i = 0; i < list->count(); ++i) {
+            const QVariant data = list->itemData(i);
+            if (!data.canConvert<QPageSize>())
+                continue;
+            const QPageSize entry = data.value<QPageSize>();
+            if (entry.id() == m_paper.id() && entry.id() != QPageSize::Custom) {
+                list->setCurrentIndex(i);
+                return;
+            }
+            if (sameSize < 0 && entry.sizePoints() == m_paper.sizePoints())
+                sameSize = i;
+        }
+        if (sameSize >= 0)
+            list->setCurrentIndex(sameSize);
+    }
+
+    static constexpr const char* kPaperShown = "tessPaperShown";
+    const QPageSize m_paper;
+};
+
 CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
 {
     CommonDialogAnswer answer;
     QWidget* parent = QApplication::activeWindow();
     if (request.kind == CommonDialogKind::Printer) {
         QPrinter own;
-        QPrinter* printer = request.printer;
-        QPrintDialog dialog(printer ? printer : &own, parent);
+        QPrinter* printer = request.printer ? request.printer : &own;
+        if (request.paper.isValid())
+            printer->setPageSize(request.paper);
+        printer->setPageOrientation(request.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        PrinterDialog dialog(printer, parent);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, request.selectionAvailable);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -44,6 +115,9 @@ CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
         answer.toPage = dialog.toPage();
         answer.copies = dialog.printer()->copyCount();
         answer.collate = dialog.printer()->collateCopies();
+        const QPageLayout layout = dialog.printer()->pageLayout();
+        answer.paper = layout.pageSize();
+        answer.orientation = layout.orientation() == QPageLayout::Landscape ? 2 : 1;
         return answer;
     }
     if (request.kind == CommonDialogKind::Color) {
@@ -153,6 +227,8 @@ bool CommonDialog::ShowPrinter()
     request.selectionAvailable = !(m_flags & kPrintNoSelection);
     request.selectionChosen = request.selectionAvailable && (m_flags & kPrintSelection);
     request.collate = m_flags & kPrintCollate;
+    request.paper = m_paper;
+    request.orientation = m_orientation == 2 ? 2 : 1;
     request.printer = m_printer;
     const CommonDialogAnswer answer = run(request);
     if (!answer.accepted)
@@ -165,6 +241,10 @@ bool CommonDialog::ShowPrinter()
         m_toPage = request.maxPage;
     }
     m_copies = std::max(1, answer.copies);
+    if (answer.paper.isValid())
+        m_paper = answer.paper;
+    if (answer.orientation == 1 || answer.orientation == 2)
+        m_orientation = answer.orientation;
     m_flags = answer.collate ? (m_flags | kPrintCollate) : (m_flags & ~kPrintCollate);
     return true;
 }

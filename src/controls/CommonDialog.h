@@ -3,6 +3,7 @@
 #include "forms/Control.h"
 
 #include <QColor>
+#include <QPageSize>
 #include <QStringList>
 
 #include <functional>
@@ -65,9 +66,9 @@ public:
     qint32 Color() const { return m_color; }
     void setColor(qint32 colour) { m_color = colour; }
 
-    // The print dialog's values: the page range, its limits and the copies (from the
-    // caller before, the user's choice after), and the orientation (1 portrait,
-    // 2 landscape).
+    // The print dialog's values: the page range, its limits, the copies, the paper (none:
+    // the printer's) and the orientation (1 portrait, 2 landscape); from the caller
+    // before, the user's choice after.
     int FromPage() const { return m_fromPage; }
     void setFromPage(int page) { m_fromPage = page; }
     int ToPage() const { return m_toPage; }
@@ -80,6 +81,8 @@ public:
     void setCopies(int copies) { m_copies = copies; }
     int Orientation() const { return m_orientation; }
     void setOrientation(int orientation) { m_orientation = orientation; }
+    QPageSize PaperSize() const { return m_paper; }
+    void setPaperSize(const QPageSize& paper) { m_paper = paper; }
     // The printer the print dialog sets up (a QPrinter); none: a printer of its own.
     void setPrinter(QPrinter* printer) { m_printer = printer; }
 
@@ -89,9 +92,10 @@ public:
     // The colour dialog for a colour swatch: titled "Select Color", starting from the
     // swatch's back colour, which takes the colour chosen; false when cancelled.
     bool SwatchColorChoose(Control* swatch);
-    // The print dialog: page range (all, the selection or From to To), copies and
-    // collation; never printing to a file. After it, From and To hold the pages to print
-    // (all pages: Min to Max).
+    // The print dialog: printer, paper, orientation, page range (all, the selection or
+    // From to To), copies and collation; never printing to a file. After it, From and To
+    // hold the pages to print (all pages: Min to Max), and the paper and orientation
+    // those the dialog ended with.
     bool ShowPrinter();
 
 private:
@@ -110,6 +114,7 @@ private:
     int m_maxPage = 1;
     int m_copies = 1;
     int m_orientation = 1;
+    QPageSize m_paper;
     QPrinter* m_printer = nullptr;
 };
 
@@ -132,6 +137,8 @@ struct CommonDialogRequest {
     bool selectionAvailable = false;
     bool selectionChosen = false;
     bool collate = true;
+    QPageSize paper{};     // none: the printer's
+    int orientation = 1;
     QPrinter* printer = nullptr;
 };
 
@@ -146,6 +153,9 @@ struct CommonDialogAnswer {
     Range range = AllPages;
     int fromPage = 1, toPage = 1, copies = 1;
     bool collate = true;
+    // The paper and orientation the dialog ended with; none and 0: as asked.
+    QPageSize paper{};
+    int orientation = 0;
 };
 
 // Qt name filters of a filter text: "All Documents (*.rtf; *.txt)|*.rtf;*.txt" gives

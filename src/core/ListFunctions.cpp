@@ -4,6 +4,7 @@
 #include "forms/BusyPointer.h"
 #include "forms/Inputs.h"
 #include "forms/ListView.h"
+#include "platform/Fonts.h"
 
 #include <QFontDatabase>
 #include <QSignalBlocker>
@@ -90,20 +91,46 @@ void itemShow(List* list, const QString& text)
 void ListItemShow(ComboBox* list, const QString& text) { itemShow(list, text); }
 void ListItemShow(ListBox* list, const QString& text) { itemShow(list, text); }
 
+namespace {
+
+template <class List> QString fontNameShown(const List* list, const QString& name)
+{
+    const auto listed = [list](const QString& text) {
+        for (int i = 0; list && i < list->ListCount(); ++i)
+            if (list->List(i) == text)
+                return true;
+        return false;
+    };
+    if (listed(name))
+        return name;
+    const QString used = Fonts::familyUsed(name);
+    return listed(used) ? used : QString();
+}
+
+}  // namespace
+
+QString FontNameShown(const ComboBox* list, const QString& name) { return fontNameShown(list, name); }
+QString FontNameShown(const ListBox* list, const QString& name) { return fontNameShown(list, name); }
+
 QStringList FontNamesListed(const QStringList& families)
 {
     static const QStringList scriptSuffixes = {QStringLiteral(" TUR"), QStringLiteral(" Greek"),
                                                QStringLiteral(" Baltic"), QStringLiteral(" CE"),
                                                QStringLiteral(" CYR")};
     QStringList listed;
+    QSet<QString> seen;
     for (const QString& family : families) {
-        const QString name = TrimBlanks(family);
+        // A family that several makers ship is listed once: text set in it is drawn the
+        // same whichever maker's copy the font database picks.
+        const QString name = TrimBlanks(Fonts::familyWithoutFoundry(family));
         if (name.isEmpty() || name.startsWith(u'@') || name.startsWith(QStringLiteral("WST")))
             continue;
         const bool scriptVariant = std::any_of(scriptSuffixes.begin(), scriptSuffixes.end(),
                                                [&](const QString& suffix) { return name.endsWith(suffix); });
-        if (!scriptVariant)
-            listed.append(name);
+        if (scriptVariant || seen.contains(name))
+            continue;
+        seen.insert(name);
+        listed.append(name);
     }
     return listed;
 }

@@ -35,10 +35,17 @@ int ComboItemFindExact(const ComboBox* combo, const QString& text);
 void ListItemShow(ComboBox* list, const QString& text);
 void ListItemShow(ListBox* list, const QString& text);
 
+// The entry of a font list that stands for the font `name`: the name itself when listed,
+// else the installed family text in that font is drawn with (a font that is not installed
+// maps to the nearest one there is), when that is listed; else empty.
+QString FontNameShown(const ComboBox* list, const QString& name);
+QString FontNameShown(const ListBox* list, const QString& name);
+
 // The names of the given font families that the font lists offer, in the given order:
 // each trimmed of blanks; left out are empty names, names beginning with "@" (vertical
 // writing) or "WST", and script variants, whose name ends in a blank and "TUR", "Greek",
-// "Baltic", "CE" or "CYR" (letter case counts).
+// "Baltic", "CE" or "CYR" (letter case counts). A family that the font database lists
+// once per maker ("Nimbus Sans [urw]", "Nimbus Sans [UKWN]") is listed once, by its name.
 QStringList FontNamesListed(const QStringList& families);
 
 // Clear the control and fill it with the screen's font names (FontNamesListed of the

@@ -2,6 +2,7 @@
 
 #include "core/mlib_FIL.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,8 +22,7 @@ bool fileCopy(const QString& from, const QString& to)
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))
         return false;
-    target.write(bytes);
-    return target.commit();
+    return target.write(bytes) == bytes.size() && SaveFileCommit(target);
 }
 
 }  // namespace

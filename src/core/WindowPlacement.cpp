@@ -57,10 +57,11 @@ void WindowPositionLoad(Form* window, bool withSize)
             window->setWindowState(2);
             return;
         }
-        if (const auto height = storedNumber(window, QStringLiteral("Height"), window->Height()))
-            window->setHeight(*height);
-        if (const auto width = storedNumber(window, QStringLiteral("Width"), window->Width()))
-            window->setWidth(*width);
+        // The client size: the frame the window manager adds is its own, and differs
+        // before and after the window is first shown.
+        const auto height = storedNumber(window, QStringLiteral("Height"), window->ScaleHeight());
+        const auto width = storedNumber(window, QStringLiteral("Width"), window->ScaleWidth());
+        window->setClientSize(width.value_or(window->ScaleWidth()), height.value_or(window->ScaleHeight()));
     }
     if (const auto left = storedNumber(window, QStringLiteral("Left"), window->Left()))
         window->setLeft(*left);
@@ -90,8 +91,8 @@ void WindowPositionSave(Form* window, bool withSize)
     store(window, QStringLiteral("Left"), singleText(window->Left()));
     store(window, QStringLiteral("Top"), singleText(window->Top()));
     if (withSize) {
-        store(window, QStringLiteral("Width"), singleText(window->Width()));
-        store(window, QStringLiteral("Height"), singleText(window->Height()));
+        store(window, QStringLiteral("Width"), singleText(window->ScaleWidth()));
+        store(window, QStringLiteral("Height"), singleText(window->ScaleHeight()));
     }
 }
 

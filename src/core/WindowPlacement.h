@@ -6,8 +6,10 @@ class Form;
 
 // Windows reopen where the user left them. Each window keeps its placement in the
 // settings store, section "<base key><window name>\Window", as strings: "Window State"
-// (0 normal, 1 minimised, 2 maximised), "Left", "Top", "Width" and "Height" (outer edges
-// and sizes in twips, written as single-precision decimal text). The widgets, the print
+// (0 normal, 1 minimised, 2 maximised), "Left", "Top" (the outer edges), "Width" and
+// "Height" (the client area's, the size a window's design gives: without the frame the
+// window manager adds, so that closing and reopening keeps the size exactly); twips,
+// written as single-precision decimal text. The widgets, the print
 // window and the webcam page keep their state and size too; the dashboard and the theme
 // editor their position only.
 

@@ -347,12 +347,20 @@ void mdb_THM::hsbPANELANGLE_Change()
 
 void mdb_THM::cboBAR_Click()
 {
+    // Showing the theme's font (the family drawn in its place, when it is not installed)
+    // is no choice of the user's.
+    if (m_loading)
+        return;
     ThemeSettings.BarFont = control<ComboBox>(QStringLiteral("cboBAR"))->Text();
     ThemePreviewApply();
 }
 
 void mdb_THM::cboPANEL_Click()
 {
+    // Showing the theme's font (the family drawn in its place, when it is not installed)
+    // is no choice of the user's.
+    if (m_loading)
+        return;
     ThemeSettings.PanelFont = control<ComboBox>(QStringLiteral("cboPANEL"))->Text();
     ThemePreviewApply();
 }
@@ -386,16 +394,6 @@ void mdb_THM::FontsLoad()
     }
 }
 
-bool mdb_THM::FontListed(const QString& name)
-{
-    const auto* list = control<ComboBox>(QStringLiteral("cboBAR"));
-    for (int i = 0; i < list->ListCount(); ++i) {
-        if (list->List(i) == name)
-            return true;
-    }
-    return false;
-}
-
 void mdb_THM::ControlsFromTheme()
 {
     const bool wasLoading = std::exchange(m_loading, true);
@@ -403,10 +401,12 @@ void mdb_THM::ControlsFromTheme()
     barValueSet(control<ScrollBar>(QStringLiteral("hsbOPACITY")), t.MainOpacity);
     barValueSet(control<ScrollBar>(QStringLiteral("hsbCONTRAST")), t.MainContrast);
     swatchColorSet(control(QStringLiteral("picTHEMECOL")), t.MainColor);
-    control<ComboBox>(QStringLiteral("cboPANEL"))->setText(t.PanelFont);
+    auto* panelFont = control<ComboBox>(QStringLiteral("cboPANEL"));
+    panelFont->setText(FontNameShown(panelFont, t.PanelFont));
     barValueSet(control<ScrollBar>(QStringLiteral("hsbPANELANGLE")), t.PanelAngle);
     swatchColorSet(control(QStringLiteral("picCOLORPANEL")), t.PanelColor);
-    control<ComboBox>(QStringLiteral("cboBAR"))->setText(t.BarFont);
+    auto* barFont = control<ComboBox>(QStringLiteral("cboBAR"));
+    barFont->setText(FontNameShown(barFont, t.BarFont));
     barValueSet(control<ScrollBar>(QStringLiteral("hsbBARANGLE")), t.BarAngle);
     swatchColorSet(control(QStringLiteral("picCOLORBAR")), t.BarColor);
     m_loading = wasLoading;
@@ -511,8 +511,9 @@ void mdb_THM::flbLIST_Click()
     if (fileName.isEmpty() || folderPath.isEmpty())
         return;
     m_loading = true;
-    ThemePresetLoad(PathSlashAdd(folderPath) + fileName, ThemeSettings,
-                    [this](const QString& name) { return FontListed(name); });
+    ThemePresetLoad(PathSlashAdd(folderPath) + fileName, ThemeSettings, [this](const QString& name) {
+        return FontNameShown(control<ComboBox>(QStringLiteral("cboBAR")), name);
+    });
     ControlsFromTheme();
     control<TextBox>(QStringLiteral("txtPRESETNEW"))->setText(ThemePresetItemText(fileName));
     m_loading = false;

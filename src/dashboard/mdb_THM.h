@@ -73,7 +73,6 @@ private:
     void btnDELETEALL_Click();
     // The selected preset folder's path; empty while no folder is selected.
     QString PresetFolderPath();
-    bool FontListed(const QString& name);
 
     void btnCLOSEDLG_Click();
     void DragMouseMove(int button, int shift, double x, double y);

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <utility>
+
 namespace tess {
 
 StripsPlaced AlignedStripsLayout(QSizeF client, const std::vector<StripSpec>& strips)
@@ -82,7 +84,8 @@ void AlignedStrips::arrange()
         const QSize before = strip->size();
         const QRectF& r = placed.strips[i];
         strip->Move(r.left(), r.top(), r.width(), r.height());
-        if (strip->size() != before)
+        const bool firstPlaced = !std::exchange(m_strips[i].reported, true);
+        if (strip->size() != before || firstPlaced)
             resized.push_back(strip);
     }
     m_area = placed.area;

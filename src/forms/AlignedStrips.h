@@ -35,7 +35,9 @@ StripsPlaced AlignedStripsLayout(QSizeF client, const std::vector<StripSpec>& st
 
 // Keeps strips (controls of one window) aligned and a widget in the area they leave. It
 // arranges them again when the window's client area resizes and when a strip shows or
-// hides, and reports each strip whose size changed, as its Resize event.
+// hides, and reports each strip whose size changed, as its Resize event; a strip is also
+// reported the first time it is placed, so that its own layout runs even when its design
+// size was already right.
 class AlignedStrips : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +60,7 @@ private:
     struct Entry {
         QPointer<Control> strip;
         StripEdge edge;
+        bool reported = false;
     };
     QWidget* m_client;
     std::vector<Entry> m_strips;

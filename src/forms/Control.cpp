@@ -84,8 +84,14 @@ void Control::applyColors()
     QPalette p = palette();
     const QColor fore = SystemColors::toQColor(m_foreColor);
     const QColor back = SystemColors::toQColor(m_backColor);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, fore);
+    // A disabled control shows its text (and the glyphs of a symbol font) in the desktop's
+    // disabled text colour, whatever its own text colour; its back colour stays.
+    const QColor disabled = SystemColors::toQColor(SystemColors::constant(SystemColors::GrayText));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, role, fore);
+        p.setColor(QPalette::Inactive, role, fore);
+        p.setColor(QPalette::Disabled, role, disabled);
+    }
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         p.setColor(role, back);
     setPalette(p);

@@ -109,6 +109,9 @@ Control* createControl(const ControlDesign& d, QWidget* parent)
 Form::Form(const QString& name, const DesignTable& design) : QWidget(nullptr), m_design(design)
 {
     setObjectName(name);
+    // The window's role names it to the window system (WM_WINDOW_ROLE on X11): window
+    // managers keep per-window rules by it, and desktop tests find the window by it.
+    setWindowRole(name);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -146,6 +149,7 @@ void Form::Load()
     m_loading = true;
     build();
     m_loaded = true;
+    m_laidOut = false;
     g_loaded.append(this);
     connectEvents();
     Form_Load();
@@ -362,7 +366,7 @@ void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (m_loaded)
-        Form_Resize();
+        layoutRun();
     outerSizeSettle();
 }
 
@@ -375,6 +379,10 @@ void Form::moveEvent(QMoveEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window loaded again at the size it had gets no resize event, yet its controls are
+    // back at their design places: it is laid out once, as after a resize.
+    if (m_loaded && !m_laidOut && !event->spontaneous())
+        layoutRun();
     outerSizeSettle();
 }
 
@@ -428,7 +436,13 @@ void Form::runResize()
     // A hidden window gets Qt's resize event only when it is shown; the program's
     // layout code expects it at once.
     if (m_loaded && !isVisible())
-        Form_Resize();
+        layoutRun();
+}
+
+void Form::layoutRun()
+{
+    m_laidOut = true;
+    Form_Resize();
 }
 
 void Form::resizeToClient(double clientWidth, double clientHeight)
@@ -477,6 +491,17 @@ void Form::Move(double left, std::optional<double> top, std::optional<double> wi
         layoutNow();
         runResize();
     }
+}
+
+void Form::setClientSize(double width, double height)
+{
+    // An outer size still waiting for the frame would undo this one.
+    m_outerWidth.reset();
+    m_outerHeight.reset();
+    const QSize before = size();
+    resizeToClient(width, height);
+    if (size() != before)
+        runResize();
 }
 
 double Form::ScaleWidth() const { return m_client ? m_client->width() * Twips::perPixelX() : 0; }

@@ -132,6 +132,9 @@ public:
               std::optional<double> height = {});
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // Sizes the window by its client area (twips, without menu bar and frame), as its
+    // design does: the one size that does not depend on the window manager's frame.
+    void setClientSize(double width, double height);
     // 0 normal, 1 minimised, 2 maximised (the values of Qt's flags for these states).
     int WindowState() const;
     void setWindowState(int state);
@@ -217,6 +220,9 @@ private:
     void build();
     void resizeToClient(double clientWidth, double clientHeight);
     void runResize();
+    // Runs Form_Resize; the window's first show after a load runs it when nothing else
+    // has since the load.
+    void layoutRun();
     // An outer size set before the window had its frame (while loading, before the first
     // show) is set again, once, when the frame is known.
     void outerSizeSettle();
@@ -231,6 +237,7 @@ private:
     bool m_loading = false;
     bool m_unloading = false;
     bool m_queried = false;
+    bool m_laidOut = false;  // Form_Resize has run since the last load
     std::optional<int> m_outerWidth, m_outerHeight;  // pixels, waiting for the frame
     qint32 m_backColor = 0;
     qint32 m_foreColor = 0;

@@ -12,15 +12,14 @@ Menu::Menu(const MenuDesign& d, QObject* parent) : QObject(parent), m_index(d.in
 {
     setObjectName(d.name);
     if (!d.items.empty()) {
-        m_menu = new QMenu(d.caption);
+        m_menu = new QMenu;
         connect(m_menu, &QMenu::aboutToShow, this, &Menu::Click);
         for (const MenuDesign& item : d.items) {
             auto* child = new Menu(item, this);
             m_menu->addAction(child->action());
         }
     } else {
-        m_action = new QAction(d.caption);
-        m_action->setSeparator(d.caption == QLatin1String("-"));
+        m_action = new QAction;
         if (!d.shortcut.isEmpty())
             m_action->setShortcut(QKeySequence(d.shortcut));
         connect(m_action, &QAction::triggered, this, [this] {
@@ -29,6 +28,7 @@ Menu::Menu(const MenuDesign& d, QObject* parent) : QObject(parent), m_index(d.in
             emit Click();
         });
     }
+    setCaption(d.caption);
     setChecked(d.checked);
     setEnabled(d.enabled);
     setVisible(d.visible);
@@ -42,13 +42,16 @@ Menu::~Menu()
 
 QAction* Menu::action() const { return m_menu ? m_menu->menuAction() : m_action; }
 
-QString Menu::Caption() const { return action()->text(); }
+QString Menu::Caption() const { return m_caption; }
 
 void Menu::setCaption(const QString& caption)
 {
-    action()->setText(caption);
+    m_caption = caption;
+    // A separator is a line only: the menu would draw a separator's text beside it.
+    const bool separator = m_action && caption == QLatin1String("-");
     if (m_action)
-        m_action->setSeparator(caption == QLatin1String("-"));
+        m_action->setSeparator(separator);
+    action()->setText(separator ? QString() : caption);
 }
 
 void Menu::setChecked(bool on)

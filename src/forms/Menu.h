@@ -43,6 +43,7 @@ signals:
 
 private:
     int m_index = -1;
+    QString m_caption;
     bool m_checked = false;
     QMenu* m_menu = nullptr;     // owned
     QAction* m_action = nullptr; // owned, plain items only

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QStringDecoder>
@@ -176,6 +177,17 @@ QStringList Fonts::textCandidates(const QString& family)
         }
     }
     return candidates;
+}
+
+QString Fonts::familyWithoutFoundry(const QString& family)
+{
+    const qsizetype open = family.lastIndexOf(QLatin1String(" ["));
+    return open > 0 && family.endsWith(u']') ? family.left(open) : family;
+}
+
+QString Fonts::familyUsed(const QString& family)
+{
+    return familyWithoutFoundry(QFontInfo(QFont(family)).family());
 }
 
 }  // namespace tess

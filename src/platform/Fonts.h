@@ -41,6 +41,14 @@ public:
     // The installed free fonts a text font name may map to, nearest first.
     static QStringList textCandidates(const QString& family);
 
+    // A family name as a font list shows it: without the maker's name that the font
+    // database adds in brackets where two makers ship a family of the same name
+    // ("Nimbus Sans [urw]" is "Nimbus Sans").
+    static QString familyWithoutFoundry(const QString& family);
+    // The installed family that text set in `family` is drawn with: the family itself when
+    // it is installed, else the font it maps to.
+    static QString familyUsed(const QString& family);
+
     // Caption text of a glyph: its character code through the Windows-1252 code page.
     static QString symbolText(int code) { return QString(ansiChar(code)); }
     static QString symbolText(std::initializer_list<int> codes);

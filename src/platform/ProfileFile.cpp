@@ -1,4 +1,5 @@
 #include "ProfileFile.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -232,8 +233,7 @@ bool ProfileFile::write(const QString& path, const QString& section, const QStri
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(out);
-    return file.commit();
+    return file.write(out) == out.size() && SaveFileCommit(file);
 }
 
 }  // namespace tess

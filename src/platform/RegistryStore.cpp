@@ -2,6 +2,7 @@
 
 #include "SettingsChanges.h"
 #include "StartProblems.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -524,7 +525,7 @@ bool writeAutostartEntry(const QString& programPath)
                              "X-GNOME-Autostart-enabled=true\n")
                              .arg(registry_detail::desktopExecQuoted(programPath));
     file.write(text.toUtf8());
-    return file.commit();
+    return SaveFileCommit(file);
 }
 
 void removeAutostartEntry()

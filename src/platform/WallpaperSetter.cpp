@@ -1,5 +1,6 @@
 #include "platform/WallpaperSetter.h"
 
+#include "platform/SaveFile.h"
 #include "platform/SerialWorker.h"
 
 #include <QDateTime>
@@ -80,7 +81,7 @@ QString WallpaperSetter::copyForDesktop(const QString& file)
     if (!source.open(QIODevice::ReadOnly))
         return {};
     QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) != source.size() || !copy.commit())
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) != source.size() || !SaveFileCommit(copy))
         return {};
     // With a coarse clock both copies may carry the same time: the other one is made the
     // older, so the next setting takes it.

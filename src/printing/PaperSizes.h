@@ -12,6 +12,11 @@ namespace tess {
 struct PaperEntry {
     int code;
     const char* name;  // shown exactly so, the trailing blank of Quarto's name included
+    // The paper's standard size, portrait unless the name gives it wider than high;
+    // none (0 x 0) for the user-defined paper.
+    double width;
+    double height;
+    QPageSize::Unit unit;
 };
 
 // The 38 entries in table order (the order names are looked up in).
@@ -28,9 +33,16 @@ QString PaperNameOf(int code);
 // The code user-defined paper: it names no size of its own.
 inline constexpr int PaperUserDefined = 256;
 
-// The page size of a code: the standard size Qt knows by that paper number, Folio
-// (14) as 8 1/2 x 13 in. An invalid QPageSize for a code outside the table and for the
-// user-defined code 256.
+// The page size of a code: the paper's standard size, within 1 pt on every side (Qt's
+// size of that name where Qt's is as exact, otherwise a size of its own). An invalid
+// QPageSize for a code outside the table and for the user-defined code 256.
 QPageSize PaperPageSize(int code);
+
+// Whether two page sizes are one paper: width and height each within 2 pt (a queue's own
+// list gives its sizes in whole points, some rounded loosely). Ledger (17 x 11 in) and
+// Tabloid (11 x 17 in) are two papers.
+bool PaperSameSize(const QPageSize& a, const QPageSize& b);
+// The code of the table's paper of that size (the first in table order); 0 when none is.
+int PaperCodeOfSize(const QPageSize& size);
 
 }  // namespace tess

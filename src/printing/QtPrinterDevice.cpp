@@ -2,6 +2,8 @@
 
 #include "printing/PaperSizes.h"
 
+#include <QFileInfo>
+#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -27,13 +29,7 @@ QtPrinterDevice::QtPrinterDevice() : m_printer(std::make_unique<QPrinter>(QPrint
         m_printer->setPrinterName(m_queue);
     }
     m_printer->setFullPage(true);
-    m_paperCode = 0;
-    const QPageSize current = m_printer->pageLayout().pageSize();
-    for (const PaperEntry& entry : PaperTable())
-        if (PaperPageSize(entry.code).isEquivalentTo(current)) {
-            m_paperCode = entry.code;
-            break;
-        }
+    m_paperCode = PaperCodeOfSize(m_printer->pageLayout().pageSize());
 }
 
 QtPrinterDevice::~QtPrinterDevice()
@@ -80,13 +76,10 @@ bool QtPrinterDevice::selectPrinter(const QString& name)
     m_sizesRead = false;
     const int orientation = this->orientation();
     if (!setPaperCode(m_paperCode)) {
-        m_paperCode = 9;
         const QPageSize preferred = info.defaultPageSize();
-        for (const PaperEntry& e : PaperTable())
-            if (PaperPageSize(e.code).isEquivalentTo(preferred)) {
-                m_paperCode = e.code;
-                break;
-            }
+        m_paperCode = PaperCodeOfSize(preferred);
+        if (!m_paperCode)
+            m_paperCode = 9;
         pageSizeApply(preferred.isValid() ? preferred : PaperPageSize(m_paperCode));
     }
     setOrientation(orientation);
@@ -115,15 +108,18 @@ bool QtPrinterDevice::acceptsPaper(int code) const
     const bool pdf = m_printer->outputFormat() == QPrinter::PdfFormat;
     if (code == PaperUserDefined)
         return pdf || supportsCustomSize();
-    const QPageSize size = PaperPageSize(code);
-    if (!size.isValid())
+    if (!PaperPageSize(code).isValid())
         return false;
-    if (pdf)
-        return true;
+    return pdf || queueSize(code).isValid();
+}
+
+QPageSize QtPrinterDevice::queueSize(int code) const
+{
+    const QPageSize size = PaperPageSize(code);
     for (const QPageSize& supported : supportedSizes())
-        if (supported.isEquivalentTo(size))
-            return true;
-    return false;
+        if (PaperSameSize(supported, size))
+            return supported;
+    return {};
 }
 
 void QtPrinterDevice::pageSizeApply(const QPageSize& size)
@@ -136,9 +132,12 @@ bool QtPrinterDevice::setPaperCode(int code)
 {
     if (!acceptsPaper(code))
         return false;
-    // User-defined paper keeps the size the printer has.
-    if (code != PaperUserDefined)
-        pageSizeApply(PaperPageSize(code));
+    // User-defined paper keeps the size the printer has. A queue is given its own entry
+    // of the paper, so that its dialogs show the paper by the queue's name for it.
+    if (code != PaperUserDefined) {
+        const QPageSize own = m_printer->outputFormat() == QPrinter::PdfFormat ? QPageSize() : queueSize(code);
+        pageSizeApply(own.isValid() ? own : PaperPageSize(code));
+    }
     m_paperCode = code;
     return true;
 }
@@ -203,7 +202,25 @@ bool QtPrinterDevice::jobEnd()
         return false;
     const bool ended = m_painter->end() && m_printer->printerState() != QPrinter::Error;
     m_painter.reset();
-    return ended;
+    return ended && handedOver();
+}
+
+bool QtPrinterDevice::handedOver() const
+{
+    if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+        const QFileInfo file(m_printer->outputFileName());
+        return file.exists() && file.size() > 0;
+    }
+    // Qt's printer hands the finished job to the print system at its end and keeps the
+    // answer to itself; the print system's last status on this thread is that answer
+    // (IPP statuses from 0x0400 are errors).
+    using LastError = int (*)();
+    static const auto lastError = reinterpret_cast<LastError>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
+    if (lastError && lastError() >= 0x0400)
+        return false;
+    // A queue gone or stopped does not print what it was given.
+    const QPrinterInfo queue = QPrinterInfo::printerInfo(m_queue);
+    return !queue.isNull() && queue.state() != QPrinter::Error;
 }
 
 void QtPrinterDevice::jobAbort()

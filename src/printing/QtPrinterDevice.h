@@ -52,6 +52,12 @@ public:
 
 private:
     void pageSizeApply(const QPageSize& size);
+    // The queue's own entry of a paper of the table (one within 2 pt of it); invalid when
+    // the queue takes no such paper.
+    QPageSize queueSize(int code) const;
+    // Whether the job just ended reached its queue (or its file), as far as the print
+    // system says.
+    bool handedOver() const;
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;

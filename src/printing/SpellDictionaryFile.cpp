@@ -1,4 +1,5 @@
 #include "printing/SpellDictionaryFile.h"
+#include "platform/SaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,7 +57,7 @@ bool SpellDictionaryAppend(const QString& path, const QStringList& words)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return SaveFileCommit(file);
 }
 
 bool SpellBackupWrite(const QString& path, const QStringList& words)
@@ -70,7 +71,7 @@ bool SpellBackupWrite(const QString& path, const QStringList& words)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return SaveFileCommit(file);
 }
 
 QStringList SpellInstalledDictionaryFolders()

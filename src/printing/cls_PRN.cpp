@@ -11,6 +11,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
 #include "printing/PagePrinting.h"
+#include "printing/PaperSizes.h"
 #include "printing/QtPrinterDevice.h"
 #include "printing/fnte_PRN.h"
 
@@ -20,6 +21,7 @@
 #include <QTextEdit>
 
 #include <cmath>
+#include <limits>
 
 using namespace tess;
 
@@ -95,12 +97,12 @@ QString cls_PRN::PrinterAvailableCheck()
 
 void cls_PRN::PaperMarginsLoad() { PrintMarginsLoad(m_margins, m_read); }
 
-void cls_PRN::PagesPrepare()
+void cls_PRN::PagesPrepare(int orientation)
 {
     m_pageCurrent = 1;
-    fnte_PRN* w = window();
-    const bool landscape = w->PrintPageType() == u"LANDSCAPE";
-    m_printer->setOrientation(landscape ? 2 : 1);
+    if (orientation != 1 && orientation != 2)
+        orientation = window()->PrintPageType() == u"LANDSCAPE" ? 2 : 1;
+    m_printer->setOrientation(orientation);
     LayoutKey key{m_printer->deviceName(), m_printer->paperCode(), m_printer->orientation(), m_printer->paperTwips(),
                   {m_margins.left, m_margins.right, m_margins.top, m_margins.bottom}};
     if (m_copyChanged || !(key == m_laidOutFor)) {
@@ -196,15 +198,24 @@ void cls_PRN::PagesPrint(int mode)
             return;
         if (auto* qt = dynamic_cast<QtPrinterDevice*>(m_printer.get()))
             dialog->setPrinter(qt->printer());
+        // The dialog opens with the window's printer, paper and orientation.
+        dialog->setPaperSize(PaperPageSize(m_printer->paperCode()));
+        dialog->setOrientation(m_printer->orientation());
         const bool shown = dialog->ShowPrinter();
         dialog->setPrinter(nullptr);
         if (!shown)
             return;
         from = dialog->FromPage();
-        to = dialog->ToPage();
+        // A range to the last page counted goes to the last page of the job's layout.
+        to = dialog->ToPage() >= dialog->Max() ? std::numeric_limits<int>::max() : dialog->ToPage();
         m_printer->setCopies(dialog->Copies(), dialog->Flags() & CommonDialog::kPrintCollate);
-        // The dialog may have changed the orientation: the window's choice holds.
-        PagesPrepare();
+        // The job is laid out for the paper and orientation the dialog ended with: the
+        // window's, unless the user changed them there.
+        const QPageSize paper = dialog->PaperSize();
+        if (paper.isValid() && !PaperSameSize(paper, PaperPageSize(m_printer->paperCode())))
+            if (const int code = PaperCodeOfSize(paper))
+                m_printer->setPaperCode(code);
+        PagesPrepare(dialog->Orientation());
     } else if (mode == -1) {
         m_printer->setCopies(1, true);
     }

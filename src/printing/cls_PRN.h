@@ -70,7 +70,9 @@ private:
     fnte_PRN* window() const;
     QString setting(const QString& name, const QString& defaultText) const;
     void PaperMarginsLoad();
-    void PagesPrepare();
+    // Sets the orientation (1 portrait, 2 landscape; other: the window's) and lays the
+    // copy out again when anything it was laid out for changed.
+    void PagesPrepare(int orientation = 0);
     int PagesCount();
     void PageZoomApply(double zoom);
     void PageZoomView();

@@ -20,13 +20,16 @@ void BarButtonFit(Label* button, double barHeight)
 {
     if (!button)
         return;
+    // The font comes first: the label then sizes itself to its caption in the font it
+    // keeps, so after the bar grows or shrinks the glyph is centred and not clipped.
+    const double fontSize = BarButtonFitCompute(barHeight, 0, Twips::perPixelY()).fontSize;
+    if (fontSize >= 1 && button->FontSize() != fontSize)
+        button->setFontSize(fontSize);
     button->setAutoSize(true);
     button->setAutoSize(false);
     const BarButtonFitting f = BarButtonFitCompute(barHeight, button->Height(), Twips::perPixelY());
     button->setTop(f.top);
     button->setAlignment(2);
-    if (f.fontSize >= 1 && button->FontSize() != f.fontSize)
-        button->setFontSize(f.fontSize);
     if (f.height >= 1)
         button->setHeight(f.height);
     if (f.width >= 1)

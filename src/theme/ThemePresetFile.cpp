@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/mlib_FIL.h"
 #include "platform/ProfileFile.h"
+#include "platform/SaveFile.h"
 
 #include <QSaveFile>
 
@@ -61,12 +62,15 @@ void loadColor(const char* section, const char* key, qint32& field)
 }
 
 void loadFont(const char* section, const char* key, QString& field,
-              const std::function<bool(const QString&)>& fontAccepted)
+              const std::function<QString(const QString&)>& fontShown)
 {
     loadValue(section, key, field, field, [&](const QString& text) -> std::optional<QString> {
-        if (fontAccepted && !fontAccepted(text))
+        if (!fontShown)
+            return text;
+        const QString shown = fontShown(text);
+        if (shown.isEmpty())
             return std::nullopt;
-        return text;
+        return shown;
     });
 }
 
@@ -171,7 +175,7 @@ ThemePresetSaveResult ThemePresetSave(const QString& folderPath, const QString& 
     if (!file.open(QIODevice::WriteOnly))
         return ThemePresetSaveResult::WriteFailed;
     const QByteArray text = presetText(values, trimSpaces(name));
-    if (file.write(text) != text.size() || !file.commit())
+    if (file.write(text) != text.size() || !SaveFileCommit(file))
         return ThemePresetSaveResult::WriteFailed;
     return ThemePresetSaveResult::Saved;
 }
@@ -191,17 +195,17 @@ QString ThemePresetSaveMessage(ThemePresetSaveResult result)
     return QString();
 }
 
-void ThemePresetLoad(const QString& path, ThemeValues& v, const std::function<bool(const QString&)>& fontAccepted)
+void ThemePresetLoad(const QString& path, ThemeValues& v, const std::function<QString(const QString&)>& fontShown)
 {
     ThemePresetFileSet(path);
     loadValue("main", "Main-Opacity", v.MainOpacity, QString::number(v.MainOpacity),
               [](const QString& text) { return rangedRead(text, kThemeOpacityMin, kThemeOpacityMax); });
     loadRanged("main", "Main-Contrast", v.MainContrast, kThemeContrastMin, kThemeContrastMax);
     loadColor("main", "Main-Color", v.MainColor);
-    loadFont("text", "Panel-Font", v.PanelFont, fontAccepted);
+    loadFont("text", "Panel-Font", v.PanelFont, fontShown);
     loadColor("text", "Panel-Color", v.PanelColor);
     loadRanged("text", "Panel-Angle", v.PanelAngle, kThemeAngleMin, kThemeAngleMax);
-    loadFont("text", "Bar-Font", v.BarFont, fontAccepted);
+    loadFont("text", "Bar-Font", v.BarFont, fontShown);
     loadColor("text", "Bar-Color", v.BarColor);
     loadRanged("text", "Bar-Angle", v.BarAngle, kThemeAngleMin, kThemeAngleMax);
 }

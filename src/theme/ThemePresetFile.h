@@ -98,10 +98,12 @@ QString ThemePresetSaveMessage(ThemePresetSaveResult result);
 // so a key missing from the file is written into it with that value. A value is taken
 // only when it converts (a number rounded halves to even, within the 32-bit range), lies
 // within the editor's range (opacity 10 to 255, contrast 0 to 255, angles 0 to 360),
-// is a valid colour for the colours, and, for the fonts, when `fontAccepted` accepts the
-// name (every name when no function is given); otherwise the field keeps its value and
-// the load goes on with the next one. The current preset file becomes `path`.
+// is a valid colour for the colours; a font takes the name `fontShown` gives for the
+// file's name (the font list's entry for it: a font that is not installed becomes the one
+// drawn in its place), and is refused when that is empty (every name is taken as it is
+// when no function is given). A refused value leaves its field as it was and the load goes
+// on with the next one. The current preset file becomes `path`.
 void ThemePresetLoad(const QString& path, ThemeValues& values,
-                     const std::function<bool(const QString&)>& fontAccepted = {});
+                     const std::function<QString(const QString&)>& fontShown = {});
 
 }  // namespace tess

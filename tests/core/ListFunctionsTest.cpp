@@ -5,6 +5,8 @@
 #include "forms/BusyPointer.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,15 @@ TEST(FontNamesListed, LeavesOutVerticalAndScriptVariants)
               QStringList({"Arial", "Greek", "CE", "Padded", "Arial ce", "ArialCE", "Times Greek2", "DejaVu Sans"}));
 }
 
+// A family that several makers ship is listed once, by its own name, where it first comes.
+TEST(FontNamesListed, ListsAFamilyOnceWhateverItsMakers)
+{
+    const QStringList families = {"Nimbus Sans [urw]", "C059", "Nimbus Sans [UKWN]", "Nimbus Sans [URW ]",
+                                  "Nimbus Sans Narrow", "Nimbus Sans", "Odd [Name", "[abc]", "DejaVu Sans [CE]"};
+    EXPECT_EQ(FontNamesListed(families),
+              QStringList({"Nimbus Sans", "C059", "Nimbus Sans Narrow", "Odd [Name", "[abc]", "DejaVu Sans"}));
+}
+
 TEST_F(ListFunctionsTest, FontNameFillersListTheScreenFonts)
 {
     const QStringList expected = FontNamesListed(QFontDatabase::families());
@@ -113,6 +124,32 @@ TEST_F(ListFunctionsTest, FontNameFillersListTheScreenFonts)
     FontNamesListFill(list);
     EXPECT_EQ(itemsOf(list), expected);
     EXPECT_FALSE(BusyPointer::isBusy());
+    // No family twice, and none with a maker's name in brackets.
+    const QStringList names = itemsOf(list);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    for (const QString& name : names)
+        EXPECT_FALSE(name.endsWith(u']')) << name.toStdString();
+}
+
+// A font that is not installed stands in the lists as the family drawn in its place.
+TEST_F(ListFunctionsTest, AFontNotInstalledShowsAsTheFamilyUsed)
+{
+    FontNamesComboFill(combo);
+    FontNamesListFill(list);
+    ASSERT_FALSE(QFontDatabase::families().contains("Tahoma"));
+    const QString used = QFontInfo(QFont("Tahoma")).family();
+    ASSERT_TRUE(itemsOf(list).contains(used));
+    const struct {
+        QString name;
+        QString shown;
+    } cases[] = {{"Tahoma", used}, {"DejaVu Sans", "DejaVu Sans"}, {used, used}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FontNameShown(combo, c.name), c.shown) << c.name.toStdString();
+        EXPECT_EQ(FontNameShown(list, c.name), c.shown) << c.name.toStdString();
+    }
+    // Nothing stands for a font when the list is empty.
+    combo->Clear();
+    EXPECT_EQ(FontNameShown(combo, "Tahoma"), QString());
 }
 
 TEST_F(ListFunctionsTest, FontSizeFillers)

@@ -185,3 +185,30 @@ TEST_F(WindowPlacementTest, SavedPlacementComesBack)
 }
 
 }  // namespace
+
+// The size stored is the client area's, the one its design gives, whatever frame and menu
+// bar the window has: closed and reopened any number of times it keeps that size.
+TEST(WindowPlacementClientSize, AFramedWindowWithAMenuBarKeepsItsSize)
+{
+    RegistryStore::reload();
+    const QString section = RegistryBaseKey() + "frm_FRAMED\\Window";
+    auto* window = form<frm_FRAMED>();
+    window->Load();
+    WindowPositionLoad(window, true);
+    EXPECT_EQ(window->ScaleWidth(), 4500);
+    EXPECT_EQ(window->ScaleHeight(), 3000);
+    window->Show();
+    window->setClientSize(6000, 3600);
+    for (int round = 1; round <= 5; ++round) {
+        WindowPositionSave(window, true);
+        EXPECT_EQ(RegistryValueGet(Hive::CurrentUser, section, "Width", ""), "6000") << round;
+        EXPECT_EQ(RegistryValueGet(Hive::CurrentUser, section, "Height", ""), "3600") << round;
+        window->Unload();
+        window->Load();
+        WindowPositionLoad(window, true);
+        window->Show();
+        EXPECT_EQ(window->ScaleWidth(), 6000) << round;
+        EXPECT_EQ(window->ScaleHeight(), 3600) << round;
+    }
+    window->Unload();
+}

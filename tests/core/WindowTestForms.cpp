@@ -29,14 +29,23 @@ const DesignTable kWidget{
         },
 };
 
+// 4500 x 3000 twips of client area under a menu bar.
+const DesignTable kFramed{
+    .window = {.caption = "Framed", .clientWidth = 4500, .clientHeight = 3000},
+    .menus = {{.name = "mnuFILE", .caption = "&File", .items = {{.name = "mnuEXIT", .caption = "E&xit"}}}},
+};
+
 }  // namespace
 
 TESS_REGISTER_FORM(mdb_STR)
 TESS_REGISTER_FORM(frm_WIDGET)
+TESS_REGISTER_FORM(frm_FRAMED)
 
 mdb_STR::mdb_STR() : Form("mdb_STR", kStore) {}
 
 frm_WIDGET::frm_WIDGET() : Form("frm_WIDGET", kWidget) {}
+
+frm_FRAMED::frm_FRAMED() : Form("frm_FRAMED", kFramed) {}
 
 void frm_WIDGET::connectEvents()
 {

@@ -10,6 +10,8 @@
 //
 // frm_WIDGET is a caption-less widget: its bar drags it and opens the context menu, its
 // grip resizes it, and it carries a close button that counts its refreshes.
+//
+// frm_FRAMED is an ordinary window with a frame and a menu bar.
 
 class mdb_STR : public tess::Form {
     Q_OBJECT
@@ -32,6 +34,12 @@ private:
     void pfrBAR_MouseDown(int button, int shift, double x, double y);
     void pfrBAR_MouseUp(int button, int shift, double x, double y);
     void lblSTRETCH_MouseDown(int button, int shift, double x, double y);
+};
+
+class frm_FRAMED : public tess::Form {
+    Q_OBJECT
+public:
+    frm_FRAMED();
 };
 
 // The close button stand-in: a picture that counts CloseRefresh calls.

@@ -7,6 +7,7 @@
 #include "core/SettingsStore.h"
 #include "core/mlib_FIL.h"
 #include "forms/ListView.h"
+#include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
 #include "support/TestEnvironment.h"
 #include "theme/ColorBlend.h"
@@ -17,6 +18,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -247,7 +249,9 @@ TEST_F(ThemeEditor, ClosingStoresTheThemeNotWhatTheControlsShow)
     EXPECT_EQ(ctl<ScrollBar>("hsbOPACITY")->Value(), 10);
     EXPECT_EQ(ctl<ScrollBar>("hsbBARANGLE")->Value(), 90);
     EXPECT_EQ(ctl<ScrollBar>("hsbPANELANGLE")->Value(), 90);
-    EXPECT_EQ(ctl<ComboBox>("cboBAR")->Text(), "");
+    // A font that is not installed shows as the one drawn in its place.
+    EXPECT_EQ(ctl<ComboBox>("cboBAR")->Text(), Fonts::familyUsed("No Such Font Installed"));
+    EXPECT_FALSE(ctl<ComboBox>("cboBAR")->Text().isEmpty());
     EXPECT_EQ(ThemeSettings, loaded);
     ctl<CommandButton>("btnCLOSEDLG")->Click();
     ASSERT_FALSE(editor()->isLoaded());
@@ -335,9 +339,12 @@ TEST_F(ThemeEditor, SavedPresetIsListedAndLoadsBack)
     dashboard()->refreshes.clear();
 
     emit ctl<ListView>("lvwTHEMES")->ItemClick(1);
-    // The preset's opacity 5 is out of the editor's range: the opacity stays.
+    // The preset's opacity 5 is out of the editor's range: the opacity stays. Its fonts,
+    // the theme's "Tahoma", come back as the family drawn in its place where it is missing.
     ThemeValues wanted = saved;
     wanted.MainOpacity = 100;
+    wanted.BarFont = Fonts::familyUsed(saved.BarFont);
+    wanted.PanelFont = Fonts::familyUsed(saved.PanelFont);
     EXPECT_EQ(ThemeSettings, wanted);
     EXPECT_EQ(ctl<ScrollBar>("hsbCONTRAST")->Value(), 200);
     EXPECT_EQ(ctl<ScrollBar>("hsbBARANGLE")->Value(), 30);
@@ -345,6 +352,31 @@ TEST_F(ThemeEditor, SavedPresetIsListedAndLoadsBack)
     // One re-theme of the other windows, with the whole preset in place.
     ASSERT_EQ(dashboard()->refreshes.size(), 1u);
     EXPECT_EQ(dashboard()->refreshes[0], wanted);
+}
+
+// The presets that come with the program name "Tahoma", which is not installed here: the
+// editor shows and the theme takes the family drawn in its place, never an empty list.
+TEST_F(ThemeEditor, APresetsMissingFontBecomesTheFamilyDrawnInItsPlace)
+{
+    ASSERT_FALSE(QFontDatabase::families().contains("Tahoma"));
+    const QString used = Fonts::familyUsed("Tahoma");
+    QDir().mkpath(themesFolder("custom"));
+    ThemeValues preset = ThemeSettingsDefaults();
+    preset.BarFont = "Tahoma";
+    preset.PanelFont = "Tahoma";
+    ASSERT_EQ(ThemePresetSave(themesFolder("custom"), "Plain", preset), ThemePresetSaveResult::Saved);
+    ThemeSettings.BarFont = "DejaVu Serif";
+    ThemeSettings.PanelFont = "Tahoma";
+    editor()->Show();
+    EXPECT_EQ(ctl<ComboBox>("cboPANEL")->Text(), used);
+    EXPECT_EQ(ctl<ComboBox>("cboBAR")->Text(), "DejaVu Serif");
+
+    folderChoose("custom");
+    emit ctl<ListView>("lvwTHEMES")->ItemClick(1);
+    EXPECT_EQ(ThemeSettings.BarFont, used);
+    EXPECT_EQ(ThemeSettings.PanelFont, used);
+    EXPECT_EQ(ctl<ComboBox>("cboBAR")->Text(), used);
+    EXPECT_EQ(ctl<ComboBox>("cboPANEL")->Text(), used);
 }
 
 TEST_F(ThemeEditor, DoubleClickOnAPreviewLoadsItAndClosesWithItStored)

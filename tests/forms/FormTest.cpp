@@ -482,3 +482,22 @@ TEST_F(Forms, ShowsWithoutActivatingMapWindowsAndKeepTheActivateOrder)
     ASSERT_TRUE(QTest::qWaitForWindowActive(sample));
     EXPECT_EQ(sample->activations, 2);
 }
+
+// Each show after a load lays the window out once, as a resize does: also when it is
+// loaded again at the size it had, which brings no resize event.
+TEST_F(Forms, EveryLoadIsLaidOutByItsFirstShow)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        f->resizes = 0;
+        f->Show();
+        QTest::qWait(0);
+        EXPECT_EQ(f->resizes, 1);
+        f->Hide();
+        f->Show();
+        QTest::qWait(0);
+        EXPECT_EQ(f->resizes, 1) << "a window shown again without a load keeps its layout";
+        ASSERT_TRUE(f->Unload());
+    }
+}

@@ -14,7 +14,9 @@
 
 #include <random>
 
+#include <linux/capability.h>
 #include <pwd.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -456,6 +458,22 @@ TEST(RegistryStoreDesktop, OwnerNameIsTheFirstFieldOfTheComment)
 namespace {
 
 // Collects what the store reports while it lives.
+// Takes from this process, for good, the powers to pass over file permissions (the
+// superuser's; an ordinary user has none to take): a file of mode 0 becomes one it may not
+// read. For a child process only. False when they could not be taken.
+bool withoutFilePermissionOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const quint32 override = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective &= ~override;
+    data[0].permitted &= ~override;
+    data[0].inheritable &= ~override;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 struct ReportedProblems {
     ReportedProblems()
     {
@@ -503,23 +521,31 @@ TEST_F(RegistryStoreTest, AFailingSaveIsReportedOnceUntilASaveWorks)
 
 TEST_F(RegistryStoreTest, AFileThatMayNotBeReadIsLeftAloneAndNeverSavedOver)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser may read any file";
-    ReportedProblems problems;
     const QString path = folder() + "/HKEY_CURRENT_USER.txt";
     writeFile(path, "TESSARINE-SETTINGS 1\n[SOFTWARE]\nsz Kept=1\n");
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
-    {
-        RegistryStore store(folder());
-        EXPECT_FALSE(store.value(Hive::CurrentUser, "SOFTWARE", "Kept"));  // defaults
-        store.createKey(Hive::CurrentUser, kKey);
-        store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("1"));
-        store.flush();
-    }
+    // The superuser reads any file by its power to pass over file permissions; the store
+    // runs in a child process without that power, where a file of mode 0 is one it may
+    // not read, for root as for any user. The child's exit code tells what it found.
+    const auto storeRun = [&] {
+        if (!withoutFilePermissionOverride())
+            std::_Exit(90);
+        ReportedProblems problems;
+        bool readDefaults = false;
+        {
+            RegistryStore store(folder());
+            readDefaults = !store.value(Hive::CurrentUser, "SOFTWARE", "Kept");
+            store.createKey(Hive::CurrentUser, kKey);
+            store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("1"));
+            store.flush();
+        }
+        std::_Exit(!readDefaults ? 91 : problems.lines.size() != 1 ? 92 : 0);
+    };
+    EXPECT_EXIT(storeRun(), testing::ExitedWithCode(0), "")
+        << "90: no child without the override, 91: the file was read, 92: not one problem reported";
     ::chmod(QFile::encodeName(path).constData(), 0600);
     EXPECT_EQ(readFile(path), "TESSARINE-SETTINGS 1\n[SOFTWARE]\nsz Kept=1\n");
     EXPECT_TRUE(asideFiles(folder()).isEmpty());
-    EXPECT_EQ(problems.lines.size(), 1) << problems.lines.join('\n').toStdString();
 }
 
 TEST_F(RegistryStoreTest, TemporaryFilesOfACutShortSaveAreRemovedAtTheNextStart)

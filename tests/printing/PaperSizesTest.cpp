@@ -39,28 +39,62 @@ TEST(PaperTable, ListOrderHasTheTenCommonPapersFirst)
     EXPECT_EQ(QSet<QString>(order.begin(), order.end()).size(), 38);
 }
 
-TEST(PaperTable, SizesOfCodes)
+// Every paper's size against its standard: ISO 216 and ISO 269 in millimetres, JIS B5,
+// and the North American papers and envelopes in inches. Within 1 pt on both sides, as
+// Qt's size (what a PDF's page box takes) and as its whole points.
+TEST(PaperTable, EverySizeIsItsStandardWithinOnePoint)
 {
-    struct Case { int code; double widthMm; double heightMm; };
-    const Case cases[] = {
-        {9, 210, 297},
-        {1, 215.9, 279.4},
-        {27, 110, 220},
-        {14, 215.9, 330.2},  // Folio of 8 1/2 x 13 in, not Qt's 210 x 330 mm
-        {10, 210, 297},      // A4 Small has A4's size
+    constexpr double mm = 72 / 25.4;
+    constexpr double in = 72;
+    struct Standard { int code; double width; double height; double unit; };
+    const Standard standards[] = {
+        // ISO 216
+        {8, 297, 420, mm}, {9, 210, 297, mm}, {10, 210, 297, mm}, {11, 148, 210, mm}, {12, 250, 353, mm},
+        // ISO 269 envelopes (B6 as its name gives it, wider than high)
+        {29, 324, 458, mm}, {30, 229, 324, mm}, {28, 162, 229, mm}, {31, 114, 162, mm}, {32, 114, 229, mm},
+        {27, 110, 220, mm}, {33, 250, 353, mm}, {34, 176, 250, mm}, {35, 176, 125, mm},
+        // JIS
+        {13, 182, 257, mm},
+        // ANSI and the North American papers
+        {1, 8.5, 11, in}, {2, 8.5, 11, in}, {3, 11, 17, in}, {4, 17, 11, in}, {5, 8.5, 14, in}, {6, 5.5, 8.5, in},
+        {7, 7.25, 10.5, in}, {14, 8.5, 13, in}, {16, 10, 14, in}, {17, 11, 17, in},
+        {19, 3.875, 8.875, in}, {20, 4.125, 9.5, in}, {21, 4.5, 10.375, in}, {22, 4.75, 11, in}, {23, 5, 11.5, in},
+        {37, 3.875, 7.5, in}, {38, 3.625, 6.5, in},
+        {39, 14.875, 11, in}, {40, 8.5, 12, in}, {41, 8.5, 13, in},
+        // Quarto and the Italian envelope
+        {15, 215, 275, mm}, {36, 110, 230, mm},
     };
-    for (const Case& c : cases) {
-        const QPageSize size = PaperPageSize(c.code);
-        ASSERT_TRUE(size.isValid()) << c.code;
-        const QSizeF mm = size.size(QPageSize::Millimeter);
-        EXPECT_NEAR(mm.width(), c.widthMm, 0.5) << c.code;
-        EXPECT_NEAR(mm.height(), c.heightMm, 0.5) << c.code;
+    QSet<int> covered;
+    for (const Standard& s : standards) {
+        covered.insert(s.code);
+        const QPageSize size = PaperPageSize(s.code);
+        ASSERT_TRUE(size.isValid()) << s.code;
+        const QSizeF points = size.size(QPageSize::Point);
+        const QSize whole = size.sizePoints();
+        EXPECT_NEAR(points.width(), s.width * s.unit, 1) << PaperNameOf(s.code).toStdString();
+        EXPECT_NEAR(points.height(), s.height * s.unit, 1) << PaperNameOf(s.code).toStdString();
+        EXPECT_NEAR(whole.width(), s.width * s.unit, 1) << PaperNameOf(s.code).toStdString();
+        EXPECT_NEAR(whole.height(), s.height * s.unit, 1) << PaperNameOf(s.code).toStdString();
+        EXPECT_EQ(size.name(), PaperNameOf(s.code));
     }
+    // Every code of the table but the user-defined one has its standard here.
+    EXPECT_EQ(covered.size(), PaperTable().size() - 1);
+    for (const PaperEntry& entry : PaperTable())
+        EXPECT_TRUE(covered.contains(entry.code) || entry.code == PaperUserDefined) << entry.name;
     EXPECT_FALSE(PaperPageSize(PaperUserDefined).isValid());
     EXPECT_FALSE(PaperPageSize(18).isValid());
-    // Every other code of the table names a size Qt knows.
-    for (const PaperEntry& entry : PaperTable())
-        if (entry.code != PaperUserDefined) {
-            EXPECT_TRUE(PaperPageSize(entry.code).isValid()) << entry.name;
-        }
+}
+
+// A queue names its papers its own way and in whole points: the table's paper of that
+// size is found, the first in table order, and Ledger is not Tabloid.
+TEST(PaperTable, CodeOfAQueuesSize)
+{
+    struct Case { QSize points; int code; };
+    const Case cases[] = {
+        {{612, 792}, 1}, {{595, 842}, 9}, {{708, 1000}, 12}, {{918, 1298}, 29}, {{323, 649}, 32},
+        {{1224, 792}, 4}, {{792, 1224}, 17}, {{516, 729}, 13}, {{609, 864}, 0}, {{842, 595}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PaperCodeOfSize(QPageSize(c.points, "queue's own", QPageSize::ExactMatch)), c.code) << c.points.width();
+    EXPECT_EQ(PaperCodeOfSize(QPageSize()), 0);
 }

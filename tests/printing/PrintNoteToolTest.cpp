@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -161,13 +162,53 @@ TEST_F(PdfQueue, JobCompletesWithTheCountedPages)
     QFile::remove(pdf);
 }
 
-TEST_F(PdfQueue, QueueTakesA4AndLetterNotEnvelopeC6)
+// Every paper of the table the queue's driver takes is offered (the queue names some in
+// its own way and rounds them to whole points), and a paper printed through the queue has
+// its standard size within 1 pt: Envelope C3 is 324 x 458 mm.
+TEST_F(PdfQueue, QueueOffersThePapersItTakesAtTheirSizes)
 {
     const Result r = run({"--papers", "Tessarine_PDF"});
     ASSERT_EQ(r.exit, 0);
-    EXPECT_TRUE(r.out.contains("9\tA4, 210 X 297 mm\n"));
-    EXPECT_TRUE(r.out.contains("1\tLetter, 8 1/2 X 11 in\n"));
+    for (const char* paper : {"9\tA4, 210 X 297 mm\n", "1\tLetter, 8 1/2 X 11 in\n", "29\tEnvelope C3, 324 X 458 mm\n",
+                              "12\tB4, 250 X 354 mm\n", "13\tB5, 170 X 257 mm\n", "20\tEnvelope #10, 4 1/8 X 9 1/2 in\n"})
+        EXPECT_TRUE(r.out.contains(paper)) << paper;
     EXPECT_FALSE(r.out.contains("Envelope C6"));
+
+    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(run({"--printer", "Tessarine_PDF", "--paper", "29", noteWrite(3)}).exit, 0);
+    const QString pdf = newPdf(before);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QStringList size = pdfInfo(pdf, "Page size").split(' ');
+    ASSERT_GE(size.size(), 3);
+    EXPECT_NEAR(size[0].toDouble(), 324 * 72 / 25.4, 1);
+    EXPECT_NEAR(size[2].toDouble(), 458 * 72 / 25.4, 1);
+    QFile::remove(pdf);
+}
+
+// A queue of this test's own that refuses jobs, or is stopped: the job is not printed,
+// and the tool says so instead of reporting it printed.
+TEST_F(PdfQueue, AJobTheQueueRefusesOrCannotPrintIsAFailure)
+{
+    const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+    if (tool("lpadmin").isEmpty() || tool("cupsreject").isEmpty() || !QFile::exists(ppd))
+        GTEST_SKIP() << "lpadmin, cupsreject or the PDF printer driver is missing";
+    const QString queue = QString("Tessarine_Test_%1").arg(QCoreApplication::applicationPid());
+    const auto admin = [](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.start(tool(program.toUtf8().constData()), args);
+        return p.waitForFinished(30000) && p.exitCode() == 0;
+    };
+    if (!admin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
+        GTEST_SKIP() << "cannot add a queue of the test's own (not root?)";
+    struct Case { const char* what; const char* program; };
+    for (const Case& c : {Case{"refusing jobs", "cupsreject"}, Case{"stopped", "cupsdisable"}}) {
+        ASSERT_TRUE(admin("cupsaccept", {queue}) && admin("cupsenable", {queue}));
+        ASSERT_TRUE(admin(c.program, {queue})) << c.what;
+        const Result r = run({"--printer", queue, noteWrite(3)});
+        EXPECT_EQ(r.exit, 4) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("the print job failed")) << c.what << ": " << r.err.toStdString();
+    }
+    admin("lpadmin", {"-x", queue});
 }
 
 TEST(PrintNoteTool, NoSchedulerMeansNoPrinter)

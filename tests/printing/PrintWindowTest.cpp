@@ -7,6 +7,7 @@
 #include "core/MessageTable.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_MSG.h"
+#include "printing/PaperSizes.h"
 #include "printing/PrintSettings.h"
 #include "printing/cls_PRN.h"
 #include "printing/fnte_PRN.h"
@@ -151,6 +152,36 @@ TEST_F(PrintWindowTest, PrintGoesThroughTheDialog)
     preview([&](fnte_PRN* w) { w->control<CommandButton>("btnPRINT")->Click(); });
     EXPECT_EQ(printer->jobsAborted, 1);
     EXPECT_EQ(messages, QList<int>{5});
+}
+
+// The dialog opens with the window's paper and orientation; the job is laid out for the
+// paper and orientation the dialog ends with, so it has the preview's pages unless the
+// user changed them there.
+TEST_F(PrintWindowTest, TheJobTakesThePaperAndOrientationTheDialogEndsWith)
+{
+    noteFill(200);
+    PrintSettingWrite("Print Page Paper", "1");
+    int previewed = 0;
+    const auto printLandscape = [&](fnte_PRN* w) {
+        w->control<OptionButton>("optLANDSCAPE")->setValue(true);
+        previewed = list(w, "cboPAGENO")->ListCount();
+        w->control<CommandButton>("btnPRINT")->Click();
+    };
+    dialogAnswer = {.accepted = true};
+    preview(printLandscape);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_TRUE(PaperSameSize(dialogs[0].paper, PaperPageSize(1)));
+    EXPECT_EQ(dialogs[0].orientation, 2);
+    ASSERT_EQ(printer->pages.size(), previewed);
+    EXPECT_EQ(printer->pages[0].size(), QSize(792, 612));  // Letter across, at 72 dots an inch
+
+    // A4 upright chosen in the dialog: the job is laid out again for it, to its last page.
+    dialogAnswer = {.accepted = true, .paper = PaperPageSize(9), .orientation = 1};
+    preview(printLandscape);
+    EXPECT_EQ(printer->pages[0].size(), QSize(595, 842));
+    EXPECT_EQ(printer->pages.size(), engine->pages().pageCount());
+    EXPECT_LT(printer->pages.size(), previewed);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(PrintWindowTest, SelectionIsCountedPreviewedAndPrinted)

@@ -6,6 +6,7 @@
 #include "printing/SpellDictionaryFile.h"
 #include "printing/SpellPlainHost.h"
 #include "printing/cls_SPL.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -475,15 +476,18 @@ TEST_F(SpellCheckerTest, MissingDictionaryAtSaveGoesToTheBackup)
     EXPECT_EQ(fileBytes(notes() + kSpellBackupFile), "zork\r\n");
 }
 
-TEST_F(SpellCheckerTest, ReadOnlyDictionaryGivesMessage7)
+TEST_F(SpellCheckerTest, ADictionaryThatCannotBeWrittenGivesMessage7)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file";
     checker.DatabaseLoadCheck();
     const QByteArray original = fileBytes(notes() + "wordsus.dct");
-    QFile::setPermissions(notes() + "wordsus.dct", QFile::ReadOwner);
     checker.WordAddUser("zork");
-    checker.DatabaseSave();
+    {
+        // The disk holds no file larger than the dictionary: the dictionary with the new
+        // word cannot be written, the short backup can.
+        test::FileSizeLimit full(rlim_t(original.size()));
+        ASSERT_TRUE(full.active());
+        checker.DatabaseSave();
+    }
     EXPECT_EQ(host.messages, QList<int>{7});
     EXPECT_EQ(fileBytes(notes() + kSpellBackupFile), "zork\r\n");
     EXPECT_EQ(fileBytes(notes() + "wordsus.dct"), original);

@@ -26,17 +26,18 @@ TEST(BarButtonFit, FontAndWidthFollowTheBarHeight)
 TEST(BarButtonFit, FitsTheLabelAndLeavesItAloneOnABarShrunkToNothing)
 {
     Label* button = form<frm_THEMED>()->control<Label>("lblBTN", 0);
-    button->setAutoSize(true);
-    button->setAutoSize(false);
-    const double fitted = button->Height();
-
     BarButtonFit(button, 500);
     EXPECT_DOUBLE_EQ(button->FontSize(), 16.7);
     EXPECT_EQ(button->Alignment(), 2);
     EXPECT_FALSE(button->AutoSize());
     EXPECT_NEAR(button->Width(), 380, 15);
-    EXPECT_NEAR(button->Height(), fitted + 22, 15);
-    EXPECT_NEAR(button->Top(), (500 - fitted) / 2, 15);
+    // Centred by the height its caption takes in the new font, then 22 twips higher.
+    const double height = button->Height(), top = button->Top();
+    button->setAutoSize(true);
+    button->setAutoSize(false);
+    const double fitted = button->Height();
+    EXPECT_NEAR(height, fitted + 22, 15);
+    EXPECT_NEAR(top, (500 - fitted) / 2, 15);
 
     // No font below 1 point and no width below 1 twip: the label keeps its font and the
     // width its caption took.

@@ -184,7 +184,7 @@ TEST(ThemePresetLoad, AValueTheEditorRefusesKeepsItsFieldAndTheOthersLoad)
         ASSERT_TRUE(ThemePresetWrite(r.section, r.key, r.text));
 
         ThemeValues v = start;
-        ThemePresetLoad(path, v, [](const QString& font) { return font != "No Such Font"; });
+        ThemePresetLoad(path, v, [](const QString& font) { return font == "No Such Font" ? QString() : font; });
         ThemeValues expected = ThemeSettingsDefaults();
         const QString key = QString::fromLatin1(r.key);
         if (key == "Main-Opacity") expected.MainOpacity = start.MainOpacity;
@@ -292,7 +292,7 @@ TEST(ShippedPresets, EveryThemeFolderHasPresetsThatLoadWhole)
             // present and accepted gives the same theme.
             ThemeValues fromDefaults = ThemeSettingsDefaults();
             ThemeValues fromSample = sampleValues();
-            const auto installed = [&](const QString& font) { return installedFonts.contains(font); };
+            const auto installed = [&](const QString& font) { return installedFonts.contains(font) ? font : QString(); };
             ThemePresetLoad(path, fromDefaults, installed);
             ThemePresetLoad(path, fromSample, installed);
             EXPECT_EQ(fromDefaults, fromSample);

@@ -2,6 +2,7 @@
 
 #include "core/mlib_FIL.h"
 #include "platform/PictureRead.h"
+#include "platform/SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +68,7 @@ CalendarPageWrite CalendarPageSave(const QString& path, const QImage& image)
         file.cancelWriting();
         return {false, writer.errorString()};
     }
-    if (!file.commit())
+    if (!SaveFileCommit(file))
         return {false, file.errorString()};
     return {true, {}};
 }

@@ -11,6 +11,7 @@
 #include "forms/ListView.h"
 #include "platform/Fonts.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 #include "platform/Twips.h"
 #include "theme/ColorBlend.h"
 #include "theme/PictureScaling.h"
@@ -121,9 +122,13 @@ void fwbd_IDX::connectEvents()
 {
     WidgetForm::connectEvents();
     m_board.attach(this);
-    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLS"), QStringLiteral("lablTOOLSINS")});
+    // As on the calendar, the title bar's buttons use the box and timer named PANEL and
+    // the bottom panel's those named BAR.
+    BarButtonsConnect(QStringLiteral("pfrPANEL"), {QStringLiteral("lablTOOLS"), QStringLiteral("lablTOOLSINS")},
+                      QStringLiteral("BAR"));
     BarButtonsConnect(QStringLiteral("pfrBAR"),
-                      {QStringLiteral("lablDATE"), QStringLiteral("lblSETTINGS"), QStringLiteral("lablTOOLSSIZE")});
+                      {QStringLiteral("lablDATE"), QStringLiteral("lblSETTINGS"), QStringLiteral("lablTOOLSSIZE")},
+                      QStringLiteral("PANEL"));
     for (const char* name : {"lablTOOLS", "lablTOOLSINS", "lablTOOLSSIZE", "lablDATE", "lblSETTINGS"})
         for (Label* l : controls<Label>(QString::fromLatin1(name)))
             connect(l, &Control::MouseMove, this, [](int, int, double, double) { HandCursorSet(); });
@@ -329,7 +334,7 @@ bool fwbd_IDX::boardSave()
     // The whole image: what lies beyond the shown board is kept too.
     const QImage picture = b->image().convertToFormat(QImage::Format_RGB32);
     QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && SaveFileCommit(file);
     if (!written) {
         MessageShow(kInformationFileWriteFailed, FileProblemDetail(path, file.errorString()), this);
         return false;

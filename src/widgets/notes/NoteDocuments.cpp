@@ -254,12 +254,17 @@ void fnte_IDX::DocumentCloseTab()
         m_tabs.removeAt(tab);
     m_selectedTab = m_tabs.isEmpty() ? -1 : int(m_tabs.size()) - 1;
     QMdiSubWindow* window = qobject_cast<QMdiSubWindow*>(note->parentWidget());
+    // The area maximises the note it activates only while the active one is maximised; the
+    // closed note was, so the note that takes its place is maximised as it was shown.
+    const bool maximised = window && window->isMaximized();
     note->UnloadByFrame();
     if (window) {
         window->removeEventFilter(this);
         m_area->removeSubWindow(window);
         window->deleteLater();
     }
+    if (QMdiSubWindow* next = m_area->currentSubWindow(); next && maximised && !next->isMaximized())
+        next->showMaximized();
     if (!EditorClosing && m_tabs.isEmpty())
         DocumentNew(QStringLiteral("Main"));
 }
@@ -275,9 +280,12 @@ void fnte_IDX::DocumentPrint()
     scratch->setText(QString());
     box->Refresh();
     scratch->setText(QString());
-    if (box->SelLength() > 0)
+    if (box->SelLength() > 0) {
         scratch->setSelRTF(box->SelRTF());
-    else
+        // The box holds a selection, and holds it selected: the print dialog then offers
+        // to print the selection.
+        scratch->select(0, scratch->document()->characterCount());
+    } else
         scratch->setTextRTF(box->TextRTF());
     callByName(PrintEngine, "PrintPreview", {QVariant::fromValue<QObject*>(scratch)});
 }

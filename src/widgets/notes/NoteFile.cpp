@@ -1,5 +1,6 @@
 #include "widgets/notes/NoteFile.h"
 
+#include "platform/SaveFile.h"
 #include "platform/rtf/RtfCodePages.h"
 #include "platform/rtf/RtfWriter.h"
 
@@ -111,7 +112,7 @@ bool NoteFileWrite(const QString& path, const QByteArray& bytes, QString* reason
 
     QSaveFile file(target);
     bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    ok = ok && file.commit();
+    ok = ok && SaveFileCommit(file);
     if (!ok) {
         if (reason)
             *reason = file.errorString();

@@ -204,8 +204,10 @@ void fnte_DOC::TextInfoRefresh()
     if (Control* indentDown = m_frame->findControl(QStringLiteral("btnINDDEC")))
         indentDown->setEnabled(c.blockFormat().indent() > 0 || c.blockFormat().leftMargin() > 0);
     checkShow(m_frame, "chkBULLETS", NoteBulleted(c));
-    if (const std::optional<QString> name = box->SelFontName())
-        ListItemShow(m_frame->findControl<ListBox>(QStringLiteral("lstFONTNAMEFONTS")), *name);
+    if (const std::optional<QString> name = box->SelFontName()) {
+        auto* names = m_frame->findControl<ListBox>(QStringLiteral("lstFONTNAMEFONTS"));
+        ListItemShow(names, FontNameShown(names, *name));
+    }
     if (const std::optional<double> size = box->SelFontSize())
         ListItemShow(m_frame->findControl<ListBox>(QStringLiteral("lstFONTSIZE")), QString::number(std::trunc(*size)));
     if (const std::optional<qint32> colour = box->SelColor())

@@ -113,7 +113,7 @@ void fnte_SET::Form_Load()
     auto* sizes = control<ComboBox>("cboFONTSIZETEXT");
     FontNamesComboFill(names);
     FontSizesComboFill(sizes);
-    names->setText(stored("Font Name", QStringLiteral("Tahoma")));
+    names->setText(FontNameShown(names, stored("Font Name", QStringLiteral("Tahoma"))));
     sizes->setText(stored("Font Size", QStringLiteral("12")));
     control("picCOLORBAR")->setBackColor(StoredColorRead(stored("Font Color", QString::number(kWindowText))));
 

@@ -1,4 +1,5 @@
 #include "widgets/weather/WebcamPicture.h"
+#include "platform/SaveFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,14 +36,14 @@ bool WebcamFileWrite(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && SaveFileCommit(file);
 }
 
 bool WebcamBitmapSave(const QImage& picture, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    return !picture.isNull() && file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
+    return !picture.isNull() && file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && SaveFileCommit(file);
 }
 
 bool WebcamFilesWrite(const std::optional<QByteArray>& reply, const QString& picturePath, const QImage& bitmap,

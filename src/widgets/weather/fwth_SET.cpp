@@ -356,7 +356,10 @@ void fwth_SET::failureShow(const QString& reason)
     Form* dashboard = dashboardLoaded();
     Form* widget = widgetLoaded();
     if (m_feed.isEmpty()) {
+        // Nothing to wait for any more: the widget's "Please wait..." goes with the
+        // "Accessing Weather" it stood under.
         captionSet(widget, "lblNUMBERDESC", NotAvailableText());
+        captionSet(widget, "lblDESC", QString());
         captionSet(dashboard, "lblNUMBERDESC", NotAvailableText());
         return;
     }

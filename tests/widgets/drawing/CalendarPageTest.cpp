@@ -1,5 +1,6 @@
 #include "core/ImageList.h"
 #include "support/DamagedPictures.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 #include "widgets/drawing/CalendarPage.h"
 
@@ -8,8 +9,6 @@
 #include <QImage>
 #include <QtEndian>
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using namespace tess;
 using namespace tess::test;
@@ -142,17 +141,22 @@ TEST(CalendarPage, FailedWriteSaysWhy)
     }
 }
 
-TEST(CalendarPage, ReadOnlyFolderKeepsTheOldPage)
+TEST(CalendarPage, ASaveThatRunsOutOfSpaceKeepsTheOldPage)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into a read-only folder";
     const QString folder = pageFolder();
     const QString path = folder + "/pic_2024May_WHITE.bmp";
     ASSERT_TRUE(CalendarPageSave(path, drawn(40, 20)).ok);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-    const CalendarPageWrite write = CalendarPageSave(path, drawn(80, 40));
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray old = readFile(path);
+    CalendarPageWrite write;
+    {
+        // Room for the old page (2,454 bytes) but not for the new one (9,654 bytes).
+        FileSizeLimit full(4096);
+        ASSERT_TRUE(full.active());
+        write = CalendarPageSave(path, drawn(80, 40));
+    }
     EXPECT_FALSE(write.ok);
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"pic_2024May_WHITE.bmp"});
     EXPECT_FALSE(write.reason.isEmpty());
     EXPECT_EQ(CalendarPageLoad(path).image.size(), QSize(40, 20));
 }

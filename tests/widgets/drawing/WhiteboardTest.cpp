@@ -505,3 +505,30 @@ TEST_F(WhiteboardTest, BitmapsOfEveryKindOpenAndShowTheirThumbnails)
         EXPECT_EQ(shown.size(), 1);
     }
 }
+
+// The title bar's buttons light the title bar's box, the bottom panel's buttons the
+// panel's: each box lies in its own strip, around the button under the pointer.
+TEST_F(WhiteboardTest, EachStripsButtonsLightTheBoxOfThatStrip)
+{
+    const struct {
+        const char* button;
+        int index;
+        const char* box;
+        const char* strip;
+    } cases[] = {{"lablDATE", 1, "shpTBPANEL", "pfrBAR"},     {"lablDATE", 3, "shpTBPANEL", "pfrBAR"},
+                 {"lblSETTINGS", -1, "shpTBPANEL", "pfrBAR"}, {"lablTOOLSSIZE", 1, "shpTBPANEL", "pfrBAR"},
+                 {"lablTOOLS", 0, "shpTBBAR", "pfrPANEL"},    {"lablTOOLSINS", 1, "shpTBBAR", "pfrPANEL"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.index));
+        for (const char* box : {"shpTBPANEL", "shpTBBAR"})
+            wb->control(box)->hide();
+        Label* button = wb->control<Label>(c.button, c.index);
+        QTest::mouseMove(button, QPoint(5, 5));
+        auto* box = wb->control<Shape>(c.box);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->parentWidget(), wb->control(c.strip));
+        EXPECT_EQ(box->Left(), button->Left() - 30);
+        EXPECT_EQ(box->Top(), button->Top() - 30);
+        EXPECT_FALSE(wb->control(QString::fromLatin1(c.box) == "shpTBBAR" ? "shpTBPANEL" : "shpTBBAR")->isVisible());
+    }
+}

@@ -91,9 +91,11 @@ public:
     Q_INVOKABLE void PrintPreview(QObject* box)
     {
         text = qobject_cast<RichTextBox*>(box)->Text();
+        selected = qobject_cast<RichTextBox*>(box)->SelText();
         calls++;
     }
     QString text;
+    QString selected;
     int calls = 0;
 };
 
@@ -439,10 +441,13 @@ TEST_F(NotesEditorTest, PrintCopiesTheSelectionOrTheWholeNoteToTheEngine)
     editor->DocumentPrint();
     EXPECT_EQ(engine.calls, 1);
     EXPECT_EQ(engine.text, "first second");
+    EXPECT_EQ(engine.selected, "");
     EXPECT_EQ(PrintDocumentName, "RTF 1");
+    // A selection is handed over selected, as a selection to print.
     note()->rtbPAGEBOX()->select(6, 6);
     editor->DocumentPrint();
     EXPECT_EQ(engine.text, "second");
+    EXPECT_EQ(engine.selected, "second");
 }
 
 #include "NotesEditorTest.moc"

@@ -2,10 +2,10 @@
 #include "core/SettingsStore.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
+#include "platform/Fonts.h"
 #include "widgets/notes/fnte_SET.h"
 
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -56,8 +56,9 @@ private:
 
 TEST_F(NotesSettings, DefaultsShownAndSaved)
 {
-    // "Tahoma" is chosen where it is installed; elsewhere the list shows no choice.
-    const QString tahoma = QFontDatabase::families().contains("Tahoma") ? "Tahoma" : "";
+    // "Tahoma" is chosen where it is installed; elsewhere the family drawn in its place.
+    const QString tahoma = Fonts::familyUsed("Tahoma");
+    ASSERT_FALSE(tahoma.isEmpty());
     dialog->Load();
     EXPECT_EQ(text("cboFONTNAMETEXT"), tahoma);
     EXPECT_EQ(text("cboFONTSIZETEXT"), "12");
@@ -81,9 +82,12 @@ TEST_F(NotesSettings, StoredValuesShownAndBadOnesLeftOut)
     EXPECT_EQ(text("cboFONTSIZETEXT"), "18");
     EXPECT_EQ(swatch(), 16711680);
     EXPECT_EQ(text("cboNOTETYPE"), "Plain Text Note (txt)");
-    EXPECT_EQ(text("cboFONTNAMETEXT"), "");
+    // A font that is not installed shows as the one drawn in its place, never as no choice.
+    const QString used = Fonts::familyUsed("No Such Font Installed");
+    ASSERT_FALSE(used.isEmpty());
+    EXPECT_EQ(text("cboFONTNAMETEXT"), used);
     click("btnOK");
-    EXPECT_EQ(stored("Font Name"), "");
+    EXPECT_EQ(stored("Font Name"), used);
 
     struct Case { const char* text; qint32 swatch; };
     const Case colours[] = {{"255", 255}, {"-2147483640", qint32(0x80000008)}, {"red", qint32(0x80000008)},

@@ -6,6 +6,8 @@
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QWindow>
 
@@ -119,4 +121,61 @@ TEST_F(NotesWindowTest, PointerMovingWithTheLeftButtonDragsWithoutSnap)
     QTest::qWait(20);
     EXPECT_EQ(editor->Left(), 600);  // 900 twips from the left edge: no snap to it
     EXPECT_EQ(editor->Top(), 1950);
+}
+
+// The bars place their own parts from the first show on, also when the window opens at
+// the size its controls were designed for and when it opens again after a close.
+TEST_F(NotesWindowTest, BarsArePlacedFromTheFirstShow)
+{
+    const struct {
+        const char* name;
+        int index;
+        double left;
+    } glyphs[] = {{"lblSETTINGS", -1, 5565}, {"lablTBARTOP", 19, 4990}, {"lablTBARTOP", 18, 4555},
+                  {"lablTBARTOP", 17, 4120}, {"lablTBARTOP", 16, 3685}, {"lablTBARTOP", 15, 3250}};
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        editor->Show();
+        QTest::qWait(0);
+        ASSERT_EQ(editor->ScaleWidth(), 6000);
+        // Within the pixel (15 twips) that places a control.
+        for (const auto& g : glyphs)
+            EXPECT_NEAR(editor->control(g.name, g.index)->Left(), g.left, 15) << g.name << ' ' << g.index;
+        EXPECT_NEAR(editor->control("txtMAXLEN")->Left(), 6000 - 690 - 180, 15);
+        EXPECT_NEAR(editor->control("lblSTRETCH")->Left(), 6000 - 375 + 75, 15);
+        // The area of notes is 6000 twips wide: no room for the status texts.
+        for (const char* status : {"lblLINESTAT", "lblCHARS"})
+            EXPECT_FALSE(editor->control(status)->isVisibleTo(editor)) << status;
+        ASSERT_TRUE(editor->Unload());
+    }
+    // Wider than 6400 twips they show.
+    editor->Show();
+    editor->Move(0, 0, 7200, 4000);
+    for (const char* status : {"lblLINESTAT", "lblCHARS"})
+        EXPECT_TRUE(editor->control(status)->isVisibleTo(editor)) << status;
+    EXPECT_NEAR(editor->control("lblSETTINGS")->Left(), 7200 - 60 - 375, 15);
+}
+
+// Closing one note leaves the note that comes to the front as the notes are shown: filling
+// the area, not minimised.
+TEST_F(NotesWindowTest, TheNotesLeftAfterACloseKeepTheirState)
+{
+    editor->Show();
+    editor->DocumentNew("Main");
+    editor->DocumentNew("Main");
+    QTest::qWait(0);
+    auto* area = editor->findChild<QMdiArea*>("mdiNOTES");
+    ASSERT_EQ(area->subWindowList().size(), 3);
+    for (int left = 2; left >= 1; --left) {
+        SCOPED_TRACE(left);
+        editor->DocumentClose();
+        QTest::qWait(0);
+        ASSERT_EQ(area->subWindowList().size(), left);
+        QMdiSubWindow* front = area->currentSubWindow();
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(front->isVisible());
+        EXPECT_TRUE(front->isMaximized());
+        EXPECT_EQ(front->size(), area->viewport()->size());
+        EXPECT_EQ(editor->currentNote(), front->widget());
+    }
 }

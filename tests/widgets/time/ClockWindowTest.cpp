@@ -6,6 +6,7 @@
 #include "widgets/time/falc_IDX.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 
 #include <map>
 
@@ -243,4 +244,27 @@ TEST_F(ClockWindowTest, AWindowShrunkToNothingKeepsItsControlsQuietly)
     clock->Move(0, 0, 15, 15);
     at(QTime(11, 11));
     EXPECT_EQ(clock->control<Label>("lblPANECLOCK")->FontSize(), font);
+}
+
+// After the window grows or shrinks, each bar glyph's label is as tall as its caption in
+// the glyph's new font, and it stays inside the bar.
+TEST_F(ClockWindowTest, BarGlyphsFitAfterEverySizeChange)
+{
+    const struct {
+        double width, height;
+    } sizes[] = {{4500, 2505}, {9000, 4500}, {4500, 2505}, {13500, 6000}};
+    open();
+    for (const auto& s : sizes) {
+        SCOPED_TRACE(s.width);
+        clock->Move(0, 0, s.width, s.height);
+        QTest::qWait(0);
+        const double bar = clock->control("pfrBAR")->Height();
+        for (const char* button : {"lblSETTINGS", "lblALARM"}) {
+            auto* label = clock->control<Label>(QString::fromLatin1(button));
+            const double captionHeight = QFontMetricsF(label->font()).height() * Twips::perPixelY();
+            EXPECT_GE(label->Height(), captionHeight) << button;
+            EXPECT_GE(label->Top() + label->Height() / 2, bar * 0.3) << button;
+            EXPECT_LE(label->Top() + label->Height() / 2, bar * 0.7) << button;
+        }
+    }
 }

@@ -94,7 +94,7 @@ TEST_F(WeatherDownload, FailuresBeforeTheFirstFeedSayTheWeatherIsNotAvailable)
         downloadsEnd();
         EXPECT_TRUE(data()->FeedText().isEmpty());
         EXPECT_EQ(caption(widget, "lblNUMBERDESC"), "Weather not available");
-        EXPECT_EQ(caption(widget, "lblDESC"), "Please wait...");
+        EXPECT_EQ(caption(widget, "lblDESC"), "");  // no "Please wait..." under it
         EXPECT_EQ(caption(widget, "lblNUMBER"), "   ");
         TearDown();
         SetUp();

@@ -1,0 +1,123 @@
+#include "support/TestEnvironment.h"
+
+#include "forms/DesignTable.h"
+#include "forms/Inputs.h"
+#include "forms/Menu.h"
+#include "platform/SystemColors.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace tess;
+
+namespace {
+
+// The darkest pixel (by grey level) inside `area` of the picture.
+QColor darkest(const QImage& picture, const QRect& area)
+{
+    QColor best(Qt::white);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (qGray(c.rgb()) < qGray(best.rgb()))
+                best = c;
+        }
+    return best;
+}
+
+int pixelsDarkerThan(const QImage& picture, const QRect& area, int grey)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qGray(picture.pixel(x, y)) < grey ? 1 : 0;
+    return count;
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+}
+
+struct CaptionedKind {
+    const char* name;
+    std::function<Control*(QWidget*)> make;  // a control showing a caption of wide letters
+};
+
+const CaptionedKind kCaptioned[] = {
+    {"CommandButton", [](QWidget* p) { auto* c = new CommandButton(p); c->setCaption("MMMMMMMM"); return c; }},
+    {"CheckBox", [](QWidget* p) { auto* c = new CheckBox(p); c->setCaption("MMMMMMMM"); return c; }},
+    {"OptionButton", [](QWidget* p) { auto* c = new OptionButton(p); c->setCaption("MMMMMMMM"); return c; }},
+};
+
+}  // namespace
+
+// The text drawn on a control, read back from its picture: the desktop's text colour
+// while enabled, its disabled text colour once disabled, whatever colour the control has.
+TEST(ControlLooks, DisabledControlsDrawTheirTextInTheDisabledColour)
+{
+    const QColor text = SystemColors::toQColor(SystemColors::constant(SystemColors::ButtonText));
+    const QColor grey = SystemColors::toQColor(SystemColors::constant(SystemColors::GrayText));
+    ASSERT_FALSE(near(text, grey));
+    for (const CaptionedKind& kind : kCaptioned) {
+        SCOPED_TRACE(kind.name);
+        QWidget window;
+        Control* control = kind.make(&window);
+        QFont font = control->font();
+        font.setPixelSize(20);
+        font.setBold(true);
+        control->setFont(font);
+        control->setGeometry(0, 0, 240, 40);
+        window.resize(240, 40);
+        window.show();
+        // The middle of the caption: no border, frame or tick mark there.
+        const QRect middle(110, 14, 60, 12);
+
+        EXPECT_TRUE(near(darkest(control->grab().toImage(), middle), text));
+        control->setEnabled(false);
+        EXPECT_TRUE(near(darkest(control->grab().toImage(), middle), grey));
+        // A text colour of its own does not show through while disabled.
+        control->setForeColor(0x0000FF);
+        EXPECT_TRUE(near(darkest(control->grab().toImage(), middle), grey));
+        control->setEnabled(true);
+        EXPECT_TRUE(near(darkest(control->grab().toImage(), middle), QColor(255, 0, 0)));
+    }
+}
+
+// A separator is drawn as its line alone, whether its design or the program made it one.
+TEST(ControlLooks, MenuSeparatorsShowNoText)
+{
+    const std::function<void(Menu&)> separatorBy[] = {
+        [](Menu&) {},
+        [](Menu& menu) { menu.findChild<Menu*>("mnuSEP")->setCaption("-"); },
+    };
+    for (size_t way = 0; way < std::size(separatorBy); ++way) {
+        SCOPED_TRACE(way);
+        const MenuDesign design{.name = "mnuFILE", .caption = "&File",
+                                .items = {{.name = "mnuOPEN", .caption = "&Open"},
+                                          {.name = "mnuSEP", .caption = way == 0 ? "-" : "&Save"},
+                                          {.name = "mnuEXIT", .caption = "E&xit"}}};
+        Menu file(design, nullptr);
+        separatorBy[way](file);
+        Menu* separator = file.findChild<Menu*>("mnuSEP");
+        EXPECT_TRUE(separator->action()->isSeparator());
+        EXPECT_EQ(separator->Caption(), "-");
+
+        QMenu* popup = file.menu();
+        popup->popup(QPoint(0, 0));
+        const QImage picture = popup->grab().toImage();
+        const QRect open = popup->actionGeometry(file.findChild<Menu*>("mnuOPEN")->action());
+        const QRect line = popup->actionGeometry(separator->action());
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_GT(pixelsDarkerThan(picture, open, 96), 10);  // the item's text, to tell text is seen
+        EXPECT_EQ(pixelsDarkerThan(picture, line, 96), 0);
+        EXPECT_LT(line.height(), open.height());
+        popup->hide();
+    }
+}
