@@ -6,6 +6,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/FormRegistry.h"
 #include "platform/Fonts.h"
+#include "platform/PictureRead.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ inline int programBenchMain(int argc, char** argv, const std::function<void()>& 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::registerApplicationFonts();
+    PictureReadLimitSet();
     ThemeSettingsLoad();
     if (prepare)
         prepare();

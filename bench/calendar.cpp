@@ -1,5 +1,6 @@
 // The desk calendar: writing a month page against QImage's own BMP writer on the same
-// image (the page is written atomically, as 24 bits per pixel), and a month switch of the
+// image (the page is written atomically, as 24 bits per pixel), reading the largest page
+// against QImage's own reader (time and peak memory), and a month switch of the
 // window with a drawn page (save, load, fill, layout) at two window sizes, with the
 // resident memory after 1 and after 200 switches.
 #include "ProgramBench.h"
@@ -14,6 +15,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -65,6 +68,64 @@ double residentKb()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * double(getpagesize()) / 1024 : 0;
 }
+
+// The peak resident memory in kilobytes since the last peakReset.
+double peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+void peakReset()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The largest page, 8000 x 8000 pixels (a 192 MB bitmap), read by the calendar (the file
+// checked whole against its header first) and by QImage alone; the peak memory above what
+// the process held before.
+QString largePagePath(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("pic_2024May_WHITE.bmp"));
+    if (!QFile::exists(path))
+        CalendarPageSave(path, drawnPage(8000, 8000));
+    return path;
+}
+
+template <typename Read>
+void largePageRead(benchmark::State& state, Read read)
+{
+    QTemporaryDir dir;
+    const QString path = largePagePath(dir);
+    double peak = 0;
+    for (auto _ : state) {
+        const double before = residentKb();
+        peakReset();
+        if (read(path).isNull())
+            state.SkipWithError("page not read");
+        peak = std::max(peak, peakKb() - before);
+    }
+    state.counters["peak_MB"] = peak / 1024;
+}
+
+void BM_LargePageRead(benchmark::State& state)
+{
+    largePageRead(state, [](const QString& path) { return CalendarPageLoad(path).image; });
+}
+BENCHMARK(BM_LargePageRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_QImageLargePageRead(benchmark::State& state)
+{
+    largePageRead(state, [](const QString& path) { return QImage(path); });
+}
+BENCHMARK(BM_QImageLargePageRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 fcln_IDX* openCalendar(double width, double height)
 {

@@ -1,15 +1,25 @@
 #include "core/ProgramEnd.h"
 #include "core/ProgramIcon.h"
 #include "core/ProgramStart.h"
+#include "core/StartProblemsShow.h"
 #include "forms/Form.h"
 #include "platform/DisplayConnect.h"
 #include "platform/Fonts.h"
+#include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
 #include "printing/SpellEngine.h"
 #include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
+
+namespace {
+
+// Before the program's other initialisers run: a termination signal that comes while the
+// program loads waits for its own exit instead of killing it half-started.
+[[gnu::constructor(101)]] void signalsCatchFirst() { tess::ProgramSignalsCatch(); }
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -21,6 +31,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(tess::ProgramIcon());
     tess::Fonts::registerApplicationFonts();
     tess::SystemColors::applyPalette(app.palette());
+    tess::PictureReadLimitSet();
 
     // Signals, the session's end and quitting run the program's own exit.
     tess::ProgramEndWatch();
@@ -31,7 +42,9 @@ int main(int argc, char** argv)
     };
     tess::Main({.enginesCreate = enginesCreate, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
-    const int result = app.exec();
+    // What went wrong with the settings file or the program folder is told in a window too.
+    tess::StartProblemsShowWatch();
+    const int result = tess::ProgramRun();
     tess::FormRegistry::destroyAll();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "core/ImageList.h"
 
 #include "core/mlib_FIL.h"
+#include "platform/PictureRead.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,9 +43,8 @@ QImage pictureRead(const QFileInfo& file)
     const QSize declared = reader.size();
     if (declared.isValid() && (declared.width() > kImageListMaxSide || declared.height() > kImageListMaxSide))
         return QImage();
-    // Formats whose header gives no size are bounded by the decoder's buffer limit.
-    reader.setAllocationLimit(1);
-    const QImage picture = reader.read();
+    // A format whose header gives no size is bounded by the process's decode buffer limit.
+    const QImage picture = PictureReadWhole(reader);
     if (picture.isNull() || picture.width() > kImageListMaxSide || picture.height() > kImageListMaxSide)
         return QImage();
     return picture;

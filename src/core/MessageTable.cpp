@@ -87,6 +87,14 @@ MessageContent MessageInformation(int n, const QString& detail)
         m.body = QStringLiteral("The margins leave no room for text on this paper. Please use margins of 0 inches or "
                                 "more that fit the page.");
         break;
+    case kInformationTrashFailed:
+        m.title = QStringLiteral("There Is a Problem Deleting the File");
+        m.body = QStringLiteral("The file could not be moved to the trash, so it was left where it is.\r\n") + detail;
+        break;
+    case kInformationStartProblems:
+        m.title = QStringLiteral("There Was a Problem When Starting");
+        m.body = QStringLiteral("The program started, but not everything was as it was left:\r\n") + detail;
+        break;
     default:
         return m;
     }

@@ -26,6 +26,12 @@ constexpr int kInformationFileReadFailed = 14;
 constexpr int kInformationFileWriteFailed = 15;
 // Printing was asked for with margins that are no usable numbers or leave no text area.
 constexpr int kInformationMarginsRefused = 16;
+// A file the user chose to delete could not be moved to the trash; it stays where it is.
+// The detail is FileProblemDetail(path, reason).
+constexpr int kInformationTrashFailed = 17;
+// Something went wrong while the program started (the settings file, the program folder);
+// the detail says what, with the paths, one problem a line.
+constexpr int kInformationStartProblems = 18;
 
 // The button bars of the window: one Close button (information), two buttons, or three
 // (the unsaved-changes question). None for a number the table lacks.

@@ -2,6 +2,7 @@
 
 #include "core/DataFolders.h"
 #include "core/Numbers.h"
+#include "core/ProgramEnd.h"
 #include "core/ProgramGlobals.h"
 #include "core/SettingsStore.h"
 #include "core/ThemePresetsSupply.h"
@@ -45,8 +46,12 @@ void ProgramChoiceOpen(int choice)
 
 void Main(const ProgramStartSteps& steps)
 {
+    // A termination signal handled where events run ends the start at the next of these
+    // checks; the exit then runs once the start has returned (ProgramRun).
     ProgramGlobalsSet();
     PendingEventsRun();
+    if (ProgramEndAsked())
+        return;
     if (steps.enginesCreate)
         steps.enginesCreate();
     if (steps.themeLoad)
@@ -58,6 +63,8 @@ void Main(const ProgramStartSteps& steps)
     Form* store = Form::byName(QStringLiteral("mdb_STR"));
     if (store)
         store->Load();
+    if (ProgramEndAsked())
+        return;
 
     // The presets that come with the program go into theme folders a fresh install lacks,
     // before the folders are prepared (a folder that exists is left as it is).
@@ -72,6 +79,8 @@ void Main(const ProgramStartSteps& steps)
         store->Load();
     if (dashboard)
         dashboard->Load();
+    if (ProgramEndAsked())
+        return;
 
     if (Form* tray = Form::byName(QStringLiteral("mdb_TRY"))) {
         tray->Load();
@@ -89,6 +98,8 @@ void Main(const ProgramStartSteps& steps)
     }
 
     PendingEventsRun();
+    if (ProgramEndAsked())
+        return;
 
     if (choice >= kDashboardChoice) {
         callByName(dashboard, "picAPP_Click", {choice});

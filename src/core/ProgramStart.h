@@ -36,7 +36,8 @@ struct ProgramStartSteps {
 // 15. a choice of 8 or more selects that row (picAPP_Click) and shows the dashboard; any
 //     other choice, -1 included, goes to ProgramChoiceOpen.
 // The windows above the core are reached by name: a window that does not exist is skipped.
-// No step stops the others.
+// No step stops the others; a termination signal that comes during the start ends it after
+// the step where it was seen (ProgramEndAsked).
 void Main(const ProgramStartSteps& steps = {});
 
 // The stored start choice, "Program-Choice" in "msg_WIZ\Details": -1 (the default) when

@@ -2,6 +2,8 @@
 #include "core/TextBlanks.h"
 
 #include "Numbers.h"
+#include "core/MessageTable.h"
+#include "core/mlib_MSG.h"
 #include "forms/BusyPointer.h"
 #include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
@@ -231,7 +233,11 @@ bool FileDeleteAsk(const QString& path, QWidget* owner)
     const int answer = ask ? ask(owner) : 2;
     if (answer != 6)
         return false;
-    return Shell::trash(path);
+    QString reason;
+    if (Shell::trash(path, &reason))
+        return true;
+    MessageShow(kInformationTrashFailed, FileProblemDetail(path, reason), owner);
+    return false;
 }
 
 // --- Links -------------------------------------------------------------------------------

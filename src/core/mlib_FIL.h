@@ -56,8 +56,9 @@ QString FileExtensionGet(const QString& path);
 
 // FileDeleteAsk (path, owner): asks question 4 of the numbered message box over the owner
 // and, only on the answer 6 (Yes), moves the file to the trash. Returns whether the file
-// really went to the trash. A folder, or an
-// empty path, is refused at once, without a question.
+// really went to the trash; when it did not, message 17 says so with the path and the
+// reason, and the file stays where it is. A folder, or an empty path, is refused at once,
+// without a question.
 bool FileDeleteAsk(const QString& path, QWidget* owner);
 
 // The question of FileDeleteAsk: the numbered message box installs here its

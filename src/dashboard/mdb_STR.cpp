@@ -234,6 +234,9 @@ void mdb_STR::AlarmCheck()
     for (int i : due)
         firings.push_back({AlarmTimeTexts().at(AlarmTimeIndexOf(m_alarmPresets[size_t(i)].second)),
                            control<TextBox>("txtMESSAGE", i)->Text()});
+    // Each preset rings; the pop-up keeps the messages of the presets before it in this
+    // pass, in preset order, so that none is replaced before it was seen.
+    QStringList messages;
     for (const Firing& f : firings) {
         PendingEventsRun();
         if (!isLoaded())
@@ -242,7 +245,9 @@ void mdb_STR::AlarmCheck()
         PendingEventsRun();
         if (!isLoaded())
             return;
-        callByName(Form::byName(QStringLiteral("falc_POP")), "AlarmShow", {f.time, f.message});
+        if (!f.message.isEmpty())
+            messages << f.message;
+        callByName(Form::byName(QStringLiteral("falc_POP")), "AlarmShow", {f.time, messages.join(u'\n')});
     }
 }
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tess {
@@ -137,6 +138,11 @@ Form::~Form()
 Form* Form::byName(const QString& name) { return FormRegistry::instance(name); }
 
 QList<Form*> Form::loadedForms() { return g_loaded; }
+
+bool Form::loadingAny()
+{
+    return std::any_of(g_loaded.cbegin(), g_loaded.cend(), [](const Form* f) { return f->m_loading; });
+}
 
 Qt::WindowFlags Form::captionlessFlags(bool showInTaskbar)
 {

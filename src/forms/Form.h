@@ -71,8 +71,8 @@ class Form : public QWidget {
 
 public:
     // Why a window is unloading, as Form_QueryUnload receives it.
-    // ByTaskManager: the program was told to end (a termination signal); it ends whatever
-    // the windows answer, so they must not ask the user then.
+    // ByTaskManager: the program ends whatever the windows answer (the X server has gone),
+    // so they must not ask the user then.
     enum UnloadMode { ByUser = 0, ByCode = 1, BySession = 2, ByTaskManager = 3, ByOwner = 5 };
     enum Modality { Modeless = 0, Modal = 1 };
 
@@ -85,6 +85,8 @@ public:
     static Form* byName(const QString& name);
     // Every window whose controls exist.
     static QList<Form*> loadedForms();
+    // Whether a window is running its Form_Load (which may let events run) just now.
+    static bool loadingAny();
 
     // Lifecycle
     bool isLoaded() const { return m_loaded; }

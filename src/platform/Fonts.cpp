@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QStringDecoder>
 
 namespace tess {
 namespace {
@@ -100,6 +101,13 @@ QString ansiText(QByteArrayView bytes)
     for (const char byte : bytes)
         text.append(ansiChar(static_cast<unsigned char>(byte)));
     return text;
+}
+
+QString utf8OrAnsiText(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? ansiText(bytes) : text;
 }
 
 QString Fonts::symbolText(std::initializer_list<int> codes)

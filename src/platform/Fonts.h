@@ -16,6 +16,8 @@ namespace tess {
 QChar ansiChar(int code);
 // Bytes in the Windows-1252 code page as text.
 QString ansiText(QByteArrayView bytes);
+// Bytes of a text file as text: UTF-8 when they are valid UTF-8, else Windows-1252.
+QString utf8OrAnsiText(QByteArrayView bytes);
 
 // The program's fonts. Windows name the symbol fonts "Icon-Works" (also "Icon-works"),
 // "Marlett" and "Webdings" and the text fonts "Tahoma", "Trebuchet MS" and others; none

@@ -1,11 +1,11 @@
 #include "ProgramFolder.h"
 
+#include "StartProblems.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cstdio>
 
 #include <unistd.h>
 
@@ -66,14 +66,22 @@ QString ProgramFolder::path()
     const QString problem = unusable(folder);
     if (problem.isEmpty())
         return folder;
-    // The program still runs, on the user's data folder, and says once which folder it uses.
-    const QString fallback = clean(data);
-    QDir().mkpath(fallback);
+    // The program still runs, on the user's data folder, or, when that cannot be used either
+    // (a read-only home), on a folder of the user's among the temporary files; it says once
+    // which folder it tried and which it uses.
+    const QString temporary = clean(QDir::tempPath() + QStringLiteral("/Tessarine-") + QString::number(::getuid()));
+    QString fallback = temporary;
+    for (const QString& candidate : {clean(data), temporary}) {
+        if (candidate != folder && unusable(candidate).isEmpty()) {
+            fallback = candidate;
+            break;
+        }
+    }
     static QString told;
     if (told != folder) {
         told = folder;
-        std::fprintf(stderr, "Tessarine: the program folder %s cannot be used (%s); using %s instead.\n",
-                     qPrintable(folder), qPrintable(problem), qPrintable(fallback));
+        StartProblemReport(QStringLiteral("the program folder %1 cannot be used (%2); using %3 instead")
+                               .arg(folder, problem, fallback));
     }
     return fallback;
 }

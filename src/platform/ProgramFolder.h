@@ -17,8 +17,10 @@ class ProgramFolder {
 public:
     // The chosen folder, absolute, with "/" separators and no trailing "/", created (with
     // its parents) when missing. A folder that cannot be used (a file, not creatable, not
-    // readable and writable) gives way to the user's data folder, and the program says so
-    // once on the error output. Not cached: a test may change $TESSARINE_HOME.
+    // readable and writable) gives way to the user's data folder, or, when that cannot be
+    // used either (a read-only home), to "Tessarine-<user id>" in the temporary folder; the
+    // program says so once, naming the folder tried and the folder used
+    // (StartProblemReport). Not cached: a test may change $TESSARINE_HOME.
     static QString path();
 
     // Why a folder cannot serve as the program folder (creating it when missing), or empty

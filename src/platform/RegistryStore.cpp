@@ -1,6 +1,7 @@
 #include "RegistryStore.h"
 
 #include "SettingsChanges.h"
+#include "StartProblems.h"
 #include "platform/SaveFile.h"
 
 #include <QCoreApplication>
@@ -473,9 +474,7 @@ void removeLeftoverTemporaries(const QString& path)
 
 std::function<void(const QString&)>& problemReporter()
 {
-    static std::function<void(const QString&)> report = [](const QString& text) {
-        qWarning("Tessarine: %s", qPrintable(text));
-    };
+    static std::function<void(const QString&)> report = StartProblemReport;
     return report;
 }
 

@@ -104,7 +104,7 @@ public:
     // Where the store says what went wrong with its files, once each: a file that cannot
     // be read for lack of permission (left in place, never saved over; the store runs on
     // defaults), a damaged file set aside (naming where it went), the first save that
-    // failed. By default a warning on the standard error.
+    // failed. By default StartProblemReport: the error output, and a message in the program.
     static void setProblemReporter(std::function<void(const QString&)> report);
 
 private:

@@ -69,20 +69,30 @@ bool Shell::open(const QString& link)
     return QDesktopServices::openUrl(QUrl(link.trimmed(), QUrl::StrictMode));
 }
 
-bool Shell::trash(const QString& path)
+bool Shell::trash(const QString& path, QString* reason)
 {
+    const auto refuse = [&](const QString& why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
     if (path.isEmpty())
-        return false;
+        return refuse(QStringLiteral("No file was named."));
     const QFileInfo info(path);
-    if (info.isDir() || !existsOrIsLink(info))
-        return false;
+    if (info.isDir())
+        return refuse(QStringLiteral("It is a folder."));
+    if (!existsOrIsLink(info))
+        return refuse(QStringLiteral("The file does not exist."));
     if (!homeTrashUsable())
-        return false;
-    QString inTrash;
-    if (!QFile::moveToTrash(path, &inTrash))
-        return false;
-    const QFileInfo moved(inTrash);
-    return !existsOrIsLink(QFileInfo(path)) && existsOrIsLink(moved) && QFileInfo(moved.absolutePath()).fileName() == QLatin1String("files");
+        return refuse(QStringLiteral("The trash folder cannot be made or written."));
+    QFile file(path);
+    if (!file.moveToTrash())
+        return refuse(file.errorString());
+    // Moved, the file object names its place in the trash.
+    const QFileInfo moved(file.fileName());
+    if (existsOrIsLink(QFileInfo(path)) || !existsOrIsLink(moved) || QFileInfo(moved.absolutePath()).fileName() != QLatin1String("files"))
+        return refuse(QStringLiteral("The file did not reach the trash."));
+    return true;
 }
 
 }  // namespace tess

@@ -20,8 +20,9 @@ public:
     // Moves a file to the freedesktop trash (QFile::moveToTrash: the home trash under
     // $XDG_DATA_HOME/Trash, or the trash of the file's own disk), with the information file
     // that lets the desktop restore it. A folder (or a link to one), a missing path and an
-    // empty path are refused. Returns true only when the file has left its place.
-    static bool trash(const QString& path);
+    // empty path are refused. Returns true only when the file has left its place; otherwise
+    // `reason` says why.
+    static bool trash(const QString& path, QString* reason = nullptr);
 };
 
 }  // namespace tess

@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QSet>
 
+#include <algorithm>
+
 namespace tess {
 
 bool DictionaryWordUsable(const QString& word)
 {
     return !word.isEmpty() && word != QLatin1String(".") && word != QLatin1String("..") &&
-           !word.contains(QLatin1Char('/')) && !word.contains(QLatin1Char('\\'));
+           !word.contains(QLatin1Char('/')) && !word.contains(QLatin1Char('\\')) &&
+           std::none_of(word.cbegin(), word.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 namespace {
@@ -45,17 +48,18 @@ DictionarySplitResult DictionarySplitRun(const QString& wordFile, const QString&
     }
     source.close();
 
+    const QString text = utf8OrAnsiText(bytes);
     const QDir dir(folder);
     QSet<QString> made;
-    const qsizetype length = bytes.size();
+    const qsizetype length = text.size();
     int shown = -1;
     qsizetype start = 0;
     auto wordEnd = [&](qsizetype end) {
         qsizetype last = end;
-        if (last > start && bytes[last - 1] == '\r' && end < length && bytes[end] == '\n')
+        if (last > start && text[last - 1] == u'\r' && end < length && text[end] == u'\n')
             --last;  // CR LF: the CR belongs to the line end
         if (last > start) {
-            const QString word = ansiText(QByteArrayView(bytes).sliced(start, last - start));
+            const QString word = text.sliced(start, last - start);
             if (!DictionaryWordUsable(word) || !wordFileMake(dir, word))
                 ++result.skipped;
             else
@@ -64,8 +68,8 @@ DictionarySplitResult DictionarySplitRun(const QString& wordFile, const QString&
         start = end + 1;
     };
     for (qsizetype i = 0; i < length; ++i) {
-        const char c = bytes[i];
-        if (c == ' ' || c == '\n')
+        const QChar c = text[i];
+        if (c == u' ' || c == u'\n')
             wordEnd(i);
         if (progress) {
             const int percent = int((i + 1) * 100 / length);

@@ -15,14 +15,15 @@ struct DictionarySplitResult {
 };
 
 // Whether a word can name a file inside the dictionary folder: no folder separator ("/" or
-// "\"), not "." or "..", not empty. Anything else would write outside the folder or nowhere.
+// "\"), no control character (a NUL would cut the name short), not "." or "..", not
+// empty. Anything else would write outside the folder, elsewhere or nowhere.
 bool DictionaryWordUsable(const QString& word);
 
 // Turns a word file into one empty file per word in `folder`, created with its parents
 // when missing. Words are separated by blanks and line ends (CR LF or LF alone); the last
 // word counts also without a line end; empty words between two separators are ignored.
-// The file's bytes are 8-bit text (Windows-1252). `progress` is told the whole percentage
-// read, only when it changes. When the folder cannot be made nothing is read; when the
+// The file is read as notes are: UTF-8 when it is valid UTF-8, else Windows-1252.
+// `progress` is told the whole percentage read, only when it changes. When the folder cannot be made nothing is read; when the
 // file cannot be read nothing is written.
 DictionarySplitResult DictionarySplitRun(const QString& wordFile, const QString& folder,
                                          const std::function<void(int percent)>& progress = {});

@@ -81,6 +81,8 @@ QStringList SpellInstalledDictionaryFolders()
         folders << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tessarine/notes"));
     for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         folders << data + QStringLiteral("/tessarine/notes");
+    // The copies built into the program, wherever it runs from.
+    folders << QStringLiteral(":/notes");
     folders.removeDuplicates();
     return folders;
 }

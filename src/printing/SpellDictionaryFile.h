@@ -28,7 +28,8 @@ bool SpellDictionaryAppend(const QString& path, const QStringList& words);
 bool SpellBackupWrite(const QString& path, const QStringList& words);
 
 // Folders where an installed program keeps its dictionaries: <executable>/../share/tessarine/notes
-// and "tessarine/notes" under the system's data folders.
+// and "tessarine/notes" under the system's data folders; then ":/notes", the copies built
+// into the program.
 QStringList SpellInstalledDictionaryFolders();
 
 // When the dictionary file is missing, copies the file of the same name from the first

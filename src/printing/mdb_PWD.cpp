@@ -122,8 +122,7 @@ void mdb_PWD::btnBROWSE_Click()
     dialog->setFilter(QStringLiteral("Dictionary Files (*.dct)|*.dct|All files (*.*)|*.*"));
     dialog->setFlags(0x280004);
     // A cancelled choice empties the path, as the box then shows.
-    m_wordFile = dialog->ShowOpen() ? dialog->FileName() : QString();
-    control<TextBox>("txtFILENAME")->setText(m_wordFile);
+    control<TextBox>("txtFILENAME")->setText(dialog->ShowOpen() ? dialog->FileName() : QString());
 }
 
 void mdb_PWD::btnSCAN_Click()
@@ -139,8 +138,10 @@ void mdb_PWD::btnSCAN_Click()
     progress->setMax(100);
     progress->setVisible(true);
 
+    // The path in the box, browsed or typed.
+    const QString wordFile = control<TextBox>("txtFILENAME")->Text();
     const QString folder = dictionaryFolder();
-    const DictionarySplitResult result = DictionarySplitRun(m_wordFile, folder, [&](int percent) {
+    const DictionarySplitResult result = DictionarySplitRun(wordFile, folder, [&](int percent) {
         progress->setValue(percent);
         ready->setCaption(QStringLiteral("Loading...%1%").arg(percent));
         // The run holds the event loop: draw the two at once so the user sees it move.
@@ -154,7 +155,7 @@ void mdb_PWD::btnSCAN_Click()
         ready->setCaption(QStringLiteral("Cannot create ") + folder);
         break;
     case DictionarySplitResult::Outcome::FileNotRead:
-        ready->setCaption(QStringLiteral("Cannot read ") + m_wordFile);
+        ready->setCaption(QStringLiteral("Cannot read ") + wordFile);
         break;
     case DictionarySplitResult::Outcome::Done:
         if (result.skipped > 0)

@@ -26,8 +26,6 @@ private:
     void btnBROWSE_Click();
     void btnSCAN_Click();
     void pagSETTINGS_Click(const QString& caption);
-
-    QString m_wordFile;  // chosen last with Browse
 };
 
 }  // namespace tess

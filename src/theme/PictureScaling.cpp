@@ -2,6 +2,7 @@
 
 #include "ColorBlend.h"
 #include "core/Numbers.h"
+#include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
 
 #include <QImageReader>
@@ -104,11 +105,10 @@ QImage PictureFileRead(const QString& path, QSize within, QString* reason)
         if (within.isValid() && (declared.width() > within.width() || declared.height() > within.height()))
             reader.setScaledSize(declared.scaled(within, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
-    // Also bounds formats whose header gives no size: the decoder refuses larger buffers.
-    reader.setAllocationLimit(int(kPictureMaxPixels * 4 / (1024 * 1024)));
-    QImage image = reader.read();
+    // A format whose header gives no size is bounded by the process's decode buffer limit.
+    QImage image = PictureReadWhole(reader, reason);
     if (image.isNull())
-        return refuse(reader.errorString());
+        return image;
     if (image.width() > kPictureMaxSide || image.height() > kPictureMaxSide)
         return refuse(QStringLiteral("the picture is larger than this program opens"));
     if (within.isValid() && (image.width() > within.width() || image.height() > within.height()))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureRead.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -17,7 +19,7 @@ enum PictureType { PictureBitmap = 1, PictureMetafile = 2, PictureIcon = 3, Pict
 // The largest picture file decoded: longer side and pixel count, checked from the file's
 // header before decoding. Larger pictures load as none.
 inline constexpr int kPictureMaxSide = 32767;
-inline constexpr qint64 kPictureMaxPixels = 64LL * 1024 * 1024;
+inline constexpr qint64 kPictureMaxPixels = kPictureReadMaxPixels;
 // The largest canvas made (either side).
 inline constexpr int kCanvasMaxSide = 16384;
 

@@ -42,6 +42,10 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
          "The file could not be read, so nothing was opened.\r\n/n/a.rtf\r\nPermission denied"},
         {15, "/n/a.rtf\r\nNo space left on device", "There Is a Problem Saving the File",
          "The file could not be written. Your work is still open and unsaved.\r\n/n/a.rtf\r\nNo space left on device"},
+        {17, "/w/b.bmp\r\nThe trash cannot be used", "There Is a Problem Deleting the File",
+         "The file could not be moved to the trash, so it was left where it is.\r\n/w/b.bmp\r\nThe trash cannot be used"},
+        {18, "The settings file /c/t.ini is damaged", "There Was a Problem When Starting",
+         "The program started, but not everything was as it was left:\r\nThe settings file /c/t.ini is damaged"},
     };
     for (const Case& c : cases) {
         const MessageContent m = MessageInformation(c.n, c.detail);
@@ -88,7 +92,7 @@ TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)
 
 TEST(MessageTable, NumbersWithoutAnEntryShowNothing)
 {
-    for (int n : {0, 8, 17, -1, 1000}) {
+    for (int n : {0, 8, 19, -1, 1000}) {
         const MessageContent m = MessageInformation(n, "detail");
         EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
         EXPECT_EQ(m.bar, MessageBar::None) << n;

@@ -76,6 +76,7 @@ protected:
 
 }  // namespace
 
+// Presets due together ring one after another; the pop-up keeps every message of the pass.
 TEST_F(AlarmCheck, PlaysTheBellThenShowsThePopUpForEachDuePresetLowerFirst)
 {
     stored(AlarmUseName(3), "1");
@@ -89,7 +90,7 @@ TEST_F(AlarmCheck, PlaysTheBellThenShowsThePopUpForEachDuePresetLowerFirst)
     tickAt("2026-06-01T07:15:00.050Z");
     tickAt("2026-06-01T07:15:00.150Z");
 
-    EXPECT_EQ(falc_POP::log(), QStringList({"bell", "pop-up 07:15:00 Tea", "bell", "pop-up 07:15:00 Cake"}));
+    EXPECT_EQ(falc_POP::log(), QStringList({"bell", "pop-up 07:15:00 Tea", "bell", "pop-up 07:15:00 Tea\nCake"}));
 }
 
 TEST_F(AlarmCheck, StartsAWavFileOncePerOccurrence)
@@ -162,7 +163,7 @@ TEST_F(AlarmCheck, UsesThePresetsAsTheyWereWhenThePassBegan)
 
     tickAt("2026-06-01T07:15:00.050Z");
 
-    EXPECT_EQ(falc_POP::log(), QStringList({"bell", "pop-up 07:15:00 before", "bell", "pop-up 07:15:00 kept"}));
+    EXPECT_EQ(falc_POP::log(), QStringList({"bell", "pop-up 07:15:00 before", "bell", "pop-up 07:15:00 before\nkept"}));
 }
 
 TEST_F(AlarmCheck, TimerRunsOnlyWhileAPresetIsOn)

@@ -1,4 +1,5 @@
 #include "platform/ProgramFolder.h"
+#include "platform/StartProblems.h"
 
 #include "support/TestEnvironment.h"
 
@@ -9,7 +10,10 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using tess::ProgramFolder;
+using tess::StartProblemsTake;
 
 namespace {
 
@@ -87,4 +91,26 @@ TEST_F(ProgramFolderTest, AnUnusableHomeFallsBackToTheUserDataFolder)
     }
     EXPECT_TRUE(QFileInfo(file).isFile());
     EXPECT_EQ(ProgramFolder::unusable(scratch), QString());
+}
+
+// When the user's data folder cannot be used either (a read-only home), a folder of the
+// user's among the temporary files is; the problem names the folder tried and the one used.
+TEST_F(ProgramFolderTest, WithoutAUsableDataFolderATemporaryOneIsUsedAndNamed)
+{
+    const QString scratch = tess::test::folders().scratch;
+    const QString file = scratch + "/in-the-way";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QByteArray dataBefore = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", (file + "/data").toUtf8());
+    qputenv("TESSARINE_HOME", (file + "/home").toUtf8());
+    StartProblemsTake();
+    const QString used = ProgramFolder::path();
+    qputenv("XDG_DATA_HOME", dataBefore);
+    const QString temporary = QDir::cleanPath(QDir::tempPath() + "/Tessarine-" + QString::number(::getuid()));
+    EXPECT_EQ(used, temporary);
+    EXPECT_TRUE(QFileInfo(used).isDir());
+    EXPECT_EQ(StartProblemsTake(), QStringList{"the program folder " + file + "/home cannot be used (it cannot be "
+                                               "created); using " + temporary + " instead"});
 }

@@ -36,6 +36,9 @@ TEST(DictionarySplit, WordsByFileContents)
         {"a word twice is one file", "alpha alpha\r\n", {"alpha"}, 0},
         {"unsafe names make no file", "../x a/b a\\b . .. ok", {"ok"}, 5},
         {"8-bit text", "caf\xe9\r\n", {QString::fromUtf8("café")}, 0},
+        {"UTF-8 text", "Asunci\xc3\xb3n caf\xc3\xa9\r\n", {QString::fromUtf8("Asunción"), QString::fromUtf8("café")}, 0},
+        {"a word holding a NUL", QByteArray("ab\0cd ok\r\n", 10), {"ok"}, 1},
+        {"a word holding a tab or an escape", "ab\tcd e\x1b ok", {"ok"}, 2},
         {"empty file", "", {}, 0},
     };
     for (const Case& c : cases) {

@@ -88,7 +88,8 @@ TEST(DictionaryTool, RunMakesAndListsTheWordFiles)
     tool->Unload();
 }
 
-TEST(DictionaryTool, TheRunReadsTheBrowsedFileNotTheTypedOne)
+// The run reads the path the box shows, browsed or typed over; a missing one is named.
+TEST(DictionaryTool, TheRunReadsThePathInTheBox)
 {
     const QString browsed = test::folders().scratch + "/browsed.dct";
     const QString typed = test::folders().scratch + "/typed.dct";
@@ -99,7 +100,14 @@ TEST(DictionaryTool, TheRunReadsTheBrowsedFileNotTheTypedOne)
     browse(tool, browsed);
     tool->control<TextBox>("txtFILENAME")->setText(typed);
     click(tool, "btnSCAN");
-    EXPECT_EQ(listed(tool), (QStringList{"browse", "from"}));
+    EXPECT_EQ(listed(tool), QStringList{"typed"});
+    tool->Unload();
+
+    tool->Show();
+    const QString missing = test::folders().scratch + "/typed but missing.dct";
+    tool->control<TextBox>("txtFILENAME")->setText(missing);
+    click(tool, "btnSCAN");
+    EXPECT_EQ(tool->control<Label>("lblREADY")->Caption(), "Cannot read " + missing);
     tool->Unload();
 }
 

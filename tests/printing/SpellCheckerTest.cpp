@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QSignalSpy>
@@ -359,6 +360,30 @@ TEST_F(SpellCheckerTest, InstalledDictionaryIsCopiedOnFirstUse)
     checkFrom("zqa the", 0);
     EXPECT_EQ(host.messages, QList<int>{1});
     EXPECT_EQ(fileBytes(notes() + "wordsus.dct"), "zqa\r\nthe\r\n");
+}
+
+// A program folder of its own ($TESSARINE_HOME), far from the build tree and any install:
+// the dictionary that comes with the program reaches it on first use.
+TEST(SpellCheckerFreshFolder, TheDictionaryThatComesWithTheProgramIsCopiedThere)
+{
+    if (!QFile::exists(":/notes/wordsus.dct"))
+        GTEST_SKIP() << "built without the word lists";
+    const QString home = test::folders().scratch + "/fresh-home";
+    const QByteArray before = qgetenv("TESSARINE_HOME");
+    qputenv("TESSARINE_HOME", home.toLocal8Bit());
+    cls_SPL checker;
+    SpellDocumentNote note;
+    SpellPlainHost host;
+    checker.setHost(&host);
+    host.note = &note;
+    note.setText("receive");
+    note.select(0, 0);
+    host.requested = true;
+    checker.SpellChecker();
+    qputenv("TESSARINE_HOME", before);
+    EXPECT_FALSE(checker.dictionaryMissing());
+    EXPECT_EQ(host.messages, QList<int>{1});  // every word known
+    EXPECT_TRUE(QFileInfo(home + "/notes/wordsus.dct").isWritable());
 }
 
 TEST_F(SpellCheckerTest, DictionaryNameMustBeAPlainDctFileName)

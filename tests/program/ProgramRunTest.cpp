@@ -4,11 +4,15 @@
 
 #include "platform/RegistryStore.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace tess;
@@ -73,7 +77,137 @@ void placementSavedExpect()
     EXPECT_EQ(settingOnDisk("mdb_SET\\Details", "Start-Load-Calc"), "True");
 }
 
+// A private X server (Xvfb) with a window manager (openbox, when there is one), for as
+// long as the object lives; the program's environment on it.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (server.isEmpty())
+            return;
+        m_server.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+        if (!m_server.waitForStarted(10000) || !QTest::qWaitFor([&] { return m_server.canReadLine(); }, 20000))
+            return;
+        m_name = u':' + QString::fromLatin1(m_server.readLine()).trimmed();
+        const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (!manager.isEmpty()) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("DISPLAY", m_name);
+            m_manager.setProcessEnvironment(env);
+            m_manager.start(manager, {});
+            m_manager.waitForStarted(10000);
+        }
+    }
+    ~PrivateDisplay()
+    {
+        for (QProcess* p : {&m_manager, &m_server}) {
+            p->kill();
+            p->waitForFinished(10000);
+        }
+    }
+    bool running() const { return !m_name.isEmpty(); }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = programEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", m_name);
+        env.remove("WAYLAND_DISPLAY");
+        return env;
+    }
+    // Whether a visible window of that title is on the display.
+    bool windowShown(const QString& title) const
+    {
+        QProcess search;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_name);
+        search.setProcessEnvironment(env);
+        search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", title});
+        return search.waitForFinished(10000) && search.exitCode() == 0;
+    }
+
+private:
+    QProcess m_server;
+    QProcess m_manager;
+    QString m_name;
+};
+
+// Whether the process catches SIGTERM yet (it does from before its `main`; before that the
+// system is still loading its libraries).
+bool catchesTermination(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << (SIGTERM - 1));
+    return false;
+}
+
+// Every widget was open at the last exit, and the calculator has a placement of its own.
+void everyWidgetOpenAtLastExit()
+{
+    calculatorOpenAtLastExit();
+    RegistryStore store(test::folders().config);
+    for (const char* widget : {"Clock", "Calc", "Calendar", "Notes", "Stopwatch", "Timer", "Whiteboard", "Weather"})
+        settingSet(store, "mdb_SET\\Details", QStringLiteral("Start-Load-") + widget, "True");
+}
+
 }  // namespace
+
+// A signal that comes while the windows load (eight widgets reopened, under a window
+// manager) waits for the start to reach a step where it may end: the program ends with
+// status 0 after its normal exit, whatever the moment, and the settings file is whole.
+// (While the system still loads the program's libraries, before any of its code runs, a
+// signal ends it as any process; the moments count from when it catches them, at the
+// earliest.)
+TEST(ProgramRun, ASignalAtAnyMomentOfTheStartEndsItNormally)
+{
+    const PrivateDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no Xvfb";
+    for (int moment : {50, 100, 150, 200, 300, 400, 500, 700, 1000}) {
+        SCOPED_TRACE(moment);
+        everyWidgetOpenAtLastExit();
+        QProcess program;
+        program.setProcessEnvironment(display.environment());
+        QElapsedTimer clock;
+        clock.start();
+        program.start(TESSARINE_PROGRAM, QStringList());
+        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return catchesTermination(program.processId()); }, 20000));
+        // The moment of the signal, counted from the start (not a wait for something).
+        QThread::msleep(std::max<qint64>(0, moment - clock.elapsed()));
+        ::kill(pid_t(program.processId()), SIGTERM);
+        ASSERT_TRUE(program.waitForFinished(30000)) << "still running";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_EQ(settingOnDisk("msg_WIZ\\Details", "Program-Choice"), "8");
+        placementSavedExpect();
+    }
+}
+
+// The first-run wizard shows while the program starts (no start choice is stored): a
+// termination signal then ends the program, with status 0, at once.
+TEST(ProgramRun, ASignalWhileTheFirstRunWizardShowsEndsTheProgram)
+{
+    const PrivateDisplay display;
+    if (!display.running() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "no Xvfb or no xdotool";
+    QProcess program;
+    program.setProcessEnvironment(display.environment());
+    program.start(TESSARINE_PROGRAM, QStringList());
+    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display.windowShown(QStringLiteral("Setup - Tessarine")); }, 30000));
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(20000)) << "still running";
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
 
 // A widget's placement is saved by its unload; a termination signal runs the same exit as
 // the Exit command, so the placement is back in the file after the program was told to

@@ -1,4 +1,5 @@
 #include "platform/Fonts.h"
+#include "platform/PictureRead.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -16,5 +17,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     tess::Fonts::registerApplicationFonts();
+    // As the program sets it at start.
+    tess::PictureReadLimitSet();
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "controls/msg_INF.h"
+#include "core/MessageTable.h"
 #include "core/ProgramGlobals.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_FNT.h"
@@ -56,7 +57,7 @@ int main(int argc, char** argv)
     tess::ThemeSettingsLoad();
     tess::SystemFontLoad();
     int written = 0, failed = 0;
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n <= tess::kInformationStartProblems; ++n) {
         const tess::MessageContent information = tess::MessageInformation(n, QStringLiteral("\"detail\""));
         if (information.bar != tess::MessageBar::None)
             (render(information, folder.filePath(QStringLiteral("information-%1.png").arg(n))) ? written : failed)++;

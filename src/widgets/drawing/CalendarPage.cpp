@@ -1,6 +1,7 @@
 #include "widgets/drawing/CalendarPage.h"
 
 #include "core/mlib_FIL.h"
+#include "platform/PictureRead.h"
 #include "platform/SaveFile.h"
 
 #include <QFile>
@@ -18,7 +19,11 @@ QString CalendarPagePath(const QString& programFolder, const QString& yearCaptio
            + QLatin1Char('_') + pageColor + QStringLiteral(".bmp");
 }
 
-QString CalendarPageAsidePath(const QString& pagePath) { return pagePath + QStringLiteral(".unreadable"); }
+QString CalendarPageAsidePath(const QString& pagePath, int number)
+{
+    const QString aside = pagePath + QStringLiteral(".unreadable");
+    return number <= 1 ? aside : aside + u'-' + QString::number(number);
+}
 
 CalendarPageRead CalendarPageLoad(const QString& path)
 {
@@ -35,18 +40,16 @@ CalendarPageRead CalendarPageLoad(const QString& path)
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid()) {
-        read.reason = reader.errorString();
+        read.reason = QStringLiteral("The file is not a picture that can be read.");
         return read;
     }
     if (size.width() > kCalendarPageMaxSide || size.height() > kCalendarPageMaxSide) {
         read.reason = QStringLiteral("The picture is larger than a page can be.");
         return read;
     }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        read.reason = reader.errorString();
+    QImage image = PictureReadWhole(reader, &read.reason);
+    if (image.isNull())
         return read;
-    }
     read.status = CalendarPageRead::Loaded;
     read.image = std::move(image);
     read.reason.clear();
@@ -72,13 +75,17 @@ CalendarPageWrite CalendarPageSave(const QString& path, const QImage& image)
 
 CalendarPageWrite CalendarPageMoveAside(const QString& path)
 {
-    const QString aside = CalendarPageAsidePath(path);
-    if (QFile::exists(aside) && !QFile::remove(aside))
-        return {false, QStringLiteral("Could not replace ") + aside};
     QFile file(path);
-    if (!file.rename(aside))
-        return {false, file.errorString()};
-    return {true, {}};
+    for (int number = 1;; ++number) {
+        const QString aside = CalendarPageAsidePath(path, number);
+        // Renaming never replaces a file: a name taken in between is tried again.
+        if (QFileInfo(aside).exists() || QFileInfo(aside).isSymLink())
+            continue;
+        if (file.rename(aside))
+            return {true, {}};
+        if (!QFileInfo(aside).exists())
+            return {false, file.errorString()};
+    }
 }
 
 }  // namespace tess

@@ -11,8 +11,9 @@ namespace tess {
 QString CalendarPagePath(const QString& programFolder, const QString& yearCaption, const QString& monthCaption,
                          const QString& pageColor);
 
-// Where an unreadable page is moved before its month is saved again.
-QString CalendarPageAsidePath(const QString& pagePath);
+// Where an unreadable page is moved before its month is saved again: the page's name with
+// ".unreadable" for the first, ".unreadable-2", "-3", ... for the later ones.
+QString CalendarPageAsidePath(const QString& pagePath, int number = 1);
 
 // Pages larger than this (either side in pixels, or the file in bytes) are not read.
 constexpr int kCalendarPageMaxSide = 8192;
@@ -38,8 +39,9 @@ struct CalendarPageWrite {
 // one is complete.
 CalendarPageWrite CalendarPageSave(const QString& path, const QImage& image);
 
-// Moves an unreadable page out of the way (to CalendarPageAsidePath, replacing an older one
-// there), so that saving its month does not destroy what may still be recovered.
+// Moves an unreadable page out of the way, to the first CalendarPageAsidePath not taken
+// (earlier ones are kept), so that saving its month does not destroy what may still be
+// recovered.
 CalendarPageWrite CalendarPageMoveAside(const QString& path);
 
 }  // namespace tess

@@ -1,6 +1,7 @@
 #include "widgets/drawing/fwbd_IDX.h"
 
 #include "controls/CommonDialog.h"
+#include "core/ColorSetting.h"
 #include "core/MessageTable.h"
 #include "core/SettingsStore.h"
 #include "core/WindowPlacement.h"
@@ -187,17 +188,16 @@ void fwbd_IDX::Form_Load()
 void fwbd_IDX::boardColorLoad()
 {
     m_colourName = setting(kSettings, QStringLiteral("board-Color-name"), kDefaultColourName);
-    bool ok = false;
-    const qint32 colour = setting(kSettings, QStringLiteral("board-Color-value"), QString::number(kWindowColour)).toInt(&ok);
-    // A name the colour table lacks gives both defaults; a stored colour that is no number
-    // leaves the colours as they were.
-    if (m_colourName != kDefaultColourName && !BoardColorNames().contains(m_colourName)) {
+    const std::optional<qint32> colour =
+        ColorSettingRead(setting(kSettings, QStringLiteral("board-Color-value"), QString::number(kWindowColour)));
+    // A name the colour table lacks, or a stored colour that is no colour, gives both
+    // defaults: the pens take their colours from the name, so the two must agree for the
+    // pen to show on the board.
+    if ((m_colourName != kDefaultColourName && !BoardColorNames().contains(m_colourName)) || !colour) {
         m_colourName = kDefaultColourName;
         m_colour = kWindowColour;
-    } else if (ok) {
-        m_colour = colour;
-    } else if (m_colour == 0) {
-        m_colour = kWindowColour;
+    } else {
+        m_colour = *colour;
     }
     if (PictureBox* b = m_board.board()) {
         b->setPicture(QImage());

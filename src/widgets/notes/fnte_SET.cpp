@@ -1,5 +1,6 @@
 #include "widgets/notes/fnte_SET.h"
 
+#include "core/ColorSetting.h"
 #include "core/ListFunctions.h"
 #include "core/Numbers.h"
 #include "core/ProgramIcon.h"
@@ -8,7 +9,6 @@
 #include "core/mlib_FNT.h"
 #include "dashboard/DialogSetup.h"
 #include "dashboard/mdb_STR.h"
-#include "platform/SystemColors.h"
 
 using namespace tess;
 
@@ -90,17 +90,7 @@ TESS_REGISTER_FORM(fnte_SET)
 
 fnte_SET::fnte_SET() : Form(QStringLiteral("fnte_SET"), design()) {}
 
-qint32 fnte_SET::StoredColorRead(const QString& text)
-{
-    const std::optional<qint32> value = LongRead(text);
-    if (!value)
-        return kWindowText;
-    if (*value >= 0 && *value <= 0xFFFFFF)
-        return *value;
-    if (SystemColors::isSystemColor(*value) && SystemColors::translate(*value) != -1)
-        return *value;
-    return kWindowText;
-}
+qint32 fnte_SET::StoredColorRead(const QString& text) { return ColorSettingRead(text).value_or(kWindowText); }
 
 void fnte_SET::connectEvents()
 {

@@ -1,3 +1,5 @@
+#include "core/ImageList.h"
+#include "support/DamagedPictures.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 #include "widgets/drawing/CalendarPage.h"
@@ -82,11 +84,17 @@ TEST(CalendarPage, BadFilesAreUnreadableNotFatal)
     QByteArray cut = huge;
     qToLittleEndian<qint32>(100, cut.data() + 18);
     qToLittleEndian<qint32>(100, cut.data() + 22);
+    // Pages whose data ends before what their header declares.
+    const QByteArray page = bitmapWhole(900, 528);
     const Case cases[] = {
         {"text.bmp", "this is no picture"},
         {"empty.bmp", QByteArray()},
         {"huge.bmp", huge},
         {"cut.bmp", cut},
+        {"cut at 1000 bytes.bmp", page.left(1000)},
+        {"154 bytes declaring 4000 x 4000.bmp", bitmapHeader(4000, 4000, 100)},
+        {"run-length cut short.bmp", runLengthBitmap(200, 100, 40)},
+        {"30000 x 30000.bmp", bitmapHeader(30000, 30000, 100)},
     };
     for (const Case& c : cases) {
         const QString path = folder + "/" + c.name;
@@ -95,6 +103,28 @@ TEST(CalendarPage, BadFilesAreUnreadableNotFatal)
         EXPECT_EQ(read.status, CalendarPageRead::Unreadable) << c.name;
         EXPECT_TRUE(read.image.isNull()) << c.name;
         EXPECT_FALSE(read.reason.isEmpty()) << c.name;
+        EXPECT_FALSE(read.reason.contains("Unknown error")) << c.name;
+    }
+}
+
+// The largest page, and a page read after the icon dialog's list (which reads small
+// pictures only) has loaded: a limit one reader sets does not reach the others.
+TEST(CalendarPage, WhatIsSavedIsReadBack)
+{
+    const QString icons = folders().scratch + "/icons";
+    QDir().mkpath(icons);
+    ASSERT_TRUE(drawn(16, 16).save(icons + "/1 star.png"));
+    ASSERT_EQ(ImageListLoad(icons).size(), 1);
+    for (const QSize size : {QSize(900, 528), QSize(8000, 8000)}) {
+        const QString path = pageFolder() + "/pic_2024August_WHITE.bmp";
+        const QImage image = drawn(size.width(), size.height());
+        ASSERT_TRUE(CalendarPageSave(path, image).ok);
+        const CalendarPageRead read = CalendarPageLoad(path);
+        ASSERT_EQ(read.status, CalendarPageRead::Loaded) << read.reason.toStdString();
+        EXPECT_EQ(read.image.size(), size);
+        EXPECT_EQ(read.image.pixel(0, 0), image.pixel(0, 0));
+        EXPECT_EQ(read.image.pixel(size.width() - 1, size.height() - 1), image.pixel(size.width() - 1, size.height() - 1));
+        QFile::remove(path);
     }
 }
 
@@ -131,12 +161,15 @@ TEST(CalendarPage, ASaveThatRunsOutOfSpaceKeepsTheOldPage)
     EXPECT_EQ(CalendarPageLoad(path).image.size(), QSize(40, 20));
 }
 
-TEST(CalendarPage, MoveAsideReplacesAnOlderCopy)
+TEST(CalendarPage, MoveAsideKeepsEarlierCopies)
 {
     const QString path = pageFolder() + "/pic_2024June_WHITE.bmp";
-    writeFile(CalendarPageAsidePath(path), "older");
-    writeFile(path, "damaged");
-    ASSERT_TRUE(CalendarPageMoveAside(path).ok);
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(readFile(CalendarPageAsidePath(path)), "damaged");
+    for (const QByteArray damaged : {"first", "second", "third"}) {
+        writeFile(path, damaged);
+        ASSERT_TRUE(CalendarPageMoveAside(path).ok);
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_EQ(readFile(CalendarPageAsidePath(path)), "first");
+    EXPECT_EQ(readFile(path + ".unreadable-2"), "second");
+    EXPECT_EQ(readFile(path + ".unreadable-3"), "third");
 }

@@ -8,6 +8,7 @@
 #include "forms/ListView.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
+#include "support/DamagedPictures.h"
 #include "support/RealInput.h"
 #include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
@@ -189,7 +190,7 @@ TEST_F(CalendarWindowTest, YearCaptionStaysOnTheBarAfterALongerMonthName)
     Label* month = calendar->control<Label>("lttllMONTH");
     Label* year = calendar->control<Label>("lttlYEAR");
     for (const char* expected : {"June 2024", "July 2024", "August 2024", "September 2024", "October 2024"}) {
-        key(46, 2);
+        key(Qt::Key_Delete, Qt::ControlModifier);
         ASSERT_EQ(shown(), expected);
         EXPECT_LE(year->x() + year->width(), bar->width()) << expected;
         EXPECT_GE(year->Left(), month->Left() + month->Width()) << expected;
@@ -322,22 +323,28 @@ TEST_F(CalendarWindowTest, FailedWriteIsReportedAndTheUserDecides)
 
 TEST_F(CalendarWindowTest, UnreadablePageIsReportedAndMovedAsideBeforeItsMonthIsSaved)
 {
-    writeFile(page("2024April"), "not a picture");
-    open();
-    ScriptedBoxes boxes;
-    key(Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(shown(), "April 2024");
-    ASSERT_EQ(boxes.calls.size(), 1);
-    EXPECT_TRUE(boxes.calls.first().startsWith(QStringLiteral("show %1 %2").arg(kInformationFileReadFailed).arg(page("2024April"))));
-    EXPECT_EQ(QColor(pixel(5, 5)), QColor(Qt::white));
-    // Left untouched, it stays where it is.
-    key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(readFile(page("2024April")), "not a picture");
-    key(Qt::Key_Delete, Qt::ControlModifier);
-    draw(5, 5);
-    key(Qt::Key_Delete, Qt::ControlModifier);
-    EXPECT_EQ(readFile(CalendarPageAsidePath(page("2024April"))), "not a picture");
-    EXPECT_EQ(CalendarPageLoad(page("2024April")).image.pixel(5, 5), kInk);
+    // Garbage, and a page whose data ends before what its header declares.
+    for (const QByteArray& damaged : {QByteArray("not a picture"), bitmapWhole(900, 528).left(1000)}) {
+        SCOPED_TRACE(damaged.size());
+        writeFile(page("2024April"), damaged);
+        open();
+        ScriptedBoxes boxes;
+        key(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(shown(), "April 2024");
+        ASSERT_EQ(boxes.calls.size(), 1);
+        EXPECT_TRUE(boxes.calls.first().startsWith(QStringLiteral("show %1 %2").arg(kInformationFileReadFailed).arg(page("2024April"))));
+        EXPECT_EQ(QColor(pixel(5, 5)), QColor(Qt::white));
+        // Left untouched, it stays where it is.
+        key(Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(readFile(page("2024April")), damaged);
+        key(Qt::Key_Delete, Qt::ControlModifier);
+        draw(5, 5);
+        key(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(readFile(CalendarPageAsidePath(page("2024April"))), damaged);
+        EXPECT_EQ(CalendarPageLoad(page("2024April")).image.pixel(5, 5), kInk);
+        QFile::remove(CalendarPageAsidePath(page("2024April")));
+        calendar->Unload();
+    }
 }
 
 TEST_F(CalendarWindowTest, PagesAreNamedInTheUsersLanguage)

@@ -2,6 +2,7 @@
 
 #include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
+#include "core/SettingsStore.h"
 #include "core/mlib_FIL.h"
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_STR.h"
@@ -107,6 +108,39 @@ TEST_F(WhiteboardTest, FirstStartAndLayout)
         EXPECT_NEAR(placed, want, 15);
 }
 
+// The first pen takes its colour from the board colour's name: a stored colour that is no
+// colour gives both defaults, so the pen shows on the board.
+TEST_F(WhiteboardTest, ADamagedStoredBoardColourGivesTheDefaultBoard)
+{
+    const QString settings = RegistryBaseKey() + "fwbd_SET\\Details";
+    const qint32 grey = 0x343434;
+    struct Case {
+        const char* value;
+        qint32 board;
+        const char* firstPen;
+    };
+    const Case cases[] = {
+        {"3421236", grey, nullptr},  // whole: the grey board
+        {"abc", qint32(0x80000005u), "Black"},
+        {"16777216", qint32(0x80000005u), "Black"},
+        {"-7", qint32(0x80000005u), "Black"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        wb->Unload();
+        RegistryValueSet(Hive::CurrentUser, settings, "board-Color-name", "Grey");
+        RegistryValueSet(Hive::CurrentUser, settings, "board-Color-value", QString::fromLatin1(c.value));
+        wb->Show();
+        PendingEventsRun();
+        EXPECT_EQ(wb->board().board()->BackColor(), c.board);
+        const QString firstPen = wb->control<Label>("lablTOOLS", 0)->Tag();
+        if (c.firstPen)
+            EXPECT_EQ(firstPen, c.firstPen);
+        else
+            EXPECT_NE(firstPen, "Black");
+    }
+}
+
 TEST_F(WhiteboardTest, SaveWritesANewBoardOnceThenOverwritesIt)
 {
     // Nothing drawn: nothing written.
@@ -200,6 +234,23 @@ TEST_F(WhiteboardTest, DeleteAsksForABoundBoardAndFollowsTheTrash)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(wb->boundPath().isEmpty());
     EXPECT_EQ(list()->ListItemsCount(), 0);
+}
+
+TEST_F(WhiteboardTest, ADeleteTheTrashRefusesIsReportedAndDeletesNothing)
+{
+    draw();
+    ASSERT_TRUE(wb->lablDATE_Click(0));
+    const QString path = wb->boundPath();
+    // The trash folder's place is taken by a file: nothing can go there.
+    test::writeFile(test::folders().data + "/Trash", "in the way");
+    FileDeleteQuestionSet([](QWidget*) { return kAnswerYes; });
+    EXPECT_FALSE(wb->lablDATE_Click(3));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(wb->boundPath(), path);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first().first, kInformationTrashFailed);
+    EXPECT_TRUE(shown.first().second.startsWith(path + "\r\n")) << shown.first().second.toStdString();
+    EXPECT_GT(shown.first().second.size(), path.size() + 2);  // and why
 }
 
 TEST_F(WhiteboardTest, UnreadableBoardsGetABlankThumbnailAndOpeningOneSaysSo)

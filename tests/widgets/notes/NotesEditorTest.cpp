@@ -1,6 +1,7 @@
 #include "controls/CommonDialog.h"
 #include "core/FormsUnload.h"
 #include "core/MessageTable.h"
+#include "core/ProgramEnd.h"
 #include "core/ProgramValues.h"
 #include "core/SettingsStore.h"
 #include "core/mlib_MSG.h"
@@ -301,6 +302,13 @@ TEST_F(NotesEditorTest, EveryWayOfClosingRunsTheQuestionsAndCancelKeepsTheEditor
 
     struct Path { const char* name; std::function<void()> close; };
     const Path paths[] = {
+        // A termination signal asks every window before any closes: after a cancel the
+        // dashboard is still there too.
+        {"termination signal", [&] {
+             EXPECT_FALSE(ProgramEndForSignal());
+             EXPECT_TRUE(dashboard->isLoaded());
+             EXPECT_FALSE(ProgramEnded());
+         }},
         {"dashboard", [&] { dashboard->btnCLOSEW_Click(); }},
         {"exit", [] { FormsUnloadAll(); }},
         {"window manager", [this] {

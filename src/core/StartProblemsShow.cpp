@@ -1,0 +1,44 @@
+#include "core/StartProblemsShow.h"
+
+#include "core/MessageTable.h"
+#include "core/mlib_MSG.h"
+#include "platform/StartProblems.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace tess {
+namespace {
+
+bool g_showing = false;
+
+QString sentence(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+void pendingShow()
+{
+    // Problems reported while the box shows follow in a box of their own.
+    if (g_showing)
+        return;
+    g_showing = true;
+    for (QStringList problems; !(problems = StartProblemsTake()).isEmpty();) {
+        for (QString& problem : problems)
+            problem = sentence(problem) + u'.';
+        MessageShow(kInformationStartProblems, problems.join(QStringLiteral("\r\n")));
+    }
+    g_showing = false;
+}
+
+}  // namespace
+
+void StartProblemsShowWatch()
+{
+    StartProblemsListen([] { QTimer::singleShot(0, qApp, pendingShow); });
+    QTimer::singleShot(0, qApp, pendingShow);
+}
+
+}  // namespace tess
