@@ -5,6 +5,7 @@
 #include "forms/Form.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ protected:
     }
     void TearDown() override
     {
+        TrayAreaProbeSet({});
         delete tray;
         delete dashboard;
         FormRegistry::add("mdb_IDX", {});
@@ -79,6 +81,19 @@ TEST_F(Tray, WithoutANotificationAreaWatchingTheDashboardShowsIt)
     EXPECT_FALSE(dashboard->isVisible());
     tray->setProperty("fICONFORM", QVariant::fromValue<QObject*>(dashboard));
     EXPECT_TRUE(dashboard->isVisible());
+}
+
+TEST_F(Tray, ANotificationAreaThatAppearsLaterGetsTheIcon)
+{
+    bool area = false;
+    TrayAreaProbeSet([&area] { return area; });
+    dashboard->Load();
+    tray->Load();
+    tray->setfICONFORM(dashboard);
+    EXPECT_FALSE(tray->IconShown());
+    EXPECT_TRUE(dashboard->isVisible());  // reachable meanwhile
+    area = true;
+    QTRY_VERIFY_WITH_TIMEOUT(tray->IconShown(), 10'000);
 }
 
 TEST_F(Tray, ADoubleClickBringsTheDashboardBackInNormalState)
