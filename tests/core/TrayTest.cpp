@@ -4,6 +4,7 @@
 #include "core/MessageTable.h"
 #include "forms/Form.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QSystemTrayIcon>
@@ -93,7 +94,10 @@ TEST_F(Tray, ANotificationAreaThatAppearsLaterGetsTheIcon)
     EXPECT_FALSE(tray->IconShown());
     EXPECT_TRUE(dashboard->isVisible());  // reachable meanwhile
     area = true;
-    QTRY_VERIFY_WITH_TIMEOUT(tray->IconShown(), 10'000);
+    QDeadlineTimer deadline(10'000);
+    while (!tray->IconShown() && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_TRUE(tray->IconShown());
 }
 
 TEST_F(Tray, ADoubleClickBringsTheDashboardBackInNormalState)
