@@ -108,6 +108,9 @@ Control* createControl(const ControlDesign& d, QWidget* parent)
 Form::Form(const QString& name, const DesignTable& design) : QWidget(nullptr), m_design(design)
 {
     setObjectName(name);
+    // The window's role names it to the window system (WM_WINDOW_ROLE on X11): window
+    // managers keep per-window rules by it, and desktop tests find the window by it.
+    setWindowRole(name);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "XInput.h"
+#include "XWindows.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace tess::test {
+
+// A desktop of the test's own: a virtual X server, a window manager on it, and the built
+// program started on it with the test's fresh profile (the settings and program folders
+// of tests/support). Everything it starts it also ends, and nothing else. When the test
+// has failed by the time the session ends, the session prints the window list, the active
+// window, the program's output and the path of a screenshot of the screen.
+//
+//   DesktopSession desk;
+//   ProfileWidgetsOpen({"Start-Load-Clock"});
+//   ASSERT_TRUE(desk.programStart());
+//   ASSERT_TRUE(desk.waitForActive("falc_IDX"));
+//   desk.input().click(desk.window("falc_IDX")->client.center());
+class DesktopSession {
+public:
+    static constexpr int kTimeoutMs = 20000;
+
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // False (with a failure) when the X server or the window manager did not come up.
+    bool isReady() const { return m_ready; }
+    QString display() const { return m_display; }
+
+    // Starts the program and waits until one of its windows is mapped.
+    bool programStart(const QStringList& arguments = {});
+    bool programRunning() const;
+    // Ends the program as the desktop session would (a termination signal) and waits.
+    bool programEnd();
+    // What the program wrote to its standard output and error so far.
+    QString programOutput();
+
+    XInput& input() { return *m_input; }
+    const XWindows& windows() const { return *m_windows; }
+
+    // Shorthands over windows().
+    std::optional<XWindowInfo> window(const QString& role) const { return m_windows->window(role); }
+    QString activeRole() const { return m_windows->activeRole(); }
+    bool isMapped(const QString& role) const;
+
+    // Polls every 20 ms until the condition holds, handling the test's own events
+    // meanwhile; false after the time-out.
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = kTimeoutMs);
+    bool waitForActive(const QString& role, int timeoutMs = kTimeoutMs) const;
+    bool waitForMapped(const QString& role, int timeoutMs = kTimeoutMs) const;
+    bool waitForUnmapped(const QString& role, int timeoutMs = kTimeoutMs) const;
+
+    // The screenshot saved under the build folder's desktop-failures/ as <name>.png.
+    QString screenshotSave(const QString& name) const;
+    // Window list, active window and the program's output, for a failure message.
+    QString report();
+
+private:
+    bool serverStart();
+    bool windowManagerStart();
+    static void processEnd(QProcess& process);
+
+    QProcess m_server;
+    QProcess m_windowManager;
+    QProcess m_program;
+    QString m_display;
+    QString m_output;
+    std::unique_ptr<XWindows> m_windows;
+    std::unique_ptr<XInput> m_input;
+    bool m_ready = false;
+};
+
+}  // namespace tess::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+typedef struct _XDisplay Display;
+
+namespace tess::test {
+
+// Real input through the XTest extension on a connection of its own, timed as a person
+// gives it: a press is held for a while, a double-click's two clicks come well within the
+// desktop's double-click time, a drag moves the pointer in steps.
+class XInput {
+public:
+    static constexpr int kHoldMs = 80;  // how long a click holds the button
+    static constexpr int kTapMs = 10;   // a touchpad tap
+
+    explicit XInput(const QString& display);
+    ~XInput();
+    XInput(const XInput&) = delete;
+    XInput& operator=(const XInput&) = delete;
+
+    bool isOpen() const { return m_display != nullptr; }
+
+    // Pointer; positions in root coordinates, buttons 1 left, 2 middle, 3 right.
+    void move(QPoint to);
+    void press(int button = 1);
+    void release(int button = 1);
+    void click(QPoint at, int button = 1, int holdMs = kHoldMs);
+    void tap(QPoint at) { click(at, 1, kTapMs); }
+    void doubleClick(QPoint at, int button = 1);
+    // Presses at `from`, moves to `to` in steps, releases there.
+    void drag(QPoint from, QPoint to, int steps = 12);
+
+    // A key with modifiers: "ctrl+n", "alt+c", "ctrl+shift+n", "Return", "Escape", "F4";
+    // names after the last '+' are X keysym names or one character.
+    void key(const QString& combination);
+    // Types the text key by key, with Shift for capitals and shifted punctuation.
+    void type(const QString& text);
+
+private:
+    void keyCode(unsigned int code, bool down);
+    // Presses (and releases) the key of one keysym with the modifiers given.
+    void keysym(unsigned long sym, const QStringList& modifiers);
+    void pause(int ms);
+    void flush();
+
+    Display* m_display = nullptr;
+};
+
+}  // namespace tess::test

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+typedef struct _XDisplay Display;
+
+namespace tess::test {
+
+// One top-level window as the window manager lists it.
+struct XWindowInfo {
+    unsigned long id = 0;  // the client window
+    QString role;          // WM_WINDOW_ROLE: the program's windows carry their form's name
+    QString title;
+    QRect client;  // in root coordinates
+    QRect frame;   // the window manager's frame around the client, in root coordinates
+    bool mapped = false;
+};
+
+// Reads the window manager's view of an X display on a connection of its own.
+class XWindows {
+public:
+    explicit XWindows(const QString& display);
+    ~XWindows();
+    XWindows(const XWindows&) = delete;
+    XWindows& operator=(const XWindows&) = delete;
+
+    bool isOpen() const { return m_display != nullptr; }
+    Display* display() const { return m_display; }
+
+    // True once a window manager has announced itself (_NET_SUPPORTING_WM_CHECK).
+    bool windowManagerRunning() const;
+    // The managed windows (_NET_CLIENT_LIST), oldest first.
+    QList<XWindowInfo> windows() const;
+    // The managed window with this role; the first mapped one when there are several.
+    std::optional<XWindowInfo> window(const QString& role) const;
+    // The active window (_NET_ACTIVE_WINDOW); none when no window is active.
+    std::optional<XWindowInfo> active() const;
+    // The role of the active window; empty when none is active.
+    QString activeRole() const;
+
+    // The whole screen as a user sees it.
+    QImage screenshot() const;
+    // One pixel of the screen.
+    QColor pixel(QPoint at) const;
+    // Screen size.
+    QSize screenSize() const;
+
+    // Window list and active window in lines, for failure reports.
+    QString describe() const;
+
+private:
+    std::optional<XWindowInfo> info(unsigned long id) const;
+    unsigned long atom(const char* name) const;
+
+    Display* m_display = nullptr;
+};
+
+}  // namespace tess::test
