@@ -6,6 +6,9 @@
 #include "forms/BusyPointer.h"
 
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <utility>
 
 namespace tess {
 namespace {
@@ -16,7 +19,16 @@ const DesignTable kDesign{
 
 const QString kDashboard = QStringLiteral("mdb_IDX");
 
+// How often a desktop without a notification area is asked again.
+constexpr int kAreaWatchMs = 2000;
+
+std::function<bool()> g_areaProbe;
+
+bool trayAreaAvailable() { return g_areaProbe ? g_areaProbe() : QSystemTrayIcon::isSystemTrayAvailable(); }
+
 }  // namespace
+
+void TrayAreaProbeSet(std::function<bool()> probe) { g_areaProbe = std::move(probe); }
 
 TESS_REGISTER_FORM(mdb_TRY)
 
@@ -28,21 +40,35 @@ void mdb_TRY::Form_Load()
     emit TraySetIcon(this);
     hide();
     m_tooltip = QStringLiteral("Tessarine");
-    // The icon and its wiring exist on every desktop; it shows only where there is a
-    // notification area to show it in.
+    if (iconAdd())
+        return;
+    m_areaWatch = new QTimer(this);
+    connect(m_areaWatch, &QTimer::timeout, this, [this] {
+        if (iconAdd())
+            std::exchange(m_areaWatch, nullptr)->deleteLater();
+    });
+    m_areaWatch->start(kAreaWatchMs);
+}
+
+bool mdb_TRY::iconAdd()
+{
+    if (!trayAreaAvailable())
+        return false;
     m_icon = new QSystemTrayIcon(windowIcon(), this);
     m_icon->setToolTip(m_tooltip);
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (const int number = TrayMessageFromReason(reason))
             TrayIconMessage(number);
     });
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        m_icon->show();
+    m_icon->show();
+    return true;
 }
 
 void mdb_TRY::Form_Unload(bool& cancel)
 {
     Q_UNUSED(cancel)
+    if (m_areaWatch)
+        std::exchange(m_areaWatch, nullptr)->deleteLater();
     iconRemove();
 }
 

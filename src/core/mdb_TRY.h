@@ -4,6 +4,10 @@
 
 #include <QPointer>
 
+#include <functional>
+
+class QTimer;
+
 class QSystemTrayIcon;
 
 namespace tess {
@@ -15,8 +19,10 @@ namespace tess {
 // reported by Click with its name. When the watched window unloads, the icon goes and the
 // tray form unloads itself.
 //
-// Many desktops have no notification area. Then the icon is not shown, and watching the
-// dashboard shows it, so the running program can always be reached.
+// Many desktops have no notification area. Then there is no icon, and watching the
+// dashboard shows it, so the running program can always be reached. The tray form looks
+// for a notification area every few seconds until one appears (a panel started after the
+// program), and then adds the icon.
 class mdb_TRY : public Form {
     Q_OBJECT
     Q_PROPERTY(QObject* fICONFORM READ fICONFORM WRITE setfICONFORM)
@@ -49,11 +55,18 @@ protected:
 
 private:
     void watchedUnloaded();
+    // Adds the icon when the desktop has a notification area; false when it has none.
+    bool iconAdd();
     void iconRemove();
 
     QPointer<Form> m_watched;
     QPointer<QSystemTrayIcon> m_icon;
     QString m_tooltip;
+    QTimer* m_areaWatch = nullptr;  // runs while there is no notification area
 };
+
+// Whether the desktop has a notification area: QSystemTrayIcon's answer unless a test has
+// set its own (an empty function brings the desktop's answer back).
+void TrayAreaProbeSet(std::function<bool()> probe);
 
 }  // namespace tess

@@ -86,7 +86,9 @@ void FormFontsApply(Form* window)
         control->setFont(font);
         if (t.textColor)
             control->setForeColor(*t.textColor);
-        if (t.height == FontTreatment::Height::Reference)
+        // The one-line height is no height for a box of several lines.
+        const auto* text = qobject_cast<TextBox*>(control);
+        if (t.height == FontTreatment::Height::Reference && !(text && text->MultiLine()))
             control->setHeight(referenceHeight());
         else if (t.height == FontTreatment::Height::ReferencePlusFourPixels)
             control->setHeight(referenceHeight() + 4 * Twips::perPixelY());

@@ -232,7 +232,7 @@ bool Control::reportMouse(QMouseEvent* event, QWidget* source)
         emit MouseMove(mouseButtonsCode(event->buttons()), shift, x, y);
         return true;
     case QEvent::MouseButtonRelease: {
-        const bool click = m_pressed && rect().contains(pos.toPoint()) && !m_inner
+        const bool click = m_pressed && rect().contains(pos.toPoint()) && clicksFromMouse()
                            && (event->button() == Qt::LeftButton
                                || (clickOnAnyButton() && event->button() == Qt::RightButton));
         m_pressed = false;
@@ -245,7 +245,7 @@ bool Control::reportMouse(QMouseEvent* event, QWidget* source)
         // The second press of a double click is reported as DblClick alone; its release
         // still gives MouseUp but no Click.
         m_pressed = false;
-        if (!m_inner)
+        if (clicksFromMouse())
             emit DblClick();
         return true;
     default:
@@ -276,6 +276,11 @@ bool Control::reportKey(QKeyEvent* event)
             return true;
     }
     const QString text = event->text();
+    // Alt with a character that no access key took types nothing: the hosted widget
+    // would take it as typing (an edit box inserts it, a list jumps to it).
+    if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier && !text.isEmpty()
+        && text.front().isPrint())
+        return true;
     if (text.size() == 1 && (text[0].unicode() >= 32 || text[0] == '\r' || text[0] == '\b' || text[0] == '\x1b')) {
         int ascii = text[0].unicode();
         if (f && f->keyPreview()) {

@@ -116,6 +116,10 @@ protected:
 
     // Whether Click follows a release of the right button too (labels, pictures, images).
     virtual bool clickOnAnyButton() const { return true; }
+    // Whether a press and release over the control raise Click (and a second press
+    // DblClick): the painted kinds, and hosted kinds whose widget has no click of its own.
+    // The other hosted kinds raise them from their widget's signals.
+    virtual bool clicksFromMouse() const { return !m_inner; }
     // Colours for hosted Qt widgets go through the palette; painted kinds draw them.
     virtual void applyColors();
 

@@ -433,6 +433,16 @@ void Form::changeEvent(QEvent* event)
     becameActive();
 }
 
+// With no control holding the focus (the focused one was disabled or hidden), keys reach
+// the window itself: they are the window's keys, as on its client area.
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (m_client && m_loaded)
+        QCoreApplication::sendEvent(m_client, event);
+    else
+        QWidget::keyPressEvent(event);
+}
+
 // Activate runs when the program's active window changes to this one, not when the user
 // comes back from another program.
 void Form::becameActive()
@@ -603,6 +613,30 @@ QObject* Form::find(const QString& name, int index) const
         }
     }
     return best;
+}
+
+void Form::focusAfter(const Control* control)
+{
+    const std::vector<ControlDesign>& designs = m_design.controls;
+    const auto self = std::find_if(designs.begin(), designs.end(), [&](const ControlDesign& d) {
+        return d.name == control->Name() && d.index == control->Index();
+    });
+    if (self == designs.end())
+        return;
+    const size_t start = size_t(self - designs.begin());
+    for (size_t step = 1; step < designs.size(); ++step) {
+        const ControlDesign& d = designs[(start + step) % designs.size()];
+        auto* next = qobject_cast<Control*>(find(d.name, d.index));
+        if (!next)
+            continue;
+        QWidget* taker = next;
+        while (taker->focusProxy())
+            taker = taker->focusProxy();
+        if ((taker->focusPolicy() & Qt::TabFocus) && taker->isEnabled() && taker->isVisibleTo(this)) {
+            taker->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
 }
 
 void Form::PopupMenu(const QString& menuName)

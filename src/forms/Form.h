@@ -162,6 +162,10 @@ public:
     // as they are built; a control made later joins it here (applyDesign does this).
     void noteControl(QObject* control);
 
+    // Gives the focus to the first control after `control` in the design table, going round
+    // to the start, that can take it by Tab: shown, enabled (a label's access key).
+    void focusAfter(const Control* control);
+
     // Pops a menu of this window up at the mouse pointer and returns when it closes.
     void PopupMenu(const QString& menuName);
 
@@ -211,6 +215,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class FormClient;

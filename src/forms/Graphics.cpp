@@ -1,6 +1,7 @@
 #include "forms/Graphics.h"
 
 #include "forms/DesignTable.h"
+#include "forms/Form.h"
 #include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
+#include <QShortcutEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +78,26 @@ void Label::setCaption(const QString& caption)
         return;
     m_caption = caption;
     fitToCaption();
+    accessKeyGrab();
     update();
+}
+
+void Label::accessKeyGrab()
+{
+    if (m_accessKey)
+        releaseShortcut(std::exchange(m_accessKey, 0));
+    if (const QKeySequence key = QKeySequence::mnemonic(m_caption); !key.isEmpty())
+        m_accessKey = grabShortcut(key);
+}
+
+bool Label::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(event)->shortcutId() == m_accessKey) {
+        if (Form* f = form())
+            f->focusAfter(this);
+        return true;
+    }
+    return Control::event(event);
 }
 
 void Label::setAlignment(int alignment)
@@ -152,6 +173,7 @@ void Label::applyDesign(const ControlDesign& d)
     m_caption = d.caption;
     m_autoSize = d.autoSize;
     fitToCaption();
+    accessKeyGrab();
 }
 
 void Label::paintEvent(QPaintEvent*)

@@ -10,7 +10,9 @@ namespace tess {
 // The painted control kinds: label, picture box, image, line and shape.
 
 // Text on a transparent or opaque background. "&" in the caption underlines the next
-// letter ("&&" shows one "&").
+// letter ("&&" shows one "&"); Alt with that letter, while the label is shown and enabled,
+// moves the focus to the first control after the label in the window's design that can
+// take it.
 class Label : public Control {
     Q_OBJECT
 public:
@@ -33,12 +35,14 @@ public:
     void applyDesign(const ControlDesign& design) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     int textFlags() const;
     void fitToCaption();
+    void accessKeyGrab();
 
     QString m_caption;
     int m_alignment = 0;
@@ -46,6 +50,7 @@ private:
     bool m_autoSize = false;
     int m_backStyle = 1;
     int m_borderStyle = 0;
+    int m_accessKey = 0;  // the shortcut id of the caption's access key, 0 for none
 };
 
 // A drawing surface with a persistent image: draw into image() with a QPainter, then

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -95,6 +96,27 @@ void TextBox::setTypingLimit(int characters) { m_typingLimit = std::max(0, chara
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_line && watched == m_line) {
+        // A click that gives the box the focus places the caret, undoing a selection that
+        // the GotFocus handler made: such a press is reported but kept from the box.
+        if (event->type() == QEvent::FocusIn)
+            m_focusByPress = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        if (event->type() == QEvent::MouseButtonPress && std::exchange(m_focusByPress, false)
+            && m_line->hasSelectedText()) {
+            Control::eventFilter(watched, event);
+            return true;
+        }
+    }
+    if (m_multi && watched == m_multi && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            // The handlers see the key first; the text edit itself would type nothing.
+            if (!Control::eventFilter(watched, event))
+                m_multi->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+    }
     if (m_line && watched == m_line && m_typingLimit > 0 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         QString typed;
@@ -147,6 +169,9 @@ ComboBox::ComboBox(QWidget* parent, int style) : Control(parent), m_box(new QCom
     });
     if (m_box->lineEdit())
         connect(m_box->lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
+    // Completing from the list never changes the letter case of what was typed.
+    if (QCompleter* completer = m_box->completer())
+        completer->setCaseSensitivity(Qt::CaseSensitive);
     host(m_box);
 }
 
@@ -221,8 +246,19 @@ void ComboBox::setItemData(int index, const QString& data)
 
 void ComboBox::RemoveItem(int index)
 {
-    if (index >= 0 && index < m_box->count())
+    if (index < 0 || index >= m_box->count())
+        return;
+    if (!m_box->isEditable()) {
         m_box->removeItem(index);
+        return;
+    }
+    // The text of an editable box stays, as when items are added: Qt would show the item
+    // that follows the removed one.
+    const QString text = m_box->currentText();
+    const QSignalBlocker block(m_box);
+    m_box->removeItem(index);
+    if (m_box->currentText() != text)
+        m_box->setEditText(text);
 }
 
 void ComboBox::Clear()
@@ -259,10 +295,15 @@ QString ComboBox::Text() const { return m_box->currentText(); }
 void ComboBox::setText(const QString& text)
 {
     if (m_box->isEditable()) {
+        const bool changed = m_box->currentText() != text;
         const int i = m_box->findText(text, Qt::MatchExactly);
-        const QSignalBlocker block(m_box);
-        m_box->setCurrentIndex(i);
-        m_box->setEditText(text);
+        {
+            const QSignalBlocker block(m_box);
+            m_box->setCurrentIndex(i);
+            m_box->setEditText(text);
+        }
+        if (changed)
+            emit Change();
     } else {
         const int i = m_box->findText(text, Qt::MatchExactly);
         if (i >= 0)
@@ -466,6 +507,8 @@ CommandButton::CommandButton(QWidget* parent) : Control(parent), m_button(new QP
 {
     setBackColor(qint32(0x8000000F));
     setForeColor(qint32(0x80000012));
+    // Enter presses the button that has the focus, as Space does, in every window.
+    m_button->setAutoDefault(true);
     connect(m_button, &QPushButton::clicked, this, &CommandButton::Click);
     host(m_button);
 }

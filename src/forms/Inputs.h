@@ -33,10 +33,14 @@ public:
     // Typing (and pasting) makes the text no longer than `characters` (0: no limit); a text
     // set by code may be longer, and typing into it may shorten it but not lengthen it.
     void setTypingLimit(int characters);
-    // Selects `length` characters from `start` (one-line boxes).
+    // Selects `length` characters from `start` (one-line boxes). A selection made while
+    // the box gets the focus by a click stays: the click places no caret.
     void setSelection(int start, int length);
     // The height (twips) that fits one line of text in the box's font with its frame.
     double FittedHeight() const;
+    // A box of several lines: Enter types a line break, and so does Ctrl+Enter, which
+    // windows that take Enter themselves (a dialog's default button) leave to the box.
+    bool MultiLine() const { return m_multi != nullptr; }
 
     void applyDesign(const ControlDesign& design) override;
 
@@ -50,6 +54,7 @@ private:
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
     int m_typingLimit = 0;
+    bool m_focusByPress = false;  // the box got the focus from a mouse press not yet seen
 };
 
 // Combo box: Style 0 editable, 2 drop-down list.
@@ -83,7 +88,9 @@ public:
     void applyDesign(const ControlDesign& design) override;
 
 signals:
-    void Change();  // the user edited the text
+    // The text of an editable box changed: edited by the user, or set by code (setText);
+    // not when an item is chosen from the list (that raises Click).
+    void Change();
 
 private:
     QComboBox* m_box;

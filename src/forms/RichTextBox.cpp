@@ -202,6 +202,7 @@ RichTextBox::RichTextBox(QWidget* parent) : Control(parent), m_edit(new RichText
     connect(m_edit, &QTextEdit::cursorPositionChanged, this, &RichTextBox::selectionMaybeChanged);
     connect(m_edit, &QTextEdit::selectionChanged, this, &RichTextBox::selectionMaybeChanged);
     host(m_edit);
+    hostMouseArea(m_edit->viewport());
 }
 
 QTextDocument* RichTextBox::document() const { return m_edit->document(); }

@@ -107,6 +107,11 @@ signals:
     // The caret or the selection moved, or the text changed under it.
     void SelChange();
 
+protected:
+    // A click in the text raises Click, with the left button only.
+    bool clicksFromMouse() const override { return true; }
+    bool clickOnAnyButton() const override { return false; }
+
 private:
     void selectionMaybeChanged();
     void mergeSelectionFormat(const QTextCharFormat& format);

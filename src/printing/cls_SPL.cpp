@@ -192,6 +192,12 @@ void cls_SPL::ScanStartPrepare(bool notAtStart)
 
 void cls_SPL::ScanStart(SpellNote* box)
 {
+    if (m_scan != box) {
+        if (m_scan)
+            disconnect(m_scan, &QObject::destroyed, this, &cls_SPL::ScanNoteClosed);
+        if (box)
+            connect(box, &QObject::destroyed, this, &cls_SPL::ScanNoteClosed);
+    }
     m_scan = box;
     m_wrap = box ? box->selectionStart() - 1 : -1;
     m_limit = -1;
@@ -294,14 +300,30 @@ void cls_SPL::ResetAfterCheck()
     SpellNote* note = m_scan ? m_scan.data() : m_host->activeNote();
     if (note)
         note->select(int(note->text().size()), 0);
-    if (!m_panelReset) {
-        m_host->suggestionsClear();
-        m_host->unknownClear();
-        const bool on = !m_host->suggestionsText().isEmpty();
-        m_host->setChangeEnabled(on);
-        m_host->setIgnoreEnabled(on);
-        m_panelReset = true;
-    }
+    PanelReset();
+}
+
+void cls_SPL::PanelReset()
+{
+    if (!m_host || m_panelReset)
+        return;
+    m_host->suggestionsClear();
+    m_host->unknownClear();
+    const bool on = !m_host->suggestionsText().isEmpty();
+    m_host->setChangeEnabled(on);
+    m_host->setIgnoreEnabled(on);
+    m_panelReset = true;
+}
+
+// The panel is left as at the end of a check, without the message: the note was not
+// checked to its end. (Its QPointer is already empty here.)
+void cls_SPL::ScanNoteClosed()
+{
+    m_shownWord.clear();
+    m_shownNote = nullptr;
+    PanelReset();
+    if (m_host)
+        m_host->setReplacementText(QString());
 }
 
 void cls_SPL::CheckEnd()

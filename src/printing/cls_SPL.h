@@ -106,7 +106,12 @@ private:
     bool ScanNextWord(int start, int limit);
     void CurrentWordShow(const QString& word);
     void ResetAfterCheck();
+    // Empties the word box and the suggestions and disables Replace and Ignore, once per
+    // check.
+    void PanelReset();
     void CheckEnd();
+    // The note being checked was closed: the check ends there.
+    void ScanNoteClosed();
 
     SpellHost* m_host = nullptr;
     SettingReader m_reader;

@@ -10,6 +10,7 @@
 #include "printing/PrintWindowPanels.h"
 #include "printing/cls_PRN.h"
 
+
 using namespace tess;
 
 namespace {
@@ -107,8 +108,6 @@ void fnte_PRN::connectEvents()
     on("btnZOOMIN", &CommandButton::Click, &fnte_PRN::btnZOOMIN_Click);
     on("btnZOOMOUT", &CommandButton::Click, &fnte_PRN::btnZOOMOUT_Click);
     on("picPAGEMAIN", &PictureBox::MouseUp, &fnte_PRN::picPAGEMAIN_MouseUp);
-    on("picPAGEMAIN", &PictureBox::KeyDown, &fnte_PRN::pfrPREVIEW_KeyUp);
-    on("pfrPREVIEW", &PictureBox::KeyDown, &fnte_PRN::pfrPREVIEW_KeyUp);
     on("hsbPREVIEW", &ScrollBar::Change, &fnte_PRN::hsbPREVIEW_Change);
     on("hsbPREVIEW", &ScrollBar::Scroll, &fnte_PRN::hsbPREVIEW_Change);
     on("vsbPREVIEW", &ScrollBar::Change, &fnte_PRN::vsbPREVIEW_Change);
@@ -237,7 +236,6 @@ void fnte_PRN::Form_Unload(bool& cancel)
 
 void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
 {
-    Q_UNUSED(shift)
     if (keyCode == 27) {
         keyCode = 0;
         Unload();
@@ -246,7 +244,21 @@ void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
         keyCode = 0;
         if (auto* apply = control<CommandButton>(QStringLiteral("btnSELECT")); apply->isEnabled())
             apply->Click();
+    } else if (!focusTakesNavigationKeys()) {
+        // The page's keys work from every control that does not use them itself.
+        pfrPREVIEW_KeyUp(keyCode, shift);
     }
+}
+
+// Text boxes move their caret with Home, End and the arrows; lists and the tab strip
+// choose with them.
+bool fnte_PRN::focusTakesNavigationKeys() const
+{
+    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (qobject_cast<TextBox*>(w) || qobject_cast<ComboBox*>(w) || qobject_cast<ListBox*>(w)
+            || qobject_cast<uctl_PAG*>(w))
+            return true;
+    return false;
 }
 
 void fnte_PRN::ShadowPageRedo()

@@ -208,6 +208,23 @@ TEST_F(MessageBox, KeysAnswerByTheBarShownWhateverTheCaptions)
     }
 }
 
+TEST_F(MessageBox, EnterPressesTheButtonThatChangesNothing)
+{
+    struct Case { bool question; int n; int answer; };
+    const Case cases[] = {{false, 3, 0}, {true, 1, kAnswerNo}, {true, 2, kAnswerCancel}, {true, 4, kAnswerNo}};
+    for (const Case& c : cases) {
+        onBox([](msg_INF* box) {
+            ASSERT_NE(box->focusWidget(), nullptr);
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+        });
+        if (c.question)
+            EXPECT_EQ(MessageAsk(c.n), c.answer) << c.n;
+        else
+            MessageShow(c.n);
+        EXPECT_TRUE(openBoxes().isEmpty()) << c.n;
+    }
+}
+
 TEST_F(MessageBox, TwoOpenQuestionsKeepTheirOwnAnswers)
 {
     const QString first = MessageQuestion(1, 1.22).title;

@@ -4,7 +4,9 @@
 #include "core/MessageTable.h"
 #include "forms/Form.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QTest>
 #include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,7 @@ protected:
     }
     void TearDown() override
     {
+        TrayAreaProbeSet({});
         delete tray;
         delete dashboard;
         FormRegistry::add("mdb_IDX", {});
@@ -81,8 +84,25 @@ TEST_F(Tray, WithoutANotificationAreaWatchingTheDashboardShowsIt)
     EXPECT_TRUE(dashboard->isVisible());
 }
 
+TEST_F(Tray, ANotificationAreaThatAppearsLaterGetsTheIcon)
+{
+    bool area = false;
+    TrayAreaProbeSet([&area] { return area; });
+    dashboard->Load();
+    tray->Load();
+    tray->setfICONFORM(dashboard);
+    EXPECT_FALSE(tray->IconShown());
+    EXPECT_TRUE(dashboard->isVisible());  // reachable meanwhile
+    area = true;
+    QDeadlineTimer deadline(10'000);
+    while (!tray->IconShown() && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_TRUE(tray->IconShown());
+}
+
 TEST_F(Tray, ADoubleClickBringsTheDashboardBackInNormalState)
 {
+    TrayAreaProbeSet([] { return true; });
     dashboard->Load();
     tray->Load();
     QSignalSpy clicks(tray, &mdb_TRY::Click);

@@ -14,6 +14,7 @@
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -115,6 +116,41 @@ TEST_F(PrintWindowTest, ArrowKeysStepTheScrollBarsWithinTheirRange)
         bar->setValue(500);
         QTest::keyClick(page, Qt::Key_Up);
         EXPECT_EQ(bar->Value(), 500);
+    });
+}
+
+TEST_F(PrintWindowTest, PageKeysWorkFromEveryControlThatDoesNotUseThemItself)
+{
+    noteFill(200);
+    preview([&](fnte_PRN* w) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ComboBox* pages = list(w, "cboPAGENO");
+        const QString last = QString::number(pages->ListCount());
+        QTest::mouseClick(w->control("btnNEXT")->focusProxy(), Qt::LeftButton);
+        EXPECT_EQ(pages->Text(), "2");
+        const struct {
+            Qt::Key key;
+            QString page;
+        } cases[] = {{Qt::Key_End, last}, {Qt::Key_Home, "1"}, {Qt::Key_PageDown, "2"}, {Qt::Key_PageUp, "1"}};
+        // Keys through the window system: a button disabled by its own page step (Last
+        // page) leaves no control with the focus, and the key goes to the window.
+        for (const auto& c : cases) {
+            QTest::keyClick(w->windowHandle(), c.key);
+            EXPECT_EQ(pages->Text(), c.page) << c.key;
+        }
+        auto* bar = w->control<ScrollBar>("vsbPREVIEW");
+        bar->setRange(0, 10000);
+        bar->setValue(0);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(bar->Value(), 1000);
+
+        // The zoom list chooses with the arrows.
+        ComboBox* zoom = list(w, "cboPAGEZOOM");
+        const QString zoomBefore = zoom->Text();
+        zoom->setFocus();
+        QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+
+        EXPECT_NE(zoom->Text(), zoomBefore);
     });
 }
 

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTextDocument>
 
 using namespace tess;
@@ -91,6 +93,9 @@ fnte_DOC* fnte_IDX::DocumentCreate(const QString& type)
     m_selectedTab = int(m_tabs.size()) - 1;
     window->showMaximized();
     m_area->setActiveSubWindow(window);
+    // Typing goes to the new note at once, wherever the focus was (a panel's control, or
+    // the old note that the key came from).
+    note->rtbPAGEBOX()->setFocus();
     return note;
 }
 
@@ -130,8 +135,10 @@ void fnte_IDX::DocumentOpenFile(const QString& path)
     BusyPointer::setBusy();
     for (const NoteTab& tab : std::as_const(m_tabs))
         if (tab.path == path) {
-            if (fnte_DOC* open = noteOf(tab.key.mid(3).toInt()))
+            if (fnte_DOC* open = noteOf(tab.key.mid(3).toInt())) {
                 m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
+                open->rtbPAGEBOX()->setFocus();
+            }
             return;
         }
     const NoteFileRead read = NoteFileLoad(path);
@@ -146,6 +153,9 @@ void fnte_IDX::DocumentOpenFile(const QString& path)
     EditorUpdating = true;
     const RtfReadResult filled = NoteDocumentFill(box->document(), read.content);
     EditorUpdating = false;
+    // The file is shown from its start, the caret there.
+    box->setSelStart(0);
+    box->editor()->verticalScrollBar()->setValue(0);
     note->setLinesCrLf(read.content.crlf);
     // A note that a limit cut short stays unnamed, so that saving it cannot shorten the file.
     if (!filled.cut) {

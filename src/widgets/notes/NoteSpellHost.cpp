@@ -21,8 +21,12 @@ using namespace tess;
 
 namespace {
 
+// None while the frame is unloaded: a note closed by the frame's unload tells the
+// checker after the frame's controls are gone, and must not load them again.
 template <class T> T* panelControl(const fnte_IDX* frame, const char* name)
 {
+    if (!frame->isLoaded())
+        return nullptr;
     return const_cast<fnte_IDX*>(frame)->findControl<T>(QString::fromLatin1(name));
 }
 

@@ -3,6 +3,7 @@
 #include "core/ListFunctions.h"
 #include "core/Numbers.h"
 #include "core/SettingsStore.h"
+#include "dashboard/mdb_STR.h"
 #include "forms/FlowTextLayout.h"
 #include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
@@ -267,6 +268,29 @@ void fnte_DOC::TextPaste()
 {
     if (fnte_DOC* note = m_frame->currentNote())
         note->rtbPAGEBOX()->editor()->paste();
+}
+
+// The paste goes through the store form's scratch box, which reads every format the
+// note's box reads, and only its plain text comes into the note.
+void fnte_DOC::TextPastePlain()
+{
+    fnte_DOC* note = m_frame->currentNote();
+    if (!note)
+        return;
+    RichTextBox* scratch = form<mdb_STR>()->rtbTEMPSTORE();
+    scratch->setText(QString());
+    scratch->editor()->paste();
+    QString text = scratch->Text();
+    text.remove(QChar::ObjectReplacementCharacter);
+    note->rtbPAGEBOX()->setSelText(text);
+}
+
+void fnte_DOC::TextSelectAll()
+{
+    if (fnte_DOC* note = m_frame->currentNote()) {
+        RichTextBox* box = note->rtbPAGEBOX();
+        box->select(0, int(box->Text().size()));
+    }
 }
 
 void fnte_DOC::TextDelete()

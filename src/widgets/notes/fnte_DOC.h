@@ -88,6 +88,11 @@ public:
     Q_INVOKABLE void TextCut();
     Q_INVOKABLE void TextDelete();
     Q_INVOKABLE void TextPaste();
+    // Pastes the clipboard's text alone: formats and pictures are dropped, the clipboard
+    // stays as it was.
+    Q_INVOKABLE void TextPastePlain();
+    // The whole text selected, from its start.
+    Q_INVOKABLE void TextSelectAll();
     // Shows in bold the caption of the heading-style button that matches the selection.
     Q_INVOKABLE void TextStyleCheck();
 

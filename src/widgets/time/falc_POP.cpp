@@ -10,6 +10,9 @@
 #include "theme/ThemeSetters.h"
 #include "theme/WidgetTheme.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
 using namespace tess;
 
 namespace {
@@ -92,6 +95,11 @@ void falc_POP::AlarmShow(const QString& time, const QString& message)
 {
     control<Label>("lablMESSAGE")->setCaption(message);
     control<Label>("lttTITLE")->setCaption(time);
+    // While a dialog of the program is modal, the pop-up belongs to it: a window of its own
+    // would take no clicks or keys until the dialog closed.
+    winId();
+    QWindow* modal = QGuiApplication::modalWindow();
+    windowHandle()->setTransientParent(modal != windowHandle() ? modal : nullptr);
     Show();
     FormOnTopSet(this, true);
 }

@@ -11,6 +11,9 @@
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QKeyEvent>
 #include <QTextEdit>
 #include <QTextList>
@@ -293,4 +296,57 @@ TEST_F(EditorKeysOnANote, CtrlNOpensANoteOfEachKind)
     QTest::keyClick(text(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(editor->currentNote()->DocumentType(), "TXT");
     EXPECT_EQ(editor->noteTabs().size(), 3);
+}
+
+TEST_F(EditorKeysOnANote, CtrlASelectsTheWholeTextAndCtrlAltVPastesItsTextAlone)
+{
+    page()->setText("one\ntwo");
+    page()->select(2, 0);
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(page()->SelStart(), 0);
+    EXPECT_EQ(page()->SelLength(), 7);
+
+    auto* data = new QMimeData;
+    data->setHtml("<b>bold</b> <i>words</i>");
+    data->setText("bold words");
+    QApplication::clipboard()->setMimeData(data);
+    page()->select(4, 3);
+    key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(page()->Text(), "one\nbold words");
+    page()->select(4, 10);
+    EXPECT_EQ(page()->SelBold(), std::optional(false));
+    EXPECT_EQ(page()->SelItalic(), std::optional(false));
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasHtml());  // the clipboard keeps its formats
+}
+
+TEST_F(EditorKeysOnANote, CtrlFPutsTheSelectionIntoFindWhatAndEnablesFindAndReplace)
+{
+    page()->setText("find this word");
+    page()->select(5, 4);
+    key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(editor->control<ComboBox>("cboFINDWHAT")->Text(), "this");
+    for (const char* name : {"btnFINDNEXT", "btnREPLACE", "btnREPLACEALL", "cboREPLACEWITH"})
+        EXPECT_TRUE(editor->control(name)->Enabled()) << name;
+
+    page()->select(0, 0);
+    key(Qt::Key_H, Qt::ControlModifier);  // no selection: an empty find text
+    EXPECT_FALSE(editor->control("btnFINDNEXT")->Enabled());
+}
+
+TEST_F(EditorKeysOnANote, TypingAfterCtrlNGoesIntoTheNewNote)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    text()->setFocus();
+    const struct {
+        Qt::KeyboardModifiers modifiers;
+        const char* typed;
+    } cases[] = {{Qt::ControlModifier, "first"},
+                 {Qt::ControlModifier, "second"},
+                 {Qt::ControlModifier | Qt::ShiftModifier, "third"}};
+    for (const auto& c : cases) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, c.modifiers);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(page()->Text(), c.typed);
+        EXPECT_EQ(QApplication::focusWidget(), text());
+    }
 }

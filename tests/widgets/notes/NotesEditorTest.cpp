@@ -19,6 +19,7 @@
 #include <QInputMethodEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -451,3 +452,26 @@ TEST_F(NotesEditorTest, PrintCopiesTheSelectionOrTheWholeNoteToTheEngine)
 }
 
 #include "NotesEditorTest.moc"
+
+TEST_F(NotesEditorTest, NewAndOpenedNotesTakeTheTypingFromTheStartOfTheirText)
+{
+    QByteArray lines;
+    for (int i = 0; i < 300; ++i)
+        lines += "line " + QByteArray::number(i) + "\n";
+    writeFile(path("long.txt"), lines);
+    editor->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+
+    // From a control of the frame, not the note.
+    editor->control("txtMAXLEN")->setFocus();
+    editor->DocumentNew("Main");
+    EXPECT_EQ(QApplication::focusWidget(), note()->rtbPAGEBOX()->editor());
+
+    editor->DocumentOpenFile(path("long.txt"));
+    QTextEdit* opened = note()->rtbPAGEBOX()->editor();
+    EXPECT_EQ(QApplication::focusWidget(), opened);
+    EXPECT_EQ(note()->rtbPAGEBOX()->SelStart(), 0);
+    EXPECT_EQ(opened->verticalScrollBar()->value(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), "new ");
+    EXPECT_TRUE(note()->rtbPAGEBOX()->Text().startsWith("new line 0\n"));
+}

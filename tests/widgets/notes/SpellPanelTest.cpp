@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTextCursor>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -155,7 +156,8 @@ TEST_F(SpellPanelTest, TheWordBoxGivesTheWordItselfAndReplaceWritesItBack)
 {
     write("qick fx");
     c<CommandButton>("btnSPELLRCHK")->Click();
-    c<Control>("rtbUNKNOWN")->Click();
+    EXPECT_NE(replacement(), "qick");  // the best suggestion
+    QTest::mouseClick(c<RichTextBox>("rtbUNKNOWN")->editor()->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(replacement(), "qick");
     c<CommandButton>("btnCHANGE")->Click();
     EXPECT_EQ(page()->Text(), "qick fx");
@@ -247,10 +249,16 @@ TEST_F(SpellPanelTest, ANoteClosedMidCheckEndsTheCheck)
     ASSERT_NE(editor->currentNote(), other);
     editor->DocumentClose();
     ASSERT_EQ(editor->currentNote(), other);
-    c<CommandButton>("btnIGNORE")->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The panel is left as at the end of a check, without its message.
     EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->ListCount(), 0);
+    EXPECT_EQ(c<RichTextBox>("rtbUNKNOWN")->Text(), "");
+    EXPECT_EQ(replacement(), "");
     EXPECT_FALSE(enabled("btnCHANGE"));
+    EXPECT_FALSE(enabled("btnIGNORE"));
+    EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(other->rtbPAGEBOX()->Text(), "fx qick");
+    EXPECT_EQ(other->rtbPAGEBOX()->SelStart(), 0);  // the other note is left alone
 }
 
 TEST_F(SpellPanelTest, TypingCompletesToTheFirstSuggestionThatBeginsWithTheText)

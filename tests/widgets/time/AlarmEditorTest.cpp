@@ -3,6 +3,7 @@
 #include "controls/CommonDialog.h"
 #include "controls/uctl_PAG.h"
 #include "core/SettingsStore.h"
+#include "core/mlib_FNT.h"
 #include "dashboard/AlarmPresets.h"
 #include "dashboard/mdb_STR.h"
 #include "support/RealInput.h"
@@ -135,6 +136,24 @@ TEST_F(AlarmEditor, SavingWritesEveryRowAndReloadsTheAlarmCheck)
     EXPECT_EQ(rows->control<ComboBox>("cboTIME", 5)->Text(), "06:45:00");
     EXPECT_EQ(rows->control<TextBox>("txtMESSAGE", 5)->Text(), "Run");
     EXPECT_TRUE(rows->control<Timer>("tmrALARM")->Enabled());
+}
+
+TEST_F(AlarmEditor, TheFirstMessageHasItsHeightAndCtrlEnterStartsALineWhereEnterSaves)
+{
+    const QString uiFont = std::exchange(UiFontName, QStringLiteral("DejaVu Sans"));
+    editor()->Show();
+    EXPECT_NEAR(message(0)->Height(), 735, 15);  // several lines: the design height
+    EXPECT_LT(message(1)->Height(), 500);        // one line: the UI font's height
+    use(0)->setValue(1);
+    QWidget* box = message(0)->focusProxy();
+    QTest::keyClicks(box, "wake");
+    QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(box, "up");
+    EXPECT_EQ(message(0)->Text(), "wake\nup");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(editor()->isLoaded());
+    EXPECT_EQ(stored(AlarmMessageName(0)), "wake\nup");
+    UiFontName = uiFont;
 }
 
 TEST_F(AlarmEditor, CancelEscAndTheCloseButtonDropEveryChange)

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -107,4 +108,26 @@ TEST_F(AlarmPopUp, ADuePresetRingsThenPopsUpWithoutTheClock)
     EXPECT_EQ(title(), "07:15:00");
     EXPECT_EQ(message(), "Tea");
     EXPECT_FALSE(form<falc_IDX>()->isLoaded());
+}
+
+TEST_F(AlarmPopUp, TakesClicksWhileADialogOfTheProgramIsModal)
+{
+    QWidget dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.resize(200, 100);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+
+    popUp()->AlarmShow("07:15:00", "Tea");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popUp()));
+    // Through the window system, as a real click comes: a blocked window would drop it.
+    QWidget* close = popUp()->control("btnDISMISS")->focusProxy();
+    QTest::mouseClick(popUp()->windowHandle(), Qt::LeftButton, {},
+                      close->mapTo(popUp(), close->rect().center()));
+    EXPECT_FALSE(popUp()->isLoaded());
+
+    // Shown again with no dialog open, it stands on its own.
+    dialog.hide();
+    popUp()->AlarmShow("07:30:00", "Cake");
+    EXPECT_EQ(popUp()->windowHandle()->transientParent(), nullptr);
 }

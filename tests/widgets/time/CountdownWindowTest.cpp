@@ -273,3 +273,24 @@ TEST_F(CountdownWindowTest, LayoutAtTheDefaultSize)
     EXPECT_EQ(timer->control<Line>("lneSHAD")->Y1(), timer->ScaleHeight() / 5 - 15);
     EXPECT_EQ(timer->control<Line>("lneLIGHT")->Y1(), timer->ScaleHeight() / 5 + 777);
 }
+
+TEST_F(CountdownWindowTest, AClickIntoAFieldThenADigitReplacesItsValue)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(timer));
+    for (const char* name : {"txtMIN", "txtSECS"}) {
+        auto* field = timer->control<TextBox>(name)->findChild<QLineEdit*>();
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+        ASSERT_TRUE(field->hasFocus()) << name;
+        QTest::keyClick(field, Qt::Key_5);
+        EXPECT_EQ(field->text(), "5") << name;
+    }
+    // The minutes field lost the focus to the seconds field: its value was stored.
+    EXPECT_EQ(stored("Timer-Interval-mins"), "5");
+
+    // A click into the field that has the focus places the caret as usual.
+    auto* seconds = timer->control<TextBox>("txtSECS")->findChild<QLineEdit*>();
+    QTest::mouseClick(seconds, Qt::LeftButton, {}, QPoint(seconds->width() - 3, seconds->height() / 2));
+    QTest::keyClick(seconds, Qt::Key_7);
+    EXPECT_EQ(seconds->text(), "57");
+}
