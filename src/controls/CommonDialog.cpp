@@ -51,10 +51,19 @@ protected:
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (child->isWidgetType())
                 child->installEventFilter(this);
-        } else if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) && watched != this
-                   && !watched->property(kPaperShown).toBool()) {
-            watched->setProperty(kPaperShown, true);
-            paperShow(static_cast<QWidget*>(watched));
+        } else if (auto* setUp = qobject_cast<QDialog*>(watched); setUp && setUp != this) {
+            // Shown the first time, and cancelled before they were ever confirmed (which
+            // puts back the paper they were built with), the Properties show the printer's.
+            const bool confirmed = setUp->property(kConfirmed).toBool();
+            if (event->type() == QEvent::Show && !setUp->property(kPaperShown).toBool()) {
+                setUp->setProperty(kPaperShown, true);
+                paperShow(setUp);
+            } else if (event->type() == QEvent::Hide && !confirmed) {
+                if (setUp->result() == QDialog::Accepted)
+                    setUp->setProperty(kConfirmed, true);
+                else
+                    paperShow(setUp);
+            }
         }
         return QPrintDialog::eventFilter(watched, event);
     }
@@ -85,6 +94,7 @@ private:
     }
 
     static constexpr const char* kPaperShown = "tessPaperShown";
+    static constexpr const char* kConfirmed = "tessConfirmed";
     const QPageSize m_paper;
 };
 
