@@ -134,6 +134,18 @@ bool DesktopSession::programEnd()
     return m_program.waitForFinished(kTimeoutMs);
 }
 
+void DesktopSession::programSignal(int number)
+{
+    if (m_program.state() != QProcess::NotRunning)
+        ::kill(pid_t(m_program.processId()), number);
+}
+
+bool DesktopSession::waitForProgramExit(int timeoutMs)
+{
+    return m_program.waitForFinished(timeoutMs) && m_program.exitStatus() == QProcess::NormalExit
+           && m_program.exitCode() == 0;
+}
+
 QString DesktopSession::programOutput()
 {
     m_output += QString::fromLocal8Bit(m_program.readAll());

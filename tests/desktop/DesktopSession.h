@@ -41,6 +41,10 @@ public:
     bool programRunning() const;
     // Ends the program as the desktop session would (a termination signal) and waits.
     bool programEnd();
+    // Sends the program a signal without waiting for anything.
+    void programSignal(int number);
+    // Waits until the program has ended: whether it ended with status 0 of its own.
+    bool waitForProgramExit(int timeoutMs = kTimeoutMs);
     // What the program wrote to its standard output and error so far.
     QString programOutput();
 
