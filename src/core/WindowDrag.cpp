@@ -1,9 +1,13 @@
 #include "core/WindowDrag.h"
 
+#include "platform/WindowSystemMove.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,30 +16,66 @@
 namespace tess {
 namespace {
 
-bool g_dragRunning = false;
+constexpr int kButtonWatchMs = 20;
 
-// One drag: watches the application's mouse events until the drag is over. A drag the
-// window system runs is over when our windows get the mouse back (a release, a press, a
-// move without the button, or the pointer entering one of them). A drag we run ourselves
+bool g_dragRunning = false;
+// Where the left button went down last, and where the pointer was at the mouse event
+// handled last, in screen pixels.
+QPoint g_pressPosition;
+QPoint g_pointerPosition;
+
+// Notes the pointer's positions from mouse events before their handlers run: a handler
+// that starts a drag knows where the press was.
+class PointerWatch : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove)
+            return false;
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        g_pointerPosition = mouse->globalPosition().toPoint();
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            g_pressPosition = g_pointerPosition;
+        return false;
+    }
+};
+
+void pointerWatchInstall() { qApp->installEventFilter(new PointerWatch); }
+Q_COREAPP_STARTUP_FUNCTION(pointerWatchInstall)
+
+// One drag: watches the application's mouse events until the drag is over. A press alone
+// moves nothing: the drag begins once the pointer has travelled the desktop's drag
+// distance from the press with the button held, and a release before that ends it
+// unmoved. Then the window system runs the move where it offers to; that drag is over
+// when the button is up or our windows get the mouse back (a release, a press, a move
+// without the button, or the pointer entering one of them). A drag we run ourselves
 // follows the pointer's travel since the press and ends with the release.
 class DragSession : public QObject {
 public:
     DragSession(QWidget* window, WindowDragKind kind)
         : m_window(window), m_kind(kind), m_startPos(window->pos()), m_startSize(window->size())
     {
+        // While the window manager runs the drag, the program sees no mouse event; the
+        // release is found by asking for the button.
+        m_buttonWatch.setInterval(kButtonWatchMs);
+        connect(&m_buttonWatch, &QTimer::timeout, this, [this] {
+            if (!WindowSystemLeftButtonDown().value_or(false))
+                finish();
+        });
     }
 
     void run()
     {
-        QWindow* handle = m_window->windowHandle();
-        const bool bySystem =
-            handle && (m_kind == WindowDragKind::Move ? handle->startSystemMove()
-                                                      : handle->startSystemResize(Qt::RightEdge | Qt::BottomEdge));
-        m_manual = !bySystem;
         connect(m_window, &QObject::destroyed, &m_loop, &QEventLoop::quit);
         qApp->installEventFilter(this);
-        m_loop.exec();
+        // A drag started from a move handler may have travelled far enough already.
+        if (pastDragDistance(g_pointerPosition))
+            begin(g_pointerPosition);
+        if (!m_over)
+            m_loop.exec();
         qApp->removeEventFilter(this);
+        placeSettle();
     }
 
 protected:
@@ -50,8 +90,10 @@ protected:
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (!(mouse->buttons() & Qt::LeftButton))
                 finish();
-            else if (m_manual)
-                follow(mouse);
+            else if (m_stage == Stage::Waiting && pastDragDistance(mouse->globalPosition().toPoint()))
+                begin(mouse->globalPosition().toPoint());
+            else if (m_stage == Stage::Following)
+                follow(mouse->globalPosition().toPoint());
             return true;
         }
         case QEvent::MouseButtonRelease:
@@ -63,7 +105,7 @@ protected:
             finish();  // the release was missed; the new press goes on to its control
             return false;
         case QEvent::Enter:
-            if (!m_manual)
+            if (m_stage == Stage::BySystem)
                 finish();
             return false;
         case QEvent::Hide:
@@ -76,24 +118,70 @@ protected:
     }
 
 private:
-    void follow(const QMouseEvent* mouse)
+    enum class Stage { Waiting, BySystem, Following };
+
+    bool pastDragDistance(QPoint global) const
+    {
+        return (global - g_pressPosition).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance();
+    }
+
+    void begin(QPoint pointer)
+    {
+        QWindow* handle = m_window ? m_window->windowHandle() : nullptr;
+        const bool bySystem =
+            handle
+            && WindowSystemDragStart(handle,
+                                     m_kind == WindowDragKind::Move ? WindowSystemDrag::Move
+                                                                    : WindowSystemDrag::ResizeBottomRight,
+                                     g_pressPosition);
+        m_stage = bySystem ? Stage::BySystem : Stage::Following;
+        if (bySystem)
+            m_buttonWatch.start();
+        else
+            follow(pointer);
+    }
+
+    // The toolkit may learn where the window manager left the window only after the drag:
+    // the window's place is taken from the window system, for what runs next (the snap).
+    void placeSettle()
+    {
+        QWindow* handle = m_window ? m_window->windowHandle() : nullptr;
+        if (m_stage != Stage::BySystem || m_kind != WindowDragKind::Move || !handle)
+            return;
+        if (const std::optional<QPoint> place = WindowSystemFramePosition(handle); place && *place != m_window->pos())
+            m_window->move(*place);
+    }
+
+    void follow(QPoint global)
     {
         if (!m_window)
             return;
-        const QPoint travel = (mouse->globalPosition() - mouse->points().first().globalPressPosition()).toPoint();
+        const QPoint travel = global - g_pressPosition;
         if (m_kind == WindowDragKind::Move)
             m_window->move(m_startPos + travel);
         else
             m_window->resize(std::max(1, m_startSize.width() + travel.x()), std::max(1, m_startSize.height() + travel.y()));
     }
 
-    void finish() { m_loop.quit(); }
+    void finish()
+    {
+        if (std::exchange(m_over, true))
+            return;
+        m_buttonWatch.stop();
+        // A release that came before the window manager took the pointer would leave the
+        // window following a pointer whose button is up.
+        if (m_stage == Stage::BySystem && m_window && m_window->windowHandle())
+            WindowSystemDragCancel(m_window->windowHandle());
+        m_loop.quit();
+    }
 
     QPointer<QWidget> m_window;
     WindowDragKind m_kind;
     QPoint m_startPos;
     QSize m_startSize;
-    bool m_manual = true;
+    Stage m_stage = Stage::Waiting;
+    bool m_over = false;
+    QTimer m_buttonWatch;
     QEventLoop m_loop;
 };
 

@@ -1,7 +1,7 @@
 #include "forms/Form.h"
 
 #include "forms/FrameAssumed.h"
-
+#include "forms/ModalReturn.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -124,6 +124,7 @@ Form::Form(const QString& name, const DesignTable& design) : QWidget(nullptr), m
     // The window's role names it to the window system (WM_WINDOW_ROLE on X11): window
     // managers keep per-window rules by it, and desktop tests find the window by it.
     setWindowRole(name);
+    ModalReturnWatch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

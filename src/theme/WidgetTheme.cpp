@@ -79,7 +79,9 @@ void WidgetStretchToggle(Form* window)
 {
     if (!window)
         return;
-    window->hide();
+    // The state changes while the window is shown: the window manager learns a hidden
+    // window's new state only when it maps it again, and on X11 it then keeps the state it
+    // knew, so a window hidden maximised came back maximised.
     if (window->WindowState() == 0) {
         window->setWindowState(2);
         window->Show();

@@ -71,6 +71,7 @@ TEST_F(WindowBehaviourTest, BarDragMovesTheWindowAndSnapsIt)
         {"dropped 600 twips from the left edge: flush left", {-60, 30}, 0, 1650},
         {"dropped partly above the screen: top 0", {40, -100}, 2100, 0},
         {"dropped 150 twips from the right edge: flush right", {490, 0}, 9000, 1200},
+        {"moved less than the drag distance: a click, the window stays", {4, 3}, 1500, 1200},
     };
     for (const Case& c : cases) {
         window->Move(1500, 1200);

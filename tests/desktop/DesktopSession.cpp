@@ -1,5 +1,6 @@
 #include "DesktopSession.h"
 
+#include "ProgramProfile.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -111,16 +112,23 @@ bool DesktopSession::programStart(const QStringList& arguments)
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
     endWithParent(m_program);
+    // Written again by the start-up, at its end.
+    ProfileForget(QStringLiteral("mdb_SET\\Details"), QStringLiteral("Start-Show or Hide"));
     m_program.start(TESSARINE_PROGRAM, arguments);
     if (!m_program.waitForStarted(10000))
         return false;
+    // Started: a window is up and the start-up has saved what it writes at its end (the
+    // settings are saved half a second after a change), so no window the start shows or
+    // activates comes after the test's first step.
     const bool shown = waitFor([this] {
+        if (m_program.state() == QProcess::NotRunning)
+            return true;
+        bool mapped = false;
         for (const XWindowInfo& w : m_windows->windows())
-            if (w.mapped && !w.role.isEmpty())
-                return true;
-        return m_program.state() == QProcess::NotRunning;
+            mapped = mapped || (w.mapped && !w.role.isEmpty());
+        return mapped && ProfileValue(QStringLiteral("mdb_SET\\Details"), QStringLiteral("Start-Show or Hide"));
     });
-    EXPECT_TRUE(shown && programRunning()) << "the program showed no window";
+    EXPECT_TRUE(shown && programRunning()) << "the program did not start";
     return shown && programRunning();
 }
 

@@ -36,7 +36,8 @@ public:
     bool isReady() const { return m_ready; }
     QString display() const { return m_display; }
 
-    // Starts the program and waits until one of its windows is mapped.
+    // Starts the program and waits until one of its windows is mapped and its start-up
+    // is over.
     bool programStart(const QStringList& arguments = {});
     bool programRunning() const;
     // Ends the program as the desktop session would (a termination signal) and waits.

@@ -25,6 +25,12 @@ std::optional<QString> ProfileValue(const QString& key, const QString& name)
     return value ? std::optional(value->toString()) : std::nullopt;
 }
 
+void ProfileForget(const QString& key, const QString& name)
+{
+    RegistryStore store(folders().config);
+    store.deleteValue(Hive::CurrentUser, kBase + key, name);
+}
+
 void ProfileStartWith(const QStringList& startLoadValues)
 {
     // 8: the dashboard, chosen once in the wizard.

@@ -12,6 +12,7 @@ namespace tess::test {
 // and read after it wrote them. Keys are below "SOFTWARE\Tessarine\" of the current user.
 void ProfileSet(const QString& key, const QString& name, const QString& value);
 std::optional<QString> ProfileValue(const QString& key, const QString& name);
+void ProfileForget(const QString& key, const QString& name);
 
 // A profile past the first-run wizard that starts with the dashboard and the widgets
 // named by their start setting ("Start-Load-Clock", "Start-Load-Whiteboard", ...).

@@ -7,6 +7,72 @@
 
 using namespace tess::test;
 
+namespace {
+
+// A point on a widget's title bar, clear of its bar buttons.
+QPoint barPoint(const XWindowInfo& w) { return w.client.topLeft() + QPoint(12, 8); }
+
+}  // namespace
+
+// A touchpad tap on the clock's bar is a click, not the start of a move: the clock stays
+// where it is when the pointer then travels, and the next click reaches its window.
+TEST(WindowMouse, ATapOnAWidgetLeavesItInPlaceAndTheNextClickWorks)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Clock"});
+    ProfileWindowPlace("falc_IDX", {100, 100});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
+    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+    const XWindowInfo clock = *desk.window("falc_IDX");
+
+    desk.input().tap(barPoint(clock));
+    for (int step = 1; step <= 10; ++step)
+        desk.input().move(barPoint(clock) + QPoint(30 * step, 25 * step));
+    // The next click: on the dashboard's caption, which activates it.
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.input().click(QPoint(dashboard.frame.center().x(), dashboard.frame.top() + 8));
+    EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
+    EXPECT_EQ(desk.window("falc_IDX")->frame, clock.frame);
+    // And a real drag still moves the clock, by the pointer's travel (from another point of
+    // the bar: the tap and this press are no double-click).
+    const QPoint from = barPoint(clock) + QPoint(40, 0);
+    desk.input().drag(from, from + QPoint(200, 150));
+    EXPECT_TRUE(desk.waitFor([&] { return desk.window("falc_IDX")->frame == clock.frame.translated(200, 150); }));
+}
+
+// A double-click on a widget's title bar maximises it; another puts it back.
+struct BarWidget {
+    const char* form;
+    const char* startLoad;
+};
+
+void PrintTo(const BarWidget& widget, std::ostream* out) { *out << widget.form; }
+
+class BarDoubleClick : public ::testing::TestWithParam<BarWidget> {};
+
+TEST_P(BarDoubleClick, TogglesTheWidgetsSize)
+{
+    const BarWidget& widget = GetParam();
+    DesktopSession desk;
+    ProfileStartWith({widget.startLoad});
+    ProfileWindowPlace(widget.form, {100, 100});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped(widget.form));
+    const XWindowInfo normal = *desk.window(widget.form);
+    const QSize screen = desk.windows().screenSize();
+
+    desk.input().doubleClick(barPoint(normal));
+    ASSERT_TRUE(desk.waitFor([&] { return desk.window(widget.form)->frame.size() == screen; }));
+    desk.input().doubleClick(barPoint(*desk.window(widget.form)));
+    EXPECT_TRUE(desk.waitFor([&] { return desk.window(widget.form)->frame == normal.frame; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowMouse, BarDoubleClick,
+                         ::testing::Values(BarWidget{"falc_IDX", "Start-Load-Clock"},
+                                           BarWidget{"fstw_IDX", "Start-Load-Stopwatch"}),
+                         [](const auto& info) { return std::string(info.param.form); });
+
 // The dashboard dragged by its toolbar strip to 30 pixels from the screen's left edge
 // ends flush with it once the button is up.
 TEST(WindowMouse, TheDashboardDraggedByItsToolbarSnapsToTheEdge)

@@ -1,0 +1,136 @@
+#include "forms/ModalReturn.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QInputEvent>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+namespace tess {
+namespace {
+
+// How long after a modal window closed the window manager's own choice of the active
+// window is overruled.
+constexpr int kHandBackMs = 1000;
+
+// One open modal window and where the user was when it opened.
+struct ModalOpened {
+    QPointer<QWidget> modal;
+    QPointer<QWidget> opener;
+    QPointer<QWidget> focus;
+};
+
+class ModalWatch : public QObject {
+public:
+    ModalWatch()
+    {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalWatch::focusMoved);
+        m_handBackEnd.setSingleShot(true);
+        m_handBackEnd.setInterval(kHandBackMs);
+        connect(&m_handBackEnd, &QTimer::timeout, this, [this] { m_handBack = {}; });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+                auto* window = static_cast<QWidget*>(watched);
+                if (event->type() == QEvent::Show)
+                    opened(window);
+                else
+                    closed(window);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress: {
+            // What the user does next decides; the hand-back is over. The input that
+            // closed the modal window (passed on to its parents too) is no next step.
+            const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
+            if (time != m_closingInput)
+                m_handBack = {};
+            m_lastInput = time;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void opened(QWidget* window)
+    {
+        if (window->windowModality() == Qt::NonModal)
+            return;
+        QWidget* opener = QApplication::activeWindow();
+        if (opener == window)
+            return;
+        m_open.append({window, opener, opener ? opener->focusWidget() : nullptr});
+    }
+
+    void closed(QWidget* window)
+    {
+        for (qsizetype i = m_open.size() - 1; i >= 0; --i) {
+            if (m_open[i].modal != window)
+                continue;
+            const ModalOpened record = m_open.takeAt(i);
+            if (!record.opener || !record.opener->isVisible() || record.opener->isMinimized())
+                return;
+            // The window manager moves the focus when the modal window goes, to a window of
+            // its choice, and may do so after a request of ours: the opener is asked for
+            // now and again if the window manager's choice arrives later, until the user
+            // does something or a moment has passed.
+            m_handBack = record;
+            m_closingInput = m_lastInput;
+            m_handBackEnd.start();
+            handBack();
+            return;
+        }
+    }
+
+    void focusMoved(QWindow* now)
+    {
+        if (!m_handBack.opener || !now || now == m_handBack.opener->windowHandle())
+            return;
+        if (m_handBack.modal && now == m_handBack.modal->windowHandle())
+            return;  // still the closing window's: the change comes next
+        handBack();
+        m_handBack = {};
+    }
+
+    void handBack()
+    {
+        const ModalOpened& record = m_handBack;
+        if (!record.opener || !record.opener->isVisible())
+            return;
+        if (!record.opener->isActiveWindow())
+            record.opener->activateWindow();
+        if (record.focus && record.focus->window() == record.opener && record.focus->isVisible())
+            record.focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    QList<ModalOpened> m_open;
+    ModalOpened m_handBack;
+    QTimer m_handBackEnd;
+    quint64 m_lastInput = 0;
+    quint64 m_closingInput = 0;
+};
+
+}  // namespace
+
+void ModalReturnWatch()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        qApp->installEventFilter(new ModalWatch);
+}
+
+}  // namespace tess

@@ -1,0 +1,125 @@
+#include "platform/WindowSystemMove.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tess {
+namespace {
+
+xcb_connection_t* x11Connection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen ? screen->root : XCB_NONE;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, uint16_t(strlen(name)), name), nullptr),
+        &std::free);
+    return reply ? reply->atom : XCB_NONE;
+}
+
+// True when the window manager lists the atom in _NET_SUPPORTED.
+bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted)
+{
+    const xcb_atom_t list = atom(connection, "_NET_SUPPORTED");
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, false, root, list, XCB_ATOM_ATOM, 0, 4096),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i)
+        if (atoms[i] == wanted)
+            return true;
+    return false;
+}
+
+// Sends _NET_WM_MOVERESIZE about the window; false when there is no window manager
+// that takes it.
+bool moveResizeSend(QWindow* window, uint32_t direction, QPoint at)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!window || !connection)
+        return false;
+    const xcb_window_t root = rootOf(connection);
+    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
+    if (!moveResize || !supported(connection, root, moveResize))
+        return false;
+    const QPoint device = at * window->devicePixelRatio();
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = moveResize;
+    message.data.data32[0] = uint32_t(device.x());
+    message.data.data32[1] = uint32_t(device.y());
+    message.data.data32[2] = direction;
+    message.data.data32[3] = XCB_BUTTON_INDEX_1;
+    message.data.data32[4] = 1;  // asked for by an application
+    // The window manager can take the pointer only once our press's grab is let go.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    return true;
+}
+
+// _NET_WM_MOVERESIZE directions.
+constexpr uint32_t kSizeBottomRight = 4;
+constexpr uint32_t kMove = 8;
+constexpr uint32_t kCancel = 11;
+
+}  // namespace
+
+bool WindowSystemDragStart(QWindow* window, WindowSystemDrag kind, QPoint pressed)
+{
+    return moveResizeSend(window, kind == WindowSystemDrag::Move ? kMove : kSizeBottomRight, pressed);
+}
+
+void WindowSystemDragCancel(QWindow* window) { moveResizeSend(window, kCancel, QPoint()); }
+
+std::optional<bool> WindowSystemLeftButtonDown()
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return std::nullopt;
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, rootOf(connection)), nullptr), &std::free);
+    if (!reply)
+        return std::nullopt;
+    return (reply->mask & XCB_BUTTON_MASK_1) != 0;
+}
+
+std::optional<QPoint> WindowSystemFramePosition(QWindow* window)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!window || !connection || !window->handle())
+        return std::nullopt;
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, xcb_window_t(window->winId()), rootOf(connection), 0, 0),
+            nullptr),
+        &std::free);
+    if (!reply)
+        return std::nullopt;
+    const QPoint client = QPoint(reply->dst_x, reply->dst_y) / window->devicePixelRatio();
+    const QMargins frame = window->frameMargins();
+    return client - QPoint(frame.left(), frame.top());
+}
+
+}  // namespace tess
