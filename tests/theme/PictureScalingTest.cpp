@@ -140,11 +140,12 @@ TEST(PictureScaling, AbsurdDimensionsAreRefusedBeforeDecoding)
 {
     // The refusal names the declared size: it comes from the header alone, before a
     // decoder could fail on the missing pixels (its reason would be its own). A header
-    // this large the picture reader refuses itself, before it gives any size. The time a
+    // this large the picture reader refuses before it gives any size; the file is then
+    // refused for holding far less than the pixels its header declares. The time a
     // refusal takes is measured in bench/picture_refusal.cpp.
     struct Case { QSize size; const char* reason; };
     const Case cases[] = {
-        {{100000, 100000}, "Unable to read image data"},
+        {{100000, 100000}, "The file ends before the picture its header declares."},
         {{40000, 10}, "the picture is 40000 x 10 pixels, more than this program opens"},
         {{10000, 10000}, "the picture is 10000 x 10000 pixels, more than this program opens"},
     };
