@@ -3,33 +3,15 @@
 // header read whatever the declared size.
 #include "theme/PictureScaling.h"
 
+#include "support/DamagedPictures.h"
+
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <benchmark/benchmark.h>
 
 using namespace tess;
 
 namespace {
-
-// A BMP header that declares a width x height 24-bit picture, with 16 bytes of pixels.
-QByteArray bmpHeader(qint32 width, qint32 height)
-{
-    QByteArray b(54, '\0');
-    auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, b.data() + at); };
-    auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, b.data() + at); };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, 54 + 16);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, quint32(width));
-    put32(22, quint32(height));
-    put16(26, 1);
-    put16(28, 24);
-    b.append(QByteArray(16, '\x7f'));
-    return b;
-}
 
 // args: declared width, declared height
 void BM_PictureFileLoadRefusesHugeHeader(benchmark::State& state)
@@ -37,7 +19,7 @@ void BM_PictureFileLoadRefusesHugeHeader(benchmark::State& state)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("huge.bmp"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bmpHeader(qint32(state.range(0)), qint32(state.range(1)))) < 0) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(test::bitmapHeader(int(state.range(0)), int(state.range(1)), 16)) < 0) {
         state.SkipWithError("the picture file could not be written");
         return;
     }

@@ -33,7 +33,7 @@ inline bool activate(QWidget* widget)
         elsewhere.resize(1, 1);
         elsewhere.show();
         elsewhere.requestActivate();
-        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &elsewhere; }, 10000);
+        (void)QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == &elsewhere; }, 10000);
     }
     window->activateWindow();
     // Keys go to the window the window system gives the focus to.

@@ -1,11 +1,11 @@
 #include "theme/PictureScaling.h"
 
+#include "support/DamagedPictures.h"
 #include "support/TestEnvironment.h"
 #include "theme/ColorBlend.h"
 
 #include <QFile>
 #include <QImage>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace tess;
@@ -30,25 +30,6 @@ QString writeBytes(const QString& name, const QByteArray& bytes)
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     return path;
-}
-
-// A BMP header that declares a width x height 24-bit picture, with no pixel data behind it.
-QByteArray bmpHeader(qint32 width, qint32 height)
-{
-    QByteArray b(54, '\0');
-    auto put32 = [&](int at, quint32 v) { qToLittleEndian<quint32>(v, b.data() + at); };
-    auto put16 = [&](int at, quint16 v) { qToLittleEndian<quint16>(v, b.data() + at); };
-    b[0] = 'B';
-    b[1] = 'M';
-    put32(2, 54 + 16);
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, quint32(width));
-    put32(22, quint32(height));
-    put16(26, 1);
-    put16(28, 24);
-    b.append(QByteArray(16, '\x7f'));
-    return b;
 }
 
 }  // namespace
@@ -151,7 +132,7 @@ TEST(PictureScaling, AbsurdDimensionsAreRefusedBeforeDecoding)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
-        const QString path = writeBytes("huge.bmp", bmpHeader(c.size.width(), c.size.height()));
+        const QString path = writeBytes("huge.bmp", test::bitmapHeader(c.size.width(), c.size.height(), 16));
         QString reason;
         EXPECT_TRUE(PictureFileRead(path, {}, &reason).isNull());
         EXPECT_EQ(reason.toStdString(), c.reason);
@@ -162,7 +143,7 @@ TEST(PictureScaling, AbsurdDimensionsAreRefusedBeforeDecoding)
     }
     // A header within the limits goes on to the decoder.
     QString reason;
-    PictureFileRead(writeBytes("short.bmp", bmpHeader(100, 100)), {}, &reason);
+    PictureFileRead(writeBytes("short.bmp", test::bitmapHeader(100, 100, 16)), {}, &reason);
     EXPECT_FALSE(reason.startsWith("the picture is")) << reason.toStdString();
 }
 
