@@ -1,10 +1,9 @@
 #include "widgets/weather/WeatherFeed.h"
 
 #include "core/Numbers.h"
+#include "platform/Fonts.h"
 
 #include <QLocale>
-#include <QStringConverter>
-#include <QStringDecoder>
 
 #include <cmath>
 
@@ -82,25 +81,7 @@ QString WeatherFeedAddress(const QString& code)
            QStringLiteral("?lngCM_ven=LWO&lngCM_cat=rss");
 }
 
-QString WeatherFeedDecode(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    // Windows-1252: Latin-1 but for 0x80..0x9F; the five unassigned bytes stay as Latin-1.
-    static constexpr char16_t k80[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    text = QString(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = QChar(b >= 0x80 && b < 0xA0 ? k80[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
+QString WeatherFeedDecode(const QByteArray& bytes) { return utf8OrAnsiText(bytes); }
 
 QString WeatherFeedPrepare(const QString& text)
 {
