@@ -1,4 +1,5 @@
-// Keys on a real desktop: where typing goes after a new note.
+// Keys on a real desktop: where typing goes after a new note, and the access keys of a
+// dialog's labels.
 #include "DesktopSession.h"
 #include "ProgramProfile.h"
 
@@ -49,4 +50,30 @@ TEST(Keys, TypingAfterCtrlNGoesIntoTheNewNote)
     const QByteArray saved = fileRead(path);
     EXPECT_TRUE(saved.contains("third")) << saved.constData();
     EXPECT_FALSE(saved.contains("second"));
+}
+// In the weather settings the labels' access keys reach the lists after them: Alt+C and
+// "Japan" choose the country, Alt+L loads its places, Alt+T and "Abiko" choose a place,
+// Alt+S saves. Alt+K names no control and types nothing (a "k" would choose Kenya).
+TEST(Keys, AccessKeysChooseTheWeatherCountry)
+{
+    DesktopSession desk;
+    ProfileStartWith({});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    // The settings glyph on the dashboard's Home pane.
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.input().click(dashboard.client.topLeft() + QPoint(589, 180));
+    ASSERT_TRUE(desk.waitForActive("fwth_SET"));
+
+    desk.input().key("alt+c");
+    desk.input().type("Japan");
+    desk.input().key("alt+k");
+    desk.input().key("alt+l");
+    desk.input().key("alt+t");
+    desk.input().type("Abiko");
+    desk.input().key("alt+s");
+    EXPECT_TRUE(desk.waitForUnmapped("fwth_SET"));
+    const auto country = [] { return ProfileValue("fwth_SET\\Details", "Weather location-country-name"); };
+    EXPECT_TRUE(desk.waitFor([&] { return country() == QStringLiteral("Japan"); })) << country().value_or("(none)").toStdString();
+    EXPECT_EQ(ProfileValue("fwth_SET\\Details", "Weather location-country-area"), QStringLiteral("Abiko"));
 }
