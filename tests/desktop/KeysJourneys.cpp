@@ -77,3 +77,36 @@ TEST(Keys, AccessKeysChooseTheWeatherCountry)
     EXPECT_TRUE(desk.waitFor([&] { return country() == QStringLiteral("Japan"); })) << country().value_or("(none)").toStdString();
     EXPECT_EQ(ProfileValue("fwth_SET\\Details", "Weather location-country-area"), QStringLiteral("Abiko"));
 }
+
+// The selection goes into the find box with Ctrl+F and the buttons take it at once: with
+// the same text case, Replace all changes "A.B" and leaves "a.b" alone.
+TEST(Keys, TheSelectionFoundWithTheSameCase)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Notes"});
+    ProfileWindowPlace("fnte_IDX", {100, 60});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    const XWindowInfo editor = *desk.window("fnte_IDX");
+    desk.input().click(editor.client.topLeft() + QPoint(editor.client.width() / 2, 100));
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+
+    desk.input().type("a.b A.B");
+    for (int step = 0; step < 3; ++step)
+        desk.input().key("shift+Left");
+    desk.input().key("ctrl+f");
+    desk.input().key("alt+s");  // same text case
+    desk.input().key("alt+e");
+    desk.input().type("X");
+    desk.input().key("alt+a");  // Replace all
+
+    desk.input().key("ctrl+s");
+    ASSERT_TRUE(desk.waitFor([&] { return desk.activeRole() != "fnte_IDX"; }));  // the file dialog
+    const QString path = QDir(folders().scratch).filePath("found.rtf");
+    desk.input().type(path);
+    desk.input().key("Return");
+    ASSERT_TRUE(desk.waitFor([&] { return QFile::exists(path); }));
+    const QByteArray saved = fileRead(path);
+    EXPECT_TRUE(saved.contains("a.b X")) << saved.constData();
+}
