@@ -110,3 +110,23 @@ TEST(Keys, TheSelectionFoundWithTheSameCase)
     const QByteArray saved = fileRead(path);
     EXPECT_TRUE(saved.contains("a.b X")) << saved.constData();
 }
+
+// A click into the countdown's minutes then a digit: the digit replaces the minutes, and
+// leaving the field stores it.
+TEST(Keys, ClickThenTypeEntersTheCountdownMinutes)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Timer"});
+    ProfileWindowPlace("ftim_IDX", {100, 60});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("ftim_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    const XWindowInfo countdown = *desk.window("ftim_IDX");
+    // The middle of the three fields.
+    desk.input().click(countdown.client.center());
+    ASSERT_TRUE(desk.waitForActive("ftim_IDX"));
+    desk.input().type("7");
+    desk.input().key("Tab");
+    const auto minutes = [] { return ProfileValue("ftim_IDX\\Details", "Timer-Interval-mins"); };
+    EXPECT_TRUE(desk.waitFor([&] { return minutes() == QStringLiteral("7"); })) << minutes().value_or("(none)").toStdString();
+}
