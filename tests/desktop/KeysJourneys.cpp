@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -129,4 +130,31 @@ TEST(Keys, ClickThenTypeEntersTheCountdownMinutes)
     desk.input().key("Tab");
     const auto minutes = [] { return ProfileValue("ftim_IDX\\Details", "Timer-Interval-mins"); };
     EXPECT_TRUE(desk.waitFor([&] { return minutes() == QStringLiteral("7"); })) << minutes().value_or("(none)").toStdString();
+}
+
+// In the alarm editor's message box Ctrl+Enter starts a second line and Enter saves: the
+// stored message has both lines.
+TEST(Keys, CtrlEnterStartsASecondLineOfTheAlarmMessage)
+{
+    DesktopSession desk;
+    ProfileStartWith({});
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "1");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "");
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    // "Alarm Clock" in the dashboard's list, then its "Alarm Setup...".
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.input().click(dashboard.client.topLeft() + QPoint(68, 138));
+    desk.input().key("alt+a");
+    ASSERT_TRUE(desk.waitForActive("falc_ALM"));
+
+    desk.input().key("alt+m");
+    desk.input().type("Wake");
+    desk.input().key("ctrl+Return");
+    desk.input().type("up");
+    desk.input().key("Return");
+    EXPECT_TRUE(desk.waitForUnmapped("falc_ALM"));
+    const auto message = [] { return ProfileValue("falc_ALM\\Details", "Alarm Preset Message_0"); };
+    EXPECT_TRUE(desk.waitFor([&] { return message().value_or("").split(QRegularExpression("\r?\n")) == QStringList{"Wake", "up"}; }))
+        << message().value_or("(none)").toStdString();
 }
