@@ -245,16 +245,16 @@ void fwth_SET::MakePlaceList()
 {
     BusyPointer::setBusy();
     auto* places = control<ComboBox>("cboCOUNTRYAREA");
-    // Hidden while it fills, so it is not redrawn for each item.
-    const bool shown = places->Visible();
-    places->setVisible(false);
+    // Not redrawn while it fills, item by item; hiding it instead would send the focus on
+    // to the next control when the list has it (Alt+T right after Alt+L's delayed click).
+    places->setUpdatesEnabled(false);
     places->Clear();
     const QString country = control<ComboBox>("cboCOUNTRY")->Text();
     if (!country.isEmpty()) {
         const LocationPlaces found = LocationTablesGet(tablesInUse()).places(country);
         places->AddItems(found.names, found.codes);
     }
-    places->setVisible(shown);
+    places->setUpdatesEnabled(true);
     SaveEnabledUpdate();
     BusyPointer::setDefault();
 }

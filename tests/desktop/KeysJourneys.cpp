@@ -1,0 +1,160 @@
+// Keys on a real desktop: where typing goes after a new note, and the access keys of a
+// dialog's labels.
+#include "DesktopSession.h"
+#include "ProgramProfile.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace tess::test;
+
+namespace {
+
+QByteArray fileRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// Each Ctrl+N opens a note that takes the typing at once: the last note holds only what
+// was typed after the last Ctrl+N, and saving it writes that.
+TEST(Keys, TypingAfterCtrlNGoesIntoTheNewNote)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Notes"});
+    ProfileWindowPlace("fnte_IDX", {100, 60});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
+    // The start ends with the dashboard active; then the user clicks into the note's text.
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    const XWindowInfo editor = *desk.window("fnte_IDX");
+    desk.input().click(editor.client.topLeft() + QPoint(editor.client.width() / 2, 100));
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+
+    for (const char* text : {"first", "second", "third"}) {
+        desk.input().key("ctrl+n");
+        desk.input().type(QString::fromLatin1(text));
+    }
+    desk.input().key("ctrl+s");
+    ASSERT_TRUE(desk.waitFor([&] { return desk.activeRole() != "fnte_IDX"; }));  // the file dialog
+    const QString path = QDir(folders().scratch).filePath("last.rtf");
+    desk.input().type(path);
+    desk.input().key("Return");
+    ASSERT_TRUE(desk.waitFor([&] { return QFile::exists(path); }));
+    const QByteArray saved = fileRead(path);
+    EXPECT_TRUE(saved.contains("third")) << saved.constData();
+    EXPECT_FALSE(saved.contains("second"));
+}
+// In the weather settings the labels' access keys reach the lists after them: Alt+C and
+// "Japan" choose the country, Alt+L loads its places, Alt+T and "Abiko" choose a place,
+// Alt+S saves. Alt+K names no control and types nothing (a "k" would choose Kenya).
+TEST(Keys, AccessKeysChooseTheWeatherCountry)
+{
+    DesktopSession desk;
+    ProfileStartWith({});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    // The settings glyph on the dashboard's Home pane.
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.input().click(dashboard.client.topLeft() + QPoint(589, 180));
+    ASSERT_TRUE(desk.waitForActive("fwth_SET"));
+
+    desk.input().key("alt+c");
+    desk.input().type("Japan");
+    desk.input().key("alt+k");
+    desk.input().key("alt+l");
+    desk.input().key("alt+t");
+    desk.input().type("Abiko");
+    desk.input().key("alt+s");
+    EXPECT_TRUE(desk.waitForUnmapped("fwth_SET"));
+    const auto country = [] { return ProfileValue("fwth_SET\\Details", "Weather location-country-name"); };
+    EXPECT_TRUE(desk.waitFor([&] { return country() == QStringLiteral("Japan"); })) << country().value_or("(none)").toStdString();
+    EXPECT_EQ(ProfileValue("fwth_SET\\Details", "Weather location-country-area"), QStringLiteral("Abiko"));
+}
+
+// The selection goes into the find box with Ctrl+F and the buttons take it at once: with
+// the same text case, Replace all changes "A.B" and leaves "a.b" alone.
+TEST(Keys, TheSelectionFoundWithTheSameCase)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Notes"});
+    ProfileWindowPlace("fnte_IDX", {100, 60});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    const XWindowInfo editor = *desk.window("fnte_IDX");
+    desk.input().click(editor.client.topLeft() + QPoint(editor.client.width() / 2, 100));
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+
+    desk.input().type("a.b A.B");
+    for (int step = 0; step < 3; ++step)
+        desk.input().key("shift+Left");
+    desk.input().key("ctrl+f");
+    desk.input().key("alt+s");  // same text case
+    desk.input().key("alt+e");
+    desk.input().type("X");
+    desk.input().key("alt+a");  // Replace all
+
+    desk.input().key("ctrl+s");
+    ASSERT_TRUE(desk.waitFor([&] { return desk.activeRole() != "fnte_IDX"; }));  // the file dialog
+    const QString path = QDir(folders().scratch).filePath("found.rtf");
+    desk.input().type(path);
+    desk.input().key("Return");
+    ASSERT_TRUE(desk.waitFor([&] { return QFile::exists(path); }));
+    const QByteArray saved = fileRead(path);
+    EXPECT_TRUE(saved.contains("a.b X")) << saved.constData();
+}
+
+// A click into the countdown's minutes then a digit: the digit replaces the minutes, and
+// leaving the field stores it.
+TEST(Keys, ClickThenTypeEntersTheCountdownMinutes)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Timer"});
+    ProfileWindowPlace("ftim_IDX", {100, 60});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("ftim_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    const XWindowInfo countdown = *desk.window("ftim_IDX");
+    // The middle of the three fields.
+    desk.input().click(countdown.client.center());
+    ASSERT_TRUE(desk.waitForActive("ftim_IDX"));
+    desk.input().type("7");
+    desk.input().key("Tab");
+    const auto minutes = [] { return ProfileValue("ftim_IDX\\Details", "Timer-Interval-mins"); };
+    EXPECT_TRUE(desk.waitFor([&] { return minutes() == QStringLiteral("7"); })) << minutes().value_or("(none)").toStdString();
+}
+
+// In the alarm editor's message box Ctrl+Enter starts a second line and Enter saves: the
+// stored message has both lines.
+TEST(Keys, CtrlEnterStartsASecondLineOfTheAlarmMessage)
+{
+    DesktopSession desk;
+    ProfileStartWith({});
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "1");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "");
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    // "Alarm Clock" in the dashboard's list, then its "Alarm Setup...".
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.input().click(dashboard.client.topLeft() + QPoint(68, 138));
+    desk.input().key("alt+a");
+    ASSERT_TRUE(desk.waitForActive("falc_ALM"));
+
+    desk.input().key("alt+m");
+    desk.input().type("Wake");
+    desk.input().key("ctrl+Return");
+    desk.input().type("up");
+    desk.input().key("Return");
+    EXPECT_TRUE(desk.waitForUnmapped("falc_ALM"));
+    const auto message = [] { return ProfileValue("falc_ALM\\Details", "Alarm Preset Message_0"); };
+    EXPECT_TRUE(desk.waitFor([&] { return message().value_or("").split(QRegularExpression("\r?\n")) == QStringList{"Wake", "up"}; }))
+        << message().value_or("(none)").toStdString();
+}
