@@ -52,7 +52,12 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress: {
             // What the user does next decides; the hand-back is over. The input that
-            // closed the modal window (passed on to its parents too) is no next step.
+            // closed the modal window (passed on to its parents too) is no next step, nor
+            // is input the program passes on itself: a key whose handling ran the modal
+            // window (Ctrl+S and its file dialog) is handed to the editor after the window
+            // closed.
+            if (!event->spontaneous())
+                break;
             const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
             if (time != m_closingInput)
                 m_handBack = {};
