@@ -1,55 +1,30 @@
 // Keys on a real desktop: where typing goes after a new note, and the access keys of a
 // dialog's labels.
-#include "DesktopSession.h"
+#include "NotesDesk.h"
 #include "ProgramProfile.h"
 
 #include "support/TestEnvironment.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 using namespace tess::test;
 
-namespace {
-
-QByteArray fileRead(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
-
 // Each Ctrl+N opens a note that takes the typing at once: the last note holds only what
 // was typed after the last Ctrl+N, and saving it writes that.
 TEST(Keys, TypingAfterCtrlNGoesIntoTheNewNote)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Notes"});
-    ProfileWindowPlace("fnte_IDX", {100, 60});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
-    // The start ends with the dashboard active; then the user clicks into the note's text.
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    const XWindowInfo editor = *desk.window("fnte_IDX");
-    desk.input().click(editor.client.topLeft() + QPoint(editor.client.width() / 2, 100));
-    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
 
     for (const char* text : {"first", "second", "third"}) {
         desk.input().key("ctrl+n");
         desk.input().type(QString::fromLatin1(text));
     }
-    desk.input().key("ctrl+s");
-    ASSERT_TRUE(desk.waitFor([&] { return desk.activeRole() != "fnte_IDX"; }));  // the file dialog
-    const QString path = QDir(folders().scratch).filePath("last.rtf");
-    desk.input().type(path);
-    desk.input().key("Return");
-    ASSERT_TRUE(desk.waitFor([&] { return QFile::exists(path); }));
-    const QByteArray saved = fileRead(path);
-    EXPECT_TRUE(saved.contains("third")) << saved.constData();
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("last.rtf"));
+    EXPECT_TRUE(saved.contains("third")) << saved.toStdString();
     EXPECT_FALSE(saved.contains("second"));
 }
 // In the weather settings the labels' access keys reach the lists after them: Alt+C and
@@ -84,14 +59,7 @@ TEST(Keys, AccessKeysChooseTheWeatherCountry)
 TEST(Keys, TheSelectionFoundWithTheSameCase)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Notes"});
-    ProfileWindowPlace("fnte_IDX", {100, 60});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    const XWindowInfo editor = *desk.window("fnte_IDX");
-    desk.input().click(editor.client.topLeft() + QPoint(editor.client.width() / 2, 100));
-    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
 
     desk.input().type("a.b A.B");
     for (int step = 0; step < 3; ++step)
@@ -102,14 +70,8 @@ TEST(Keys, TheSelectionFoundWithTheSameCase)
     desk.input().type("X");
     desk.input().key("alt+a");  // Replace all
 
-    desk.input().key("ctrl+s");
-    ASSERT_TRUE(desk.waitFor([&] { return desk.activeRole() != "fnte_IDX"; }));  // the file dialog
-    const QString path = QDir(folders().scratch).filePath("found.rtf");
-    desk.input().type(path);
-    desk.input().key("Return");
-    ASSERT_TRUE(desk.waitFor([&] { return QFile::exists(path); }));
-    const QByteArray saved = fileRead(path);
-    EXPECT_TRUE(saved.contains("a.b X")) << saved.constData();
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("found.rtf"));
+    EXPECT_TRUE(saved.contains("a.b X")) << saved.toStdString();
 }
 
 // A click into the countdown's minutes then a digit: the digit replaces the minutes, and

@@ -1,0 +1,59 @@
+#include "NotesDesk.h"
+
+#include "ProgramProfile.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+namespace tess::test {
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Save as a new file");
+
+}  // namespace
+
+bool NotesOpenAndClickedInto(DesktopSession& desk)
+{
+    ProfileStartWith({"Start-Load-Notes"});
+    ProfileWindowPlace("fnte_IDX", {100, 60});
+    if (!desk.programStart() || !desk.waitForMapped("fnte_IDX"))
+        return false;
+    // The start ends with the dashboard active; then the user clicks into the note's text.
+    if (!desk.waitForActive("mdb_IDX"))
+        return false;
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    return desk.waitForActive("fnte_IDX");
+}
+
+bool NoteSaveDialogShows(const DesktopSession& desk)
+{
+    return desk.waitFor([&] {
+        const auto active = desk.windows().active();
+        return active && active->title == kSaveTitle;
+    });
+}
+
+bool NoteSaveDialogGone(const DesktopSession& desk)
+{
+    return desk.waitFor([&] {
+        for (const XWindowInfo& window : desk.windows().windows())
+            if (window.title == kSaveTitle && window.mapped)
+                return false;
+        return true;
+    });
+}
+
+QString NoteSaveAs(DesktopSession& desk, const QString& path)
+{
+    desk.input().key("ctrl+s");
+    if (!NoteSaveDialogShows(desk))
+        return QStringLiteral("<no save dialog>");
+    desk.input().type(path);
+    desk.input().key("Return");
+    if (!desk.waitFor([&] { return QFile::exists(path); }))
+        return QStringLiteral("<not saved>");
+    return QString::fromUtf8(readFile(path)).trimmed();
+}
+
+}  // namespace tess::test

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "DesktopSession.h"
+
+#include <QString>
+
+namespace tess::test {
+
+// Starts the program with the notes editor open and clicks into its note, as a user does
+// before typing; false when the editor did not become the active window.
+bool NotesOpenAndClickedInto(DesktopSession& desk);
+
+// Saves the active note with Ctrl+S through the save dialog to the path typed into it;
+// the file's text once it is there, or a text in angle brackets saying what went wrong.
+QString NoteSaveAs(DesktopSession& desk, const QString& path);
+
+// Waits until the save dialog is the active window, or until it is gone.
+bool NoteSaveDialogShows(const DesktopSession& desk);
+bool NoteSaveDialogGone(const DesktopSession& desk);
+
+}  // namespace tess::test
