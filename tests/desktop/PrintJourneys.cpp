@@ -93,8 +93,13 @@ TEST(PrintJourney, LetterInTheWindowIsLetterOnPaper)
         desk.input().type(note);
         desk.input().key("Return");
         ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-        // The Print glyph on the editor's title bar.
-        desk.input().click(desk.window("fnte_IDX")->client.topLeft() + QPoint(316, 15));
+        // The Print glyph on the editor's title bar, clicked once the pointer over it lights it.
+        const QPoint printGlyph = desk.window("fnte_IDX")->client.topLeft() + QPoint(316, 15);
+        const QPoint glyphCorner = printGlyph - QPoint(13, 13);
+        const QColor unlit = desk.windows().pixel(glyphCorner);
+        desk.input().move(printGlyph);
+        EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) != unlit; }));
+        desk.input().click(printGlyph);
         ASSERT_TRUE(desk.waitForActive("fnte_PRN"));
         if (landscape)
             desk.input().key("alt+l");
