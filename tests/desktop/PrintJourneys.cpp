@@ -63,6 +63,20 @@ bool editorActivate(DesktopSession& desk)
     return desk.waitForActive("fnte_IDX");
 }
 
+// The Print glyph on the editor's title bar, clicked once the pointer over it lights it.
+void printGlyphClick(DesktopSession& desk)
+{
+    const QPoint printGlyph = desk.window("fnte_IDX")->client.topLeft() + QPoint(316, 15);
+    const QPoint glyphCorner = printGlyph - QPoint(13, 13);
+    // The pointer comes from the note's page, where it leaves the glyph unlit.
+    desk.input().move(desk.window("fnte_IDX")->client.center());
+    const QColor barBackground = desk.windows().pixel(glyphCorner - QPoint(60, 0));
+    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) == barBackground; }));
+    desk.input().move(printGlyph);
+    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) != barBackground; }));
+    desk.input().click(printGlyph);
+}
+
 bool printDialogActive(DesktopSession& desk)
 {
     const auto active = desk.windows().active();
@@ -93,8 +107,7 @@ TEST(PrintJourney, LetterInTheWindowIsLetterOnPaper)
         desk.input().type(note);
         desk.input().key("Return");
         ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-        // The Print glyph on the editor's title bar.
-        desk.input().click(desk.window("fnte_IDX")->client.topLeft() + QPoint(316, 15));
+        printGlyphClick(desk);
         ASSERT_TRUE(desk.waitForActive("fnte_PRN"));
         if (landscape)
             desk.input().key("alt+l");
@@ -130,4 +143,25 @@ TEST(PrintJourney, AWidgetsSizeHoldsAcrossReopening)
         sizes << desk.window("falc_IDX")->client.size();
     }
     EXPECT_EQ(sizes, QList<QSize>(6, sizes.first()));
+}
+
+// The print window opened and closed five times under the window manager keeps its size
+// exactly.
+TEST(PrintJourney, ThePrintWindowsSizeHoldsAcrossReopening)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Notes"});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
+    ASSERT_TRUE(editorActivate(desk));
+    QList<QSize> sizes;
+    for (int round = 1; round <= 5; ++round) {
+        printGlyphClick(desk);
+        ASSERT_TRUE(desk.waitForActive("fnte_PRN")) << round;
+        sizes << desk.window("fnte_PRN")->client.size();
+        desk.input().key("Escape");
+        ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN")) << round;
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << round;
+    }
+    EXPECT_EQ(sizes, QList<QSize>(5, sizes.first()));
 }
