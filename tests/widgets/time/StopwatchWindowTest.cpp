@@ -51,7 +51,7 @@ TEST_F(StopwatchWindowTest, CountsByTheClockNotByTheTicks)
     EXPECT_EQ(start->Caption(), " Start ");
     EXPECT_FALSE(tick->Enabled());
 
-    stopwatch->lblSTART_Click();
+    clickOn(start);
     EXPECT_TRUE(tick->Enabled());
     for (int i = 0; i < 10; ++i)
         tickAfter(100);
@@ -66,11 +66,11 @@ TEST_F(StopwatchWindowTest, CountsByTheClockNotByTheTicks)
 
 TEST_F(StopwatchWindowTest, PauseResumeResetAndStop)
 {
-    stopwatch->lblSTART_Click();
+    clickOn(start);
     EXPECT_EQ(start->Caption(), " Pause ");
     EXPECT_FALSE(stop->isVisibleTo(stopwatch));   // no reset while running
     now += 1950;
-    stopwatch->lblSTART_Click();   // Pause at 1.95 s
+    clickOn(start);   // Pause at 1.95 s
     EXPECT_EQ(start->Caption(), " Resume ");
     EXPECT_EQ(stop->Caption(), " Reset ");
     EXPECT_TRUE(stop->isVisibleTo(stopwatch));
@@ -80,15 +80,15 @@ TEST_F(StopwatchWindowTest, PauseResumeResetAndStop)
     EXPECT_EQ(stopwatch->shownText(), "00:01.54");
 
     // Resume keeps the 50 ms past the tenth: 0.05 s more shows the next tenth.
-    stopwatch->lblSTART_Click();
+    clickOn(start);
     tickAfter(50);
     EXPECT_EQ(stopwatch->shownText(), "00:02.00");
-    stopwatch->lblSTART_Click();
-    stopwatch->lblSTOP_Click();   // Reset
+    clickOn(start);
+    clickOn(stop);   // Reset
     EXPECT_EQ(stopwatch->shownText(), "00:00.00");
     EXPECT_EQ(start->Caption(), " Start ");
     EXPECT_EQ(stop->Caption(), " Stop ");
-    stopwatch->lblSTOP_Click();   // Stop while ready
+    clickOn(stop);   // Stop while ready
     EXPECT_EQ(stopwatch->shownText(), "00:00.00");
     EXPECT_EQ(stopwatch->count().state(), StopwatchCount::State::Ready);
 }
@@ -111,7 +111,7 @@ TEST_F(StopwatchWindowTest, ATickRepaintsOnlyTheTextOverTheKeptGradient)
 {
     PictureBox* body = stopwatch->control<PictureBox>("pfrPANEL");
     const QImage before = body->image().copy();
-    stopwatch->lblSTART_Click();
+    clickOn(start);
     tickAfter(1000);
     const QImage after = body->image();
     // The corners keep the gradient; the middle shows the new text.
@@ -121,8 +121,8 @@ TEST_F(StopwatchWindowTest, ATickRepaintsOnlyTheTextOverTheKeptGradient)
     EXPECT_NE(after, before);
 
     // Printing 0 again gives back the very picture of the start.
-    stopwatch->lblSTART_Click();
-    stopwatch->lblSTOP_Click();
+    clickOn(start);
+    clickOn(stop);
     EXPECT_EQ(body->image(), before);
 }
 
@@ -132,7 +132,7 @@ TEST_F(StopwatchWindowTest, ATickRepaintsOnlyTheTextOverTheKeptGradient)
 TEST_F(StopwatchWindowTest, PrintingFromTheChangedCharacterMatchesAWholePrint)
 {
     PictureBox* body = stopwatch->control<PictureBox>("pfrPANEL");
-    stopwatch->lblSTART_Click();
+    clickOn(start);
     struct Step {
         qint64 after;
         const char* shown;
@@ -149,8 +149,8 @@ TEST_F(StopwatchWindowTest, PrintingFromTheChangedCharacterMatchesAWholePrint)
     }
     // Back to a shorter text: Reset clears the longer one's last characters.
     tickAfter(100);
-    stopwatch->lblSTART_Click();
-    stopwatch->lblSTOP_Click();
+    clickOn(start);
+    clickOn(stop);
     ASSERT_EQ(stopwatch->shownText(), "00:00.00");
     const QImage reset = body->image().copy();
     WidgetThemeApply(stopwatch);
@@ -162,7 +162,7 @@ TEST_F(StopwatchWindowTest, PrintingFromTheChangedCharacterMatchesAWholePrint)
 TEST_F(StopwatchWindowTest, ATickPaintsTheChangedCharactersAtOnce)
 {
     PictureBox* body = stopwatch->control<PictureBox>("pfrPANEL");
-    stopwatch->lblSTART_Click();
+    clickOn(start);
     tickAfter(1000);
     QApplication::processEvents();
     struct PaintRects : QObject {
@@ -197,7 +197,7 @@ TEST_F(StopwatchWindowTest, ANewThemeFontShowsAtOnce)
 
 TEST_F(StopwatchWindowTest, HiddenItDoesNotTick)
 {
-    stopwatch->lblSTART_Click();
+    clickOn(start);
     stopwatch->Hide();
     EXPECT_FALSE(tick->Enabled());
     now += 5000;
