@@ -98,7 +98,7 @@ TEST_F(CountdownWindowTest, RunsDownTheDefaultTwoMinutesRingsOnceAndIsReadyAgain
     EXPECT_EQ(stop->Caption(), " Stop ");
     EXPECT_FALSE(tick->Enabled());
 
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     EXPECT_EQ(start->Caption(), " Pause ");
     EXPECT_TRUE(tick->Enabled());
     EXPECT_EQ(tick->Interval(), 1000);
@@ -113,8 +113,8 @@ TEST_F(CountdownWindowTest, RunsDownTheDefaultTwoMinutesRingsOnceAndIsReadyAgain
     onMessage = [this] {
         EXPECT_FALSE(tick->Enabled());
         EXPECT_EQ(timer->state(), State::Ending);
-        timer->lblBTNSTART_Click();
-        timer->lblBTNSTOP_Click();
+        clickOn(start);
+        clickOn(stop);
         tickAfter(1000);
         EXPECT_EQ(timer->state(), State::Ending);
     };
@@ -131,7 +131,7 @@ TEST_F(CountdownWindowTest, RunsDownTheDefaultTwoMinutesRingsOnceAndIsReadyAgain
 TEST_F(CountdownWindowTest, MissedTicksAreCaughtUpAndPastZeroTheBellComesAtOnce)
 {
     open();
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     tickAfter(30'400);
     EXPECT_EQ(shown(), "00:01:30");
     tickAfter(600);
@@ -147,7 +147,7 @@ TEST_F(CountdownWindowTest, StartWithNothingToCountDoesNothing)
     store("Timer-Interval-mins", QStringLiteral("0"));
     open();
     EXPECT_EQ(shown(), "00:00:00");
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     EXPECT_EQ(timer->state(), State::Ready);
     EXPECT_EQ(start->Caption(), " Start ");
     EXPECT_FALSE(tick->Enabled());
@@ -173,23 +173,23 @@ TEST_F(CountdownWindowTest, FiveTypedMinutesCountFiveMinutesAndComeBackAsStored)
 {
     open();
     typeInto("txtMIN", QStringLiteral("5"));
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     tickAfter(299'000);
     EXPECT_EQ(shown(), "00:00:01");
     // Pause keeps the rest, Resume starts a fresh second, Reset shows the stored duration.
     now += 500;
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     EXPECT_EQ(start->Caption(), " Resume ");
     EXPECT_EQ(stop->Caption(), " Reset ");
     now += 10'000;
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     tickAfter(999);
     EXPECT_EQ(shown(), "00:00:01");
     tickAfter(1);
     EXPECT_EQ(shown(), "00:00:00");
-    timer->lblBTNSTOP_Click();   // Stop while running pauses
+    clickOn(stop);   // Stop while running pauses
     EXPECT_EQ(timer->state(), State::Paused);
-    timer->lblBTNSTOP_Click();   // Reset
+    clickOn(stop);   // Reset
     EXPECT_EQ(shown(), "00:05:00");
     EXPECT_EQ(stored("Timer-Interval-mins"), "5");
     EXPECT_TRUE(messages.empty());
@@ -203,7 +203,7 @@ TEST_F(CountdownWindowTest, FiveTypedMinutesCountFiveMinutesAndComeBackAsStored)
 TEST_F(CountdownWindowTest, AFieldLeftDuringARunStoresTheTimeLeftAndEditsCountOn)
 {
     open();
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     tickAfter(30'000);
     timer->txtSUBHRS_LostFocus();
     EXPECT_EQ(stored("Timer-Interval-mins"), "01");
@@ -237,7 +237,7 @@ TEST_F(CountdownWindowTest, ClosedWhileRingingItGetsNothingMore)
     store("Timer-Interval-mins", QStringLiteral("0"));
     store("Timer-Interval-secs", QStringLiteral("1"));
     open();
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     onMessage = [this] { timer->Unload(); };
     tickAfter(2000);
     EXPECT_EQ(messages.size(), 1u);
@@ -247,7 +247,7 @@ TEST_F(CountdownWindowTest, ClosedWhileRingingItGetsNothingMore)
 TEST_F(CountdownWindowTest, HiddenItWakesOnlyForTheEnd)
 {
     open();
-    timer->lblBTNSTART_Click();
+    clickOn(start);
     tickAfter(1000);
     timer->Hide();
     EXPECT_TRUE(tick->Enabled());
@@ -277,7 +277,7 @@ TEST_F(CountdownWindowTest, LayoutAtTheDefaultSize)
 TEST_F(CountdownWindowTest, AClickIntoAFieldThenADigitReplacesItsValue)
 {
     open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(timer));
+    ASSERT_TRUE(activate(timer));
     for (const char* name : {"txtMIN", "txtSECS"}) {
         auto* field = timer->control<TextBox>(name)->findChild<QLineEdit*>();
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
