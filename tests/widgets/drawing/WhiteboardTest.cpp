@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "support/RealInput.h"
 
 #include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
@@ -65,6 +66,8 @@ protected:
         return path;
     }
     ListView* list() { return wb->control<ListView>("lvwFILES"); }
+    // A click on a button above the board: 0 Save, 1 New, 3 Delete.
+    void clickDate(int index) { test::clickOn(wb->control("lablDATE", index)); }
 
     MessageBoxCalls previous;
     QList<std::pair<int, QString>> shown;
@@ -144,12 +147,12 @@ TEST_F(WhiteboardTest, ADamagedStoredBoardColourGivesTheDefaultBoard)
 TEST_F(WhiteboardTest, SaveWritesANewBoardOnceThenOverwritesIt)
 {
     // Nothing drawn: nothing written.
-    EXPECT_TRUE(wb->lablDATE_Click(0));
+    clickDate(0);
     EXPECT_TRUE(files().isEmpty());
 
     draw();
     EXPECT_TRUE(wb->blnUNSAVED());
-    EXPECT_TRUE(wb->lablDATE_Click(0));
+    clickDate(0);
     ASSERT_EQ(files().size(), 1);
     EXPECT_TRUE(files().first().startsWith("pic_"));
     EXPECT_TRUE(files().first().endsWith("_VBWINDOWBACKGROUND.bmp"));
@@ -159,7 +162,7 @@ TEST_F(WhiteboardTest, SaveWritesANewBoardOnceThenOverwritesIt)
     EXPECT_EQ(list()->SelectedIndex(), 1);
 
     draw(60, 60);
-    EXPECT_TRUE(wb->lablDATE_Click(0));
+    clickDate(0);
     EXPECT_EQ(files().size(), 1);
     const QImage saved(wb->boundPath());
     EXPECT_EQ(saved.size(), wb->board().board()->image().size());
@@ -170,18 +173,18 @@ TEST_F(WhiteboardTest, UnsavedQuestionGuardsNewBoard)
 {
     draw();
     answers = {kAnswerCancel};
-    EXPECT_FALSE(wb->lablDATE_Click(1));
+    clickDate(1);
     EXPECT_TRUE(wb->blnUNSAVED());
     EXPECT_TRUE(wb->board().content());
 
     answers = {kAnswerNo};
-    EXPECT_TRUE(wb->lablDATE_Click(1));
+    clickDate(1);
     EXPECT_FALSE(wb->blnUNSAVED());
     EXPECT_TRUE(files().isEmpty());
 
     draw();
     answers = {kAnswerYes};
-    EXPECT_TRUE(wb->lablDATE_Click(1));
+    clickDate(1);
     EXPECT_EQ(files().size(), 1);
     EXPECT_TRUE(wb->boundPath().isEmpty());
     EXPECT_EQ(asked, QList<int>({2, 2, 2}));
@@ -213,24 +216,26 @@ TEST_F(WhiteboardTest, LargerBoardOpenedOnASmallWindowIsSavedWhole)
     wb->BoardOpen(1);
     ASSERT_LT(wb->board().board()->width(), 1000);
     draw();
-    EXPECT_TRUE(wb->lablDATE_Click(0));
+    clickDate(0);
     const QImage saved(folder + "/pic_20250101_000000_VBWINDOWBACKGROUND.bmp");
     EXPECT_EQ(saved.size(), QSize(1000, 800));
     EXPECT_EQ(saved.pixelColor(990, 790), QColor(Qt::red));
+    EXPECT_NE(saved.pixelColor(20, 20), QColor(Qt::white));  // the dot drawn
     EXPECT_EQ(files().size(), 1);
 }
 
 TEST_F(WhiteboardTest, DeleteAsksForABoundBoardAndFollowsTheTrash)
 {
     draw();
-    ASSERT_TRUE(wb->lablDATE_Click(0));
+    clickDate(0);
     const QString path = wb->boundPath();
+    ASSERT_TRUE(QFile::exists(path));
     int questions = 0;
     FileDeleteQuestionSet([&](QWidget*) { return ++questions == 1 ? kAnswerNo : kAnswerYes; });
-    EXPECT_FALSE(wb->lablDATE_Click(3));
+    clickDate(3);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(wb->boundPath(), path);
-    EXPECT_TRUE(wb->lablDATE_Click(3));
+    clickDate(3);
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(wb->boundPath().isEmpty());
     EXPECT_EQ(list()->ListItemsCount(), 0);
@@ -239,12 +244,13 @@ TEST_F(WhiteboardTest, DeleteAsksForABoundBoardAndFollowsTheTrash)
 TEST_F(WhiteboardTest, ADeleteTheTrashRefusesIsReportedAndDeletesNothing)
 {
     draw();
-    ASSERT_TRUE(wb->lablDATE_Click(0));
+    clickDate(0);
     const QString path = wb->boundPath();
+    ASSERT_TRUE(QFile::exists(path));
     // The trash folder's place is taken by a file: nothing can go there.
     test::writeFile(test::folders().data + "/Trash", "in the way");
     FileDeleteQuestionSet([](QWidget*) { return kAnswerYes; });
-    EXPECT_FALSE(wb->lablDATE_Click(3));
+    clickDate(3);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(wb->boundPath(), path);
     ASSERT_EQ(shown.size(), 1);
@@ -311,7 +317,7 @@ TEST_F(WhiteboardTest, InsertPictureFloatsTheChosenPictureWithinTheBoard)
 
     // Cancelled: nothing floats and the waiting picture stays what it was.
     waiting->setPicture(small);
-    wb->control<Label>("lablTOOLSINS", 1)->Click();
+    test::clickOn(wb->control("lablTOOLSINS", 1));
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.first().title, "Insert a Picture");
     EXPECT_EQ(requests.first().nameFilters.size(), 5);
@@ -379,7 +385,7 @@ TEST_F(WhiteboardTest, TheListOpensOnReleasesAndFollowsTheDisk)
     QTest::keyClick(items, Qt::Key_F5);
     ASSERT_EQ(list()->ListItemsCount(), 3);
     EXPECT_EQ(list()->ListItemTag(list()->SelectedIndex()), a);
-    EXPECT_TRUE(wb->lablDATE_Click(0));
+    clickDate(0);
     EXPECT_EQ(bytes(b), before);
     EXPECT_EQ(bytes(c), cBefore);
     EXPECT_NE(QImage(a).pixelColor(20, 20), QColor(Qt::red));
@@ -447,7 +453,7 @@ TEST_F(WhiteboardTest, TheListRemakesOnlyTheThumbnailsOfChangedBoards)
     wb->BoardOpen(1);
     const QImage beforeSave = list()->ListItemPicture(1);
     draw(300, 300);
-    ASSERT_TRUE(wb->lablDATE_Click(0));
+    clickDate(0);
     const QImage fromMemory = list()->ListItemPicture(1);
     EXPECT_NE(fromMemory, beforeSave);
     QFile saved(b);
