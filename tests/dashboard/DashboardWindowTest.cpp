@@ -13,12 +13,11 @@
 #include "forms/WallClock.h"
 #include "platform/SettingsChanges.h"
 #include "platform/Twips.h"
+#include "support/RealInput.h"
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -44,6 +43,12 @@ void startChoiceSet(int choice)
 }
 
 void trigger(Form* window, const char* item) { window->control<Menu>(QString::fromLatin1(item))->action()->trigger(); }
+
+// The user chooses widget i in the Widgets menu.
+void chooseWidget(int i) { dashboard()->control<Menu>("mnuWIDGETS", i)->action()->trigger(); }
+
+// A click on row i of the side list.
+void clickRow(int i) { tess::test::clickOn(dashboard()->control("picAPP", i)); }
 
 bool widgetChecked(int i) { return dashboard()->control<Menu>("mnuWIDGETS", i)->Checked(); }
 
@@ -114,7 +119,7 @@ TEST_F(DashboardWindow, TheCloseCommandHidesOrEndsByTheOption)
         if (c.option)
             optionSet("Program Minimize on Close", c.option);
         dashboard()->Show();
-        dashboard()->mnuWIDGETS_Click(1);
+        chooseWidget(1);
         dashboard()->close();
         EXPECT_EQ(dashboard()->isLoaded(), c.kept);
         EXPECT_FALSE(dashboard()->isVisible());
@@ -150,7 +155,7 @@ TEST_F(DashboardWindow, ExitSavesAndUnloadsEveryWindowInOrder)
         FormRegistry::add(name, [name] { return new ExitLogForm(name); });
     dashboard()->Show();
     for (int i : {6, 0, 4})
-        dashboard()->mnuWIDGETS_Click(i);
+        chooseWidget(i);
     for (const char* name : {"mdb_PWD", "fnte_PRN", "falc_POP"})
         Form::byName(name)->Load();
     form<mdb_STR>()->Load();
@@ -175,22 +180,25 @@ TEST_F(DashboardWindow, KeysMoveAmongTheWidgetRowsAndWrap)
         {8, Qt::Key_Up, 7}, {8, Qt::Key_Down, 0}, {5, Qt::Key_Left, 5},
     };
     dashboard()->Show();
+    ASSERT_TRUE(test::activate(dashboard()));
     for (const Case c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " key " + std::to_string(c.key));
-        dashboard()->picAPP_Click(c.from);
-        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
-        QApplication::sendEvent(dashboard()->control("btnWIDGETSETUP")->findChild<QPushButton*>(), &press);
+        clickRow(c.from);
+        test::typeKey(Qt::Key(c.key));
         EXPECT_EQ(dashboard()->IndxSel(), c.to);
+        EXPECT_EQ(dashboard()->control<Label>("lttAPP")->Caption(),
+                  dashboard()->control<Label>("lblWIDGET", c.to)->Caption());
     }
 }
 
 TEST_F(DashboardWindow, EnterOpensTheSelectedWidgetOrClosesIt)
 {
     dashboard()->Show();
-    dashboard()->picAPP_Click(5);
+    clickRow(5);
     for (bool open : {true, false}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dashboard()->control("btnWIDGETSETUP")->findChild<QPushButton*>(), &press);
+        // The opened widget takes the focus; the user comes back to the dashboard.
+        ASSERT_TRUE(test::activate(dashboard()));
+        test::typeKey(Qt::Key_Return);
         EXPECT_EQ(widgetChecked(5), open);
         EXPECT_EQ(WidgetStandIn::of(5)->isLoaded(), open);
     }
@@ -203,7 +211,7 @@ TEST_F(DashboardWindow, HideAllAndShowAllKeepTheRecord)
     EXPECT_EQ(optionGet("Start-Show or Hide"), "Hidden");
 
     for (int i : {0, 3})
-        dashboard()->mnuWIDGETS_Click(i);
+        chooseWidget(i);
     trigger(dashboard(), "mnuTOOLSHIDEALL");
     for (int i : {0, 3}) {
         EXPECT_TRUE(WidgetStandIn::of(i)->isLoaded());
@@ -223,9 +231,9 @@ TEST_F(DashboardWindow, HideAllAndShowAllKeepTheRecord)
 
 TEST_F(DashboardWindow, CloseSelectedWidgetTogglesTheWidgetUsedLast)
 {
-    dashboard()->Load();
-    dashboard()->mnuWIDGETS_Click(2);
-    dashboard()->picAPP_Click(8);
+    dashboard()->Show();
+    chooseWidget(2);
+    clickRow(8);
 
     ActiveWidgetName = "fcln_IDX";
     trigger(dashboard(), "mnuVIEWCLOSESELWIDG");
@@ -258,7 +266,7 @@ TEST_F(DashboardWindow, ResetSizeGivesTheWidgetUsedLastItsDefaultSize)
             restart();
             dashboard()->Load();
             if (open)
-                dashboard()->mnuWIDGETS_Click(c.index);
+                chooseWidget(c.index);
             Form* widget = WidgetStandIn::of(c.index);
             widget->Load();
             widget->Move(300, 450, 1500, 1200);
@@ -313,11 +321,11 @@ TEST_F(DashboardWindow, WidgetSettingsItemIsEnabledForWidgetsWithSettingsOnly)
 TEST_F(DashboardWindow, ThemeRefreshLaysOutTheDashboardAndReThemesOpenWidgetsOnly)
 {
     dashboard()->Show();
-    dashboard()->mnuWIDGETS_Click(1);
-    dashboard()->mnuWIDGETS_Click(5);
+    chooseWidget(1);
+    chooseWidget(5);
     dashboard()->WidgetSel(1);   // an open widget that is hidden is re-themed too
-    dashboard()->mnuWIDGETS_Click(5);   // closed again: left alone
-    dashboard()->picAPP_Click(3);
+    chooseWidget(5);   // closed again: left alone
+    clickRow(3);
     WidgetStandIn::themed().clear();
 
     ThemeSettings.MainColor = 4227327;
