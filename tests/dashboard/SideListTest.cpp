@@ -4,12 +4,14 @@
 #include "dashboard/WidgetTable.h"
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
+#include "support/RealInput.h"
 #include "platform/SystemColors.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,12 @@ namespace {
 mdb_IDX* dashboard() { return form<mdb_IDX>(); }
 Control* ctl(const char* name, int index = -1) { return dashboard()->control(name, index); }
 QString caption(const char* name) { return dashboard()->control<Label>(name)->Caption(); }
+
+// The user chooses widget i in the Widgets menu.
+void chooseWidget(int i) { dashboard()->control<Menu>("mnuWIDGETS", i)->action()->trigger(); }
+
+// A click on row i of the side list.
+void clickRow(int i) { tess::test::clickOn(ctl("picAPP", i)); }
 
 void mouseMove(QWidget* target)
 {
@@ -81,9 +89,15 @@ TEST_F(SideList, SelectingARowFillsTheInformationPane)
         // No row (no start choice yet): the information pane as it was, no setup buttons.
         {-1, "Home", calc.headline, false, false, false},
     };
+    dashboard()->Show();
     for (const Case& c : cases) {
         SCOPED_TRACE("row " + std::to_string(c.row));
-        dashboard()->picAPP_Click(c.row);
+        // No row is the program's own choice at a start without a start choice; no click
+        // gives it.
+        if (c.row < 0)
+            dashboard()->picAPP_Click(c.row);
+        else
+            clickRow(c.row);
         EXPECT_EQ(dashboard()->IndxSel(), c.row);
         expectRows(c.row);
         for (int row = 0; row <= kHomeRow; ++row) {
@@ -108,21 +122,23 @@ TEST_F(SideList, SelectingARowFillsTheInformationPane)
 TEST_F(SideList, OpenAndCloseFollowTheMarkOfTheSelectedWidget)
 {
     const auto buttons = [] { return std::pair{ctl("btnOPENW")->Enabled(), ctl("btnCLOSEW")->Enabled()}; };
-    dashboard()->mnuWIDGETS_Click(2);
+    dashboard()->Show();
+    chooseWidget(2);
     EXPECT_EQ(buttons(), std::pair(false, true));
-    dashboard()->picAPP_Click(5);
+    clickRow(5);
     EXPECT_EQ(buttons(), std::pair(true, false));
-    dashboard()->picAPP_Click(2);
+    clickRow(2);
     EXPECT_EQ(buttons(), std::pair(false, true));
     // Rows without a widget leave the buttons as they are.
-    dashboard()->picAPP_Click(8);
+    clickRow(8);
     EXPECT_EQ(buttons(), std::pair(false, true));
-    dashboard()->picAPP_Click(-1);
+    dashboard()->picAPP_Click(-1);   // the program's own choice, as above
     EXPECT_EQ(buttons(), std::pair(false, true));
 }
 
 TEST_F(SideList, RowsLightUpUnderThePointerAndGoPlainWhenItLeaves)
 {
+    // Selected as a click does (shown above); the hidden list takes no pointer of its own.
     dashboard()->picAPP_Click(0);
     mouseMove(ctl("picAPP", 2));
     expectRows(0, 2);
@@ -134,16 +150,18 @@ TEST_F(SideList, RowsLightUpUnderThePointerAndGoPlainWhenItLeaves)
     expectRows(0);
 
     // The leave check keeps the light while the pointer is over the list...
+    auto* check = dashboard()->control<Timer>("tmrCHECKSIDE");
     mouseMove(ctl("picAPP", 4));
-    EXPECT_TRUE(dashboard()->control<Timer>("tmrCHECKSIDE")->Enabled());
+    EXPECT_TRUE(check->Enabled());
     QCursor::setPos(ctl("pfrSIDE")->mapToGlobal(QPoint(10, 10)));
-    QTest::qWait(250);
+    QSignalSpy checks(check, &Timer::Tick);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checks.size() >= 2; }, 10000));
     expectRows(0, 4);
     // ...and takes it away once the pointer is elsewhere.
     QCursor::setPos(ctl("pfrSIDE")->mapToGlobal(QPoint(-400, -400)));
-    QTest::qWait(250);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ctl("picAPP", 4)->BackColor() == sideBack; }, 10000));
     expectRows(0);
-    EXPECT_FALSE(dashboard()->control<Timer>("tmrCHECKSIDE")->Enabled());  // at rest until the next hover
+    EXPECT_FALSE(check->Enabled());  // at rest until the next hover
 }
 
 TEST_F(SideList, ADoubleClickOnHomeOnlySelectsIt)
@@ -165,9 +183,9 @@ TEST_F(SideList, ADoubleClickOnHomeOnlySelectsIt)
 TEST_F(SideList, OpenMarksStandLevelWithTheirCaptions)
 {
     dashboard()->Show();
-    dashboard()->mnuWIDGETS_Click(2);
-    dashboard()->mnuWIDGETS_Click(5);
-    dashboard()->picAPP_Click(2);
+    chooseWidget(2);
+    chooseWidget(5);
+    clickRow(2);
     QCoreApplication::processEvents();
     const QImage side = ctl("pfrSIDE")->grab().toImage();
     // The middle of the rows of `area` (pixels of the side list) that hold a pixel other
