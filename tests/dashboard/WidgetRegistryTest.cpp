@@ -7,10 +7,10 @@
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
 #include "platform/RegistryStore.h"
+#include "support/RealInput.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,10 +65,12 @@ Record recordOf(int index)
 bool openEnabled() { return dashboard()->control("btnOPENW")->Enabled(); }
 bool closeEnabled() { return dashboard()->control("btnCLOSEW")->Enabled(); }
 
-void click(const QString& buttonName)
-{
-    dashboard()->control(buttonName)->findChild<QPushButton*>()->click();
-}
+// A click on the dashboard's button or on row i of its side list, on the screen.
+void click(const QString& buttonName) { tess::test::clickOn(dashboard()->control(buttonName)); }
+void clickRow(int i) { tess::test::clickOn(dashboard()->control("picAPP", i)); }
+
+// The user chooses widget i in the Widgets menu.
+void chooseWidget(int i) { dashboard()->control<Menu>("mnuWIDGETS", i)->action()->trigger(); }
 
 void sendMouse(QWidget* target, QEvent::Type type)
 {
@@ -107,13 +109,13 @@ TEST_F(WidgetRegistry, EveryWayOfOpeningAndClosingKeepsTheRecordAndItsCopies)
     const auto byName = [](const char* operation) {
         return [operation](int i) { callByName(dashboard(), operation, {i}); };
     };
-    const auto menuItem = [](int i) { dashboard()->control<Menu>("mnuWIDGETS", i)->action()->trigger(); };
+    const auto menuItem = [](int i) { chooseWidget(i); };
     const auto rowDoubleClick = [](int i) { doubleClick(dashboard()->control("picAPP", i)); };
     const auto captionDoubleClick = [](int i) { doubleClick(dashboard()->control("lblWIDGET", i)); };
     const EntryPoint entries[] = {
         {"information pane buttons",
-         [](int i) { dashboard()->picAPP_Click(i); click("btnOPENW"); },
-         [](int i) { dashboard()->picAPP_Click(i); click("btnCLOSEW"); }},
+         [](int i) { clickRow(i); click("btnOPENW"); },
+         [](int i) { clickRow(i); click("btnCLOSEW"); }},
         {"Widgets menu", menuItem, menuItem},
         {"toggle by name", byName("mnuWIDGETS_Click"), byName("mnuWIDGETS_Click")},
         {"double click on the row", rowDoubleClick, rowDoubleClick},
@@ -130,7 +132,7 @@ TEST_F(WidgetRegistry, EveryWayOfOpeningAndClosingKeepsTheRecordAndItsCopies)
             for (const WidgetInfo& w : WidgetTable())
                 RegistryStore::instance().deleteValue(Hive::CurrentUser, RegistryBaseKey() + StartLoadSection(),
                                                       w.startLoadValue);
-            dashboard()->Load();
+            dashboard()->Show();
 
             entry.open(i);
             EXPECT_EQ(recordOf(i), kOpen);
@@ -158,11 +160,12 @@ TEST_F(WidgetRegistry, AWidgetThatKeepsItsWindowIsStillRecordedOpen)
         SetUp();
         const auto close = [&] {
             if (c.throughMenu)
-                dashboard()->mnuWIDGETS_Click(c.widget);
+                chooseWidget(c.widget);
             else
                 click("btnCLOSEW");
         };
-        dashboard()->mnuWIDGETS_Click(c.widget);
+        dashboard()->Show();
+        chooseWidget(c.widget);
         WidgetStandIn::of(c.widget)->keepOpen = true;
 
         close();
@@ -178,7 +181,7 @@ TEST_F(WidgetRegistry, AWidgetThatKeepsItsWindowIsStillRecordedOpen)
 
 TEST_F(WidgetRegistry, HomeOnlySelectsItsRow)
 {
-    dashboard()->mnuWIDGETS_Click(1);
+    chooseWidget(1);
     dashboard()->control<Menu>("mnuWIDGETSHOME")->action()->trigger();
     EXPECT_EQ(dashboard()->IndxSel(), 8);
     EXPECT_TRUE(dashboard()->control("pfrHOME")->Visible());
@@ -194,8 +197,8 @@ TEST_F(WidgetRegistry, TheWidgetsLeftOpenAtExitComeBackWithTheStartChoice8)
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "msg_WIZ\\Details", "Program-Choice", "8");
     Main();
     for (int i : {1, 3, 7})
-        dashboard()->mnuWIDGETS_Click(i);
-    dashboard()->mnuWIDGETS_Click(7);   // the weather is closed again before the exit
+        chooseWidget(i);
+    chooseWidget(7);   // the weather is closed again before the exit
     FormsUnloadAll();
     EXPECT_TRUE(Form::loadedForms().isEmpty());
 
