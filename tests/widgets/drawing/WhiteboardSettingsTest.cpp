@@ -59,16 +59,16 @@ TEST_F(WhiteboardSettingsTest, SavedColourReachesTheBoardAtNewBoard)
     board->Show();
     PendingEventsRun();
     fwbd_SET* dialog = form<fwbd_SET>();
-    dialog->Load();
+    dialog->Show();
     dialog->control<ListBox>("lstBOARDCOLOR")->setListIndex(8);
     EXPECT_EQ(dialog->control("picBOARDCOLOR")->BackColor(), 13279892);
-    dialog->btnSAVE_Click();
+    clickOn(dialog->control("btnSAVE"));
     EXPECT_EQ(stored("board-Color-name"), "Slate");
     EXPECT_EQ(stored("board-Color-value"), "13279892");
 
     // The board keeps its colour until New Board, then takes the new one with a light first pen.
     EXPECT_EQ(board->board().board()->BackColor(), qint32(0x80000005u));
-    EXPECT_TRUE(board->lablDATE_Click(1));
+    clickOn(board->control("lablDATE", 1));
     EXPECT_EQ(board->board().board()->BackColor(), 13279892);
     EXPECT_EQ(board->control<Label>("lablTOOLS", 0)->Tag(), "WHITE");
     EXPECT_EQ(board->control<Label>("lablTOOLS", 7)->BackColor(), 13279892);
@@ -79,12 +79,12 @@ TEST_F(WhiteboardSettingsTest, SavedColourReachesTheBoardAtNewBoard)
     EXPECT_EQ(dialog->control<ListBox>("lstBOARDCOLOR")->Text(), "Window");
     dialog->Unload();
     // The board takes both defaults for it: the window colour, and boards named after none.
-    EXPECT_TRUE(board->lablDATE_Click(1));
+    clickOn(board->control("lablDATE", 1));
     EXPECT_EQ(board->board().board()->BackColor(), qint32(0x80000005u));
     board->board().Move(0, 20, 20);
     board->board().Press(1, 20, 20);
     board->board().Release(1, 20, 20);
-    EXPECT_TRUE(board->lablDATE_Click(0));
+    clickOn(board->control("lablDATE", 0));
     EXPECT_TRUE(board->boundPath().endsWith("_VBWINDOWBACKGROUND.bmp")) << board->boundPath().toStdString();
 }
 
@@ -114,18 +114,18 @@ TEST_F(WhiteboardSettingsTest, FolderBrowserSetsTheLocationAndABadOneIsRefused)
     rows->scrollToItem(rows->item(at));
     doubleClickOn(rows->viewport(), rows->visualItemRect(rows->item(at)).center());
     EXPECT_EQ(location->Text(), boards + "/wboard");
-    dialog->btnSAVE_Click();
+    clickOn(dialog->control("btnSAVE"));
     EXPECT_TRUE(QFileInfo(boards + "/wboard").isDir());
     EXPECT_EQ(stored("Board Folder Location"), boards + "/wboard");
     EXPECT_TRUE(shown.isEmpty());
 
     // Opened again it starts there; a location that cannot be made is said and not stored.
     dialog = form<fwbd_SET>();
-    dialog->Load();
+    dialog->Show();
     EXPECT_EQ(dialog->control<DirListBox>("dirFOLDERS")->Path(), boards + "/wboard");
     dialog->control<ListBox>("lstBOARDCOLOR")->setListIndex(8);  // Slate
     dialog->control<TextBox>("txtLOCATION")->setText(boards + "/missing/wboard");
-    dialog->btnSAVE_Click();
+    clickOn(dialog->control("btnSAVE"));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().first, kInformationFileWriteFailed);
     EXPECT_TRUE(dialog->isLoaded());
