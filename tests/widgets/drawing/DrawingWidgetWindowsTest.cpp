@@ -61,14 +61,15 @@ TEST_F(DrawingWidgetWindowsTest, AreOpenedAndClosedByTheDashboard)
 TEST_F(DrawingWidgetWindowsTest, BoardWithUnsavedChangesStaysOpen)
 {
     mdb_IDX* dashboard = form<mdb_IDX>();
-    dashboard->setIndxSel(6);
-    dashboard->btnOPENW_Click();
+    dashboard->Show();
+    clickOn(dashboard->control("picAPP", 6));
+    clickOn(dashboard->control("btnOPENW"));
     // The unsaved question is answered Cancel.
     const MessageBoxCalls previous = MessageBoxInstall({[](int, const QString&, QWidget*) {},
                                                         [](int, QWidget*) { return kAnswerCancel; }});
     board->setblnUNSAVED(true);
 
-    dashboard->btnCLOSEW_Click();
+    clickOn(dashboard->control("btnCLOSEW"));
     EXPECT_TRUE(board->isVisible());
     EXPECT_TRUE(board->blnUNSAVED());
     EXPECT_TRUE(dashboard->control<Menu>("mnuWIDGETS", 6)->Checked());
@@ -76,7 +77,7 @@ TEST_F(DrawingWidgetWindowsTest, BoardWithUnsavedChangesStaysOpen)
     EXPECT_EQ(board->property("blnUNSAVED"), QVariant(true));  // read by name, as the dashboard may
 
     board->setblnUNSAVED(false);
-    dashboard->btnCLOSEW_Click();
+    clickOn(dashboard->control("btnCLOSEW"));
     EXPECT_FALSE(board->isLoaded());
     EXPECT_FALSE(dashboard->control<Menu>("mnuWIDGETS", 6)->Checked());
     EXPECT_EQ(whiteboardStartLoad(), "False");

@@ -7,6 +7,7 @@
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
+#include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
@@ -296,8 +297,9 @@ TEST_F(NotesEditorTest, ClosingTheEditorAsksAboutEachChangedNoteAndStopsAtCancel
 TEST_F(NotesEditorTest, EveryWayOfClosingRunsTheQuestionsAndCancelKeepsTheEditor)
 {
     mdb_IDX* dashboard = form<mdb_IDX>();
-    dashboard->setIndxSel(3);
-    dashboard->btnOPENW_Click();
+    dashboard->Show();
+    tess::test::clickOn(dashboard->control("picAPP", 3));
+    tess::test::clickOn(dashboard->control("btnOPENW"));
     ASSERT_TRUE(editor->isVisible());
     type("unsaved");
 
@@ -310,7 +312,7 @@ TEST_F(NotesEditorTest, EveryWayOfClosingRunsTheQuestionsAndCancelKeepsTheEditor
              EXPECT_TRUE(dashboard->isLoaded());
              EXPECT_FALSE(ProgramEnded());
          }},
-        {"dashboard", [&] { dashboard->btnCLOSEW_Click(); }},
+        {"dashboard", [&] { tess::test::clickOn(dashboard->control("btnCLOSEW")); }},
         {"exit", [] { FormsUnloadAll(); }},
         {"window manager", [this] {
              QCloseEvent event;

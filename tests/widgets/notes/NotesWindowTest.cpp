@@ -68,13 +68,14 @@ TEST_F(NotesWindowTest, HasNoBorderAndNoTaskbarButton)
 TEST_F(NotesWindowTest, RefusedClosingKeepsTheEditorOpenAndRecorded)
 {
     mdb_IDX* dashboard = form<mdb_IDX>();
-    dashboard->setIndxSel(3);
-    dashboard->btnOPENW_Click();
+    dashboard->Show();
+    clickOn(dashboard->control("picAPP", 3));
+    clickOn(dashboard->control("btnOPENW"));
     // A changed note whose question is answered Cancel.
     const MessageBoxCalls boxes = MessageBoxInstall({.show = {}, .ask = [](int, QWidget*) { return kAnswerCancel; }});
     editor->currentNote()->setDocumentEdited(true);
 
-    dashboard->btnCLOSEW_Click();
+    clickOn(dashboard->control("btnCLOSEW"));
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(dashboard->control<Menu>("mnuWIDGETS", 3)->Checked());
     EXPECT_EQ(notesStartLoad(), "True");
@@ -82,7 +83,7 @@ TEST_F(NotesWindowTest, RefusedClosingKeepsTheEditorOpenAndRecorded)
     MessageBoxInstall(boxes);
     QCoreApplication::processEvents();
     editor->currentNote()->setDocumentEdited(false);
-    dashboard->btnCLOSEW_Click();
+    clickOn(dashboard->control("btnCLOSEW"));
     EXPECT_FALSE(editor->isLoaded());
     EXPECT_FALSE(dashboard->control<Menu>("mnuWIDGETS", 3)->Checked());
     EXPECT_EQ(notesStartLoad(), "False");
