@@ -4,9 +4,9 @@
 #include "dashboard/WidgetTable.h"
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/msg_WIZ.h"
+#include "support/RealInput.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace tess;
@@ -26,13 +26,14 @@ QString startLoad(int index)
                             WidgetTable()[size_t(index)].startLoadValue, "<none>");
 }
 
-void letsStart() { wizard()->control("btnStart")->findChild<QPushButton*>()->click(); }
+void letsStart() { tess::test::clickOn(wizard()->control("btnStart")); }
 
 // Opens widget `index` through the dashboard, as the user would.
 void openWidget(int index)
 {
-    dashboard()->setIndxSel(index);
-    dashboard()->btnOPENW_Click();
+    dashboard()->Show();
+    tess::test::clickOn(dashboard()->control("picAPP", index));
+    tess::test::clickOn(dashboard()->control("btnOPENW"));
 }
 
 class Wizard : public ::testing::Test {
