@@ -363,10 +363,10 @@ TEST_F(CalendarWindowTest, TextDialogHandsItsTextToTheCalendar)
     open();
     calendar->board().ToolClick(1);   // red
     auto* dialog = form<fcln_TXT>();
-    dialog->Load();
+    dialog->Show();
     EXPECT_EQ(dialog->textBox()->ForeColor(), 0x3645F5);
     EXPECT_EQ(dialog->control<CheckBox>("chkWRAP")->Value(), 0);
-    dialog->btnSAVE_Click();
+    clickOn(dialog->control("btnSAVE"));
     EXPECT_FALSE(dialog->isLoaded());
     EXPECT_EQ(calendar->strTOOL(), "TEXT");
     auto* preview = calendar->control<Label>("lablSHADOWTXT");
@@ -374,18 +374,18 @@ TEST_F(CalendarWindowTest, TextDialogHandsItsTextToTheCalendar)
     EXPECT_EQ(preview->Caption(), " ");
     EXPECT_EQ(calendar->control("lablTOOLS", 11)->ForeColor(), 0x3645F5);
 
-    dialog->Load();
+    dialog->Show();
     dialog->textBox()->setText("Dentist at ten");
     dialog->control<CheckBox>("chkWRAP")->setValue(1);
-    dialog->btnSAVE_Click();
+    clickOn(dialog->control("btnSAVE"));
     EXPECT_EQ(calendar->board().pendingText(), "Dentist at ten");
     EXPECT_TRUE(calendar->board().textWrap());
     EXPECT_EQ(preview->Caption(), "Dentist at ten ");
 
     // Cancel leaves no pending text and the mode as it was.
-    dialog->Load();
+    dialog->Show();
     dialog->textBox()->setText("typed");
-    dialog->btnCANCEL_Click();
+    clickOn(dialog->control("btnCANCEL"));
     EXPECT_EQ(calendar->board().pendingText(), "");
     EXPECT_EQ(calendar->strTOOL(), "TEXT");
 }
