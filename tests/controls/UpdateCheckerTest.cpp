@@ -99,7 +99,7 @@ TEST(UpdateChecker, ASecondCheckReplacesTheFirst)
     VersionFileAddress = server.url("/same/tsvers.txt");
     checker.UpdateCheckStart(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !checker.downloadControl()->StatusBusy(); }, 10'000));
-    QTest::qWait(500);
+    QTest::qWait(500);  // past the moment the slow server would have answered: no second box
     EXPECT_EQ(boxes.calls, QStringList{"show 3"});
 }
 

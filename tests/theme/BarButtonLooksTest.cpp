@@ -5,6 +5,7 @@
 #include "theme/ThemeSettings.h"
 
 #include <QCursor>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -146,12 +147,12 @@ TEST_F(BarButtonLooksTest, PointerOverAButtonShowsTheBoxUntilItLeavesTheStrip)
     QTest::mouseMove(first, QPoint(5, 5));
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(first->ForeColor(), colours.hoverText);
-    QTest::qWait(150);
+    QSignalSpy checks(timer, &Timer::Tick);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checks.size() >= 2; }, 10000));
     EXPECT_TRUE(box->isVisible());  // the pointer is still over the strip
 
     QCursor::setPos(strip->mapToGlobal(QPoint(50, 60)));
-    QTest::qWait(150);
-    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 10000));
     EXPECT_TRUE(timer->Enabled());  // the leave timer keeps running
 }
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace tess;
@@ -31,10 +33,14 @@ void pressMoveRelease(QWidget* control, QPoint at, QPoint travel)
 {
     const QPoint start = control->mapToGlobal(at);
     const auto localOf = [control](QPoint global) { return control->mapFromGlobal(global); };
+    const auto released = std::make_shared<bool>(false);
     QTimer::singleShot(0, control, [=] { QTest::mouseMove(control, localOf(start + travel)); });
-    QTimer::singleShot(0, control, [=] { QTest::mouseRelease(control, Qt::LeftButton, {}, localOf(start + travel)); });
+    QTimer::singleShot(0, control, [=] {
+        QTest::mouseRelease(control, Qt::LeftButton, {}, localOf(start + travel));
+        *released = true;
+    });
     QTest::mousePress(control, Qt::LeftButton, {}, at);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *released; }, 10000));
 }
 
 class WidgetFormTest : public ::testing::Test {
@@ -136,19 +142,16 @@ TEST_F(WidgetFormTest, ActivationRecordsTheWidgetsName)
     // program (offscreen), another window is shown first.
     form<frm_EMPTY>()->Show();
     first->Show();
-    QTest::qWait(20);
-    ASSERT_TRUE(first->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->isActiveWindow(); }, 10000));
     EXPECT_EQ(ActiveWidgetName, "frm_THEMED");
     const int updates = first->themeUpdates;
 
     second->Show();
-    QTest::qWait(20);
-    ASSERT_TRUE(second->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isActiveWindow(); }, 10000));
     EXPECT_EQ(ActiveWidgetName, "frm_TWIN");
 
     first->activateWindow();
-    QTest::qWait(20);
-    ASSERT_TRUE(first->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first->isActiveWindow(); }, 10000));
     EXPECT_EQ(ActiveWidgetName, "frm_THEMED");
     EXPECT_GT(first->themeUpdates, updates);  // themed on activation
 }

@@ -159,8 +159,13 @@ TEST_F(WidgetThemeTest, OnTopFollowsTheOption)
 
 TEST_F(WidgetThemeTest, UnchangedThemeRepaintsNothing)
 {
+    // Every paint asked for so far is delivered before the count starts.
+    const auto paintsDelivered = [] {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    };
     WidgetThemeApply(window);
-    QTest::qWait(20);
+    paintsDelivered();
     const qint64 barKey = bar->image().cacheKey(), bodyKey = body->image().cacheKey();
 
     PaintCounter counter(window);
@@ -168,7 +173,7 @@ TEST_F(WidgetThemeTest, UnchangedThemeRepaintsNothing)
     // A resize to the size the window has already, as the window system sends it.
     QResizeEvent sameSize(window->size(), window->size());
     QApplication::sendEvent(window, &sameSize);
-    QTest::qWait(20);
+    paintsDelivered();
     EXPECT_EQ(counter.paints, 0);
     EXPECT_EQ(bar->image().cacheKey(), barKey);
     EXPECT_EQ(body->image().cacheKey(), bodyKey);
@@ -176,8 +181,7 @@ TEST_F(WidgetThemeTest, UnchangedThemeRepaintsNothing)
     // A changed theme repaints.
     ThemeSettings.MainColor = 0x3050A0;
     WidgetThemeApply(window);
-    QTest::qWait(20);
-    EXPECT_GT(counter.paints, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 10000));
     EXPECT_EQ(pixelAt(bar->image(), 50, 0), 0x3050A0);
     EXPECT_EQ(pixelAt(body->image(), 0, 10), 0x3050A0);
 }
@@ -240,7 +244,7 @@ TEST_F(WidgetThemeTest, StretchToggleSwitchesNormalAndMaximised)
     QMouseEvent dblClick(QEvent::MouseButtonDblClick, QPointF(50, 10), bar->mapToGlobal(QPointF(50, 10)),
                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &dblClick);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->WindowState() == 2 && bar->width() > 100; }, 10000));
     EXPECT_EQ(window->WindowState(), 2);
     EXPECT_TRUE(window->isVisible());
     EXPECT_GE(window->themeUpdates, updates + 2);  // the theme's call and one more
@@ -249,14 +253,13 @@ TEST_F(WidgetThemeTest, StretchToggleSwitchesNormalAndMaximised)
     EXPECT_EQ(body->image(), gradientPicture(body->size(), 0, colours.body1, colours.body2));
 
     WidgetStretchToggle(window);
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->WindowState() == 0 && window->size() == normal; }, 10000));
     EXPECT_EQ(window->WindowState(), 0);
     EXPECT_EQ(window->size(), normal);
 
     window->setWindowState(1);
     WidgetStretchToggle(window);
-    QTest::qWait(20);
-    EXPECT_EQ(window->WindowState(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->WindowState() == 0; }, 10000));
 }
 
 TEST(OnTopOption, ReadsNumbersAndTruthWords)
