@@ -4,7 +4,6 @@
 #include "core/MessageTable.h"
 #include "forms/Form.h"
 
-#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QSystemTrayIcon>
@@ -94,10 +93,7 @@ TEST_F(Tray, ANotificationAreaThatAppearsLaterGetsTheIcon)
     EXPECT_FALSE(tray->IconShown());
     EXPECT_TRUE(dashboard->isVisible());  // reachable meanwhile
     area = true;
-    QDeadlineTimer deadline(10'000);
-    while (!tray->IconShown() && !deadline.hasExpired())
-        QTest::qWait(20);
-    EXPECT_TRUE(tray->IconShown());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tray->IconShown(); }, 10'000));
 }
 
 TEST_F(Tray, ADoubleClickBringsTheDashboardBackInNormalState)

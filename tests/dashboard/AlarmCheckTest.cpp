@@ -120,6 +120,7 @@ TEST_F(AlarmCheck, ATickDuringTheBellDoesNothingAndLeavesTheLastCheck)
         duringBell = nullptr;
         // The bell rings on; meanwhile the timer ticks, here at the second preset's time.
         tickAt("2026-06-01T07:30:00.050Z");
+        // A while for the alarm timer's own ticks, which must do nothing during the bell.
         QTest::qWait(250);
     };
 

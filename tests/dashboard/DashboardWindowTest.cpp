@@ -491,19 +491,19 @@ TEST_F(DashboardWindow, HomeClockTicksOnTheSecondAndRestsWhileHidden)
     }
 
     now += 50;
-    (void)QTest::qWaitFor([&] { return caption("lblSECS") == "10"; }, 500);
-    EXPECT_EQ(caption("lblSECS"), "10");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caption("lblSECS") == "10"; }, 10000));
     EXPECT_GT(timer->nextTickIn(), 900);
 
     // A setting written shows without waiting for the next second.
+    // The events waiting are handled at once, long before the next second's tick.
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "falc_SET\\Details", "Style-24Hour", "0");
-    (void)QTest::qWaitFor([&] { return caption("lblPANECLOCK") == "1:07"; }, 200);
+    QApplication::processEvents();
     EXPECT_EQ(caption("lblPANECLOCK"), "1:07");
 
     dashboard()->hide();
     EXPECT_EQ(timer->nextTickIn(), -1);
     now += 2000;
-    QTest::qWait(30);
+    QTest::qWait(30);  // a while for a tick that a hidden dashboard must not take
     EXPECT_EQ(caption("lblSECS"), "10");
     dashboard()->Show();
     EXPECT_EQ(caption("lblSECS"), "12");

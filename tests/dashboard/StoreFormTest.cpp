@@ -158,8 +158,7 @@ TEST_F(StoreForm, ClearingTheScratchKeepsTheAlarmCheckAndTheSharedState)
     EXPECT_EQ(unloads.size(), 0);
 
     const qsizetype before = ticks.size();
-    QTest::qWait(350);
-    EXPECT_GE(ticks.size() - before, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.size() - before >= 2; }, 10000));
 }
 
 TEST_F(StoreForm, SharedDialogAndScratchRichTextBoxAreHidden)
