@@ -7,7 +7,10 @@
 #include <QCursor>
 #include <QTest>
 #include <QTimer>
+#include <QScreen>
 #include <QWindow>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -35,7 +38,8 @@ protected:
     {
         if (window->WindowState() != 0) {
             window->setWindowState(0);
-            QTest::qWait(20);  // the window system puts a maximised window back
+            // The window system puts a maximised window back.
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !maximisedPlaced(); }, 10000));
         }
         window->Unload();
         ActiveWidgetName.clear();
@@ -50,9 +54,18 @@ protected:
         const auto localOf = [control](QPoint global) { return control->mapFromGlobal(global); };
         QTimer::singleShot(0, control, [=] { QTest::mouseMove(control, localOf(start + travel / 2)); });
         QTimer::singleShot(0, control, [=] { QTest::mouseMove(control, localOf(start + travel)); });
-        QTimer::singleShot(0, control, [=] { QTest::mouseRelease(control, Qt::LeftButton, {}, localOf(start + travel)); });
+        const auto released = std::make_shared<bool>(false);
+        QTimer::singleShot(0, control, [=] {
+            QTest::mouseRelease(control, Qt::LeftButton, {}, localOf(start + travel));
+            *released = true;
+        });
         QTest::mousePress(control, Qt::LeftButton, {}, at);
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return *released; }, 10000));
+    }
+    // The window covers the screen's free area, as the window system places a maximised one.
+    bool maximisedPlaced() const
+    {
+        return window->frameGeometry() == window->screen()->availableGeometry();
     }
 
     frm_WIDGET* window = nullptr;
@@ -86,7 +99,7 @@ TEST_F(WindowBehaviourTest, BarDragMovesTheWindowAndSnapsIt)
 TEST_F(WindowBehaviourTest, MaximisedWidgetIsNotDragged)
 {
     window->setWindowState(2);
-    QTest::qWait(20);  // the window system places the maximised window
+    ASSERT_TRUE(QTest::qWaitFor([this] { return maximisedPlaced(); }, 10000));
     const double left = window->Left(), top = window->Top();
     pressMoveRelease(bar, QPoint(20, 10), QPoint(150, 120));
     EXPECT_EQ(window->Left(), left);
@@ -125,7 +138,7 @@ TEST_F(WindowBehaviourTest, DragStartWithoutLeftButtonOnlySnaps)
 
     // A maximised window is not snapped (it covers the screen, so step 3 would lift it).
     window->setWindowState(2);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return maximisedPlaced(); }, 10000));
     const QRect maximised = window->frameGeometry();
     FormEdgeSnap(window);
     FormDragStart(window, 0);
