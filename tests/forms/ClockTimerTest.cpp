@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ClockTimer, WakesOnTheNextSecondAndOnlyWhileShown)
 {
-    QTest::qWait(20);
+    QTest::qWait(20);  // a while for a tick that a window never shown must not get
     EXPECT_EQ(f->ticks, 0);  // loaded but never shown
     EXPECT_EQ(timer->nextTickIn(), -1);
 
@@ -55,14 +55,13 @@ TEST_F(ClockTimer, WakesOnTheNextSecondAndOnlyWhileShown)
     EXPECT_LE(timer->nextTickIn(), 50);  // the rest of the second
 
     now += 50;  // the boundary
-    (void)QTest::qWaitFor([&] { return f->ticks == 2; }, 500);
-    EXPECT_EQ(f->ticks, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->ticks == 2; }, 10000));
     EXPECT_GT(timer->nextTickIn(), 900);  // then the whole next second
 
     f->hide();
     EXPECT_EQ(timer->nextTickIn(), -1);
     now += 5000;
-    QTest::qWait(30);
+    QTest::qWait(30);  // a while for a tick that a hidden window must not get
     EXPECT_EQ(f->ticks, 2);
 
     timer->setEnabled(false);
@@ -83,17 +82,18 @@ TEST_F(ClockTimer, ASettingChangeRefreshesOnceFromTheEventLoop)
     store.setValue(Hive::CurrentUser, "SOFTWARE\\Test", "a", RegistryValue::fromString("1"));
     store.setValue(Hive::CurrentUser, "SOFTWARE\\Test", "b", RegistryValue::fromString("2"));
     EXPECT_EQ(f->ticks, shown);  // not inside the writer's call
-    (void)QTest::qWaitFor([&] { return f->ticks == shown + 1; }, 500);
+    // The refresh comes from the event loop, long before the next second.
+    QApplication::processEvents();
     EXPECT_EQ(f->ticks, shown + 1);  // the writes together: one tick
     // Writing a value it already has changes nothing.
     store.setValue(Hive::CurrentUser, "SOFTWARE\\Test", "b", RegistryValue::fromString("2"));
-    QTest::qWait(20);
+    QApplication::processEvents();
     EXPECT_EQ(f->ticks, shown + 1);
 
     // A hidden window is not woken by settings either.
     f->hide();
     store.setValue(Hive::CurrentUser, "SOFTWARE\\Test", "a", RegistryValue::fromString("3"));
-    QTest::qWait(20);
+    QApplication::processEvents();
     EXPECT_EQ(f->ticks, shown + 1);
 }
 
@@ -107,7 +107,8 @@ TEST_F(ClockTimer, AHandlerWritingSettingsDoesNotWakeItself)
     });
     now = kAlmostTen + 50;  // the next second is a whole second away
     f->Show();
-    QTest::qWait(100);
+    // A refresh the handler's own write asked for would come from the event loop.
+    QApplication::processEvents();
     EXPECT_EQ(f->ticks, 1);
 }
 

@@ -397,9 +397,7 @@ TEST(FlowTextLayout, TextBoxesMatchAndLongNotesFinishInTheBackground)
     }
     QApplication::processEvents();
     EXPECT_FALSE(layout->laidOut());
-    for (int i = 0; i < 2000 && !layout->laidOut(); ++i)
-        QTest::qWait(5);
-    EXPECT_TRUE(layout->laidOut());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 10000));
     qt.document()->documentLayout()->documentSize();   // Qt's layout finishes at once
     QApplication::processEvents();
 

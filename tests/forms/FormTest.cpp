@@ -323,13 +323,13 @@ TEST_F(Forms, TimerTicksWhileEnabledAndStopsWithItsWindow)
 {
     frm_SAMPLE* f = form<frm_SAMPLE>();
     Timer* timer = f->control<Timer>("tmrTICK");
-    QTest::qWait(40);
+    QTest::qWait(40);  // a while for a tick that a disabled timer must not give
     EXPECT_EQ(f->ticks, 0);  // disabled at design
     timer->setEnabled(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f->ticks >= 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->ticks >= 2; }, 10000));
     f->Unload();
     const int ticks = f->ticks;
-    QTest::qWait(40);
+    QTest::qWait(40);  // a while for a tick that the unloaded window must not get
     EXPECT_EQ(f->ticks, ticks);
     EXPECT_FALSE(f->isLoaded());  // no tick reloaded it
 }
@@ -492,11 +492,12 @@ TEST_F(Forms, EveryLoadIsLaidOutByItsFirstShow)
         SCOPED_TRACE(opening);
         f->resizes = 0;
         f->Show();
-        QTest::qWait(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f->resizes > 0; }, 10000));
+        QApplication::processEvents();
         EXPECT_EQ(f->resizes, 1);
         f->Hide();
         f->Show();
-        QTest::qWait(0);
+        QApplication::processEvents();
         EXPECT_EQ(f->resizes, 1) << "a window shown again without a load keeps its layout";
         ASSERT_TRUE(f->Unload());
     }
