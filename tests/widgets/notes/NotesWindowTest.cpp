@@ -42,10 +42,9 @@ TEST_F(NotesWindowTest, IsThemedAndRecordsItsActivation)
     ThemeSettings.MainOpacity = 200;
     QWidget other;
     other.show();
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 10000));
     editor->Show();
-    QTest::qWait(20);
-    EXPECT_TRUE(editor->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return editor->isActiveWindow(); }, 10000));
     EXPECT_EQ(ActiveWidgetName, "fnte_IDX");
     EXPECT_EQ(qRound(editor->windowOpacity() * 255), 200);
     EXPECT_EQ(editor->BackColor(), qint32(0x8000000C));
@@ -119,7 +118,7 @@ TEST_F(NotesWindowTest, PointerMovingWithTheLeftButtonDragsWithoutSnap)
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(20, 3));
     EXPECT_EQ(editor->Left(), 1500);
     QTest::mouseMove(bar, QPoint(21, 3));
-    QTest::qWait(20);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return editor->Left() == 600; }, 10000));
     EXPECT_EQ(editor->Left(), 600);  // 900 twips from the left edge: no snap to it
     EXPECT_EQ(editor->Top(), 1950);
 }
@@ -137,7 +136,7 @@ TEST_F(NotesWindowTest, BarsArePlacedFromTheFirstShow)
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
         editor->Show();
-        QTest::qWait(0);
+        QApplication::processEvents();  // the events of the show
         ASSERT_EQ(editor->ScaleWidth(), 6000);
         // Within the pixel (15 twips) that places a control.
         for (const auto& g : glyphs)
@@ -164,14 +163,13 @@ TEST_F(NotesWindowTest, TheNotesLeftAfterACloseKeepTheirState)
     editor->Show();
     editor->DocumentNew("Main");
     editor->DocumentNew("Main");
-    QTest::qWait(0);
     auto* area = editor->findChild<QMdiArea*>("mdiNOTES");
-    ASSERT_EQ(area->subWindowList().size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([area] { return area->subWindowList().size() == 3; }, 10000));
     for (int left = 2; left >= 1; --left) {
         SCOPED_TRACE(left);
         editor->DocumentClose();
-        QTest::qWait(0);
-        ASSERT_EQ(area->subWindowList().size(), left);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return area->subWindowList().size() == left; }, 10000));
+        QApplication::processEvents();  // the events of the close
         QMdiSubWindow* front = area->currentSubWindow();
         ASSERT_NE(front, nullptr);
         EXPECT_TRUE(front->isVisible());
