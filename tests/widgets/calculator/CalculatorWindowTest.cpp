@@ -40,7 +40,7 @@ protected:
         ThemeSettings = ThemeSettingsDefaults();
         calculator = form<fclc_IDX>();
         calculator->Show();
-        QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(calculator, 10000));
     }
     void TearDown() override
     {

@@ -53,7 +53,7 @@ protected:
     void open()
     {
         clock->Show();
-        QTest::qWait(0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(clock, 10000));
     }
     void at(QTime time, QDate date = QDate(2026, 12, 13))
     {
@@ -171,7 +171,7 @@ TEST_F(ClockWindowTest, WakesOnTheSecondOrTheMinuteAndNeverWhileHidden)
     EXPECT_EQ(tick->nextTickIn(), -1);
     EXPECT_EQ(caption("lblPANECLOCK"), "13:07") << "a hidden clock shows nothing new";
     clock->Show();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(caption("lblPANECLOCK"), "13:07 PM ");
 }
 
@@ -205,7 +205,9 @@ TEST_F(ClockWindowTest, EighteenTicksInASecondWriteEachCaptionAtMostOnce)
 {
     open();
     at(QTime(13, 7, 9, 500));
-    QTest::qWait(20);
+    // Every paint asked for so far is delivered before the count starts.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     PaintCounter counter;
     const char* labels[] = {"lblPANECLOCK", "lblSECS", "lblSTYLE", "lblBARDATE"};
     for (const char* label : labels)
@@ -232,7 +234,7 @@ TEST_F(ClockWindowTest, HiddenItDoesNothingAndShownItCatchesUpAtOnce)
     clock->ClockRefresh();
     EXPECT_EQ(caption("lblPANECLOCK"), "08:00");
     clock->Show();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(caption("lblPANECLOCK"), "09:15");
 }
 
@@ -257,7 +259,7 @@ TEST_F(ClockWindowTest, BarGlyphsFitAfterEverySizeChange)
     for (const auto& s : sizes) {
         SCOPED_TRACE(s.width);
         clock->Move(0, 0, s.width, s.height);
-        QTest::qWait(0);
+        QCoreApplication::processEvents();  // the events of the new size
         const double bar = clock->control("pfrBAR")->Height();
         for (const char* button : {"lblSETTINGS", "lblALARM"}) {
             auto* label = clock->control<Label>(QString::fromLatin1(button));

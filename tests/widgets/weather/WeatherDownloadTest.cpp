@@ -155,7 +155,7 @@ TEST_F(WeatherDownload, TimerAndRefreshParseWithoutDownloading)
         EXPECT_EQ(closer.texts, QStringList{"Updated"});
     }
     EXPECT_EQ(caption(widget, "lblNUMBER"), "7C");
-    QTest::qWait(50);
+    QTest::qWait(50);  // a while for a second request that must not come
     EXPECT_EQ(server.requests(feedPath("GBXX2521")), requests);
     EXPECT_FALSE(data()->downloader().StatusBusy());
 
