@@ -66,8 +66,7 @@ protected:
     // The download over, its files written and what they lead to begun.
     void downloadEnds()
     {
-        for (int i = 0; i < 500 && page()->downloader().StatusBusy(); ++i)
-            QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !page()->downloader().StatusBusy(); }, 10000));
         QCoreApplication::processEvents();
         page()->FilesWait();
         QCoreApplication::processEvents();
@@ -160,8 +159,7 @@ TEST_F(WebcamPage, FilesAreWrittenInTheOrderAsked)
     downloadEnds();
     ASSERT_TRUE(QFile::exists(page()->pictureFile()));
     page()->PreviewWallpaper();
-    while (page()->downloader().StatusBusy())
-        QTest::qWait(5);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !page()->downloader().StatusBusy(); }, 10000));
     page()->StreamStop();
     page()->FilesWait();
     EXPECT_FALSE(QFile::exists(page()->pictureFile()));
@@ -188,7 +186,7 @@ TEST_F(WebcamPage, LiveRefreshDownloadsAfterThePeriod)
         EXPECT_EQ(timer->Interval(), 400);
         for (int i = 1; i < tick; ++i)
             emit timer->Tick();
-        QTest::qWait(20);
+        QTest::qWait(20);  // a while for a request that must not come yet
         EXPECT_EQ(server.requests(path), before);
         emit timer->Tick();
         downloadEnds();
@@ -214,8 +212,7 @@ TEST_F(WebcamPage, OnlyFreshPicturesBecomeTheWallpaper)
     const auto wallpapers = [&] { return QString::fromUtf8(readFile(log)).count("/webcam/tessarine-"); };
     const auto settle = [&] {
         downloadEnds();
-        for (int i = 0; i < 300 && page()->wallpaper().busy(); ++i)
-            QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !page()->wallpaper().busy(); }, 10000));
     };
 
     server.route(pathOf("Austria - Salzburg (mtns)"), {.body = jpeg(32, 32, qRgb(0, 0, 200)), .delayMs = 100});
