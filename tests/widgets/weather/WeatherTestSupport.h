@@ -39,11 +39,10 @@ protected:
         WeatherFeedHost = hostOf(server.url(QString()));
         server.route(feedPath(code), response);
     }
-    // Waits until the download of fwth_SET has ended (a few seconds at most).
+    // Waits until the download of fwth_SET has ended.
     static void downloadsEnd()
     {
-        for (int i = 0; i < 500 && form<fwth_SET>()->downloader().StatusBusy(); ++i)
-            QTest::qWait(10);
+        EXPECT_TRUE(QTest::qWaitFor([] { return !form<fwth_SET>()->downloader().StatusBusy(); }, 10000));
         QCoreApplication::processEvents();
     }
     static QString caption(Form* window, const char* label)
