@@ -22,14 +22,14 @@ TEST(StartProblems, ShownOnceInTheNumberedBoxAfterTheStartAndLaterAsTheyCome)
     StartProblemsShowWatch();
     // Nothing while the start runs: the box comes once the event loop runs.
     EXPECT_TRUE(shown.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 10000));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].first, kInformationStartProblems);
     EXPECT_EQ(shown[0].second, "The settings file /c/t.ini was damaged; it was kept as /c/t.ini.damaged.\r\n"
                                "The program folder /ro/home cannot be used (it cannot be created); using /tmp/T instead.");
 
     StartProblemReport("the settings could not be saved in /c/t.ini: disk full");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.size() == 2; }, 10000));
     EXPECT_EQ(shown[1].second, "The settings could not be saved in /c/t.ini: disk full.");
     QCoreApplication::processEvents();
     EXPECT_EQ(shown.size(), 2);

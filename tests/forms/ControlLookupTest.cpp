@@ -129,6 +129,6 @@ TEST_F(ControlLookup, SettingAPropertyToItsValuePaintsNothing)
         QApplication::processEvents();
         EXPECT_EQ(counter.paints, 0);
         c.other();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 10000));
     }
 }

@@ -418,7 +418,7 @@ TEST_F(Forms, AnOuterSizeSetBeforeTheFirstShowIncludesTheFrame)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     if (f->frameGeometry().size() == f->size())
         GTEST_SKIP() << "this platform gives windows no frame";
-    (void)QTest::qWaitFor([&] { return f->Height() == 2400.0; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Height() == 2400.0; }, 10000));
     EXPECT_EQ(f->Height(), 2400.0);
     EXPECT_EQ(f->client()->width(), clientWidth);  // only the height was set
     // Set again once framed, the size is right at once.

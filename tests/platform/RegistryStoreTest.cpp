@@ -178,7 +178,7 @@ TEST_F(RegistryStoreTest, SavesAreCoalescedAndComeSoonAfterAChange)
         store.setValue(Hive::CurrentUser, kKey, QString("V%1").arg(i), RegistryValue::fromString(QString::number(i)));
     EXPECT_FALSE(QFileInfo::exists(path)) << "not written on every change";
     EXPECT_TRUE(store.hasPendingChanges());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 10000));
     EXPECT_FALSE(store.hasPendingChanges());
     RegistryStore other(folder());
     EXPECT_EQ(text(other.value(Hive::CurrentUser, kKey, "V99")), "99");

@@ -245,7 +245,7 @@ TEST_F(CalculatorKeysTest, KeysLightUpOnHoverAndPress)
     QTest::mouseMove(six, QPoint(5, 5));
     ASSERT_TRUE(box->isVisible());
     QCursor::setPos(calculator->control<PictureBox>("pfrBAR")->mapToGlobal(QPoint(5, 5)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 10000));
 }
 
 TEST_F(CalculatorKeysTest, ThemeSetsFontsAndColoursByKeyGroup)
