@@ -166,12 +166,8 @@ TEST_F(SideList, RowsLightUpUnderThePointerAndGoPlainWhenItLeaves)
 
 TEST_F(SideList, ADoubleClickOnHomeOnlySelectsIt)
 {
-    const QPoint pos(3, 3);
-    QWidget* home = ctl("picAPP", 8);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-        QMouseEvent event(type, pos, home->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(home, &event);
-    }
+    dashboard()->Show();
+    tess::test::doubleClickOn(ctl("picAPP", 8), QPoint(3, 3));
     EXPECT_EQ(dashboard()->IndxSel(), 8);
     EXPECT_TRUE(ctl("pfrHOME")->Visible());
     EXPECT_TRUE(WidgetStandIn::log().isEmpty());

@@ -10,7 +10,6 @@
 #include "support/RealInput.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,20 +71,7 @@ void clickRow(int i) { tess::test::clickOn(dashboard()->control("picAPP", i)); }
 // The user chooses widget i in the Widgets menu.
 void chooseWidget(int i) { dashboard()->control<Menu>("mnuWIDGETS", i)->action()->trigger(); }
 
-void sendMouse(QWidget* target, QEvent::Type type)
-{
-    const QPoint pos(3, 3);
-    QMouseEvent event(type, pos, target->mapToGlobal(pos), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
-void doubleClick(QWidget* target)
-{
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                              QEvent::MouseButtonRelease})
-        sendMouse(target, type);
-}
+void doubleClick(QWidget* target) { tess::test::doubleClickOn(target, QPoint(3, 3)); }
 
 class WidgetRegistry : public ::testing::Test {
 protected:
