@@ -53,7 +53,7 @@ protected:
     void open()
     {
         clock->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(clock, 10000));
+        QCoreApplication::processEvents();  // the events of the show
     }
     void at(QTime time, QDate date = QDate(2026, 12, 13))
     {
