@@ -5,6 +5,7 @@
 #include "platform/SettingsChanges.h"
 #include "widgets/time/falc_IDX.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFontMetricsF>
 
@@ -148,9 +149,14 @@ TEST_F(ClockWindowTest, WakesOnTheSecondOrTheMinuteAndNeverWhileHidden)
     auto* tick = clock->control<Timer>("tmrCLOCK");
     EXPECT_EQ(tick->nextTickIn(), -1) << "loaded, not shown";
     now = QDateTime(QDate(2026, 12, 13), QTime(13, 7, 9, 400));
+    QElapsedTimer sinceShow;
+    sinceShow.start();
     open();
-    EXPECT_GT(tick->nextTickIn(), 500);
-    EXPECT_LE(tick->nextTickIn(), 600);
+    // Real time passes while the show is handled: what is left and what passed make up
+    // the rest of the second.
+    const qint64 left = tick->nextTickIn(), passed = sinceShow.elapsed();
+    EXPECT_GT(left + passed, 500);
+    EXPECT_LE(left, 600);
 
     // Without seconds it wakes at the next minute.
     storeStyle("Style-secs-show", "0");
