@@ -70,11 +70,21 @@ protected:
         now += ms;
         timer->tmrSTARTPLAY_Timer();
     }
-    // A field is typed into and then left.
+    // A field is clicked into, given the text (past the typing limit, as pasted or stored
+    // text may be) and left with Tab.
     void typeInto(const char* field, const QString& text)
     {
+        enter(field);
         timer->control<TextBox>(QString::fromLatin1(field))->setText(text);
-        timer->txtSUBHRS_LostFocus();
+        typeKey(Qt::Key_Tab);
+    }
+    // A click into the field gives it the keyboard focus.
+    void enter(const char* field)
+    {
+        auto* box = timer->control<TextBox>(QString::fromLatin1(field));
+        ASSERT_TRUE(activate(timer));
+        clickOn(box);
+        ASSERT_TRUE(box->findChild<QLineEdit*>()->hasFocus()) << field;
     }
 
     qint64 now = 5'000'000;
@@ -172,7 +182,9 @@ TEST_F(CountdownWindowTest, TheStoreStepKeepsTheRawTextAndShowsNumbers)
 TEST_F(CountdownWindowTest, FiveTypedMinutesCountFiveMinutesAndComeBackAsStored)
 {
     open();
-    typeInto("txtMIN", QStringLiteral("5"));
+    // Typed, then Start: the field being edited is stored first.
+    enter("txtMIN");
+    typeText(QStringLiteral("5"));
     clickOn(start);
     tickAfter(299'000);
     EXPECT_EQ(shown(), "00:00:01");
@@ -205,7 +217,8 @@ TEST_F(CountdownWindowTest, AFieldLeftDuringARunStoresTheTimeLeftAndEditsCountOn
     open();
     clickOn(start);
     tickAfter(30'000);
-    timer->txtSUBHRS_LostFocus();
+    enter("txtMIN");
+    typeKey(Qt::Key_Tab);
     EXPECT_EQ(stored("Timer-Interval-mins"), "01");
     EXPECT_EQ(stored("Timer-Interval-secs"), "30");
     // Seconds typed as 75 count 74, 73 ... before a minute is borrowed.
