@@ -14,6 +14,10 @@ namespace {
 
 QStringList boardFiles() { return QDir(folders().home + "/wboard").entryList(QDir::Files); }
 
+// The 16 x 16 square where the calendar puts a floating or stamped icon for the pointer at
+// `pointer`: just right of and below it.
+QRect iconSquare(QPoint pointer) { return QRect(pointer + QPoint(3, 3), QSize(16, 16)); }
+
 }  // namespace
 
 // Draw, Ctrl+N, Cancel in the question: the board's own keys work again, so Ctrl+S saves
@@ -43,4 +47,62 @@ TEST(ModalReturn, AfterTheQuestionTheWhiteboardKeepsItsKeys)
     EXPECT_TRUE(desk.waitFor([] { return boardFiles().size() == 1; })) << boardFiles().join(", ").toStdString();
     EXPECT_TRUE(desk.isMapped("fwbd_IDX"));
     EXPECT_FALSE(desk.window("fstw_IDX").has_value());
+}
+
+// The icon dialog moved aside by its background snaps to the screen's left edge; then an
+// icon chosen and inserted: the calendar is active again and the icon follows the pointer
+// over the page, and a click stamps it there.
+TEST(ModalReturn, AfterInsertIconTheIconFollowsThePointerOverTheCalendar)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Calendar"});
+    ProfileWindowPlace("fcln_IDX", {100, 100});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fcln_IDX"));
+    const XWindowInfo calendar = *desk.window("fcln_IDX");
+    // Two points in the empty last row of the month's page, left of the dashboard.
+    const QPoint first = calendar.client.topLeft() + QPoint(15, 203);
+    const QPoint second = calendar.client.topLeft() + QPoint(200, 203);
+    const QImage firstPage = desk.windows().screenshot(iconSquare(first));
+    const QImage secondPage = desk.windows().screenshot(iconSquare(second));
+    ASSERT_EQ(firstPage, secondPage);  // blank page at both
+
+    // Insert Icon on the tool strip.
+    desk.input().click(calendar.client.bottomLeft() + QPoint(51, -22));
+    ASSERT_TRUE(desk.waitForActive("fcln_INS"));
+    const XWindowInfo dialog = *desk.window("fcln_INS");
+    // The dialog's background left of its buttons, dragged to 30 pixels from the left edge.
+    const QPoint background = dialog.client.topLeft() + QPoint(20, 316);
+    desk.input().drag(background, background + QPoint(30 - dialog.frame.left(), 40));
+    EXPECT_TRUE(desk.waitFor([&] { return desk.window("fcln_INS")->frame.left() == 0; }))
+        << desk.window("fcln_INS")->frame.left();
+    EXPECT_EQ(desk.window("fcln_INS")->frame.top(), dialog.frame.top() + 40);
+
+    // "Cat" in the Family list, then Insert.
+    const QPoint moved = desk.window("fcln_INS")->client.topLeft();
+    desk.input().click(moved + QPoint(150, 111));
+    desk.input().click(moved + QPoint(403, 316));
+    ASSERT_TRUE(desk.waitForUnmapped("fcln_INS"));
+    EXPECT_TRUE(desk.waitForActive("fcln_IDX"));
+
+    // The icon comes under the pointer at the first point, then moves with it to the second.
+    // The icon is what the square shows once it differs from the page and holds still.
+    desk.input().move(first);
+    QImage icon;
+    EXPECT_TRUE(desk.waitFor([&] {
+        const QImage now = desk.windows().screenshot(iconSquare(first));
+        const bool settled = now != firstPage && now == icon;
+        icon = now;
+        return settled;
+    }));
+    desk.input().move(second);
+    EXPECT_TRUE(desk.waitFor([&] {
+        return desk.windows().screenshot(iconSquare(second)) == icon
+               && desk.windows().screenshot(iconSquare(first)) == firstPage;
+    }));
+    // A click stamps it where it is; the pointer going back leaves it there.
+    desk.input().click(second);
+    desk.input().move(first);
+    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().screenshot(iconSquare(first)) == firstPage; }));
+    EXPECT_EQ(desk.windows().screenshot(iconSquare(second)), icon);
 }

@@ -88,3 +88,58 @@ TEST(WindowMouse, TheDashboardDraggedByItsToolbarSnapsToTheEdge)
     EXPECT_TRUE(desk.waitFor([&] { return desk.window("mdb_IDX")->frame.left() == 0; }));
     EXPECT_EQ(desk.window("mdb_IDX")->frame.top(), dashboard.frame.top() + 40);
 }
+
+// The webcam page rolls up to its title bar on a double-click on the bar or on its title,
+// and down again on the next: every double-click a person gives toggles it, and so does a
+// quick one.
+TEST(WindowMouse, EachDoubleClickRollsTheWebcamPageUpOrDown)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Webcam"});
+    // A camera the list does not hold: the page downloads nothing.
+    ProfileSet("mdb_WCM\\Details", "Cam Location webcam", "(none)");
+    ProfileWindowPlace("mdb_WCM", {0, 0});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("mdb_WCM"));
+    const XWindowInfo page = *desk.window("mdb_WCM");
+    // On the bar right of the title, and on the title.
+    const QPoint bar = page.client.topLeft() + QPoint(300, 15);
+    const QPoint title = page.client.topLeft() + QPoint(185, 15);
+    // 465 and 3075 twips.
+    constexpr int kRolledUp = 31;
+    constexpr int kRolledDown = 205;
+    const auto heightBecomes = [&](int height) {
+        return desk.waitFor([&] { return desk.window("mdb_WCM")->client.height() == height; });
+    };
+
+    // Six double-clicks as a person gives them, then ten quick ones, each on the bar or
+    // on the title in turn.
+    for (int count = 1; count <= 16; ++count) {
+        const bool up = count % 2 == 1;
+        const QPoint at = up ? bar : title;
+        if (count <= 6)
+            desk.input().doubleClick(at);
+        else
+            desk.input().quickDoubleClick(at);
+        ASSERT_TRUE(heightBecomes(up ? kRolledUp : kRolledDown)) << "double-click " << count;
+    }
+}
+
+// A double-click on a widget's row in the dashboard's side list opens the widget, and one
+// on the row of an open widget closes it: on the row's caption and on the row beside it.
+TEST(WindowMouse, DoubleClicksOnTheDashboardsListOpenAndCloseAWidget)
+{
+    DesktopSession desk;
+    ProfileStartWith({});
+    // Clear of the dashboard.
+    ProfileWindowPlace("fclc_IDX", {1000, 500});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    // The middle of the Calculator row.
+    const QPoint row = desk.window("mdb_IDX")->client.topLeft() + QPoint(0, 167);
+
+    desk.input().doubleClick(row + QPoint(60, 0));  // the caption
+    EXPECT_TRUE(desk.waitForMapped("fclc_IDX"));
+    desk.input().doubleClick(row + QPoint(110, 0));  // the row right of the caption
+    EXPECT_TRUE(desk.waitForUnmapped("fclc_IDX"));
+}

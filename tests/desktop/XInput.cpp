@@ -14,6 +14,10 @@ namespace {
 // Between the two clicks of a double-click: with an 80 ms hold the second press comes
 // about 180 ms after the first, well within the usual 400 ms double-click time.
 constexpr int kDoubleClickGapMs = 100;
+// A quick double-click: a touchpad's tap-to-click sends each press and its release
+// together, and the second tap follows soon.
+constexpr int kQuickDoubleClickHoldMs = 1;
+constexpr int kQuickDoubleClickGapMs = 30;
 // Between keys and between the steps of a drag.
 constexpr int kKeyGapMs = 15;
 constexpr int kDragStepMs = 15;
@@ -78,6 +82,13 @@ void XInput::doubleClick(QPoint at, int button)
     click(at, button, kHoldMs);
     pause(kDoubleClickGapMs);
     click(at, button, kHoldMs);
+}
+
+void XInput::quickDoubleClick(QPoint at)
+{
+    click(at, 1, kQuickDoubleClickHoldMs);
+    pause(kQuickDoubleClickGapMs);
+    click(at, 1, kQuickDoubleClickHoldMs);
 }
 
 void XInput::drag(QPoint from, QPoint to, int steps)

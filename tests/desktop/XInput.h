@@ -29,6 +29,9 @@ public:
     void click(QPoint at, int button = 1, int holdMs = kHoldMs);
     void tap(QPoint at) { click(at, 1, kTapMs); }
     void doubleClick(QPoint at, int button = 1);
+    // Two clicks in quick succession, each press released at once, as a touchpad's
+    // tap-to-click gives them.
+    void quickDoubleClick(QPoint at);
     // Presses at `from`, moves to `to` in steps, releases there.
     void drag(QPoint from, QPoint to, int steps = 12);
 

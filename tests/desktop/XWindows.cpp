@@ -152,11 +152,14 @@ QSize XWindows::screenSize() const
     return {DisplayWidth(m_display, screen), DisplayHeight(m_display, screen)};
 }
 
-QImage XWindows::screenshot() const
+QImage XWindows::screenshot(const QRect& part) const
 {
-    const QSize size = screenSize();
-    XImage* image =
-        XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, size.width(), size.height(), AllPlanes, ZPixmap);
+    const QRect area = part.isNull() ? QRect(QPoint(0, 0), screenSize()) : part & QRect(QPoint(0, 0), screenSize());
+    if (area.isEmpty())
+        return {};
+    const QSize size = area.size();
+    XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), area.left(), area.top(), unsigned(size.width()),
+                              unsigned(size.height()), AllPlanes, ZPixmap);
     if (!image)
         return {};
     QImage shot(size, QImage::Format_RGB32);

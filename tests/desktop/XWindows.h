@@ -43,8 +43,8 @@ public:
     // The role of the active window; empty when none is active.
     QString activeRole() const;
 
-    // The whole screen as a user sees it.
-    QImage screenshot() const;
+    // The screen as a user sees it: the whole of it, or the part given.
+    QImage screenshot(const QRect& part = QRect()) const;
     // One pixel of the screen.
     QColor pixel(QPoint at) const;
     // Screen size.
