@@ -272,12 +272,12 @@ TEST_F(NotesFormatting, HeadingStylesAndTheirMark)
     box()->select(0, 5);
     box()->setSelFontSize(10);
     box()->setSelUnderline(true);
-    editor->btnSTYLE_Click(1);
+    click("btnSTYLE", 1);
     EXPECT_EQ(box()->SelFontSize(), 16);
     EXPECT_EQ(box()->SelBold(), true);
     EXPECT_EQ(box()->SelItalic(), true);
     EXPECT_TRUE(control("btnSTYLE", 1)->FontBold());
-    editor->btnSTYLE_Click(6);
+    click("btnSTYLE", 6);
     EXPECT_EQ(box()->SelFontSize(), 12);
     EXPECT_EQ(box()->SelBold(), false);
     EXPECT_EQ(box()->SelItalic(), false);
