@@ -83,9 +83,11 @@ protected:
         poll->start(5);
     }
 
-    // Clicks the window's control on the screen, as the user does.
+    // Clicks the window's control on the screen, as the user does, once the window is the
+    // active one: the page takes the focus when the window becomes active.
     static void press(fnte_PRN* w, const char* name, int index = -1)
     {
+        EXPECT_TRUE(tess::test::activate(w));
         tess::test::clickOn(w->control<tess::Control>(name, index));
     }
 
