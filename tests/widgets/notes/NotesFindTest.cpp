@@ -111,11 +111,11 @@ TEST_F(NotesFind, FindNextWalksThroughTheNoteThenStartsAgain)
     EXPECT_EQ(FindTextLast, "cat");
     EXPECT_EQ(control<ComboBox>("cboFINDWHAT")->List(0), "cat");
 
-    control<CheckBox>("chkWHOLEWORDS")->setValue(1);
+    click("chkWHOLEWORDS");
     click("btnFINDNEXT");
     click("btnFINDNEXT");
     EXPECT_EQ(box()->SelStart(), 14);
-    control<CheckBox>("chkMATCHCASE")->setValue(1);
+    click("chkMATCHCASE");
     findWhat("Cat");
     click("btnFINDNEXT");
     EXPECT_EQ(shown.size(), 2);
@@ -146,7 +146,7 @@ TEST_F(NotesFind, ReplaceStartsTheNextSearchAfterTheNewText)
     replaceWith("dog");
     click("btnREPLACE");
     EXPECT_EQ(box()->Text(), "dog cat");
-    control<CheckBox>("chkMATCHCASE")->setValue(1);
+    click("chkMATCHCASE");
     box()->setText("CAT cat");
     box()->select(0, 3);
     FindPanel::FindStart = 0;
@@ -211,7 +211,7 @@ TEST_F(NotesFind, EnablingRules)
 
 TEST_F(NotesFind, OptionsAndHistoriesKeepTheirOrderAcrossRuns)
 {
-    control<CheckBox>("chkMATCHCASE")->setValue(1);
+    click("chkMATCHCASE");
     box()->setText("one two three");
     for (const char* word : {"one", "two", "three"}) {
         findWhat(word);
