@@ -34,6 +34,7 @@ using namespace tess;
 
 namespace {
 
+using tess::test::clickOn;
 using tess::test::clickTab;
 using tess::test::writeFile;
 
@@ -91,6 +92,19 @@ QStringList itemTexts()
     for (int i = 1; i <= list->ListItemsCount(); ++i)
         texts << list->ListItemText(i);
     return texts;
+}
+
+// Clicks the control on the screen, as the user does.
+void press(const char* name) { clickOn(ctl(name)); }
+
+// Clicks preview n (counted from 1) in the presets list.
+void clickPreset(int n)
+{
+    auto* view = ctl<ListView>("lvwTHEMES")->findChild<QListWidget*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_LT(n - 1, view->count());
+    view->doItemsLayout();
+    clickOn(view->viewport(), Qt::LeftButton, view->visualItemRect(view->item(n - 1)).center());
 }
 
 void folderChoose(const QString& name)
@@ -215,9 +229,10 @@ TEST_F(ThemeEditor, ColourDialogSetsSwatchAndThemeOnOkOnly)
     editor()->Show();
     ThemeSettings.BarColor = ColorRgb(9, 9, 9);
     ctl("picCOLORBAR")->setBackColor(ColorRgb(9, 9, 9));
+    clickTab(ctl<uctl_PAG>("pagSETTINGS"), 2);
 
     whenModalOpen<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
-    ctl<CommandButton>("btnCOLORBAR")->Click();
+    press("btnCOLORBAR");
     EXPECT_EQ(ThemeSettings.BarColor, ColorRgb(9, 9, 9));
     EXPECT_TRUE(dashboard()->refreshes.empty());
 
@@ -227,7 +242,7 @@ TEST_F(ThemeEditor, ColourDialogSetsSwatchAndThemeOnOkOnly)
         dialog->setCurrentColor(QColor(10, 20, 30));
         dialog->accept();
     });
-    ctl("picCOLORBAR")->Click();  // the swatch asks as its button does
+    press("picCOLORBAR");  // the swatch asks as its button does
     EXPECT_EQ(offered, QColor(9, 9, 9));
     EXPECT_EQ(ThemeSettings.BarColor, ColorRgb(10, 20, 30));
     EXPECT_EQ(ctl("picCOLORBAR")->BackColor(), ColorRgb(10, 20, 30));
@@ -255,7 +270,7 @@ TEST_F(ThemeEditor, ClosingStoresTheThemeNotWhatTheControlsShow)
     EXPECT_EQ(ctl<ComboBox>("cboBAR")->Text(), Fonts::familyUsed("No Such Font Installed"));
     EXPECT_FALSE(ctl<ComboBox>("cboBAR")->Text().isEmpty());
     EXPECT_EQ(ThemeSettings, loaded);
-    ctl<CommandButton>("btnCLOSEDLG")->Click();
+    press("btnCLOSEDLG");
     ASSERT_FALSE(editor()->isLoaded());
 
     const std::pair<const char*, QString> expected[] = {
@@ -323,7 +338,7 @@ TEST_F(ThemeEditor, SavedPresetIsListedAndLoadsBack)
     ctl<ScrollBar>("hsbBARANGLE")->setValue(30);
     ThemeSettings.MainOpacity = 5;  // as loaded from the store: saved as it is
     ctl<TextBox>("txtPRESETNEW")->setText("Sea");
-    ctl<CommandButton>("btnNEW")->Click();
+    press("btnNEW");
     const ThemeValues saved = ThemeSettings;
 
     ASSERT_TRUE(QFile::exists(themesFolder("custom/Sea.kwp")));
@@ -340,7 +355,7 @@ TEST_F(ThemeEditor, SavedPresetIsListedAndLoadsBack)
     ctl<TextBox>("txtPRESETNEW")->setText("");
     dashboard()->refreshes.clear();
 
-    emit ctl<ListView>("lvwTHEMES")->ItemClick(1);
+    clickPreset(1);
     // The preset's opacity 5 is out of the editor's range: the opacity stays. Its fonts,
     // the theme's "Tahoma", come back as the family drawn in its place where it is missing.
     ThemeValues wanted = saved;
@@ -374,7 +389,7 @@ TEST_F(ThemeEditor, APresetsMissingFontBecomesTheFamilyDrawnInItsPlace)
     EXPECT_EQ(ctl<ComboBox>("cboBAR")->Text(), "DejaVu Serif");
 
     folderChoose("custom");
-    emit ctl<ListView>("lvwTHEMES")->ItemClick(1);
+    clickPreset(1);
     EXPECT_EQ(ThemeSettings.BarFont, used);
     EXPECT_EQ(ThemeSettings.PanelFont, used);
     EXPECT_EQ(ctl<ComboBox>("cboBAR")->Text(), used);
@@ -419,7 +434,7 @@ TEST_F(ThemeEditor, RefusedNamesShowTheReasonAndWriteNothing)
             shown = box->text();
             box->accept();
         });
-        ctl<CommandButton>("btnNEW")->Click();
+        press("btnNEW");
         EXPECT_EQ(shown, message);
         EXPECT_TRUE(editor()->isLoaded());
     }
@@ -468,15 +483,15 @@ TEST_F(ThemeEditor, DeleteAllAsksForEachPresetAndKeepsTheOnesAnsweredNo)
     FileDeleteQuestionSet([&](QWidget*) { return ++question == 2 ? kAnswerNo : kAnswerYes; });
     editor()->Show();
     folderChoose("led");
-    ctl<CommandButton>("btnDELETEALL")->Click();
+    press("btnDELETEALL");
     EXPECT_EQ(question, 3);
     EXPECT_EQ(itemTexts(), QStringList{"B"});
 
     // Delete removes the preset selected last; with none selected it asks nothing.
-    ctl<CommandButton>("btnDELETE")->Click();
+    press("btnDELETE");
     EXPECT_EQ(question, 3);
-    emit ctl<ListView>("lvwTHEMES")->ItemClick(1);
-    ctl<CommandButton>("btnDELETE")->Click();
+    clickPreset(1);
+    press("btnDELETE");
     EXPECT_EQ(question, 4);
     EXPECT_TRUE(itemTexts().isEmpty());
     EXPECT_FALSE(ctl("btnDELETE")->Enabled());

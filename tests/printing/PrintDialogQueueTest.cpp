@@ -75,7 +75,7 @@ protected:
                 QTest::keyClick(dialog, Qt::Key_Return);
             });
             poll->start(20);
-            w->control<CommandButton>("btnPRINT")->Click();
+            press(w, "btnPRINT");
         });
         EXPECT_TRUE(answered);
         return newPdf(before);

@@ -11,6 +11,7 @@
 #include "printing/PrintSettings.h"
 #include "printing/QtPrinterDevice.h"
 #include "support/QtPrinters.h"
+#include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -50,6 +51,8 @@ protected:
             if (b->arrowType() == which)
                 b->click();
     }
+    // Clicks the settings tab n: 1 margins, 2 header and footer, 3 paper.
+    static void showPanel(fnte_PRN* w, int n) { test::clickTab(w->control<uctl_PAG>("pagSETTINGS"), n); }
     static QString stored(const char* name) { return PrintSettingRead(name, "(none)"); }
     static ListBox* papers(fnte_PRN* w) { return w->control<ListBox>("lstPAGES"); }
     static QStringList paperNames(fnte_PRN* w)
@@ -147,7 +150,7 @@ TEST_F(PrintPanelsTest, MarginsApplyRefusesWhatCannotPrint)
             for (int i = 0; i < 4; ++i)
                 margin(w, i)->setText(c.texts[i]);
             const int runs = engine->layoutRuns();
-            w->control<CommandButton>("btnSAVE")->Click();
+            press(w, "btnSAVE");
             if (c.focused < 0) {
                 EXPECT_TRUE(messages.isEmpty()) << c.texts.join(' ').toStdString();
                 EXPECT_GT(engine->layoutRuns(), runs);
@@ -172,6 +175,7 @@ TEST_F(PrintPanelsTest, HeaderAndFooterDefaultsSwitchesAndApply)
 {
     PrintDocumentName = "Shopping.rtf";
     preview([&](fnte_PRN* w) {
+        showPanel(w, 2);
         EXPECT_EQ(w->control<TextBox>("txtHEADTITLE")->Text(), "Journal Report");
         EXPECT_EQ(w->control<TextBox>("txtFOOTNAME")->Text(), WindowsOwnerGet());
         EXPECT_EQ(w->control<TextBox>("txtFOOTFILENAME")->Text(), "Shopping.rtf");
@@ -194,7 +198,7 @@ TEST_F(PrintPanelsTest, HeaderAndFooterDefaultsSwitchesAndApply)
         w->control<TextBox>("txtHEADTITLE")->setText("Été \"report\" \\ 100%");
         w->control<TextBox>("txtFOOTNAME")->setText("");
         const int runs = engine->layoutRuns();
-        w->control<CommandButton>("btnSAVEhf")->Click();
+        press(w, "btnSAVEhf");
         EXPECT_GE(engine->layoutRuns(), runs);
     });
     EXPECT_EQ(stored("Print Page Check Page lngNUMBERVAL"), "1");
@@ -230,8 +234,9 @@ TEST_F(PrintPanelsTest, FileFieldStoresTheNameOfAnExistingFile)
                           {"just a name", "just a name"}};
     for (const Case& c : cases) {
         preview([&](fnte_PRN* w) {
+            showPanel(w, 2);
             w->control<TextBox>("txtFOOTFILENAME")->setText(c.typed);
-            w->control<CommandButton>("btnSAVEhf")->Click();
+            press(w, "btnSAVEhf");
         });
         EXPECT_EQ(stored("Print Page Text Field 2"), c.expected);
     }
@@ -299,6 +304,7 @@ TEST_F(PrintPanelsTest, PrinterChangeRefillsTheListAndKeepsThePaper)
     printer->refusedBy["Label Writer"] = {8, 31, 5};
     printer->defaultPaper["Label Writer"] = 1;
     preview([&](fnte_PRN* w) {
+        showPanel(w, 3);
         auto* printers = w->control<ComboBox>("cboPRINTER");
         EXPECT_EQ(printers->ListCount(), 2);
         EXPECT_EQ(printers->Text(), "Desk Laser");
@@ -323,7 +329,7 @@ TEST_F(PrintPanelsTest, PrinterChangeRefillsTheListAndKeepsThePaper)
         choosePaper(w, "Legal, 8 1/2 X 14 in");
         printers->setText("Label Writer");
         EXPECT_EQ(printer->paperCode(), 1);
-        w->control<CommandButton>("btnSELECT")->Click();
+        press(w, "btnSELECT");
 
         // A printer gone since the list was filled leaves the printer as it was.
         printer->queues.removeFirst();
@@ -348,10 +354,11 @@ TEST_F(PrintPanelsTest, LetterAppliedPrintsLetterPagesOnTheQueue)
     engine->setPrinter(std::move(device));
 
     preview([&](fnte_PRN* w) {
+        showPanel(w, 3);
         EXPECT_EQ(w->control<ComboBox>("cboPRINTER")->Text(), "Tessarine_PDF");
         EXPECT_FALSE(paperNames(w).contains("Envelope C6, 114 X 162 mm"));
         choosePaper(w, "Letter, 8 1/2 X 11 in");
-        w->control<CommandButton>("btnSELECT")->Click();
+        press(w, "btnSELECT");
     });
     EXPECT_EQ(stored("Print Page Paper"), "1");
 
@@ -359,7 +366,7 @@ TEST_F(PrintPanelsTest, LetterAppliedPrintsLetterPagesOnTheQueue)
     dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::AllPages};
     preview([&](fnte_PRN* w) {
         EXPECT_EQ(papers(w)->Text(), "Letter, 8 1/2 X 11 in");
-        w->control<CommandButton>("btnPRINT")->Click();
+        press(w, "btnPRINT");
     });
     EXPECT_TRUE(messages.isEmpty());
     const QString pdf = pdfQueueNewFile(out, before);

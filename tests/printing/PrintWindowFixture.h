@@ -9,6 +9,7 @@
 #include "core/mlib_MSG.h"
 #include "printing/cls_PRN.h"
 #include "printing/fnte_PRN.h"
+#include "support/RealInput.h"
 
 #include <QTextDocument>
 #include <QTimer>
@@ -61,7 +62,7 @@ protected:
             ran = true;
             act(w);
             if (w->isLoaded() && w->isVisible())
-                w->control<tess::CommandButton>("btnCANCEL")->Click();
+                press(w, "btnCANCEL");
         });
         engine->PrintPreview(source ? source : &note);
         EXPECT_TRUE(ran);
@@ -80,6 +81,14 @@ protected:
             act(w);
         });
         poll->start(5);
+    }
+
+    // Clicks the window's control on the screen, as the user does, once the window is the
+    // active one: the page takes the focus when the window becomes active.
+    static void press(fnte_PRN* w, const char* name, int index = -1)
+    {
+        EXPECT_TRUE(tess::test::activate(w));
+        tess::test::clickOn(w->control<tess::Control>(name, index));
     }
 
     static tess::ComboBox* list(fnte_PRN* w, const char* name) { return w->control<tess::ComboBox>(name); }

@@ -42,11 +42,11 @@ TEST_F(PrintWindowTest, PageListAndNavigation)
         EXPECT_FALSE(enabled(w, "btnBACK"));
         EXPECT_TRUE(enabled(w, "btnNEXT"));
         EXPECT_TRUE(enabled(w, "btnLAST"));
-        w->control<CommandButton>("btnNEXT")->Click();
+        press(w, "btnNEXT");
         EXPECT_EQ(pages->Text(), "2");
         for (const char* b : {"btnFIRST", "btnBACK", "btnNEXT", "btnLAST"})
             EXPECT_TRUE(enabled(w, b)) << b;
-        w->control<CommandButton>("btnLAST")->Click();
+        press(w, "btnLAST");
         EXPECT_EQ(pages->Text(), QString::number(count));
         EXPECT_FALSE(enabled(w, "btnNEXT"));
         EXPECT_FALSE(enabled(w, "btnLAST"));
@@ -163,7 +163,7 @@ TEST_F(PrintWindowTest, PrintGoesThroughTheDialog)
     preview([&](fnte_PRN* w) {
         count = list(w, "cboPAGENO")->ListCount();
         list(w, "cboPAGEZOOM")->setText("45 %");
-        w->control<CommandButton>("btnPRINT")->Click();
+        press(w, "btnPRINT");
         EXPECT_FALSE(w->isLoaded());
     });
     ASSERT_EQ(dialogs.size(), 1);
@@ -176,7 +176,7 @@ TEST_F(PrintWindowTest, PrintGoesThroughTheDialog)
 
     // Pages 2 to 3, two copies.
     dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::PageRange, .fromPage = 2, .toPage = 3, .copies = 2};
-    preview([&](fnte_PRN* w) { w->control<CommandButton>("btnPRINT")->Click(); });
+    preview([&](fnte_PRN* w) { press(w, "btnPRINT"); });
     EXPECT_EQ(printer->jobsEnded, 1);
     EXPECT_EQ(printer->pages.size(), 2);
     EXPECT_EQ(printer->copies(), 2);
@@ -185,7 +185,7 @@ TEST_F(PrintWindowTest, PrintGoesThroughTheDialog)
     // A job that fails part-way is aborted and reported.
     dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::AllPages};
     printer->failOnPage = 2;
-    preview([&](fnte_PRN* w) { w->control<CommandButton>("btnPRINT")->Click(); });
+    preview([&](fnte_PRN* w) { press(w, "btnPRINT"); });
     EXPECT_EQ(printer->jobsAborted, 1);
     EXPECT_EQ(messages, QList<int>{5});
 }
@@ -201,7 +201,7 @@ TEST_F(PrintWindowTest, TheJobTakesThePaperAndOrientationTheDialogEndsWith)
     const auto printLandscape = [&](fnte_PRN* w) {
         w->control<OptionButton>("optLANDSCAPE")->setValue(true);
         previewed = list(w, "cboPAGENO")->ListCount();
-        w->control<CommandButton>("btnPRINT")->Click();
+        press(w, "btnPRINT");
     };
     dialogAnswer = {.accepted = true};
     preview(printLandscape);
@@ -232,7 +232,7 @@ TEST_F(PrintWindowTest, SelectionIsCountedPreviewedAndPrinted)
     preview(
         [&](fnte_PRN* w) {
             EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
-            w->control<CommandButton>("btnPRINT")->Click();
+            press(w, "btnPRINT");
         },
         &edit);
     EXPECT_TRUE(engine->selectionPrinted());
@@ -257,7 +257,7 @@ TEST_F(PrintWindowTest, MessagesForNoPrinterEmptyNoteAndUnusableMargins)
     note.clear();
     preview([&](fnte_PRN* w) {
         EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
-        w->control<CommandButton>("btnPRINT")->Click();
+        press(w, "btnPRINT");
     });
     EXPECT_EQ(messages, QList<int>{6});
     EXPECT_EQ(printer->jobsBegun, 0);
@@ -268,7 +268,7 @@ TEST_F(PrintWindowTest, MessagesForNoPrinterEmptyNoteAndUnusableMargins)
     PrintSettingWrite("Print Page Margin 1", "5");
     preview([&](fnte_PRN* w) {
         EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
-        w->control<CommandButton>("btnPRINT")->Click();
+        press(w, "btnPRINT");
     });
     EXPECT_EQ(messages, QList<int>{kInformationMarginsRefused});
     EXPECT_EQ(printer->jobsBegun, 0);

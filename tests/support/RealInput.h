@@ -109,4 +109,41 @@ inline void doubleClickOn(QWidget* widget, QPoint at = {-1, -1})
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, windowPoint(widget, at));
 }
 
+// Double-clicks the window at the widget's point where a press runs an event loop of its own
+// until the button is let go (a window drag): each release comes from inside that loop, as
+// clickOn gives it, and the second press follows the first closely enough to count as the
+// double click.
+inline void doubleClickOnHeld(QWidget* widget, QPoint at = {-1, -1})
+{
+    QPointer<QWindow> window = widget->window()->windowHandle();
+    if (!window || !widget->isVisible()) {
+        ADD_FAILURE() << "the widget to double-click is not on the screen";
+        return;
+    }
+    const QPoint point = windowPoint(widget, at);
+    for (int press = 1; press <= 2 && window; ++press) {
+        bool released = false;
+        int releasedAt = 0;
+        QTimer release;
+        release.setSingleShot(true);
+        QObject::connect(&release, &QTimer::timeout, [&] {
+            released = true;
+            releasedAt = QTest::lastMouseTimestamp + 1;
+            if (window)
+                QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+        });
+        release.start(0);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
+        release.stop();
+        if (!released && window) {
+            releasedAt = QTest::lastMouseTimestamp + 1;
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+        }
+        // QTest sets the next press a double-click interval later; the second one of a
+        // double click follows at once.
+        if (press == 1)
+            QTest::lastMouseTimestamp = releasedAt;
+    }
+}
+
 }  // namespace tess::test

@@ -8,6 +8,7 @@
 #include "forms/Graphics.h"
 #include "forms/Inputs.h"
 #include "forms/RichTextBox.h"
+#include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/InsertPanels.h"
 #include "widgets/notes/fnte_DOC.h"
@@ -15,9 +16,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QListWidget>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -41,12 +45,42 @@ protected:
         editor->Load();
         editor->currentNote()->setDocumentType("RTF");
     }
-    // The user opens a folder in a folder list.
+    // Shows the editor, sized to hold the panels, with the panel that holds the control open.
+    void showPanelHolding(Control* control)
+    {
+        if (!editor->isVisible()) {
+            editor->Show();
+            editor->window()->resize(420, 700);
+        }
+        const std::pair<int, const char*> panels[] = {{2, "pfrTEXT"}, {3, "pfrPICTURE"}};
+        for (const auto& [tool, name] : panels)
+            if (c(name)->isAncestorOf(control) && !c(name)->isVisible())
+                editor->NoteTool(tool);
+        QCoreApplication::processEvents();
+    }
+    // The user opens a folder in a folder list: a double click on its row under the folder
+    // above.
     void open(const char* list, const QString& path)
     {
         auto* folders = c<DirListBox>(list);
-        ASSERT_TRUE(folders->setPath(path));
-        emit folders->DblClick();
+        showPanelHolding(folders);
+        const QString wanted = QDir::cleanPath(path);
+        ASSERT_TRUE(folders->setPath(QFileInfo(wanted).path()));
+        int row = -1;
+        for (int i = 0; i < folders->ListCount(); ++i)
+            if (folders->ItemData(i) == wanted)
+                row = i;
+        ASSERT_GE(row, 0) << wanted.toStdString();
+        auto* rows = folders->findChild<QListWidget*>();
+        rows->scrollToItem(rows->item(row));
+        doubleClickOn(rows->viewport(), rows->visualItemRect(rows->item(row)).center());
+        ASSERT_EQ(folders->Path(), wanted);
+    }
+    // Clicks the control on the screen, its panel open.
+    void press(const char* name)
+    {
+        showPanelHolding(c(name));
+        clickOn(c(name));
     }
     QString shown(const char* list) { return PathSlashAdd(c<DirListBox>(list)->Path()); }
     void insert(const QString& path) { editor->insertPanels()->ImageFileCheck(path); }
@@ -174,11 +208,12 @@ TEST_F(InsertPanelsTest, TheFileListsShowTheirKindsInAnyLetterCase)
     auto* drives = c<DriveListBox>("drvFOLDERS");
     ASSERT_EQ(drives->Drive(), "/");
     if (drives->ListCount() > 1) {
-        drives->setListIndex(1);
-        emit drives->Change();
+        ASSERT_TRUE(activate(editor));
+        drives->findChild<QComboBox*>()->setFocus();
+        typeKey(Qt::Key_Down);
+        ASSERT_EQ(drives->ListIndex(), 1);
         EXPECT_EQ(shown("dirFOLDERS"), PathSlashAdd(drives->Drive()));
-        drives->setListIndex(0);
-        emit drives->Change();
+        typeKey(Qt::Key_Up);
         EXPECT_EQ(shown("dirFOLDERS"), "/");
     }
 }
@@ -201,7 +236,7 @@ TEST_F(InsertPanelsTest, TheTextPreviewShowsRichOrPlainTextAndInsertGoesToTheCar
 
     page()->setText("[]");
     page()->select(1, 0);
-    c<CommandButton>("btnTXTINS")->Click();
+    press("btnTXTINS");
     EXPECT_TRUE(page()->Text().startsWith("[caf\u00e9 list")) << page()->Text().toStdString();
     EXPECT_TRUE(page()->Text().endsWith("]"));
 
@@ -211,7 +246,7 @@ TEST_F(InsertPanelsTest, TheTextPreviewShowsRichOrPlainTextAndInsertGoesToTheCar
     EXPECT_EQ(preview->Text(), "");
     page()->setText("keep");
     page()->select(0, 4);
-    c<CommandButton>("btnTXTINS")->Click();
+    press("btnTXTINS");
     EXPECT_EQ(page()->Text(), "keep");
 }
 

@@ -27,13 +27,29 @@ protected:
         FindPanel::FindStart = 0;
         FindTextLast.clear();
     }
-    // Texts as the user types them: each raises its change handler.
+    // Texts as the user types them: a click into the box, the old text selected and typed
+    // over (or deleted).
     void findWhat(const QString& text) { setText("cboFINDWHAT", text); }
     void replaceWith(const QString& text) { setText("cboREPLACEWITH", text); }
     void setText(const char* combo, const QString& text)
     {
-        control<ComboBox>(combo)->setText(text);
-        emit control<ComboBox>(combo)->Change();
+        auto* line = control(combo)->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        if (line->text() == text)
+            return;
+        ASSERT_TRUE(line->isEnabled()) << combo << " takes no typing";
+        openPanelHolding(line);
+        ASSERT_TRUE(activate(editor));
+        clickOn(line);
+        // The box's list takes the focus and hands the keys to its line.
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && (focus == line || focus->isAncestorOf(line))) << combo;
+        line->selectAll();
+        if (text.isEmpty())
+            typeKey(Qt::Key_Delete);
+        else
+            typeText(text);
+        ASSERT_EQ(line->text(), text) << combo;
     }
     bool enabled(const char* name) const { return control(name)->Enabled(); }
 };
@@ -95,11 +111,11 @@ TEST_F(NotesFind, FindNextWalksThroughTheNoteThenStartsAgain)
     EXPECT_EQ(FindTextLast, "cat");
     EXPECT_EQ(control<ComboBox>("cboFINDWHAT")->List(0), "cat");
 
-    control<CheckBox>("chkWHOLEWORDS")->setValue(1);
+    click("chkWHOLEWORDS");
     click("btnFINDNEXT");
     click("btnFINDNEXT");
     EXPECT_EQ(box()->SelStart(), 14);
-    control<CheckBox>("chkMATCHCASE")->setValue(1);
+    click("chkMATCHCASE");
     findWhat("Cat");
     click("btnFINDNEXT");
     EXPECT_EQ(shown.size(), 2);
@@ -130,7 +146,7 @@ TEST_F(NotesFind, ReplaceStartsTheNextSearchAfterTheNewText)
     replaceWith("dog");
     click("btnREPLACE");
     EXPECT_EQ(box()->Text(), "dog cat");
-    control<CheckBox>("chkMATCHCASE")->setValue(1);
+    click("chkMATCHCASE");
     box()->setText("CAT cat");
     box()->select(0, 3);
     FindPanel::FindStart = 0;
@@ -176,8 +192,9 @@ TEST_F(NotesFind, EnablingRules)
         {"", "dog", false, false, false, false},
     };
     for (const Case& c : cases) {
-        findWhat(c.find);
+        // The replacement first: the box takes typing only while a find text is there.
         replaceWith(c.replace);
+        findWhat(c.find);
         EXPECT_EQ(enabled("btnFINDNEXT"), c.next) << c.find << "/" << c.replace;
         EXPECT_EQ(enabled("btnREPLACE"), c.replaceOne) << c.find << "/" << c.replace;
         EXPECT_EQ(enabled("btnREPLACEALL"), c.all) << c.find << "/" << c.replace;
@@ -194,7 +211,7 @@ TEST_F(NotesFind, EnablingRules)
 
 TEST_F(NotesFind, OptionsAndHistoriesKeepTheirOrderAcrossRuns)
 {
-    control<CheckBox>("chkMATCHCASE")->setValue(1);
+    click("chkMATCHCASE");
     box()->setText("one two three");
     for (const char* word : {"one", "two", "three"}) {
         findWhat(word);

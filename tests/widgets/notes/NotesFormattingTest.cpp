@@ -268,19 +268,16 @@ TEST_F(NotesFormatting, RemoveStylesResetsTheParagraph)
 
 TEST_F(NotesFormatting, HeadingStylesAndTheirMark)
 {
-    // The font panel, where the style buttons are, whole on a window tall enough for it.
-    editor->Move(editor->Left(), editor->Top(), 9585, 9000);
-    editor->NoteTool(4);
     box()->setText("Title");
     box()->select(0, 5);
     box()->setSelFontSize(10);
     box()->setSelUnderline(true);
-    clickOn(control("btnSTYLE", 1));
+    click("btnSTYLE", 1);
     EXPECT_EQ(box()->SelFontSize(), 16);
     EXPECT_EQ(box()->SelBold(), true);
     EXPECT_EQ(box()->SelItalic(), true);
     EXPECT_TRUE(control("btnSTYLE", 1)->FontBold());
-    clickOn(control("btnSTYLE", 6));
+    click("btnSTYLE", 6);
     EXPECT_EQ(box()->SelFontSize(), 12);
     EXPECT_EQ(box()->SelBold(), false);
     EXPECT_EQ(box()->SelItalic(), false);

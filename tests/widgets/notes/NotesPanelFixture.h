@@ -9,6 +9,7 @@
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest/QTest>
@@ -60,7 +61,37 @@ protected:
             }
         ADD_FAILURE() << name << " has no item " << item.toStdString();
     }
-    void click(const char* name, int index = -1) const { emit control(name, index)->Click(); }
+    // Opens the tool panel that holds the widget, as its glyph on the editor's bar does.
+    void openPanelHolding(QWidget* widget) const
+    {
+        // The panels in the order of the editor's tool numbers.
+        const char* const panels[] = {"pfrFIND", "pfrSPELL", "pfrTEXT", "pfrPICTURE", "pfrFONTS", "pfrPGRAPH"};
+        for (int tool = 0; tool < int(std::size(panels)); ++tool)
+            if (Control* panel = control(panels[tool]); panel->isAncestorOf(widget) && !panel->isVisible())
+                editor->NoteTool(tool);
+        QCoreApplication::processEvents();
+    }
+    // Pages the tool tray down with its scroll bar until the widget's middle shows.
+    void scrollIntoTray(QWidget* widget) const
+    {
+        QWidget* window = editor->window();
+        const auto shows = [&] {
+            QWidget* at = window->childAt(windowPoint(widget));
+            return at && (at == widget || widget->isAncestorOf(at));
+        };
+        auto* bar = control("vsbPANELS")->findChild<QScrollBar*>();
+        for (int page = 0; page < 10 && !shows() && bar && bar->isVisible(); ++page)
+            clickOn(bar, Qt::LeftButton, QPoint(bar->width() / 2, bar->height() - bar->width() - 2));
+        QCoreApplication::processEvents();
+    }
+    // Clicks the control on the screen, its panel open, as the user does.
+    void click(const char* name, int index = -1) const
+    {
+        Control* target = control(name, index);
+        openPanelHolding(target);
+        scrollIntoTray(target);
+        clickOn(target);
+    }
 
     fnte_IDX* editor = nullptr;
     QList<QPair<int, QString>> shown;

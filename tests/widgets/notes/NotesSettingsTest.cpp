@@ -3,6 +3,7 @@
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 #include "platform/Fonts.h"
+#include "support/RealInput.h"
 #include "widgets/notes/fnte_SET.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,13 @@ protected:
     }
     QString text(const char* combo) { return dialog->control<ComboBox>(combo)->Text(); }
     qint32 swatch() { return dialog->control("picCOLORBAR")->BackColor(); }
-    void click(const char* button) { emit dialog->control(button)->Click(); }
+    // Clicks the dialog's control on the screen, as the user does.
+    void click(const char* name)
+    {
+        if (!dialog->isVisible())
+            dialog->Show();
+        test::clickOn(dialog->control(name));
+    }
 
     fnte_SET* dialog = nullptr;
     QList<QColor> colours;

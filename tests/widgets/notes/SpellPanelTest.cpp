@@ -67,6 +67,21 @@ protected:
     QString replacement() { return c<TextBox>("txtSUGG")->Text(); }
     QString shownWord() { return c("rtbUNKNOWN")->Tag(); }
     bool enabled(const char* name) { return c(name)->Enabled(); }
+    // Shows the editor sized by the user to the given height, so the panel's buttons lie
+    // in the tray without scrolling.
+    void showEditor(int height = 700)
+    {
+        editor->Show();
+        editor->window()->resize(420, height);
+        QCoreApplication::processEvents();
+    }
+    // Clicks the panel's control on the screen, as the user does.
+    void press(const char* name)
+    {
+        if (!editor->isVisible())
+            showEditor();
+        clickOn(c(name));
+    }
     QLineEdit* suggestionLine() { return c<TextBox>("txtSUGG")->findChild<QLineEdit*>(); }
     void suggestions(const QStringList& items)
     {
@@ -88,7 +103,7 @@ protected:
 TEST_F(SpellPanelTest, ReplaceIgnoreAndAddWalkTheNoteToTheEnd)
 {
     write("the brwn fox jumps ovr the zqx dog");
-    c<CommandButton>("btnSPELLRCHK")->Click();
+    press("btnSPELLRCHK");
     EXPECT_TRUE(SpellRequested);
     EXPECT_EQ(shownWord(), "brwn");
     EXPECT_EQ(page()->SelText(), "brwn");
@@ -96,15 +111,15 @@ TEST_F(SpellPanelTest, ReplaceIgnoreAndAddWalkTheNoteToTheEnd)
     EXPECT_TRUE(enabled("btnCHANGE"));
     EXPECT_TRUE(enabled("btnINCLUDE"));
 
-    c<CommandButton>("btnCHANGE")->Click();
+    press("btnCHANGE");
     EXPECT_EQ(page()->Text(), "the brown fox jumps ovr the zqx dog");
     EXPECT_EQ(shownWord(), "ovr");
     EXPECT_EQ(page()->SelText(), "ovr");
-    c<CommandButton>("btnIGNORE")->Click();
+    press("btnIGNORE");
     EXPECT_EQ(shownWord(), "zqx");
     // No suggestion: the list's one entry is disabled and Replace stays off.
     EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->List(0), "None Found");
-    c<CommandButton>("btnINCLUDE")->Click();
+    press("btnINCLUDE");
     EXPECT_TRUE(checker.addedWords().contains("zqx"));
 
     // The end: the panel is reset once, message 1 is shown once, the caret stands at the end.
@@ -122,11 +137,11 @@ TEST_F(SpellPanelTest, ReplaceIgnoreAndAddWalkTheNoteToTheEnd)
 TEST_F(SpellPanelTest, IgnoreToTheEndShowsMessageOneOnce)
 {
     write("qick fx ovr", 5);
-    c<CommandButton>("btnSPELLRCHK")->Click();
+    press("btnSPELLRCHK");
     QStringList words;
     for (int guard = 0; guard < 10 && shown.isEmpty(); ++guard) {
         words << shownWord();
-        c<CommandButton>("btnIGNORE")->Click();
+        press("btnIGNORE");
     }
     // From the caret to the end, then round from the start up to the caret.
     EXPECT_EQ(words, (QStringList{"fx", "ovr", "qick"}));
@@ -136,7 +151,7 @@ TEST_F(SpellPanelTest, IgnoreToTheEndShowsMessageOneOnce)
 TEST_F(SpellPanelTest, AButtonBeforeAnyCheckResetsThePanelWithoutAMessage)
 {
     write("qick fx", 0);
-    c<CommandButton>("btnIGNORE")->Click();
+    press("btnIGNORE");
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_FALSE(enabled("btnCHANGE"));
     EXPECT_FALSE(enabled("btnIGNORE"));
@@ -147,7 +162,7 @@ TEST_F(SpellPanelTest, AButtonBeforeAnyCheckResetsThePanelWithoutAMessage)
 TEST_F(SpellPanelTest, AnEmptyNoteStartsNothing)
 {
     write("");
-    c<CommandButton>("btnSPELLRCHK")->Click();
+    press("btnSPELLRCHK");
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(shownWord(), "");
 }
@@ -155,11 +170,11 @@ TEST_F(SpellPanelTest, AnEmptyNoteStartsNothing)
 TEST_F(SpellPanelTest, TheWordBoxGivesTheWordItselfAndReplaceWritesItBack)
 {
     write("qick fx");
-    c<CommandButton>("btnSPELLRCHK")->Click();
+    press("btnSPELLRCHK");
     EXPECT_NE(replacement(), "qick");  // the best suggestion
     QTest::mouseClick(c<RichTextBox>("rtbUNKNOWN")->editor()->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
     EXPECT_EQ(replacement(), "qick");
-    c<CommandButton>("btnCHANGE")->Click();
+    press("btnCHANGE");
     EXPECT_EQ(page()->Text(), "qick fx");
     EXPECT_EQ(shownWord(), "fx");
 }
@@ -167,7 +182,7 @@ TEST_F(SpellPanelTest, TheWordBoxGivesTheWordItselfAndReplaceWritesItBack)
 TEST_F(SpellPanelTest, TheWordBoxShowsTheContextWithOnlyTheWordInRed)
 {
     write("the brwn fox jumps ovr the dog");
-    c<CommandButton>("btnSPELLRCHK")->Click();
+    press("btnSPELLRCHK");
     auto* box = c<RichTextBox>("rtbUNKNOWN");
     // One character per position: r red, - window text.
     auto colours = [box] {
@@ -190,7 +205,7 @@ TEST_F(SpellPanelTest, TheWordBoxShowsTheContextWithOnlyTheWordInRed)
         EXPECT_EQ(box->SelStart(), step.at);
         EXPECT_EQ(box->SelLength(), 0);
         EXPECT_FALSE(box->document()->isUndoAvailable());
-        c<CommandButton>("btnIGNORE")->Click();
+        press("btnIGNORE");
     }
     EXPECT_EQ(box->Text(), "");
 }
@@ -230,7 +245,7 @@ TEST_F(SpellPanelTest, APictureIsOnePositionOfTheNote)
     cursor.insertImage(picture);
     cursor.insertText(" qick dog");
     page()->select(0, 0);
-    c<CommandButton>("btnSPELLRCHK")->Click();
+    press("btnSPELLRCHK");
     EXPECT_EQ(shownWord(), "qick");
     EXPECT_EQ(page()->SelStart(), 6);
     EXPECT_EQ(page()->SelText(), "qick");
@@ -239,7 +254,7 @@ TEST_F(SpellPanelTest, APictureIsOnePositionOfTheNote)
 TEST_F(SpellPanelTest, ANoteClosedMidCheckEndsTheCheck)
 {
     write("qick fx");
-    c<CommandButton>("btnSPELLRCHK")->Click();
+    press("btnSPELLRCHK");
     ASSERT_EQ(shownWord(), "qick");
     editor->DocumentNew("Main");
     fnte_DOC* other = editor->currentNote();
@@ -318,15 +333,15 @@ TEST_F(SpellPanelTest, TheSettingsAreaOpensAndClosesWithTheTrayBar)
 {
     Control* panel = c("pfrSPELL");
     EXPECT_EQ(panel->Height(), kSpellPanelShort);
-    c<ScrollBar>("vsbPANELS")->setHeight(7005);
-    editor->vsbPANELS_Scroll();
-    c<CommandButton>("btnSETT")->Click();
+    // A tray that holds the short panel but not the tall one.
+    showEditor(541);
+    EXPECT_FALSE(c("vsbPANELS")->Visible());
+    press("btnSETT");
     EXPECT_EQ(panel->Height(), kSpellPanelTall);
-    c<ScrollBar>("vsbPANELS")->setHeight(7005);
-    editor->vsbPANELS_Scroll();
     EXPECT_TRUE(c("vsbPANELS")->Visible());
-    c<CommandButton>("btnSETT")->Click();
+    press("btnSETT");
     EXPECT_EQ(panel->Height(), kSpellPanelShort);
+    EXPECT_FALSE(c("vsbPANELS")->Visible());
 }
 
 TEST_F(SpellPanelTest, UpdateSettingsStoresTheChoicesAndTheLoadReadsThem)
@@ -335,9 +350,12 @@ TEST_F(SpellPanelTest, UpdateSettingsStoresTheChoicesAndTheLoadReadsThem)
     auto stored = [&](const char* name) { return RegistryValueGet(Hive::CurrentUser, details, name, "-"); };
     // Nothing is stored before the button.
     EXPECT_EQ(stored("Spell Checker Language Version"), "-");
-    c<OptionButton>("optDICTUK")->setValue(true);
-    c<CheckBox>("chkCUSTNOS")->setValue(0);
-    c<CommandButton>("btnSETTINGSAPPLY")->Click();
+    press("btnSETT");
+    press("optDICTUK");
+    press("chkCUSTNOS");
+    ASSERT_EQ(c<OptionButton>("optDICTUK")->Value(), true);
+    ASSERT_EQ(c<CheckBox>("chkCUSTNOS")->Value(), 0);
+    press("btnSETTINGSAPPLY");
     EXPECT_EQ(stored("Spell Checker Language Version"), "wordsuk.dct");
     EXPECT_EQ(stored("Spell Number Check"), "0");
     EXPECT_EQ(stored("Spell Capitals Check"), "1");

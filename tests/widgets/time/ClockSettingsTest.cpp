@@ -96,16 +96,17 @@ TEST_F(ClockSettingsTest, EachControlWritesItsValueAtOnce)
 
 TEST_F(ClockSettingsTest, CancelKeepsWhatWasAppliedAndSaveWritesAllSix)
 {
-    dialog->Load();
-    dialog->control<OptionButton>("optSTYLECLASS")->setValue(true);
-    dialog->control<CommandButton>("btnCANCEL")->Click();
+    dialog->Show();
+    clickOn(dialog->control("optSTYLECLASS"));
+    clickOn(dialog->control("btnCANCEL"));
     EXPECT_FALSE(dialog->isLoaded());
     EXPECT_EQ(stored("Style-modern"), "False");
     EXPECT_EQ(ClockStyleRead().modern, false);
 
-    dialog->Load();
-    dialog->control<CheckBox>("chkAMPM")->setValue(0);
-    dialog->control<CommandButton>("btnSAVE")->Click();
+    dialog->Show();
+    clickOn(dialog->control("chkAMPM"));
+    ASSERT_EQ(dialog->control<CheckBox>("chkAMPM")->Value(), 0);
+    clickOn(dialog->control("btnSAVE"));
     EXPECT_FALSE(dialog->isLoaded());
     EXPECT_EQ(allStored(), QStringList({"False", "1", "1", "0", "True", "dddd, d mmmm"}));
 }

@@ -1,4 +1,5 @@
 #include "WeatherTestSupport.h"
+#include "support/RealInput.h"
 
 using namespace tess;
 using namespace tess::test;
@@ -151,7 +152,7 @@ TEST_F(WeatherDownload, TimerAndRefreshParseWithoutDownloading)
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "fwth_SET\\Details", "Temp-Selected", "0");
     {
         MessageBoxCloser closer;
-        emit widget->control<Label>("lblREFRESH")->Click();
+        clickOn(widget->control("lblREFRESH"));
         EXPECT_EQ(closer.texts, QStringList{"Updated"});
     }
     EXPECT_EQ(caption(widget, "lblNUMBER"), "7C");
@@ -171,7 +172,7 @@ TEST_F(WeatherDownload, RefreshWithoutAFeedChangesNothingAndStillSaysUpdated)
     widget->Show();
     EXPECT_FALSE(widget->control<Timer>("tmrWEATHER")->Enabled());
     MessageBoxCloser closer;
-    emit widget->control<Label>("lblREFRESH")->Click();
+    clickOn(widget->control("lblREFRESH"));
     EXPECT_EQ(closer.texts, QStringList{"Updated"});
     EXPECT_EQ(caption(widget, "lblNUMBERDESC"), "Accessing Weather");
     EXPECT_EQ(caption(widget, "lblDESC"), "Please wait...");

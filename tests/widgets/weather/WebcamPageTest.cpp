@@ -1,4 +1,5 @@
 #include "WeatherTestSupport.h"
+#include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 
 #include "core/mlib_FNT.h"
@@ -224,6 +225,11 @@ TEST_F(WebcamPage, OnlyFreshPicturesBecomeTheWallpaper)
     settle();
     EXPECT_EQ(wallpapers(), 2) << "picture-uri and picture-uri-dark: " << readFile(log).constData();
     EXPECT_TRUE(QFile::exists(page()->bitmapFile()));
+    // A double click on the picture shown makes it the wallpaper.
+    page()->Show();
+    doubleClickOn(page()->control("imgWEB"));
+    settle();
+    EXPECT_EQ(wallpapers(), 4);
 
     page()->StreamPlay();
     choose("Austria - Wien (city)");  // not served: a failed picture
@@ -231,10 +237,10 @@ TEST_F(WebcamPage, OnlyFreshPicturesBecomeTheWallpaper)
     EXPECT_FALSE(page()->Streaming());
     page()->PreviewWallpaper();
     settle();
-    EXPECT_EQ(wallpapers(), 2);
-    emit page()->control<Image>("imgWEB")->DblClick();  // no picture: nothing
+    EXPECT_EQ(wallpapers(), 4);
+    doubleClickOn(page()->control("imgWEB"));  // no picture: nothing
     settle();
-    EXPECT_EQ(wallpapers(), 2);
+    EXPECT_EQ(wallpapers(), 4);
     qputenv("PATH", savedPath);
 }
 
@@ -242,10 +248,10 @@ TEST_F(WebcamPage, WindowRollsUpAndDownAndStepsThroughTheCameras)
 {
     page()->Show();
     page()->setHeight(2000);
-    emit page()->control<Label>("lttTITLE")->DblClick();
+    doubleClickOnHeld(page()->control("lttTITLE"));
     EXPECT_NEAR(page()->Height(), 465, 15);
     EXPECT_EQ(page()->control("lblDESC")->Top(), -3000);
-    emit page()->control<Label>("lttTITLE")->DblClick();
+    doubleClickOnHeld(page()->control("lttTITLE"));
     EXPECT_NEAR(page()->Height(), 3075, 15);
     EXPECT_GT(page()->control("lblDESC")->Top(), 600);
 
@@ -255,12 +261,12 @@ TEST_F(WebcamPage, WindowRollsUpAndDownAndStepsThroughTheCameras)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(page()->control("laabBOX", i)->toolTip(), tips[i]);
     list()->setListIndex(49);
-    emit page()->control<Label>("lblTBAR", 3)->Click();
+    clickOn(page()->control("lblTBAR", 3));
     EXPECT_EQ(list()->ListIndex(), 49);
     list()->setListIndex(0);
-    emit page()->control<Label>("laabBOX", 4)->Click();
+    clickOn(page()->control("laabBOX", 4));
     EXPECT_EQ(list()->ListIndex(), 0);
-    emit page()->control<Label>("laabBOX", 3)->Click();
+    clickOn(page()->control("laabBOX", 3));
     EXPECT_EQ(list()->ListIndex(), 1);
 
     // Closing hides; only the program's exit unloads it.
