@@ -26,8 +26,9 @@ TEST(ModalReturn, AfterTheQuestionTheWhiteboardKeepsItsKeys)
     ProfileWindowPlace("fwbd_IDX", {40, 40});
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForMapped("fwbd_IDX"));
-    // The start ends with the dashboard active.
+    // The start ends with the dashboard active, once the program asked for it.
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
     const XWindowInfo board = *desk.window("fwbd_IDX");
     // A stroke across the drawing area, right of the board list.
     const QPoint from = board.client.topLeft() + QPoint(200, 80);

@@ -24,7 +24,9 @@ bool NotesOpenAndClickedInto(DesktopSession& desk)
     if (!desk.programStart() || !desk.waitForMapped("fnte_IDX"))
         return false;
     // The start ends with the dashboard active; then the user clicks into the note's text.
-    if (!desk.waitForActive("mdb_IDX"))
+    // The dashboard's own request to be active, sent once the program saw it mapped, may
+    // still be on its way and would take the editor's place after the click.
+    if (!desk.waitForActive("mdb_IDX") || !desk.waitForProgramCaughtUp())
         return false;
     desk.input().click(desk.window("fnte_IDX")->client.center());
     return desk.waitForActive("fnte_IDX");

@@ -8,17 +8,6 @@
 
 using namespace tess::test;
 
-namespace {
-
-// Brings the notes editor to the front by a click on its title bar, left of its buttons.
-bool editorActivate(DesktopSession& desk)
-{
-    desk.input().click(desk.window("fnte_IDX")->client.topLeft() + QPoint(60, 15));
-    return desk.waitForActive("fnte_IDX");
-}
-
-}  // namespace
-
 // A widget keeps its size exactly, closed with the program and opened with it again five
 // times under the window manager.
 TEST(WindowSize, AWidgetsSizeHoldsAcrossReopening)
@@ -42,10 +31,7 @@ TEST(WindowSize, AWidgetsSizeHoldsAcrossReopening)
 TEST(WindowSize, ThePrintWindowsSizeHoldsAcrossReopening)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Notes"});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
-    ASSERT_TRUE(editorActivate(desk));
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     QList<QSize> sizes;
     for (int round = 1; round <= 5; ++round) {
         NotesPrintGlyphClick(desk);
