@@ -75,6 +75,15 @@ private:
     {
         if (window->windowModality() == Qt::NonModal)
             return;
+        // A modal window the program opens while a hand-back is still under way (the print
+        // dialog after the print window) returns, when it closes, to where that one would:
+        // the window manager's focus has not settled, and a hand-back now would take the
+        // new window's place.
+        if (m_handBack.opener && m_handBack.opener != window) {
+            m_open.append({window, m_handBack.opener, focusNow(m_handBack)});
+            m_handBack = {};
+            return;
+        }
         QWidget* opener = QApplication::activeWindow();
         if (opener == window)
             return;
@@ -107,8 +116,17 @@ private:
             return;
         if (m_handBack.modal && now == m_handBack.modal->windowHandle())
             return;  // still the closing window's: the change comes next
+        m_handBack.focus = focusNow(m_handBack);
         handBack();
         m_handBack = {};
+    }
+
+    // The opener's focused control now: the program may have moved it since the modal
+    // window closed, in its answer to it (a file opened in a note of its own).
+    static QWidget* focusNow(const ModalOpened& record)
+    {
+        QWidget* focus = record.opener->focusWidget();
+        return focus ? focus : record.focus.data();
     }
 
     void handBack()

@@ -205,6 +205,17 @@ bool DesktopSession::waitForUnmapped(const QString& role, int timeoutMs) const
     return waitFor([&] { return !isMapped(role); }, timeoutMs);
 }
 
+bool DesktopSession::waitForProgramCaughtUp(int timeoutMs)
+{
+    // The program's windows share one connection and one event queue: any of them answers.
+    for (const XWindowInfo& w : m_windows->windows())
+        if (w.mapped && !w.role.isEmpty()) {
+            m_windows->ping(w.id);
+            return waitFor([this] { return m_windows->pingAnswered(); }, timeoutMs);
+        }
+    return false;
+}
+
 QString DesktopSession::screenshotSave(const QString& name) const
 {
     const QString folder = QStringLiteral(TESSARINE_DESKTOP_FAILURES);

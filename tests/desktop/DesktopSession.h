@@ -64,6 +64,11 @@ public:
     bool waitForMapped(const QString& role, int timeoutMs = kTimeoutMs) const;
     bool waitForUnmapped(const QString& role, int timeoutMs = kTimeoutMs) const;
 
+    // Waits until the program has handled every event the X server sent it so far: what
+    // a window asks for once it is mapped (the activation a show asked for before) has
+    // then been asked of the window manager.
+    bool waitForProgramCaughtUp(int timeoutMs = kTimeoutMs);
+
     // The screenshot saved under the build folder's desktop-failures/ as <name>.png.
     QString screenshotSave(const QString& name) const;
     // Window list, active window and the program's output, for a failure message.

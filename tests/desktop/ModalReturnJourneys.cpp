@@ -1,6 +1,7 @@
 // After a modal window of the program closes, the user goes on where they were: the window
 // that opened it is active again and its keys reach it.
 #include "DesktopSession.h"
+#include "NotesDesk.h"
 #include "ProgramProfile.h"
 
 #include "support/TestEnvironment.h"
@@ -29,8 +30,9 @@ TEST(ModalReturn, AfterTheQuestionTheWhiteboardKeepsItsKeys)
     ProfileWindowPlace("fwbd_IDX", {40, 40});
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForMapped("fwbd_IDX"));
-    // The start ends with the dashboard active.
+    // The start ends with the dashboard active, once the program asked for it.
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
     const XWindowInfo board = *desk.window("fwbd_IDX");
     // A stroke across the drawing area, right of the board list.
     const QPoint from = board.client.topLeft() + QPoint(200, 80);
@@ -105,4 +107,23 @@ TEST(ModalReturn, AfterInsertIconTheIconFollowsThePointerOverTheCalendar)
     desk.input().move(first);
     EXPECT_TRUE(desk.waitFor([&] { return desk.windows().screenshot(iconSquare(first)) == firstPage; }));
     EXPECT_EQ(desk.windows().screenshot(iconSquare(second)), icon);
+}
+
+// A file opened through the open dialog comes in a note of its own, in front of the empty
+// note the editor started with: text typed after a click into the note that shows goes into
+// the file's note, and Ctrl+S saves it there.
+TEST(ModalReturn, AFileOpenedInTheEditorComesInFront)
+{
+    const QString path = folders().scratch + "/opened.txt";
+    writeFile(path, "opened text");
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    ASSERT_TRUE(NoteOpen(desk, path));
+    // Below the note's one line: the caret goes to its end.
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type(" and more");
+    desk.input().key("ctrl+s");
+    EXPECT_TRUE(desk.waitFor([&] { return readFile(path) == "opened text and more"; })) << readFile(path).toStdString();
+    EXPECT_EQ(desk.activeRole(), "fnte_IDX");
 }

@@ -4,11 +4,15 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QColor>
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 namespace tess::test {
 namespace {
 
+const QString kOpenTitle = QStringLiteral("Open a Document");
 const QString kSaveTitle = QStringLiteral("Save as a new file");
 
 }  // namespace
@@ -20,10 +24,25 @@ bool NotesOpenAndClickedInto(DesktopSession& desk)
     if (!desk.programStart() || !desk.waitForMapped("fnte_IDX"))
         return false;
     // The start ends with the dashboard active; then the user clicks into the note's text.
-    if (!desk.waitForActive("mdb_IDX"))
+    // The dashboard's own request to be active, sent once the program saw it mapped, may
+    // still be on its way and would take the editor's place after the click.
+    if (!desk.waitForActive("mdb_IDX") || !desk.waitForProgramCaughtUp())
         return false;
     desk.input().click(desk.window("fnte_IDX")->client.center());
     return desk.waitForActive("fnte_IDX");
+}
+
+void NotesPrintGlyphClick(DesktopSession& desk)
+{
+    const QPoint printGlyph = desk.window("fnte_IDX")->client.topLeft() + QPoint(316, 15);
+    const QPoint glyphCorner = printGlyph - QPoint(13, 13);
+    // Over the note's page the pointer leaves the glyph unlit.
+    desk.input().move(desk.window("fnte_IDX")->client.center());
+    const QColor barBackground = desk.windows().pixel(glyphCorner - QPoint(60, 0));
+    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) == barBackground; }));
+    desk.input().move(printGlyph);
+    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) != barBackground; }));
+    desk.input().click(printGlyph);
 }
 
 bool NoteSaveDialogShows(const DesktopSession& desk)
@@ -42,6 +61,20 @@ bool NoteSaveDialogGone(const DesktopSession& desk)
                 return false;
         return true;
     });
+}
+
+bool NoteOpen(DesktopSession& desk, const QString& path)
+{
+    desk.input().key("ctrl+o");
+    const bool shown = desk.waitFor([&] {
+        const auto active = desk.windows().active();
+        return active && active->title == kOpenTitle;
+    });
+    if (!shown)
+        return false;
+    desk.input().type(path);
+    desk.input().key("Return");
+    return desk.waitForActive("fnte_IDX");
 }
 
 QString NoteSaveAs(DesktopSession& desk, const QString& path)

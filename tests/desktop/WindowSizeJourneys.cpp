@@ -1,36 +1,12 @@
 // Window sizes on a real desktop: the print window and a widget opened and closed again
 // and again under the window manager.
 #include "DesktopSession.h"
+#include "NotesDesk.h"
 #include "ProgramProfile.h"
 
 #include <gtest/gtest.h>
 
 using namespace tess::test;
-
-namespace {
-
-// Brings the notes editor to the front by a click on its title bar, left of its buttons.
-bool editorActivate(DesktopSession& desk)
-{
-    desk.input().click(desk.window("fnte_IDX")->client.topLeft() + QPoint(60, 15));
-    return desk.waitForActive("fnte_IDX");
-}
-
-// The Print glyph on the editor's title bar, clicked once the pointer over it lights it.
-void printGlyphClick(DesktopSession& desk)
-{
-    const QPoint printGlyph = desk.window("fnte_IDX")->client.topLeft() + QPoint(316, 15);
-    const QPoint glyphCorner = printGlyph - QPoint(13, 13);
-    // The pointer comes from the note's page, where it leaves the glyph unlit.
-    desk.input().move(desk.window("fnte_IDX")->client.center());
-    const QColor barBackground = desk.windows().pixel(glyphCorner - QPoint(60, 0));
-    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) == barBackground; }));
-    desk.input().move(printGlyph);
-    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) != barBackground; }));
-    desk.input().click(printGlyph);
-}
-
-}  // namespace
 
 // A widget keeps its size exactly, closed with the program and opened with it again five
 // times under the window manager.
@@ -55,13 +31,10 @@ TEST(WindowSize, AWidgetsSizeHoldsAcrossReopening)
 TEST(WindowSize, ThePrintWindowsSizeHoldsAcrossReopening)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Notes"});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
-    ASSERT_TRUE(editorActivate(desk));
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     QList<QSize> sizes;
     for (int round = 1; round <= 5; ++round) {
-        printGlyphClick(desk);
+        NotesPrintGlyphClick(desk);
         ASSERT_TRUE(desk.waitForActive("fnte_PRN")) << round;
         sizes << desk.window("fnte_PRN")->client.size();
         desk.input().key("Escape");

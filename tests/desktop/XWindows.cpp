@@ -62,6 +62,40 @@ XWindows::~XWindows()
         XCloseDisplay(m_display);
 }
 
+void XWindows::ping(unsigned long window)
+{
+    // The answer goes to the root window for the window manager, sent to those that
+    // listen to the root's structure: this connection listens until it came.
+    const Window root = DefaultRootWindow(m_display);
+    XSelectInput(m_display, root, StructureNotifyMask);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(atom("_NET_WM_PING"));
+    event.xclient.data.l[1] = long(++m_pingStamp);
+    event.xclient.data.l[2] = long(window);
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XFlush(m_display);
+    m_pingAnswered = false;
+}
+
+bool XWindows::pingAnswered()
+{
+    XSync(m_display, False);
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == ClientMessage && event.xclient.data.l[0] == long(atom("_NET_WM_PING"))
+            && static_cast<unsigned long>(event.xclient.data.l[1]) == m_pingStamp)
+            m_pingAnswered = true;
+    }
+    if (m_pingAnswered)
+        XSelectInput(m_display, DefaultRootWindow(m_display), NoEventMask);
+    return m_pingAnswered;
+}
+
 unsigned long XWindows::atom(const char* name) const { return XInternAtom(m_display, name, False); }
 
 bool XWindows::windowManagerRunning() const

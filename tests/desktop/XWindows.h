@@ -43,6 +43,12 @@ public:
     // The role of the active window; empty when none is active.
     QString activeRole() const;
 
+    // Sends the client of a window a ping of the window manager's kind (_NET_WM_PING),
+    // which the client answers from its event loop after every event sent to it before;
+    // pingAnswered is true once that answer came.
+    void ping(unsigned long window);
+    bool pingAnswered();
+
     // The screen as a user sees it: the whole of it, or the part given.
     QImage screenshot(const QRect& part = QRect()) const;
     // One pixel of the screen.
@@ -58,6 +64,8 @@ private:
     unsigned long atom(const char* name) const;
 
     Display* m_display = nullptr;
+    unsigned long m_pingStamp = 0;
+    bool m_pingAnswered = false;
 };
 
 }  // namespace tess::test

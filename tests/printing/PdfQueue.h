@@ -68,18 +68,32 @@ inline QString pdfQueueFolder(QString& whyNot)
     return out;
 }
 
-// A PDF that appeared in the queue's output folder since `before`, waited for up to 60 s.
-inline QString pdfQueueNewFile(const QString& out, const QStringList& before)
+// The first complete PDF in the queue's output folder whose name passes `wanted`, waited
+// for up to 60 s; empty when none came.
+template <class Wanted> QString pdfQueueWaitFor(const QString& out, Wanted wanted)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 60000) {
         for (const QString& name : QDir(out).entryList({"*.pdf"}, QDir::Files))
-            if (!before.contains(name) && pdfPages(out + "/" + name) > 0)
+            if (wanted(name) && pdfPages(out + "/" + name) > 0)
                 return out + "/" + name;
         QThread::msleep(100);
     }
     return {};
+}
+
+// A PDF that appeared in the queue's output folder since `before`.
+inline QString pdfQueueNewFile(const QString& out, const QStringList& before)
+{
+    return pdfQueueWaitFor(out, [&](const QString& name) { return !before.contains(name); });
+}
+
+// The PDF of the job whose title holds `titlePart` (the queue names its files after the
+// job's title).
+inline QString pdfQueueJobFile(const QString& out, const QString& titlePart)
+{
+    return pdfQueueWaitFor(out, [&](const QString& name) { return name.contains(titlePart); });
 }
 
 class PdfQueue : public ::testing::Test {

@@ -1,0 +1,126 @@
+// Printing on a real desktop: a note opened in the notes editor, Letter chosen in the print
+// window with the mouse, Qt's print dialog answered with Enter, and the job's PDF on the
+// PDF queue compared with the preview's pages.
+#include "DesktopSession.h"
+#include "NotesDesk.h"
+#include "ProgramProfile.h"
+#include "printing/PdfQueue.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace tess::test;
+
+namespace {
+
+// Places in the print window's client area, in pixels at 96 DPI.
+const QPoint kLandscape(57, 82);      // the Landscape option
+const QPoint kPageTab(173, 112);      // the strip's Page tab
+const QPoint kLetter(60, 281);  // the fourth paper of the list: A4, B5, A5, Letter
+const QPoint kApply(124, 364);        // the paper panel's Apply
+const QPoint kPrint(450, 457);        // Print...
+
+// A note of numbered lines in a fixed font, as RTF, under a name no other job has.
+QString noteWrite(int lines)
+{
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans Mono;}}\\f0\\fs24 ";
+    for (int i = 1; i <= lines; ++i)
+        rtf += "Line " + QByteArray::number(i) + " of the note" + (i < lines ? "\\par\n" : "}");
+    const QString name = QStringLiteral("letternote%1x%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QDateTime::currentMSecsSinceEpoch());
+    const QString path = folders().scratch + "/" + name + ".rtf";
+    writeFile(path, rtf);
+    return path;
+}
+
+// The first line of text of each page of a PDF.
+QStringList firstLines(const QString& pdf)
+{
+    QProcess p;
+    p.start(tool("pdftotext"), {pdf, "-"});
+    p.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    QStringList lines;
+    for (const QString& page : pages)
+        lines << page.trimmed().section('\n', 0, 0).trimmed();
+    return lines;
+}
+
+// The same note on Letter printed by print-note, which lays pages out as the print
+// window's preview does: the first line of each of its pages.
+QStringList previewFirstLines(const QString& note, bool landscape)
+{
+    const QString pdf = folders().scratch + (landscape ? "/across.pdf" : "/upright.pdf");
+    QStringList args{"--paper", "1", note, pdf};
+    if (landscape)
+        args.prepend("--landscape");
+    QProcess p;
+    p.start(PRINT_NOTE_PROGRAM, args);
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return firstLines(pdf);
+}
+
+bool printDialogActive(const DesktopSession& desk)
+{
+    const auto active = desk.windows().active();
+    return active && active->role.isEmpty() && active->title.contains("Print");
+}
+
+void printWindowClick(DesktopSession& desk, QPoint at)
+{
+    desk.input().click(desk.window("fnte_PRN")->client.topLeft() + at);
+}
+
+}  // namespace
+
+// Letter chosen and applied in the print window: Print..., Enter in the real print dialog,
+// and the queue's PDF is Letter with the preview's page breaks, upright and then across.
+TEST(PrintJourney, LetterInTheWindowIsLetterOnPaper)
+{
+    QString whyNot;
+    const QString out = pdfQueueFolder(whyNot);
+    if (out.isEmpty())
+        GTEST_SKIP() << whyNot.toStdString();
+    const QString note = noteWrite(120);
+    const QString jobName = QFileInfo(note).baseName();
+
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    ASSERT_TRUE(NoteOpen(desk, note));
+
+    for (const bool landscape : {false, true}) {
+        const std::string what = landscape ? "across" : "upright";
+        NotesPrintGlyphClick(desk);
+        ASSERT_TRUE(desk.waitForActive("fnte_PRN")) << what;
+        if (landscape) {
+            printWindowClick(desk, kLandscape);
+        } else {
+            printWindowClick(desk, kPageTab);
+            printWindowClick(desk, kLetter);
+            printWindowClick(desk, kApply);
+            EXPECT_TRUE(desk.waitFor([] { return ProfileValue("fnte_PRN\\Details", "Print Page Paper") == "1"; }));
+        }
+        printWindowClick(desk, kPrint);
+        ASSERT_TRUE(desk.waitFor([&] { return printDialogActive(desk); })) << what;
+        desk.input().key("Return");
+        const QString pdf = pdfQueueJobFile(out, jobName);
+        ASSERT_FALSE(pdf.isEmpty()) << what << ": no PDF of " << jobName.toStdString() << " in " << out.toStdString();
+        // The queue prints across on upright paper.
+        EXPECT_TRUE(pdfInfo(pdf, "Page size").startsWith("612 x 792")) << what << " " << pdfInfo(pdf, "Page size").toStdString();
+        const QStringList expected = previewFirstLines(note, landscape);
+        EXPECT_GE(expected.size(), 3) << what;
+        EXPECT_EQ(firstLines(pdf), expected) << what;
+        QFile::remove(pdf);
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << what;
+    }
+}
