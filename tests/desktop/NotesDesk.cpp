@@ -10,6 +10,9 @@ namespace tess::test {
 namespace {
 
 const QString kSaveTitle = QStringLiteral("Save as a new file");
+constexpr int kTwipsPerPixel = 15;
+// The tool tray starts below the editor's top bar.
+constexpr int kTrayTopTwips = 495;
 
 }  // namespace
 
@@ -24,6 +27,23 @@ bool NotesOpenAndClickedInto(DesktopSession& desk)
         return false;
     desk.input().click(desk.window("fnte_IDX")->client.center());
     return desk.waitForActive("fnte_IDX");
+}
+
+void ProfileNotesEditorTall()
+{
+    ProfileSet("fnte_IDX\\Window", "Height", QString::number(600 * kTwipsPerPixel));
+}
+
+QPoint NotesPanelPoint(const DesktopSession& desk, int twipsX, int twipsY)
+{
+    const QPoint client = desk.window("fnte_IDX")->client.topLeft();
+    return client + QPoint(twipsX / kTwipsPerPixel, (kTrayTopTwips + twipsY) / kTwipsPerPixel);
+}
+
+QPoint NotesPagePoint(const DesktopSession& desk)
+{
+    const QRect client = desk.window("fnte_IDX")->client;
+    return {client.right() - 80, client.center().y()};
 }
 
 bool NoteSaveDialogShows(const DesktopSession& desk)
