@@ -3,7 +3,6 @@
 #include "ProgramProfile.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -43,15 +42,12 @@ TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
     ProfileSet("falc_ALM\\Details", "Alarm Preset Time_0", "12:00:00");
     ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "Tea");
     desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), 10));
-    QElapsedTimer started;
-    started.start();
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
     // The settings glyph on the clock's bar (4060, 60 twips).
     desk.input().click(desk.window("falc_IDX")->client.topLeft() + QPoint(278, 12));
     ASSERT_TRUE(desk.waitForActive("falc_SET"));
-    std::fprintf(stderr, "settings open after %lld ms\n", started.elapsed());
     ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the settings dialog was open";
 
     ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
