@@ -33,6 +33,8 @@ public:
         m_handBackEnd.setSingleShot(true);
         m_handBackEnd.setInterval(kHandBackMs);
         connect(&m_handBackEnd, &QTimer::timeout, this, [this] { m_handBack = {}; });
+        m_overruledEnd.setSingleShot(true);
+        m_overruledEnd.setInterval(kHandBackMs);
     }
 
 protected:
@@ -59,8 +61,11 @@ protected:
             if (!event->spontaneous())
                 break;
             const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
-            if (time != m_closingInput)
+            if (time != m_closingInput) {
                 m_handBack = {};
+                if (event->type() == QEvent::MouseButtonPress)
+                    pressedWindowKeep(watched);
+            }
             m_lastInput = time;
             break;
         }
@@ -84,7 +89,7 @@ private:
             m_handBack = {};
             return;
         }
-        QWidget* opener = QApplication::activeWindow();
+        QWidget* opener = ownerOf(window);
         if (opener == window)
             return;
         m_open.append({window, opener, opener ? opener->focusWidget() : nullptr});
@@ -119,6 +124,37 @@ private:
         m_handBack.focus = focusNow(m_handBack);
         handBack();
         m_handBack = {};
+        m_overruled = now;
+        m_overruledEnd.start();
+    }
+
+    // A click on another window of ours reaches the program after the window manager has
+    // activated that window for it; if that activation was just taken for a hand-back,
+    // the window the user pressed in is asked for again.
+    void pressedWindowKeep(QObject* watched)
+    {
+        if (!m_overruled || !m_overruledEnd.isActive() || !watched->isWindowType())
+            return;
+        auto* pressed = static_cast<QWindow*>(watched);
+        // Our request for the opener is on its way to the window manager: this one follows it.
+        if (pressed == m_overruled)
+            pressed->requestActivate();
+        m_overruled = nullptr;
+    }
+
+    // The window a modal window belongs to: its parent's window, or the window it was
+    // made transient for; else the active one. The owner is known at once, while the
+    // active window may still be the one before the click that opened the modal window,
+    // as the window manager's focus for that click can arrive later.
+    static QWidget* ownerOf(QWidget* window)
+    {
+        if (QWidget* parent = window->parentWidget(); parent && parent->window()->isVisible())
+            return parent->window();
+        if (QWindow* handle = window->windowHandle(); handle && handle->transientParent())
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == handle->transientParent() && top->isVisible())
+                    return top;
+        return QApplication::activeWindow();
     }
 
     // The opener's focused control now: the program may have moved it since the modal
@@ -143,6 +179,9 @@ private:
     QList<ModalOpened> m_open;
     ModalOpened m_handBack;
     QTimer m_handBackEnd;
+    // The window whose activation a hand-back overruled last, for a moment.
+    QPointer<QWindow> m_overruled;
+    QTimer m_overruledEnd;
     quint64 m_lastInput = 0;
     quint64 m_closingInput = 0;
 };

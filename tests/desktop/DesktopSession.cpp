@@ -109,6 +109,7 @@ bool DesktopSession::programStart(const QStringList& arguments)
     // No session bus: the program finds no notification area or portal of the machine's
     // own desktop, and no bus daemon is started on its behalf.
     env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    env.insert(m_programEnvironment);
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
     endWithParent(m_program);

@@ -36,6 +36,8 @@ public:
     bool isReady() const { return m_ready; }
     QString display() const { return m_display; }
 
+    // An environment variable the program gets on its next start (a time zone, say).
+    void programEnvironmentSet(const QString& name, const QString& value) { m_programEnvironment.insert(name, value); }
     // Starts the program and waits until one of its windows is mapped and its start-up
     // is over.
     bool programStart(const QStringList& arguments = {});
@@ -82,6 +84,7 @@ private:
     QProcess m_server;
     QProcess m_windowManager;
     QProcess m_program;
+    QProcessEnvironment m_programEnvironment;
     QString m_display;
     QString m_output;
     std::unique_ptr<XWindows> m_windows;

@@ -55,21 +55,29 @@ TEST(Keys, AccessKeysChooseTheWeatherCountry)
 }
 
 // The selection goes into the find box with Ctrl+F and the buttons take it at once: with
-// the same text case, Replace all changes "A.B" and leaves "a.b" alone.
+// the same text case ticked, Replace all changes "A.B" and leaves "a.b" alone. (The note
+// keeps the focus after Ctrl+F and takes every Alt key, so the panel is used by clicks.)
 TEST(Keys, TheSelectionFoundWithTheSameCase)
 {
     DesktopSession desk;
+    ProfileNotesEditorTall();
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
 
     desk.input().type("a.b A.B");
     for (int step = 0; step < 3; ++step)
         desk.input().key("shift+Left");
     desk.input().key("ctrl+f");
-    desk.input().key("alt+s");  // same text case
-    desk.input().key("alt+e");
+    // In twips of the panel: the same-case box at 105, 4620; Replace at 105, 2520;
+    // Replace all at 1470, 2940.
+    desk.input().click(NotesPanelPoint(desk, 400, 4820));
+    desk.input().click(NotesPanelPoint(desk, 1000, 2680));
     desk.input().type("X");
-    desk.input().key("alt+a");  // Replace all
+    desk.input().click(NotesPanelPoint(desk, 2100, 3100));
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
 
+    desk.input().click(NotesPagePoint(desk));
     const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("found.rtf"));
     EXPECT_TRUE(saved.contains("a.b X")) << saved.toStdString();
 }

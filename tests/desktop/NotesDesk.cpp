@@ -14,6 +14,9 @@ namespace {
 
 const QString kOpenTitle = QStringLiteral("Open a Document");
 const QString kSaveTitle = QStringLiteral("Save as a new file");
+constexpr int kTwipsPerPixel = 15;
+// The tool tray starts below the editor's top bar.
+constexpr int kTrayTopTwips = 495;
 
 }  // namespace
 
@@ -43,6 +46,23 @@ void NotesPrintGlyphClick(DesktopSession& desk)
     desk.input().move(printGlyph);
     EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) != barBackground; }));
     desk.input().click(printGlyph);
+}
+
+void ProfileNotesEditorTall()
+{
+    ProfileSet("fnte_IDX\\Window", "Height", QString::number(600 * kTwipsPerPixel));
+}
+
+QPoint NotesPanelPoint(const DesktopSession& desk, int twipsX, int twipsY)
+{
+    const QPoint client = desk.window("fnte_IDX")->client.topLeft();
+    return client + QPoint(twipsX / kTwipsPerPixel, (kTrayTopTwips + twipsY) / kTwipsPerPixel);
+}
+
+QPoint NotesPagePoint(const DesktopSession& desk)
+{
+    const QRect client = desk.window("fnte_IDX")->client;
+    return {client.right() - 80, client.center().y()};
 }
 
 bool NoteSaveDialogShows(const DesktopSession& desk)

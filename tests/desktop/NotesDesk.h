@@ -18,6 +18,17 @@ void NotesPrintGlyphClick(DesktopSession& desk);
 // the dialog did not come or the editor was not active again after it.
 bool NoteOpen(DesktopSession& desk, const QString& path);
 
+// Makes the editor open tall enough to show a whole tool panel without the tray's scroll
+// bar, as after a user enlarged it; call before NotesOpenAndClickedInto.
+void ProfileNotesEditorTall();
+
+// A point of the open tool panel, given as the panel's design gives its controls: in twips
+// from the panel's top-left corner.
+QPoint NotesPanelPoint(const DesktopSession& desk, int twipsX, int twipsY);
+
+// A point in the note's page, right of the tool tray.
+QPoint NotesPagePoint(const DesktopSession& desk);
+
 // Saves the active note with Ctrl+S through the save dialog to the path typed into it;
 // the file's text once it is there, or a text in angle brackets saying what went wrong.
 QString NoteSaveAs(DesktopSession& desk, const QString& path);

@@ -1,0 +1,61 @@
+// The alarm on a real desktop: its pop-up while another dialog of the program is modal.
+#include "DesktopSession.h"
+#include "ProgramProfile.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace tess::test;
+
+namespace {
+
+// A POSIX time zone under which the local time of day is `at` the given number of seconds
+// from now, so that a preset (one of the quarter hours) comes due soon.
+QString TimeZoneReaching(QTime at, int secondsFromNow)
+{
+    const qint64 utcThen = QDateTime::currentSecsSinceEpoch() + secondsFromNow;
+    qint64 east = (at.msecsSinceStartOfDay() / 1000 - utcThen % 86400 + 86400) % 86400;
+    if (east > 43200)
+        east -= 86400;
+    // POSIX counts the offset westwards: the local time is UTC minus it.
+    const qint64 west = -east;
+    const qint64 size = std::abs(west);
+    return QStringLiteral("ALM%1%2:%3:%4")
+        .arg(west < 0 ? "-" : "+")
+        .arg(size / 3600)
+        .arg(size / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(size % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+// With the clock's settings dialog open, an alarm comes due: its pop-up shows, takes a
+// click and closes with Escape, and the settings dialog is the active window again and
+// still open.
+TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Clock"});
+    ProfileWindowPlace("falc_IDX", {100, 100});
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "1");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Time_0", "12:00:00");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "Tea");
+    desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), 10));
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    // The settings glyph on the clock's bar (4060, 60 twips).
+    desk.input().click(desk.window("falc_IDX")->client.topLeft() + QPoint(278, 12));
+    ASSERT_TRUE(desk.waitForActive("falc_SET"));
+    ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the settings dialog was open";
+
+    ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
+    const XWindowInfo popUp = *desk.window("falc_POP");
+    desk.input().click(popUp.client.center());
+    EXPECT_TRUE(desk.waitForActive("falc_POP"));
+    desk.input().key("Escape");
+    EXPECT_TRUE(desk.waitForUnmapped("falc_POP"));
+    EXPECT_TRUE(desk.waitForActive("falc_SET"));
+    EXPECT_TRUE(desk.isMapped("falc_SET"));
+}
