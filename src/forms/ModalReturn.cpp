@@ -57,14 +57,18 @@ protected:
             // closed the modal window (passed on to its parents too) is no next step, nor
             // is input the program passes on itself: a key whose handling ran the modal
             // window (Ctrl+S and its file dialog) is handed to the editor after the window
-            // closed.
+            // closed. Keys typed on in the window handed back keep it: the user goes on
+            // there, and the window manager's late choice must not take their next keys.
             if (!event->spontaneous())
                 break;
             const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
             if (time != m_closingInput) {
-                m_handBack = {};
-                if (event->type() == QEvent::MouseButtonPress)
+                if (event->type() == QEvent::MouseButtonPress) {
+                    m_handBack = {};
                     pressedWindowKeep(watched);
+                } else if (!typedIntoOpener()) {
+                    m_handBack = {};
+                }
             }
             m_lastInput = time;
             break;
@@ -78,8 +82,13 @@ protected:
 private:
     void opened(QWidget* window)
     {
-        if (window->windowModality() == Qt::NonModal)
+        if (window->windowModality() == Qt::NonModal) {
+            // A window the program opens meanwhile (in answer to keys typed on) keeps the
+            // activation it takes.
+            if (m_handBack.opener && window != m_handBack.opener && !isPopup(window))
+                m_handBack = {};
             return;
+        }
         // A modal window the program opens while a hand-back is still under way (the print
         // dialog after the print window) returns, when it closes, to where that one would:
         // the window manager's focus has not settled, and a hand-back now would take the
@@ -155,6 +164,17 @@ private:
                 if (top->windowHandle() == handle->transientParent() && top->isVisible())
                     return top;
         return QApplication::activeWindow();
+    }
+
+    bool typedIntoOpener() const
+    {
+        return m_handBack.opener && QGuiApplication::focusWindow() == m_handBack.opener->windowHandle();
+    }
+
+    static bool isPopup(const QWidget* window)
+    {
+        const Qt::WindowType type = window->windowType();
+        return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen;
     }
 
     // The opener's focused control now: the program may have moved it since the modal
