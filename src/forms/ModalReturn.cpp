@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QInputEvent>
+#include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -32,7 +34,10 @@ public:
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalWatch::focusMoved);
         m_handBackEnd.setSingleShot(true);
         m_handBackEnd.setInterval(kHandBackMs);
-        connect(&m_handBackEnd, &QTimer::timeout, this, [this] { m_handBack = {}; });
+        connect(&m_handBackEnd, &QTimer::timeout, this, [this] {
+            m_handBack = {};
+            m_keysFor = nullptr;
+        });
         m_overruledEnd.setSingleShot(true);
         m_overruledEnd.setInterval(kHandBackMs);
     }
@@ -51,6 +56,21 @@ protected:
                     closed(window);
             }
             break;
+        case QEvent::ShortcutOverride:
+            // A key on its way to the window handed back is no shortcut of the window the
+            // window manager put in between: it comes as a key press, moved on below.
+            if (m_keysFor && watched->isWidgetType() && keysMovedFrom(static_cast<QWidget*>(watched)->window()->windowHandle())) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (event->spontaneous() && watched->isWindowType()
+                && m_keysMoved.remove(static_cast<QKeyEvent*>(event)->key()) && m_keysFor) {
+                keyToOpener(static_cast<QKeyEvent*>(event));
+                return true;
+            }
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress: {
             // What the user does next decides; the hand-back is over. The input that
@@ -62,9 +82,21 @@ protected:
             if (!event->spontaneous())
                 break;
             const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
+            // Keys typed while the activation asked for the opener is on its way, that reach
+            // another window of ours the window manager activated meanwhile, were meant for
+            // the opener: they go there.
+            if (event->type() == QEvent::KeyPress && time != m_closingInput && watched->isWindowType()
+                && keysMovedFrom(static_cast<QWindow*>(watched))) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                m_keysMoved.insert(key->key());
+                m_lastInput = time;
+                keyToOpener(key);
+                return true;
+            }
             if (time != m_closingInput) {
                 if (event->type() == QEvent::MouseButtonPress) {
                     m_handBack = {};
+                    m_keysFor = nullptr;
                     pressedWindowKeep(watched);
                 } else if (!typedIntoOpener()) {
                     m_handBack = {};
@@ -85,8 +117,10 @@ private:
         if (window->windowModality() == Qt::NonModal) {
             // A window the program opens meanwhile (in answer to keys typed on) keeps the
             // activation it takes.
-            if (m_handBack.opener && window != m_handBack.opener && !isPopup(window))
+            if (m_handBack.opener && window != m_handBack.opener && !isPopup(window)) {
                 m_handBack = {};
+                m_keysFor = nullptr;
+            }
             return;
         }
         // A modal window the program opens while a hand-back is still under way (the print
@@ -96,6 +130,7 @@ private:
         if (m_handBack.opener && m_handBack.opener != window) {
             m_open.append({window, m_handBack.opener, focusNow(m_handBack)});
             m_handBack = {};
+            m_keysFor = nullptr;
             return;
         }
         QWidget* opener = ownerOf(window);
@@ -126,6 +161,8 @@ private:
 
     void focusMoved(QWindow* now)
     {
+        if (m_keysFor && now == m_keysFor->windowHandle())
+            m_keysFor = nullptr;
         if (!m_handBack.opener || !now || now == m_handBack.opener->windowHandle())
             return;
         if (m_handBack.modal && now == m_handBack.modal->windowHandle())
@@ -166,6 +203,19 @@ private:
         return QApplication::activeWindow();
     }
 
+    bool keysMovedFrom(const QWindow* window) const
+    {
+        return m_keysFor && m_keysFor->isVisible() && window != m_keysFor->windowHandle()
+               && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    }
+
+    void keyToOpener(const QKeyEvent* key)
+    {
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                       key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(m_keysFor->windowHandle(), &copy);
+    }
+
     bool typedIntoOpener() const
     {
         return m_handBack.opener && QGuiApplication::focusWindow() == m_handBack.opener->windowHandle();
@@ -190,8 +240,10 @@ private:
         const ModalOpened& record = m_handBack;
         if (!record.opener || !record.opener->isVisible())
             return;
-        if (!record.opener->isActiveWindow())
+        if (!record.opener->isActiveWindow()) {
             record.opener->activateWindow();
+            m_keysFor = record.opener;
+        }
         if (record.focus && record.focus->window() == record.opener && record.focus->isVisible())
             record.focus->setFocus(Qt::ActiveWindowFocusReason);
     }
@@ -202,6 +254,10 @@ private:
     // The window whose activation a hand-back overruled last, for a moment.
     QPointer<QWindow> m_overruled;
     QTimer m_overruledEnd;
+    // The opener while the activation asked for it is on its way, and the keys moved there
+    // whose releases follow them.
+    QPointer<QWidget> m_keysFor;
+    QSet<int> m_keysMoved;
     quint64 m_lastInput = 0;
     quint64 m_closingInput = 0;
 };

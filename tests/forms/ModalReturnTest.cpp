@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace tess;
 using namespace tess::test;
 
@@ -56,6 +58,7 @@ protected:
     QWidget editor;
     QLineEdit* edit = new QLineEdit(&editor);
     QWidget dashboard;
+    QLineEdit* dashboardEdit = new QLineEdit(&dashboard);
 };
 
 TEST_F(ModalReturn, TypingOnInTheOpenerKeepsItAgainstTheWindowManagersLateChoice)
@@ -69,6 +72,22 @@ TEST_F(ModalReturn, TypingOnInTheOpenerKeepsItAgainstTheWindowManagersLateChoice
     EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(editor); }, 10000));
     typeKey(Qt::Key_B);
     EXPECT_EQ(edit->text(), "ab");
+}
+
+// The window manager activates another window of ours and a key reaches it before the
+// activation asked for the opener does: the key goes to the opener.
+TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstGoesToTheOpener)
+{
+    bool typed = false;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &dashboard, [&](QWindow* window) {
+        if (window == dashboard.windowHandle() && !std::exchange(typed, true))
+            QTest::keyClick(window, Qt::Key_B);
+    });
+    dashboard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typed; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(editor); }, 10000));
+    EXPECT_EQ(edit->text(), "b");
+    EXPECT_EQ(dashboardEdit->text(), "");
 }
 
 TEST_F(ModalReturn, AClickInAnotherWindowTakesIt)
