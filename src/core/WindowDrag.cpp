@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace tess {
 namespace {
@@ -57,10 +58,13 @@ public:
         : m_window(window), m_kind(kind), m_startPos(window->pos()), m_startSize(window->size())
     {
         // While the window manager runs the drag, the program sees no mouse event; the
-        // release is found by asking for the button.
+        // release is found by asking for the button. Before that, a release that never
+        // reaches us (a tap's press and release read together under load) is found the
+        // same way where the window system can say.
         m_buttonWatch.setInterval(kButtonWatchMs);
         connect(&m_buttonWatch, &QTimer::timeout, this, [this] {
-            if (!WindowSystemLeftButtonDown().value_or(false))
+            const std::optional<bool> down = WindowSystemLeftButtonDown();
+            if (m_stage == Stage::BySystem ? !down.value_or(false) : down == false)
                 finish();
         });
     }
@@ -72,8 +76,10 @@ public:
         // A drag started from a move handler may have travelled far enough already.
         if (pastDragDistance(g_pointerPosition))
             begin(g_pointerPosition);
-        if (!m_over)
+        if (!m_over) {
+            m_buttonWatch.start();
             m_loop.exec();
+        }
         qApp->removeEventFilter(this);
         placeSettle();
     }

@@ -13,7 +13,7 @@ namespace tess::test {
 class XInput {
 public:
     static constexpr int kHoldMs = 80;  // how long a click holds the button
-    static constexpr int kTapMs = 10;   // a touchpad tap
+    static constexpr int kTapMs = 1;    // a touchpad tap: press and release come together
 
     explicit XInput(const QString& display);
     ~XInput();
