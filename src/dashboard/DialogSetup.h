@@ -24,7 +24,7 @@ struct DialogChrome {
     QRectF titleLabel{-2400, 120, 1695, 375};
     QRectF icon{120, 120, 195, 195};
     // The icon's picture; none when the load sets it.
-    QString iconPicture;
+    QString iconPicture = {};
 };
 
 // The controls a caption-less dialog's design begins with: the side bar shpSIDE along the

@@ -32,7 +32,7 @@ DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edge
 // body as its container, goes after the widget's own controls so that it lies above them.
 struct NestedWidgetFrame {
     DesignTable design;  // the frame without the grip
-    ControlDesign grip;
+    ControlDesign grip = {};
 };
 NestedWidgetFrame WidgetFrameDesignNested(const QString& caption, WidgetSize size);
 

@@ -111,8 +111,9 @@ TEST_F(PrintDialogQueueTest, LetterAsPreviewedUprightAndAcross)
         QPageSize shown;
         const QString pdf = printWithEnter(c.landscape, c.properties, firstLines, shown);
         ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue in " << out.toStdString();
-        if (c.properties)
+        if (c.properties) {
             EXPECT_EQ(shown.sizePoints(), QSize(612, 792)) << shown.name().toStdString();
+        }
         EXPECT_TRUE(pdfInfo(pdf, "Page size").startsWith("612 x 792 pts")) << what << " " << pdfInfo(pdf, "Page size").toStdString();
         const QStringList pages = pdfPagesText(pdf);
         ASSERT_EQ(pages.size(), firstLines.size()) << what;

@@ -48,7 +48,7 @@ DesignTable makeDesign()
     };
     for (const Text& t : texts) {
         ControlDesign label{.kind = Kind::Label, .name = t.name, .container = "picGEN", .left = t.left, .top = t.top,
-                            .width = t.heading ? 1575 : 2535, .height = 255, .caption = t.caption, .backStyle = 0};
+                            .width = t.heading ? 1575.0 : 2535.0, .height = 255, .caption = t.caption, .backStyle = 0};
         if (t.heading)
             label.font = bold;
         c.push_back(label);
