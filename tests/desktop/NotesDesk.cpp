@@ -94,7 +94,8 @@ bool NoteOpen(DesktopSession& desk, const QString& path)
         return false;
     desk.input().type(path);
     desk.input().key("Return");
-    return desk.waitForActive("fnte_IDX");
+    // The editor may be active again before the program has put the file in its note.
+    return desk.waitForActive("fnte_IDX") && desk.waitForProgramCaughtUp();
 }
 
 QString NoteSaveAs(DesktopSession& desk, const QString& path)
