@@ -61,8 +61,9 @@ TEST(NoteFile, PlainTextEncodingsAndLineEnds)
         ASSERT_TRUE(read.ok);
         EXPECT_EQ(read.content.encoding, c.encoding);
         EXPECT_EQ(read.content.crlf, c.crlf);
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(read.content.text, QString::fromUtf8(c.text));
+        }
     }
 
     // Written as UTF-8, CR LF kept where the file had it.
