@@ -40,21 +40,6 @@ QString noteWrite(int lines)
     return path;
 }
 
-// The first line of text of each page of a PDF.
-QStringList firstLines(const QString& pdf)
-{
-    QProcess p;
-    p.start(tool("pdftotext"), {pdf, "-"});
-    p.waitForFinished(30000);
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    QStringList lines;
-    for (const QString& page : pages)
-        lines << page.trimmed().section('\n', 0, 0).trimmed();
-    return lines;
-}
-
 // The same note on Letter printed by print-note, which lays pages out as the print
 // window's preview does: the first line of each of its pages.
 QStringList previewFirstLines(const QString& note, bool landscape)
@@ -67,7 +52,7 @@ QStringList previewFirstLines(const QString& note, bool landscape)
     p.start(PRINT_NOTE_PROGRAM, args);
     p.waitForFinished(60000);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return firstLines(pdf);
+    return pdfFirstLines(pdf);
 }
 
 bool printDialogActive(const DesktopSession& desk)
@@ -119,7 +104,7 @@ TEST(PrintJourney, LetterInTheWindowIsLetterOnPaper)
         EXPECT_TRUE(pdfInfo(pdf, "Page size").startsWith("612 x 792")) << what << " " << pdfInfo(pdf, "Page size").toStdString();
         const QStringList expected = previewFirstLines(note, landscape);
         EXPECT_GE(expected.size(), 3) << what;
-        EXPECT_EQ(firstLines(pdf), expected) << what;
+        EXPECT_EQ(pdfFirstLines(pdf), expected) << what;
         QFile::remove(pdf);
         ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << what;
     }

@@ -33,6 +33,27 @@ inline int pdfPages(const QString& pdf)
     return pages.isEmpty() ? -1 : pages.toInt();
 }
 
+// The text of each page of a PDF (pdftotext ends each page with a form feed).
+inline QStringList pdfPagesText(const QString& pdf)
+{
+    QProcess p;
+    p.start(tool("pdftotext"), {pdf, "-"});
+    p.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The first line of text of each page of a PDF.
+inline QStringList pdfFirstLines(const QString& pdf)
+{
+    QStringList lines;
+    for (const QString& page : pdfPagesText(pdf))
+        lines << page.trimmed().section('\n', 0, 0).trimmed();
+    return lines;
+}
+
 // The queue's output folder; empty, with the reason, when the queue cannot be used.
 inline QString pdfQueueFolder(QString& whyNot)
 {

@@ -81,18 +81,6 @@ protected:
         return newPdf(before);
     }
 
-    // The text of each page of a PDF.
-    static QStringList pdfPagesText(const QString& pdf)
-    {
-        QProcess p;
-        p.start(tool("pdftotext"), {pdf, "-"});
-        p.waitForFinished(30000);
-        QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
-    }
-
     QString newPdf(const QStringList& before) const { return pdfQueueNewFile(out, before); }
     QString out;
 };
