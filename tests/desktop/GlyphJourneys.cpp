@@ -9,10 +9,6 @@ using namespace tess::test;
 
 namespace {
 
-// The glyphs on the editor's title bar, from its client's top-left corner.
-constexpr QPoint kSaveGlyph{287, 15};
-constexpr QPoint kPrintGlyph{316, 15};
-
 QPoint editorPoint(const DesktopSession& desk, QPoint offset)
 {
     return desk.window("fnte_IDX")->client.topLeft() + offset;
@@ -37,7 +33,7 @@ TEST(Glyphs, AClickRightAfterAModalWindowClosedIsNotLost)
     for (int round = 1; round <= 10; ++round) {
         desk.input().click(dashboardStrip);
         ASSERT_TRUE(desk.waitForActive("mdb_IDX")) << round;
-        desk.input().click(editorPoint(desk, round % 2 ? kSaveGlyph : kPrintGlyph));
+        desk.input().click(editorPoint(desk, round % 2 ? kNotesSaveGlyph : kNotesPrintGlyph));
         if (round % 2) {
             ASSERT_TRUE(NoteSaveDialogShows(desk)) << round;
             desk.input().key("Escape");

@@ -37,7 +37,7 @@ bool NotesOpenAndClickedInto(DesktopSession& desk)
 
 void NotesPrintGlyphClick(DesktopSession& desk)
 {
-    const QPoint printGlyph = desk.window("fnte_IDX")->client.topLeft() + QPoint(316, 15);
+    const QPoint printGlyph = desk.window("fnte_IDX")->client.topLeft() + kNotesPrintGlyph;
     const QPoint glyphCorner = printGlyph - QPoint(13, 13);
     // Over the note's page the pointer leaves the glyph unlit.
     desk.input().move(desk.window("fnte_IDX")->client.center());
