@@ -315,6 +315,18 @@ void Control::keyReleaseEvent(QKeyEvent* event)
     QWidget::keyReleaseEvent(event);
 }
 
+void Control::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Control::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 bool Control::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_mouseArea && m_mouseArea) {

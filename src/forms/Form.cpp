@@ -22,6 +22,58 @@
 
 namespace tess {
 
+namespace {
+
+// The widget that takes the focus for a control: the control, or the widget it hosts.
+QWidget* focusTaker(QWidget* control)
+{
+    QWidget* taker = control;
+    while (taker->focusProxy())
+        taker = taker->focusProxy();
+    return taker;
+}
+
+// Whether Tab stops at the widget now: it takes the focus by Tab, is enabled and shown,
+// and some of it lies inside its containers and the window (a control placed outside the
+// window, to work unseen, is no stop).
+bool takesTab(const QWidget* taker, const QWidget* window)
+{
+    if (!(taker->focusPolicy() & Qt::TabFocus) || !taker->isEnabled() || !taker->isVisibleTo(window))
+        return false;
+    QRect shown = taker->rect();
+    for (const QWidget* w = taker; w != window && w->parentWidget(); w = w->parentWidget()) {
+        shown.translate(w->pos());
+        shown &= w->parentWidget()->rect();
+    }
+    return !shown.isEmpty();
+}
+
+// Moves the focus to the next (or previous) control of the window in design order that
+// Tab stops at, going round at the ends; false when there is none.
+bool tabStep(Form* form, bool next)
+{
+    const QList<Control*> order = form->tabOrder();
+    if (order.isEmpty())
+        return false;
+    qsizetype at = -1;
+    for (QWidget* w = QApplication::focusWidget(); w && at < 0; w = w->parentWidget())
+        if (auto* c = qobject_cast<Control*>(w))
+            at = order.indexOf(c);
+    const qsizetype count = order.size();
+    if (at < 0)
+        at = next ? count - 1 : 0;
+    for (qsizetype step = 1; step <= count; ++step) {
+        QWidget* taker = focusTaker(order[(at + (next ? step : count - step)) % count]);
+        if (takesTab(taker, form)) {
+            taker->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // The client area of a window: it holds the controls, paints the window's back colour
 // and reports the window's own mouse and key events.
 class FormClient : public QWidget {
@@ -66,6 +118,10 @@ protected:
             m_form->Form_KeyPress(ascii);
         }
     }
+
+    // Tab and Shift+Tab from any control of the window arrive here: they go through the
+    // controls in design order.
+    bool focusNextPrevChild(bool next) override { return tabStep(m_form, next) || QWidget::focusNextPrevChild(next); }
 
 private:
     static double tx(QMouseEvent* e) { return e->position().x() * Twips::perPixelX(); }
@@ -188,8 +244,10 @@ void Form::build()
     m_backColor = w.backColor;
     m_foreColor = w.foreColor;
 
+    // The client area takes no focus: a click on it or on a control that takes none leaves
+    // the focus where it is, and with no control focused the keys reach the window, which
+    // passes them on to the client area.
     m_client = new FormClient(this);
-    m_client->setFocusPolicy(Qt::StrongFocus);
     static_cast<QVBoxLayout*>(layout())->addWidget(m_client);
 
     bool menuBarShown = false;
@@ -205,24 +263,16 @@ void Form::build()
         layout()->setMenuBar(m_menuBar);
     }
 
-    std::vector<std::pair<int, Control*>> tabOrder;
     for (const ControlDesign& d : m_design.controls) {
         QWidget* parent = m_client;
         if (!d.container.isEmpty()) {
             if (auto* box = m_client->findChild<PictureBox*>(d.container))
                 parent = box;
         }
-        Control* c = createControl(d, parent);
-        if (!c)
-            continue;
-        c->applyDesign(d);
-        if (d.tabIndex >= 0)
-            tabOrder.emplace_back(d.tabIndex, c);
+        if (Control* c = createControl(d, parent))
+            c->applyDesign(d);
     }
     indexControls();
-    std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
     // A child window of a frame's area is sized and placed by the area.
     if (w.mdiChild)
@@ -398,6 +448,13 @@ void Form::showEvent(QShowEvent* event)
     // back at their design places: it is laid out once, as after a resize.
     if (m_loaded && !m_laidOut && !event->spontaneous())
         layoutRun();
+    // A window opens with its first control in design order focused, unless its load
+    // has chosen one, and its controls show the focus from the start.
+    if (m_loaded && isWindow() && !event->spontaneous()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (!focusWidget())
+            tabStep(this, true);
+    }
     outerSizeSettle();
 }
 
@@ -616,24 +673,43 @@ QObject* Form::find(const QString& name, int index) const
     return best;
 }
 
+QList<Control*> Form::tabOrder() const
+{
+    QList<Control*> order;
+    if (!m_client)
+        return order;
+    // The table's controls in its order, then those given a tabIndex sorted into the
+    // places they hold.
+    std::vector<qsizetype> indexedPlaces;
+    std::vector<std::pair<int, Control*>> indexed;
+    for (const ControlDesign& d : m_design.controls) {
+        auto* c = qobject_cast<Control*>(find(d.name, d.index));
+        if (!c || order.contains(c))
+            continue;
+        if (d.tabIndex >= 0) {
+            indexedPlaces.push_back(order.size());
+            indexed.emplace_back(d.tabIndex, c);
+        }
+        order.append(c);
+    }
+    std::stable_sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < indexed.size(); ++i)
+        order[indexedPlaces[i]] = indexed[i].second;
+    for (Control* c : m_client->findChildren<Control*>())
+        if (!order.contains(c) && c->form() == this)
+            order.append(c);
+    return order;
+}
+
 void Form::focusAfter(const Control* control)
 {
-    const std::vector<ControlDesign>& designs = m_design.controls;
-    const auto self = std::find_if(designs.begin(), designs.end(), [&](const ControlDesign& d) {
-        return d.name == control->Name() && d.index == control->Index();
-    });
-    if (self == designs.end())
+    const QList<Control*> order = tabOrder();
+    const qsizetype start = order.indexOf(const_cast<Control*>(control));
+    if (start < 0)
         return;
-    const size_t start = size_t(self - designs.begin());
-    for (size_t step = 1; step < designs.size(); ++step) {
-        const ControlDesign& d = designs[(start + step) % designs.size()];
-        auto* next = qobject_cast<Control*>(find(d.name, d.index));
-        if (!next)
-            continue;
-        QWidget* taker = next;
-        while (taker->focusProxy())
-            taker = taker->focusProxy();
-        if ((taker->focusPolicy() & Qt::TabFocus) && taker->isEnabled() && taker->isVisibleTo(this)) {
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        QWidget* taker = focusTaker(order[(start + step) % order.size()]);
+        if (takesTab(taker, this)) {
             taker->setFocus(Qt::ShortcutFocusReason);
             return;
         }

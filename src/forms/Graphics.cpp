@@ -1,6 +1,7 @@
 #include "forms/Graphics.h"
 
 #include "forms/DesignTable.h"
+#include "forms/FocusMark.h"
 #include "forms/Form.h"
 #include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
@@ -190,6 +191,8 @@ void Label::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText)));
     p.drawText(inner, textFlags(), m_caption);
+    if (hasFocus())
+        FocusMarkDraw(p, rect(), this);
 }
 
 // ---------------------------------------------------------------- PictureBox
@@ -317,6 +320,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     fitImage();
     QPainter p(this);
     p.drawImage(event->rect(), m_image, event->rect());
+    if (hasFocus())
+        FocusMarkDraw(p, rect().adjusted(1, 1, -1, -1), this);
 }
 
 // ---------------------------------------------------------------- Image

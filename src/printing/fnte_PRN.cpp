@@ -129,6 +129,8 @@ void fnte_PRN::Form_Load()
     WindowPositionLoad(this, true);
 
     auto* preview = control<PictureBox>(QStringLiteral("pfrPREVIEW"));
+    // The page takes the focus for the preview's keys, by Tab and by a click.
+    control<PictureBox>(QStringLiteral("picPAGEMAIN"))->setFocusPolicy(Qt::StrongFocus);
     strip->setColorTabPage(kButtonFace);
     strip->setColorForm(kButtonFace);
     for (const char* name : {"pfrPREV", "pfrMARGINS", "pfrHEADFOOT", "pfrPRINTSIZE"})
@@ -251,12 +253,12 @@ void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
 }
 
 // Text boxes move their caret with Home, End and the arrows; lists and the tab strip
-// choose with them.
+// choose with them, and a scroll bar moves with them.
 bool fnte_PRN::focusTakesNavigationKeys() const
 {
     for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
         if (qobject_cast<TextBox*>(w) || qobject_cast<ComboBox*>(w) || qobject_cast<ListBox*>(w)
-            || qobject_cast<uctl_PAG*>(w))
+            || qobject_cast<uctl_PAG*>(w) || qobject_cast<ScrollBar*>(w))
             return true;
     return false;
 }
