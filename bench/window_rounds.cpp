@@ -56,6 +56,7 @@ void windowRound(const QString& name)
     Form* window = Form::byName(name);
     window->Show();
     settle();
+    window->repaint();
     window->Unload();
     settle();
 }
@@ -70,6 +71,8 @@ void printRound()
         QWidget* focus = QApplication::focusWidget();
         if (!w->isLoaded() || !w->isVisible())
             return;
+        // As on the screen, the window is drawn before the user closes it.
+        w->repaint();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(focus && focus->window() == w ? focus : static_cast<QWidget*>(w), &press);
     });

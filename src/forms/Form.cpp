@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -321,6 +322,11 @@ bool Form::Unload(int mode)
         layout()->setMenuBar(nullptr);
         std::exchange(m_menuBar, nullptr)->deleteLater();
     }
+
+    // The style keeps pictures of the controls it drew (frames, arrows, buttons) in Qt's
+    // picture cache, keyed by each control's own palette, which no other control shares:
+    // they go with the controls, or each window opened would keep some more of them.
+    QPixmapCache::clear();
 
     m_named.clear();
     m_loaded = false;

@@ -3,17 +3,19 @@
 // opens with its first control focused, a scroll bar takes the focus from its label's
 // access key and moves with its keys, and a multi-line text box lets Tab move on.
 
+#include "ShownForm.h"
 #include "support/TestEnvironment.h"
 
 #include "forms/Form.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPlainTextEdit>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 using namespace tess;
 
@@ -51,59 +53,42 @@ const DesignTable kKeys{
         },
 };
 
-class FocusKeys : public ::testing::Test {
+class FocusKeys : public test::ShownForm {
 protected:
-    void SetUp() override
-    {
-        m_form = std::make_unique<Form>(QStringLiteral("frm_KEYS"), kKeys);
-        m_form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
-    }
-    void TearDown() override
-    {
-        m_form->Unload();
-        m_form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    FocusKeys() : ShownForm("frm_KEYS", kKeys) {}
 
-    template <class T = Control> T* control(const char* name) { return m_form->control<T>(QString::fromLatin1(name)); }
     // The control that holds the keyboard focus, by name.
-    static QString focused()
+    static std::string focused()
     {
         for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
             if (auto* c = qobject_cast<Control*>(w))
-                return c->Name();
-        return QStringLiteral("(none)");
+                return c->Name().toStdString();
+        return "(none)";
     }
-    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, k, modifiers);
-    }
-
-    std::unique_ptr<Form> m_form;
 };
 
 }  // namespace
 
 TEST_F(FocusKeys, TabGoesThroughTheControlsInDesignOrderAndShiftTabBack)
 {
-    const QStringList order{"txtNAME", "btnFIRST", "hsbOPACITY", "txtMESSAGE", "btnSECOND", "chkON", "btnTHIRD"};
-    EXPECT_EQ(focused(), order.first()) << "the window opens with its first control focused";
-    QStringList forward{focused()};
-    for (qsizetype i = 1; i <= order.size(); ++i) {
+    const std::vector<std::string> order{"txtNAME",   "btnFIRST", "hsbOPACITY", "txtMESSAGE",
+                                         "btnSECOND", "chkON",    "btnTHIRD"};
+    EXPECT_EQ(focused(), order.front()) << "the window opens with its first control focused";
+    std::vector<std::string> forward{focused()};
+    for (size_t i = 1; i <= order.size(); ++i) {
         key(Qt::Key_Tab);
-        forward << focused();
+        forward.push_back(focused());
     }
-    EXPECT_EQ(forward, order + QStringList{order.first()});
-    QStringList backward{focused()};
-    for (qsizetype i = 1; i <= order.size(); ++i) {
+    std::vector<std::string> round = order;
+    round.push_back(order.front());
+    EXPECT_EQ(forward, round);
+    std::vector<std::string> backward{focused()};
+    for (size_t i = 1; i <= order.size(); ++i) {
         key(Qt::Key_Backtab, Qt::ShiftModifier);
-        backward << focused();
+        backward.push_back(focused());
     }
-    QStringList reversed(order.rbegin(), order.rend());
-    EXPECT_EQ(backward, QStringList{order.first()} + reversed);
+    std::reverse(round.begin(), round.end());
+    EXPECT_EQ(backward, round);
 }
 
 TEST_F(FocusKeys, AScrollBarTakesTheFocusFromItsLabelAndMovesWithItsKeys)
@@ -154,5 +139,5 @@ TEST_F(FocusKeys, TabInAMultiLineBoxMovesOnAndCtrlTabTypesATab)
     EXPECT_EQ(focused(), "txtMESSAGE");
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), "hsbOPACITY");
-    EXPECT_EQ(box->Text(), QStringLiteral("Wake up\t\nnow"));
+    EXPECT_EQ(box->Text().toStdString(), "Wake up\t\nnow");
 }
