@@ -245,9 +245,9 @@ void Form::build()
     m_backColor = w.backColor;
     m_foreColor = w.foreColor;
 
-    // The client area takes no focus: a click on it or on a control that takes none leaves
-    // the focus where it is, and with no control focused the keys reach the window, which
-    // passes them on to the client area.
+    // The client area is no Tab stop and a click on it, or on a control that takes no
+    // focus, leaves the focus where it is; it has the focus only in a window without a
+    // control that takes it (see showEvent).
     m_client = new FormClient(this);
     static_cast<QVBoxLayout*>(layout())->addWidget(m_client);
 
@@ -455,11 +455,12 @@ void Form::showEvent(QShowEvent* event)
     if (m_loaded && !m_laidOut && !event->spontaneous())
         layoutRun();
     // A window opens with its first control in design order focused, unless its load
-    // has chosen one, and its controls show the focus from the start.
+    // has chosen one, and its controls show the focus from the start. A window without
+    // such a control has the focus on its client area, which takes the window's keys.
     if (m_loaded && isWindow() && !event->spontaneous()) {
         setAttribute(Qt::WA_KeyboardFocusChange);
-        if (!focusWidget())
-            tabStep(this, true);
+        if (!focusWidget() && !tabStep(this, true))
+            m_client->setFocus(Qt::OtherFocusReason);
     }
     outerSizeSettle();
 }
@@ -490,6 +491,12 @@ void Form::hideEvent(QHideEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // A window activated again with no control focused (its handler took the focus away)
+    // has it on its client area: its keys are the window's, and no control is chosen
+    // for the user.
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow() && m_loaded && m_client
+        && !focusWidget())
+        m_client->setFocus(Qt::ActiveWindowFocusReason);
     // A child window of a frame takes no part: its frame tells it when it becomes current.
     if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !m_loaded
         || g_active == this)
