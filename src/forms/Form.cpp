@@ -18,7 +18,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
+#include <utility>
 
 namespace tess {
 
@@ -94,6 +96,29 @@ QRect outerGeometry(const QWidget* window)
         return window->geometry().marginsAdded(*g_assumedFrame);
     return window->frameGeometry();
 }
+
+// Runs a step once, when the window is mapped (its first expose).
+class WhenMapped : public QObject {
+public:
+    WhenMapped(QWindow* window, std::function<void()> then) : QObject(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_then) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            std::exchange(m_then, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
 
 Control* createControl(const ControlDesign& d, QWidget* parent)
 {
@@ -348,9 +373,19 @@ void Form::Show(Modality modality, Form* owner)
             becameActive();
         return;
     }
+    const bool minimised = WindowState() == 1;
+    const bool wasVisible = isVisible();
     show();
-    // Shown minimised (the dashboard started so), it stays on the taskbar.
-    if (WindowState() != 1) {
+    if (minimised) {
+        // Shown minimised (the dashboard started so), it stays on the taskbar. The window
+        // system maps a window minimised only when it was so when first made: once mapped,
+        // it is asked to minimise it.
+        if (!wasVisible && isVisible())
+            new WhenMapped(windowHandle(), [handle = windowHandle()] {
+                handle->setWindowStates(Qt::WindowNoState);
+                handle->setWindowStates(Qt::WindowMinimized);
+            });
+    } else {
         raise();
         ActivateWhenMapped(this);
     }

@@ -127,3 +127,35 @@ TEST(ModalReturn, AFileOpenedInTheEditorComesInFront)
     EXPECT_TRUE(desk.waitFor([&] { return readFile(path) == "opened text and more"; })) << readFile(path).toStdString();
     EXPECT_EQ(desk.activeRole(), "fnte_IDX");
 }
+
+// Right after the whiteboard's question is cancelled, the user picks the notes editor on
+// the taskbar (a request to the window manager, not a click in the program): the editor
+// stays active and takes the typing; the whiteboard is not made active again.
+TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Whiteboard", "Start-Load-Notes"});
+    ProfileWindowPlace("fwbd_IDX", {40, 40});
+    ProfileWindowPlace("fnte_IDX", {700, 300});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fwbd_IDX"));
+    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    // Into the note, then a stroke on the whiteboard's drawing area.
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    const QPoint from = desk.window("fwbd_IDX")->client.topLeft() + QPoint(200, 80);
+    desk.input().drag(from, from + QPoint(120, 90));
+    ASSERT_TRUE(desk.waitForActive("fwbd_IDX"));
+
+    desk.input().key("ctrl+n");
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+    desk.windows().activate(desk.window("fnte_IDX")->id);
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("picked");
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("picked.rtf"));
+    EXPECT_TRUE(saved.contains("picked")) << saved.toStdString();
+}
