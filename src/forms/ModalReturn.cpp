@@ -165,9 +165,11 @@ private:
             if (m_belonging[i].window != window)
                 continue;
             const Belonging record = m_belonging.takeAt(i);
-            // Closed while the user was at another window: they stay there.
+            // Closed while the user was at another window: they stay there. A window the
+            // program has just shown in its place (the alarm editor opened from the pop-up)
+            // takes the activation asked for it.
             const QWidget* active = QApplication::activeWindow();
-            if (active && active != window)
+            if ((active && active != window) || m_mapWaiter || m_keysFor)
                 return;
             if (canTakeActivation(record.returnTo))
                 m_handBack = record;
