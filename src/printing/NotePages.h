@@ -31,6 +31,9 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    void picturesTake(const QTextDocument& from);
 };
 
 // A note laid out on pages once, at the printer's resolution, in the text area of the
@@ -70,6 +73,8 @@ public:
                       const QString& fontFamily) const;
 
 private:
+    void marginsScale(double scale);
+    void picturesFit(QPaintDevice* device, double scale);
     double pixels(double twips) const { return twips * m_dpi / 1440.0; }
 
     std::unique_ptr<PrintCopy> m_doc;
