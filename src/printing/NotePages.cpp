@@ -11,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextImageFormat>
+#include <QTextLayout>
+#include <QTextList>
 #include <QUrl>
 
 #include <cmath>
@@ -98,6 +100,7 @@ void NotePages::layout(const QTextDocument& text, QPaintDevice* device, int dpi,
     m_pageHeight = usable ? std::round(m_textArea.height() * 64) / 64 : 0;
     const double scale = (device ? device->logicalDpiY() : m_dpi) / 96.0;
     marginsScale(scale);
+    bulletsAsText();
     if (usable)
         picturesFit(device, scale);
     if (device)
@@ -210,7 +213,74 @@ void NotePages::drawText(QPainter& painter, int page) const
     context.clip = area.adjusted(0, 0.5, 0, -0.5);
     context.palette.setColor(QPalette::Text, Qt::black);
     m_doc->documentLayout()->draw(&painter, context);
+    bulletsDraw(painter, context.clip);
     painter.restore();
+}
+
+namespace {
+
+// The list format property holding the bullet a list draws as text.
+constexpr int kBulletText = QTextFormat::UserProperty + 0x5042;
+
+}  // namespace
+
+// The layout draws a bullet as a shape, which leaves no text on paper: bulleted lists of
+// the copy draw none, and their bullets are drawn here as the characters they show, in
+// the paragraph's font where the layout would put its shape.
+void NotePages::bulletsAsText()
+{
+    QSet<QTextList*> lists;
+    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next())
+        if (QTextList* list = block.textList())
+            lists.insert(list);
+    for (QTextList* list : lists) {
+        QTextListFormat format = list->format();
+        const QTextListFormat::Style style = format.style();
+        const QChar bullet = style == QTextListFormat::ListDisc     ? QChar(0x2022)
+                             : style == QTextListFormat::ListCircle ? QChar(0x25E6)
+                             : style == QTextListFormat::ListSquare ? QChar(0x25AA)
+                                                                    : QChar();
+        if (bullet.isNull())
+            continue;
+        format.setStyle(QTextListFormat::ListStyleUndefined);
+        format.setProperty(kBulletText, QString(bullet));
+        list->setFormat(format);
+    }
+}
+
+void NotePages::bulletsDraw(QPainter& painter, const QRectF& clip) const
+{
+    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
+    QPaintDevice* device = layout->paintDevice();
+    const int first = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
+    for (QTextBlock block = m_doc->findBlock(std::max(0, first)); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines || lines->lineCount() == 0)
+            continue;
+        const QTextLine line = lines->lineAt(0);
+        const QPointF origin = lines->position();
+        if (origin.y() + line.y() > clip.bottom())
+            break;
+        const QTextList* list = block.textList();
+        if (!list || origin.y() + line.y() + line.height() < clip.top())
+            continue;
+        const QString bullet = list->format().stringProperty(kBulletText);
+        if (bullet.isEmpty())
+            continue;
+        const QTextCharFormat character = block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+        const QFont font = device ? QFont(character.font(), device) : character.font();
+        const QFontMetricsF metrics(font);
+        QTextLayout text(bullet, font, device);
+        text.beginLayout();
+        QTextLine label = text.createLine();
+        text.endLayout();
+        const double space = metrics.horizontalAdvance(QLatin1Char(' '));
+        const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+        const double x = rightToLeft ? origin.x() + line.x() + line.width() + space
+                                     : origin.x() + line.x() - space - label.naturalTextWidth();
+        // On the first line's baseline.
+        label.draw(&painter, QPointF(x, origin.y() + line.y() + line.ascent() - label.ascent()));
+    }
 }
 
 void NotePages::drawHeadFoot(QPainter& painter, const QList<HeadFootItem>& items, QPointF surfaceOrigin,
