@@ -96,8 +96,9 @@ void NotePages::layout(const QTextDocument& text, QPaintDevice* device, int dpi,
     // A text area of less than a pixel takes no text: one empty page.
     const bool usable = geometry.marginsUsable() && m_textArea.width() >= 1 && m_textArea.height() >= 1;
     // Pages break where the layout breaks them: at whole multiples of its page height,
-    // which it keeps in 64ths of a pixel.
-    m_pageHeight = usable ? std::round(m_textArea.height() * 64) / 64 : 0;
+    // which it keeps in whole 64ths of a pixel, the rest cut off. Pages drawn at multiples
+    // of the exact height would drift from the layout's by up to a 64th of a pixel a page.
+    m_pageHeight = usable ? std::floor(m_textArea.height() * 64) / 64 : 0;
     const double scale = (device ? device->logicalDpiY() : m_dpi) / 96.0;
     marginsScale(scale);
     bulletsAsText();

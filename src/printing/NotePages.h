@@ -60,6 +60,10 @@ public:
     const PageGeometry& geometry() const { return m_geometry; }
     // The paper in device pixels.
     QSizeF paperPixels() const;
+    // The copy as laid out (measured for the device), and the height of a page's text
+    // area in its device pixels: page n holds the lines from (n - 1) x that height on.
+    const QTextDocument* laidOutCopy() const { return m_doc.get(); }
+    double pageHeight() const { return m_pageHeight; }
     // The first character of each page in the copy's text, and its length.
     int pageStart(int page) const;
     int textLength() const;
