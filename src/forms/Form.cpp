@@ -552,12 +552,6 @@ void Form::hideEvent(QHideEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // A window activated again with no control focused (its handler took the focus away)
-    // has it on its client area: its keys are the window's, and no control is chosen
-    // for the user.
-    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow() && m_loaded && m_client
-        && !focusWidget())
-        m_client->setFocus(Qt::ActiveWindowFocusReason);
     // A child window of a frame takes no part: its frame tells it when it becomes current.
     if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !m_loaded
         || g_active == this)
