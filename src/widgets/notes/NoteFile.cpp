@@ -49,28 +49,13 @@ QString NoteFileType(const QString& path, QByteArrayView bytes)
 NoteFileRead NoteFileLoad(const QString& path)
 {
     NoteFileRead result;
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) {
-        result.reason = QFileInfo::exists(path) ? QStringLiteral("It is not a file.") : QStringLiteral("The file does not exist.");
+    const InputFileRead read = InputFileReadWhole(path, kNoteFileMaxBytes);
+    if (!read.ok()) {
+        result.refused = read.outcome == InputFileRead::Outcome::Refused;
+        result.reason = read.reason;
         return result;
     }
-    if (file.size() > kNoteFileMaxBytes) {
-        result.reason = QStringLiteral("The file is larger than %1 MB.").arg(kNoteFileMaxBytes >> 20);
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.read(kNoteFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.reason = file.errorString();
-        return result;
-    }
-    if (bytes.size() > kNoteFileMaxBytes) {
-        result.reason = QStringLiteral("The file is larger than %1 MB.").arg(kNoteFileMaxBytes >> 20);
-        return result;
-    }
+    const QByteArray& bytes = read.bytes;
     NoteFileContent& content = result.content;
     content.type = NoteFileType(path, bytes);
     content.rtf = content.type == kNoteTypeRtf && RtfReader::looksLikeRtf(bytes);
