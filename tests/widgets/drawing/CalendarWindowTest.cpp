@@ -6,6 +6,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/EventLoop.h"
 #include "forms/ListView.h"
+#include "forms/WallClock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
 #include "support/DamagedPictures.h"
@@ -143,6 +144,45 @@ TEST_F(CalendarWindowTest, OpensOnTodaysMonthWithItsGridAndTodaysBox)
     key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(todayBox()->Visible());
     EXPECT_EQ(todayBox()->geometry(), cell(3)->geometry());
+}
+
+// At midnight today's box moves by itself, without a resize or a step: to the next cell
+// in the month shown, and onto the next month when that is the one shown.
+TEST_F(CalendarWindowTest, AtMidnightTodaysBoxMovesToTheNewDay)
+{
+    const struct {
+        QDate before;
+        int steps;  // months on from today's before midnight
+        int cellBefore;
+        int cellAfter;
+    } cases[] = {
+        {QDate(2024, 3, 14), 0, 18, 19},  // March 2024 starts on a Friday
+        {QDate(2024, 3, 31), 1, 0, 1},    // April 2024 on a Monday
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.before.toString(Qt::ISODate).toStdString();
+        qint64 now = QDateTime(c.before, QTime(23, 59, 59, 900)).toMSecsSinceEpoch();
+        WallClockSet([&now] { return now; });
+        today = c.before;
+        open();
+        for (int i = 0; i < c.steps; ++i)
+            key(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(todayBox()->Visible(), c.cellBefore != 0) << name;
+        if (c.cellBefore)
+            EXPECT_EQ(todayBox()->geometry(), cell(c.cellBefore)->geometry()) << name;
+
+        today = c.before.addDays(1);
+        now += 200;
+        const auto moved = [&] {
+            return todayBox()->Visible() && todayBox()->geometry() == cell(c.cellAfter)->geometry();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(moved, 10000)) << name;
+        if (c.cellBefore)
+            EXPECT_EQ(cell(c.cellBefore)->ForeColor(), kWindowText) << name;
+        EXPECT_EQ(cell(c.cellAfter)->ForeColor(), ThemeSettings.PanelColor) << name;
+        calendar->Unload();
+        WallClockSet({});
+    }
 }
 
 TEST_F(CalendarWindowTest, KeysAndDateStripMoveBetweenMonths)
