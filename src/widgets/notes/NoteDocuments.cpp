@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTextDocument>
 
@@ -116,7 +117,16 @@ fnte_DOC* fnte_IDX::DocumentCreate(const QString& type)
     note->setTag(type + QLatin1Char(' ') + QString::number(n));
     note->setCaption(note->Tag());
     m_tabs.append({tabKey(n), note->Tag(), QString()});
-    window->showMaximized();
+    // As in a desktop's multi-document window: each note has its own place, a step down
+    // and right of the one made before it; it shows maximised while the current note is
+    // (and as the first note), else at its own size and place.
+    const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int cascade = int(m_area->subWindowList().size() - 1) % 8;
+    window->move(cascade * step, cascade * step);
+    if (!m_current || qobject_cast<QMdiSubWindow*>(m_current->parentWidget())->isMaximized())
+        window->showMaximized();
+    else
+        window->show();
     // Typing goes to the new note at once, wherever the focus was (a panel's control, or
     // the old note that the key came from).
     noteShow(note);
