@@ -181,11 +181,18 @@ void fnte_IDX::DocumentOpenFile(const QString& path)
     }
     fnte_DOC* note = DocumentCreate(read.content.type);
     RichTextBox* box = note->rtbPAGEBOX();
+    // The file is shown from its start, the caret there. Until the caret is there the
+    // document has no page, so nothing is laid out: the caret's move from the end would
+    // otherwise have the whole note laid out at once to find where it had been. With its
+    // page back, the note is laid out from the top, the rest in the background.
+    QTextDocument* document = box->document();
+    const QSizeF page = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
     EditorUpdating = true;
-    const RtfReadResult filled = NoteDocumentFill(box->document(), read.content);
+    const RtfReadResult filled = NoteDocumentFill(document, read.content);
     EditorUpdating = false;
-    // The file is shown from its start, the caret there.
     box->setSelStart(0);
+    document->setPageSize(page);
     box->editor()->verticalScrollBar()->setValue(0);
     note->setLinesCrLf(read.content.crlf);
     // A note that a limit cut short stays unnamed, so that saving it cannot shorten the file.
