@@ -15,7 +15,8 @@ constexpr QPoint kNotesSaveGlyph{287, 15};
 constexpr QPoint kNotesPrintGlyph{316, 15};
 
 // Clicks the Print glyph on the editor's title bar once the pointer over it lights it,
-// the pointer coming from the note's page.
+// the pointer coming from the note's page: lit is unlike the glyph's look measured when
+// NotesOpenAndClickedInto opened the editor.
 void NotesPrintGlyphClick(DesktopSession& desk);
 
 // Opens the file with Ctrl+O through the open dialog, its path typed into it; false when
