@@ -164,8 +164,22 @@ void msg_INF::ContentSet(const MessageContent& content)
     const QRect titleText = QFontMetrics(title->font()).boundingRect(
         QRect(0, 0, title->width(), 10'000), Qt::AlignLeft | Qt::TextWordWrap, content.title);
     body->setTop(std::max(kBodyTop, title->Top() + titleText.height() * Twips::perPixelY() + kTitleGap));
-    // The body (a failed save's reason after its file name) may take the panel's height.
-    body->setHeight(std::max(0.0, control(QStringLiteral("pfrGEN"))->Height() - body->Top()));
+    // The body (a failed save's reason after its file name) may take the panel's height;
+    // a longer one (problems with long paths, one a line) makes the box taller, the
+    // button bars moving down with it.
+    Control* panel = control(QStringLiteral("pfrGEN"));
+    const QRect bodyText = QFontMetrics(body->font()).boundingRect(
+        QRect(0, 0, body->width(), 100'000), Qt::AlignLeft | Qt::TextWordWrap, content.body);
+    const double taller = std::max(0.0, body->Top() + bodyText.height() * Twips::perPixelY() - panel->Height());
+    if (taller > 0) {
+        panel->setHeight(panel->Height() + taller);
+        Control* page = control(QStringLiteral("pagSETTINGS"));
+        page->setHeight(page->Height() + taller);
+        for (MessageBar bar : {MessageBar::Single, MessageBar::TwoButtons, MessageBar::ThreeButtons})
+            control(barName(bar))->setTop(control(barName(bar))->Top() + taller);
+        setClientSize(ScaleWidth(), ScaleHeight() + taller);
+    }
+    body->setHeight(std::max(0.0, panel->Height() - body->Top()));
     for (MessageBar bar : {MessageBar::Single, MessageBar::TwoButtons, MessageBar::ThreeButtons})
         control(barName(bar))->setVisible(bar == m_bar);
     for (const MessageButton& button : content.buttons) {
@@ -219,6 +233,14 @@ void msg_INF::Run(QWidget* owner)
 {
     BusyPointer::setDefault();
     Form* ownerForm = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
+    // The window the message is about comes to the front first: an exit begun from outside
+    // (a signal, the session's end) asks while it may lie under others or be minimised.
+    if (ownerForm && ownerForm->isVisible()) {
+        if (ownerForm->isMinimized())
+            ownerForm->showNormal();
+        ownerForm->raise();
+        ownerForm->activateWindow();
+    }
     Show(Modal, ownerForm);
     // Hidden some other way than by unloading, it still ends as a closed box.
     if (isLoaded())
