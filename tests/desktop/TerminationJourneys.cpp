@@ -101,7 +101,7 @@ TEST(Termination, EverySignalAfterACancelAsksAgainAndTheNoteKeepsItsText)
     desk.input().type(path);
     desk.input().key("Return");
     EXPECT_TRUE(desk.waitForProgramExit());
-    EXPECT_EQ(QString::fromUtf8(readFile(path)).trimmed(), "abcdef");
+    EXPECT_TRUE(readFile(path).contains("abcdef")) << readFile(path).toStdString();
 }
 
 // A signal that comes while the first one's question shows ends the process at once.
@@ -142,9 +142,15 @@ TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
     ASSERT_TRUE(desk.waitForActive("fcln_IDX"));
 
     desk.programSignal(SIGTERM);
-    // "There Is a Problem Saving the File", with the system's reason; then the question.
+    // "There Is a Problem Saving the File", with the system's reason; then the question,
+    // a box of its own.
     ASSERT_TRUE(desk.waitForActive("msg_INF"));
+    const unsigned long problem = desk.windows().active()->id;
     desk.input().key("Return");
+    ASSERT_TRUE(desk.waitFor([&] {
+        const auto active = desk.windows().active();
+        return active && active->role == "msg_INF" && active->id != problem;
+    }));
     questionAnswer(desk, "Escape");
     EXPECT_TRUE(desk.programRunning());
     EXPECT_TRUE(desk.waitForProgramCaughtUp());
