@@ -140,8 +140,6 @@ void ProgramEndNow(int mode)
 
 bool ProgramExit(int mode)
 {
-    if (g_ended)
-        return true;
     // Asked again while its questions are open (the tray's Exit, the session ending): the
     // exit that runs answers for both; nothing is asked twice.
     if (g_exiting)
