@@ -238,12 +238,15 @@ void mdb_IDX::Form_KeyDown(int& keyCode, int)
 
 void mdb_IDX::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel)
     RegistryValueSet(Hive::CurrentUser, settingsKey(), QStringLiteral("Start-Webcam"),
                      control<Menu>("mnuFILEWEBCAM")->Checked() ? QStringLiteral("True") : QStringLiteral("False"));
     WindowPositionSave(this, false);
     ProgramExiting = true;
-    FormsUnload(WindowsClosingOrder());
+    // A window that refuses (work kept open) keeps the dashboard too: the program runs on.
+    if (!FormsUnload(WindowsClosingOrder())) {
+        ProgramExiting = false;
+        cancel = true;
+    }
 }
 
 // ---------------------------------------------------------------- open-widget record

@@ -2,6 +2,7 @@
 
 #include "core/ClockText.h"
 #include "core/DateTimeFormat.h"
+#include "core/ProgramEnd.h"
 #include "core/SettingsCache.h"
 #include "forms/Form.h"
 
@@ -118,7 +119,7 @@ private:
     // Menu commands
     void btnBONUSSETUP_Click();
     void mnuFILEHIDE_Click() { hide(); }
-    void mnuFILEEXIT_Click() { Unload(); }
+    void mnuFILEEXIT_Click() { ProgramExit(ByCode); }
     void mnuTOOLSSHOWALL_Click() { WidgetSel(2); }
     void mnuTOOLSHIDEALL_Click() { WidgetSel(1); }
     void mnuVIEWSETTINGS_Click() { btnWIDGETSETUP_Click(); }

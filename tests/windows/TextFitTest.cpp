@@ -176,6 +176,25 @@ const LaterText kLaterTexts[] = {
              FileProblemDetail(QStringLiteral("/home/someone/Documents/Notes/Shopping list for the weekend.rtf"),
                                QStringLiteral("No space left on device"))));
      }},
+    // What went wrong at the start, with the longest paths the program writes: a damaged
+    // settings file kept aside, and a program folder it could not use.
+    {"msg_INF", [](Form* box) {
+         const QString settings = QStringLiteral("/home/someone-with-a-long-name/.config/tessarine/HKEY_CURRENT_USER.txt");
+         static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+             kInformationStartProblems,
+             QStringLiteral("The settings file %1 was damaged; it was kept as %1.corrupt-20261215-081500-123-2 and a new "
+                            "one written with what could be read from it.\r\nThe program folder "
+                            "/media/someone-with-a-long-name/USB-STICK/Tessarine cannot be used (it cannot be read and "
+                            "written); using /home/someone-with-a-long-name/.local/share/Tessarine instead.")
+                 .arg(settings)));
+     }},
+    // The settings that could not be saved at the end, with the system's reason.
+    {"msg_INF", [](Form* box) {
+         static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+             kInformationSaveProblems,
+             QStringLiteral("The settings could not be saved in /home/someone-with-a-long-name/.config/tessarine: No "
+                            "space left on device.")));
+     }},
 };
 
 class WindowTexts : public ::testing::Test {

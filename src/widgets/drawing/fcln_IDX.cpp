@@ -172,6 +172,14 @@ void fcln_IDX::Form_Activate()
     WidgetForm::Form_Activate();
 }
 
+// The page is written while the program's exit still asks, before any window closes: a
+// page that could not be written and that the user keeps stops the whole exit.
+void fcln_IDX::Form_QueryUnload(bool& cancel, int mode)
+{
+    if (mode != ByTaskManager && !MonthPageSave())
+        cancel = true;
+}
+
 void fcln_IDX::Form_Unload(bool& cancel)
 {
     // A page that could not be written and that the user keeps keeps the calendar open.

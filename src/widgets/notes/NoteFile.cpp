@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -95,13 +94,10 @@ bool NoteFileWrite(const QString& path, const QByteArray& bytes, QString* reason
     const bool existed = existing.exists();
     const QFileDevice::Permissions permissions = existing.permissions();
 
-    QSaveFile file(target);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    ok = ok && SaveFileCommit(file);
-    if (!ok) {
+    const QString failure = SaveFileWrite(target, bytes);
+    if (!failure.isEmpty()) {
         if (reason)
-            *reason = file.errorString();
-        file.cancelWriting();
+            *reason = failure;
         return false;
     }
     if (existed)
