@@ -5,6 +5,7 @@
 #include "core/WindowPlacement.h"
 #include "forms/BusyPointer.h"
 #include "forms/EventLoop.h"
+#include "forms/LabelFit.h"
 #include "platform/Twips.h"
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
@@ -91,6 +92,8 @@ void fwth_IDX::connectEvents()
         grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
         grip->setMousePointer(99);
     }
+    if (Control* number = findControl(QStringLiteral("lblNUMBER")))
+        number->installEventFilter(this);
 }
 
 void fwth_IDX::Form_Load()
@@ -130,13 +133,7 @@ void fwth_IDX::WidgetLayout()
         glyph->setLeft(l.glyphLeft);
         fontSizeSet(glyph, l.glyphFont);
     }
-    fontSizeSet(number, l.numberFont);
-    fontSizeSet(line, l.lineFont);
-    fontSizeSet(desc, l.descFont);
-    if (number && line)
-        line->setTop(WeatherLineTop(number->Top(), number->Height()));
-    if (line && desc)
-        desc->setTop(WeatherDescTop(line->Top(), line->Height()));
+    panelTextsPlace(l);
     if (location) {
         fontSizeSet(location, l.locationFont);
         location->setTop((bar->Height() - location->Height()) * 0.5);
@@ -156,6 +153,29 @@ void fwth_IDX::WidgetLayout()
         shadow->setPoints(0, l.shadowY, width, l.shadowY);
     if (auto* light = findControl<Line>(QStringLiteral("lneLIGHT")))
         light->setPoints(0, l.lightY, width, l.lightY);
+}
+
+void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
+{
+    auto* number = findControl<Label>(QStringLiteral("lblNUMBER"));
+    auto* line = findControl<Label>(QStringLiteral("lblNUMBERDESC"));
+    auto* desc = findControl<Label>(QStringLiteral("lblDESC"));
+    if (number)
+        LabelFontFit(number, l.numberFont, WeatherTemperatureRoom(number->Left(), l.glyphLeft));
+    fontSizeSet(line, l.lineFont);
+    fontSizeSet(desc, l.descFont);
+    if (number && line)
+        line->setTop(WeatherLineTop(number->Top(), number->Height()));
+    if (line && desc)
+        desc->setTop(WeatherDescTop(line->Top(), line->Height()));
+}
+
+bool fwth_IDX::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new temperature or font: the temperature fits its room again, the lines follow it.
+    if (event->type() == QEvent::Resize && watched == findControl(QStringLiteral("lblNUMBER")))
+        panelTextsPlace(WeatherLayoutCompute(ScaleWidth(), ScaleHeight()));
+    return WidgetForm::eventFilter(watched, event);
 }
 
 void fwth_IDX::barButtonFit(Label* button, PictureBox* bar)
