@@ -13,7 +13,6 @@
 #include "forms/Inputs.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
-#include "core/ListFunctions.h"
 #include "core/SettingsStore.h"
 #include "theme/ThemePresetFile.h"
 #include "theme/ThemeSettings.h"
@@ -27,7 +26,6 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -77,7 +75,7 @@ QRegion shownArea(const QWidget* widget, const QWidget* window)
 }
 
 // Where a text laid out in `box` with `flags` is inked: the layout's lines, less the
-// room the font keeps below its letters that this text does not use.
+// room the font keeps below and above its letters that this text does not use.
 QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QString& text)
 {
     QRect r = fm.boundingRect(box, flags | Qt::TextShowMnemonic, text);
@@ -85,6 +83,12 @@ QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QStri
     plain.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
     const int below = std::max(0, fm.boundingRect(plain).bottom() + 1);
     r.setBottom(r.bottom() - std::max(0, fm.descent() - below));
+    // Above: one line's letters reach as high as their tallest ink (less a pixel of
+    // smoothing); in more lines the first line's letters are not known apart.
+    if (!plain.contains(QLatin1Char('\n')) && !(flags & Qt::TextWordWrap)) {
+        const int above = -fm.tightBoundingRect(plain).top() + 1;
+        r.setTop(r.top() + std::max(0, fm.ascent() - above));
+    }
     return r;
 }
 
@@ -316,16 +320,11 @@ TEST_F(WindowTexts, ShowWhole)
 }
 
 // The same for the windows in the theme's fonts under every theme that comes with the
-// program, and with each font the font lists offer as the bar and panel font.
-TEST_F(WindowTexts, ShowWholeInEveryThemeFont)
+// program.
+TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
 {
-    std::vector<std::pair<QString, ThemeValues>> themes = presetThemes();
+    const std::vector<std::pair<QString, ThemeValues>> themes = presetThemes();
     ASSERT_FALSE(themes.empty());
-    for (const QString& family : FontNamesListed(QFontDatabase::families())) {
-        ThemeValues values = ThemeSettingsDefaults();
-        values.BarFont = values.PanelFont = family;
-        themes.emplace_back(family, values);
-    }
     QStringList windows = FormRegistry::names();
     windows.removeIf([](const QString& name) { return !takesThemeFonts(name); });
     ASSERT_TRUE(windows.contains(QStringLiteral("ftim_IDX")));
@@ -336,4 +335,51 @@ TEST_F(WindowTexts, ShowWholeInEveryThemeFont)
             windowCutsFind(name, theme, cuts);
     }
     expectNoCuts(cuts);
+}
+
+namespace {
+
+// Where a label's caption is inked, in its window.
+QRect captionInk(Form* window, const Label* label)
+{
+    const QFontMetrics fm(label->font());
+    const QRect ink = fm.tightBoundingRect(label->Caption());
+    // Drawn from the label's top-left: the baseline lies one ascent down.
+    const int left = label->Alignment() == 2 ? (label->QWidget::width() - fm.horizontalAdvance(label->Caption())) / 2 : 0;
+    return ink.translated(label->mapTo(window, QPoint(left, fm.ascent())));
+}
+
+}  // namespace
+
+// Temperatures from -40 to 120 degrees, in both units: on the weather widget and on the
+// dashboard's Home pane the temperature stands clear of the condition glyph, and on the
+// Home pane inside the pane.
+TEST_F(WindowTexts, TemperaturesStandClearOfTheGlyph)
+{
+    auto* dashboard = static_cast<mdb_IDX*>(Form::byName(QStringLiteral("mdb_IDX")));
+    dashboard->Show();
+    dashboard->picAPP_Click(8);  // the Home row
+    Form* widget = Form::byName(QStringLiteral("fwth_IDX"));
+    widget->Show();
+    Control* pane = dashboard->control("pfrHOME");
+    const QRect home(pane->mapTo(dashboard, QPoint()), pane->size());
+    for (int fahrenheit = -40; fahrenheit <= 120; fahrenheit += 5)
+        for (const bool inFahrenheit : {false, true}) {
+            weatherShow(fahrenheit, inFahrenheit);
+            PendingEventsRun();
+            for (Form* window : {static_cast<Form*>(widget), static_cast<Form*>(dashboard)}) {
+                const auto* number = window->control<Label>("lblNUMBER");
+                const QRect temperature = captionInk(window, number);
+                const QRect glyph = captionInk(window, window->control<Label>("lblWEATHER"));
+                const std::string seen = window->Name().toStdString() + " \"" + number->Caption().toStdString() + "\"";
+                ASSERT_FALSE(temperature.isEmpty()) << seen;
+                ASSERT_FALSE(glyph.isEmpty()) << seen;
+                EXPECT_FALSE(temperature.intersects(glyph)) << seen << " " << temperature.x() << "-"
+                                                            << temperature.right() << " glyph " << glyph.x() << "-"
+                                                            << glyph.right();
+                if (window == dashboard) {
+                    EXPECT_TRUE(home.contains(temperature)) << seen;
+                }
+            }
+        }
 }

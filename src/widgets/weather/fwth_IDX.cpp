@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QMessageBox>
 
 using namespace tess;
@@ -22,6 +23,8 @@ using namespace tess;
 namespace {
 
 constexpr int kParseIntervalMs = 9999;
+// The temperature's top at its full size: its letters' leading reaches above the body.
+constexpr double kNumberTop = -120;
 
 DesignTable weatherDesign()
 {
@@ -44,7 +47,7 @@ DesignTable weatherDesign()
                  .visible = false});
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrBAR", .enabled = false, .interval = 100});
     text("lblWEATHER", "pfrPANEL", l.glyphLeft, 0, "  ", {"Icon-Works", l.glyphFont});
-    text("lblNUMBER", "pfrPANEL", 180, -120, "   ", {"Tahoma", l.numberFont});
+    text("lblNUMBER", "pfrPANEL", 180, kNumberTop, "   ", {"Tahoma", l.numberFont});
     text("lblNUMBERDESC", "pfrPANEL", 300, 0, "Accessing Weather", {"Tahoma", l.lineFont});
     text("lblDESC", "pfrPANEL", 300, 0, "Please wait...", {"Tahoma", l.descFont});
     grip.width = grip.height = 375;
@@ -125,9 +128,6 @@ void fwth_IDX::WidgetLayout()
     panel->Move(0, l.panelTop, width, std::max(0.0, l.panelHeight));
 
     auto* glyph = findControl<Label>(QStringLiteral("lblWEATHER"));
-    auto* number = findControl<Label>(QStringLiteral("lblNUMBER"));
-    auto* line = findControl<Label>(QStringLiteral("lblNUMBERDESC"));
-    auto* desc = findControl<Label>(QStringLiteral("lblDESC"));
     auto* location = findControl<Label>(QStringLiteral("lblLOCATION"));
     if (glyph) {
         glyph->setLeft(l.glyphLeft);
@@ -160,8 +160,17 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
     auto* number = findControl<Label>(QStringLiteral("lblNUMBER"));
     auto* line = findControl<Label>(QStringLiteral("lblNUMBERDESC"));
     auto* desc = findControl<Label>(QStringLiteral("lblDESC"));
-    if (number)
+    if (number) {
         LabelFontFit(number, l.numberFont, WeatherTemperatureRoom(number->Left(), l.glyphLeft));
+        // A smaller font keeps the baseline of the full one, so the digits do not rise past
+        // the body's top.
+        QFont full = number->font();
+        full.setPointSizeF(l.numberFont);
+        const double rise = (QFontMetricsF(full).ascent() - QFontMetricsF(number->font()).ascent()) * Twips::perPixelY();
+        const double top = kNumberTop + std::max(0.0, rise);
+        if (number->Top() != top)
+            number->setTop(top);
+    }
     fontSizeSet(line, l.lineFont);
     fontSizeSet(desc, l.descFont);
     if (number && line)

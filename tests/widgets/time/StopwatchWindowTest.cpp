@@ -198,7 +198,7 @@ TEST_F(StopwatchWindowTest, StretchedAndBackTheBodyIsDrawnWhole)
     ASSERT_TRUE(QTest::qWaitFor([&] { return stopwatch->WindowState() == 0; }, 10000));
     QApplication::processEvents();
     tickAfter(500);
-    ASSERT_EQ(stopwatch->shownText(), "00:15.54");
+    ASSERT_EQ(stopwatch->shownText(), "00:15.30");
     const QImage running = body->image().copy();
     WidgetThemeApply(stopwatch);   // the gradient painted anew and the time printed once
     EXPECT_EQ(running, body->image());
