@@ -1,8 +1,12 @@
 // The alarm on a real desktop: its pop-up while another dialog of the program is modal.
 #include "DesktopSession.h"
+#include "NotesDesk.h"
 #include "ProgramProfile.h"
 
+#include "support/TestEnvironment.h"
+
 #include <QDateTime>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -28,20 +32,24 @@ QString TimeZoneReaching(QTime at, int secondsFromNow)
         .arg(size % 60, 2, 10, QLatin1Char('0'));
 }
 
-}  // namespace
+// The alarm preset "Tea" comes due the given number of seconds after the program starts.
+void ProfileAlarmDueAfter(DesktopSession& desk, int seconds)
+{
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "1");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Time_0", "12:00:00");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "Tea");
+    desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), seconds));
+}
 
-// With the clock's settings dialog open, an alarm comes due: its pop-up shows, takes a
-// click and closes with Escape, and the settings dialog is the active window again and
-// still open.
-TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
+// With the clock's settings dialog open, an alarm comes due: its pop-up shows and takes a
+// click. Escape closes it, and the settings dialog is the active window again and still
+// open; Enter opens the alarm editor instead, in front of the dialog and usable at once.
+void PopUpOverTheClockSettings(const char* key, const char* activeAfter)
 {
     DesktopSession desk;
     ProfileStartWith({"Start-Load-Clock"});
     ProfileWindowPlace("falc_IDX", {100, 100});
-    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "1");
-    ProfileSet("falc_ALM\\Details", "Alarm Preset Time_0", "12:00:00");
-    ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "Tea");
-    desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), 10));
+    ProfileAlarmDueAfter(desk, 10);
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
@@ -54,8 +62,35 @@ TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
     const XWindowInfo popUp = *desk.window("falc_POP");
     desk.input().click(popUp.client.center());
     EXPECT_TRUE(desk.waitForActive("falc_POP"));
-    desk.input().key("Escape");
+    desk.input().key(key);
     EXPECT_TRUE(desk.waitForUnmapped("falc_POP"));
-    EXPECT_TRUE(desk.waitForActive("falc_SET"));
+    EXPECT_TRUE(desk.waitForActive(activeAfter));
     EXPECT_TRUE(desk.isMapped("falc_SET"));
+}
+
+}  // namespace
+
+TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen) { PopUpOverTheClockSettings("Escape", "falc_SET"); }
+
+TEST(Alarm, TheEditorOpenedFromThePopUpOverADialogComesInFront)
+{
+    PopUpOverTheClockSettings("Return", "falc_ALM");
+}
+
+// Typing in a note when the alarm comes: the pop-up takes the activation, and when it is
+// closed the note has the keys again.
+TEST(Alarm, ThePopUpClosedGivesTheNoteItsKeysBack)
+{
+    DesktopSession desk;
+    ProfileAlarmDueAfter(desk, 12);
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the note was clicked into";
+    desk.input().type("ab");
+    ASSERT_TRUE(desk.waitForActive("falc_POP", 40000));
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("falc_POP"));
+    EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("cd");
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("alarm.rtf"));
+    EXPECT_TRUE(saved.contains("abcd")) << saved.toStdString();
 }
