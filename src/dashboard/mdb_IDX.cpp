@@ -137,6 +137,8 @@ void mdb_IDX::Form_Load()
         control(name)->setFontName(ThemeSettings.PanelFont);
     control("lblNUMBERDESC")->installEventFilter(this);
     WeatherLinePlace();
+    for (const char* name : {"lblNUMBER", "lblWEATHER"})
+        control(name)->installEventFilter(this);
     for (const char* name : {"lblPANECLOCK", "lblSTYLE", "lblNUMBER"})
         control(name)->setFontName(ThemeSettings.BarFont);
     for (Image* image : controls<Image>("imgSOCIAL"))

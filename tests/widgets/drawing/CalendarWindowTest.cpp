@@ -18,6 +18,7 @@
 #include "widgets/drawing/fcln_IDX.h"
 #include "widgets/drawing/fcln_INS.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -448,4 +449,26 @@ TEST_F(CalendarWindowTest, DoubleClickedIconFloatsOverTheCanvas)
     auto* floating = calendar->control<PictureBox>("picFLOAT");
     EXPECT_TRUE(floating->Visible());
     EXPECT_EQ(floating->Picture().size(), QSize(16, 16));
+}
+
+// A date-strip arrow hovered, pressed and let go, then left by the pointer: once the hover
+// box hides, the arrow looks as it did before the pointer came, not greyed.
+TEST_F(CalendarWindowTest, APressedArrowLooksAsBeforeOnceThePointerLeaves)
+{
+    open();
+    auto* arrow = calendar->control<Label>("lablDATE", 3);
+    auto* box = calendar->control<Shape>("shpTBPANEL");
+    const QRect area = QRect(arrow->mapTo(calendar, QPoint()), arrow->size()).adjusted(-3, -3, 3, 3);
+    const QImage before = calendar->grab(area).toImage();
+
+    QCursor::setPos(arrow->mapToGlobal(arrow->rect().center()));
+    QTest::mouseMove(arrow, arrow->rect().center());
+    ASSERT_TRUE(box->isVisible());
+    clickOn(arrow);
+    ASSERT_NE(calendar->grab(area).toImage(), before);
+
+    QCursor::setPos(calendar->mapToGlobal(QPoint(-40, -40)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 10000));
+    EXPECT_EQ(arrow->ForeColor(), ThemeSettings.BarColor);
+    EXPECT_EQ(calendar->grab(area).toImage(), before);
 }
