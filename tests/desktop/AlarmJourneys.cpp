@@ -28,29 +28,53 @@ QString TimeZoneReaching(QTime at, int secondsFromNow)
         .arg(size % 60, 2, 10, QLatin1Char('0'));
 }
 
+// The box of "Turn on Alarm 1" in the alarm editor, from its client's top-left corner.
+constexpr QPoint kAlarmOneBox{146, 76};
+
 }  // namespace
 
 // With the clock's settings dialog open, an alarm comes due: its pop-up shows, takes a
 // click and closes with Escape, and the settings dialog is the active window again and
-// still open.
+// still open. The alarm is turned on in the alarm editor once the program runs, so however
+// long the start takes it is the program that sets it.
 TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
 {
+    // Noon comes this long after the test begins, in the program's time zone: room for a
+    // start and the set-up below on a busy machine.
+    constexpr int kLeadS = 45;
     DesktopSession desk;
     ProfileStartWith({"Start-Load-Clock"});
     ProfileWindowPlace("falc_IDX", {100, 100});
-    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "1");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "0");
     ProfileSet("falc_ALM\\Details", "Alarm Preset Time_0", "12:00:00");
     ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "Tea");
-    desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), 10));
+    const QDateTime due = QDateTime::currentDateTimeUtc().addSecs(kLeadS);
+    desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), kLeadS));
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+
+    // "Alarm Clock" in the dashboard's list, its "Alarm Setup...", the first alarm turned
+    // on with a click on its box, and Enter to save.
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.input().click(dashboard.client.topLeft() + QPoint(68, 138));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().key("alt+a");
+    ASSERT_TRUE(desk.waitForActive("falc_ALM"));
+    desk.input().click(desk.window("falc_ALM")->client.topLeft() + kAlarmOneBox);
+    desk.input().key("Return");
+    ASSERT_TRUE(desk.waitForUnmapped("falc_ALM"));
+    ASSERT_TRUE(desk.waitFor("the first alarm stored as on", [] {
+        return ProfileValue("falc_ALM\\Details", "Alarm Preset Use_0") == QStringLiteral("1");
+    }));
+
     // The settings glyph on the clock's bar (4060, 60 twips).
     desk.input().click(desk.window("falc_IDX")->client.topLeft() + QPoint(278, 12));
     ASSERT_TRUE(desk.waitForActive("falc_SET"));
+    ASSERT_LT(QDateTime::currentDateTimeUtc(), due) << "the set-up took longer than the alarm's lead of " << kLeadS << " s";
     ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the settings dialog was open";
 
-    ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
+    ASSERT_TRUE(desk.waitForMapped("falc_POP", (kLeadS + 60) * 1000));
     const XWindowInfo popUp = *desk.window("falc_POP");
     desk.input().click(popUp.client.center());
     EXPECT_TRUE(desk.waitForActive("falc_POP"));
