@@ -1,6 +1,8 @@
 // Printing notes, on a 200-page note of mixed formats:
 // - laying it out on pages, and a print to PDF against Qt's own QTextDocument::print of
 //   the same note in the same run;
+// - laying out and previewing every page of the note with 20 pictures (PNG, 3 x 1.8
+//   inches, one of them taller than the page) against the same note without them;
 // - in the print window: a page turn, the memory after visiting every page at 200 %, and
 //   margins Apply until the preview is painted again (against one layout);
 // - probing the 38 papers on a printer queue (Tessarine_PDF when installed);
@@ -11,7 +13,7 @@
 //
 //   build/bench/bench_printing
 //
-// Goals: layout within 1 s; a page turn within 50 ms; no printer-resolution bitmaps kept
+// Goals: layout within 1 s, with or without pictures; a page turn within 50 ms; no printer-resolution bitmaps kept
 // (memory after the visit close to before); the print within 1.5 times Qt's; margins
 // Apply within 1.2 times one layout; the paper probe within 50 ms.
 //
@@ -24,6 +26,7 @@
 #include "forms/EventLoop.h"
 #include "forms/Inputs.h"
 #include "platform/Fonts.h"
+#include "platform/rtf/RtfImages.h"
 #include "platform/rtf/RtfWriter.h"
 #include "printing/NotePages.h"
 #include "printing/PagePrinting.h"
@@ -33,18 +36,23 @@
 #include "printing/fnte_PRN.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QThread>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -139,6 +147,76 @@ void BM_Pagination200Pages(benchmark::State& state)
     state.counters["dpi"] = pages.dpi();
 }
 BENCHMARK(BM_Pagination200Pages)->Unit(benchmark::kMillisecond);
+
+// The note with `count` pictures spread evenly through it, each at the end of a paragraph
+// (the last one 14 inches tall, taller than the page): as the editor holds a picture, PNG
+// data under its picture-store name.
+QTextDocument& noteWithPictures(int count)
+{
+    static QHash<int, QTextDocument*> notes;
+    if (QTextDocument* found = notes.value(count))
+        return *found;
+    auto* doc = note().clone();
+    QImage image(600, 360, QImage::Format_RGB32);
+    image.fill(QColor(90, 160, 220));
+    QPainter(&image).drawEllipse(image.rect().adjusted(20, 20, -20, -20));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    const QString name = QStringLiteral("rtfimage:bench-picture");
+    RtfImages::put(name, png);
+    doc->addResource(QTextDocument::ImageResource, QUrl(name), png);
+    const int blocks = doc->blockCount();
+    for (int i = 0; i < count; ++i) {
+        QTextCursor at(doc->findBlockByNumber((i + 1) * blocks / (count + 1)));
+        at.movePosition(QTextCursor::EndOfBlock);
+        QTextImageFormat picture;
+        picture.setName(name);
+        picture.setWidth(288);
+        picture.setHeight(i == count - 1 ? 1344 : 173);
+        at.insertImage(picture);
+    }
+    notes.insert(count, doc);
+    return *doc;
+}
+
+void BM_Pagination200PagesPictures(benchmark::State& state)
+{
+    PrintCopy copy;
+    copy.copyFrom(QTextCursor(&noteWithPictures(int(state.range(0)))));
+    NotePages pages;
+    for (auto _ : state) {
+        pages.layout(copy, layoutPrinter(), PrintMargins{});
+        benchmark::DoNotOptimize(pages.pageCount());
+    }
+    state.counters["pages"] = pages.pageCount();
+}
+BENCHMARK(BM_Pagination200PagesPictures)->ArgName("pictures")->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Every page drawn as the preview draws it: the text, scaled to the page picture at 70 %
+// on a 96 DPI screen. The time is per page.
+void BM_PreviewEveryPagePictures(benchmark::State& state)
+{
+    PrintCopy copy;
+    copy.copyFrom(QTextCursor(&noteWithPictures(int(state.range(0)))));
+    NotePages pages;
+    pages.layout(copy, layoutPrinter(), PrintMargins{});
+    const QSizeF paper = pages.paperPixels();
+    QImage image(QSize(qRound(paper.width() * 0.7 * 96 / pages.dpi()), qRound(paper.height() * 0.7 * 96 / pages.dpi())),
+                 QImage::Format_RGB32);
+    int page = 0;
+    for (auto _ : state) {
+        page = page % pages.pageCount() + 1;
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(image.width() / paper.width(), image.height() / paper.height());
+        pages.drawText(painter, page);
+    }
+    state.counters["pages"] = pages.pageCount();
+}
+BENCHMARK(BM_PreviewEveryPagePictures)->ArgName("pictures")->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
 
 QList<HeadFootItem> pageNumberOnly(const QSizeF& paper, const QString& page)
 {

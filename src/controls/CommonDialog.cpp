@@ -1,8 +1,8 @@
 #include "controls/CommonDialog.h"
 
+#include "forms/ModalReturn.h"
 #include "platform/SystemColors.h"
 
-#include <QApplication>
 #include <QChildEvent>
 #include <QColorDialog>
 #include <QComboBox>
@@ -101,7 +101,9 @@ private:
 CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
 {
     CommonDialogAnswer answer;
-    QWidget* parent = QApplication::activeWindow();
+    // The dialog belongs to the window the user is at: above it, and handing it back the
+    // activation when it closes.
+    QWidget* parent = ModalOpener();
     if (request.kind == CommonDialogKind::Printer) {
         QPrinter own;
         QPrinter* printer = request.printer ? request.printer : &own;

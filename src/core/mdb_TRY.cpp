@@ -93,8 +93,8 @@ void mdb_TRY::TrayIconMessage(int number)
     switch (message.action) {
     case TrayAction::DashboardShow:
         if (Form* dashboard = Form::byName(kDashboard)) {
-            dashboard->Show();
             dashboard->setWindowState(0);
+            dashboard->Show();
         }
         break;
     case TrayAction::ContextMenu:

@@ -207,6 +207,13 @@ void mdb_IDX::changeEvent(QEvent* event)
         Form_Resize();
 }
 
+void mdb_IDX::setVisible(bool visible)
+{
+    if (visible && isLoaded() && WindowState() == 1 && optionIsOne("Window Minimize", "0"))
+        return;
+    Form::setVisible(visible);
+}
+
 void mdb_IDX::Form_KeyDown(int& keyCode, int)
 {
     // The keys move among the widget rows only, wrapping around; the keys are used up.

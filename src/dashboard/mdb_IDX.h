@@ -73,6 +73,9 @@ protected:
     void Form_Unload(bool& cancel) override;
     // Minimising, maximising and restoring run Form_Resize as a size change does.
     void changeEvent(QEvent* event) override;
+    // Shown while minimised (the start with "Program Minimize on Start"), the window stays
+    // hidden when minimising hides it.
+    void setVisible(bool visible) override;
     // The weather line sizes itself to the text the weather sets: see WeatherLinePlace.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -18,7 +18,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
+#include <utility>
 
 namespace tess {
 
@@ -94,6 +96,29 @@ QRect outerGeometry(const QWidget* window)
         return window->geometry().marginsAdded(*g_assumedFrame);
     return window->frameGeometry();
 }
+
+// Runs a step once, when the window is mapped (its first expose).
+class WhenMapped : public QObject {
+public:
+    WhenMapped(QWindow* window, std::function<void()> then) : QObject(window), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_then) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            std::exchange(m_then, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
 
 Control* createControl(const ControlDesign& d, QWidget* parent)
 {
@@ -189,7 +214,9 @@ void Form::build()
     m_foreColor = w.foreColor;
 
     m_client = new FormClient(this);
-    m_client->setFocusPolicy(Qt::StrongFocus);
+    // The client area takes the focus by Tab only: a click on a glyph, a label or a picture
+    // that takes no focus of its own leaves it with the control that has it.
+    m_client->setFocusPolicy(Qt::TabFocus);
     static_cast<QVBoxLayout*>(layout())->addWidget(m_client);
 
     bool menuBarShown = false;
@@ -298,23 +325,44 @@ void Form::Show(Modality modality, Form* owner)
     Load();
     if (!m_loaded)
         return;
-    if (owner && owner != this) {
+    if (owner == this)
+        owner = nullptr;
+    if (owner)
         owner->Load();
-        owner->winId();
-        winId();
-        windowHandle()->setTransientParent(owner->windowHandle());
+    if (modality == Modal && isVisible())
+        hide();
+    // A window belongs to the window it is transient for: the window manager keeps it above
+    // that window and, when it closes, gives the activation back to it. A modal window with
+    // no owner named belongs to the window the user was at; any window shown while a modal
+    // window is up belongs to that one, as it would take no input otherwise.
+    QWidget* belongsTo = owner;
+    if (!belongsTo && modality == Modal)
+        belongsTo = ModalOpener();
+    if (!belongsTo)
+        belongsTo = QApplication::activeModalWidget();
+    if (belongsTo == this)
+        belongsTo = nullptr;
+    // A dialog stays above the program's widgets kept on top, as above its opener: it is
+    // on top itself while one of them is. Flags first: changing them makes a new platform
+    // window.
+    if (belongsTo || modality == Modal) {
+        const bool onTop = std::any_of(g_loaded.cbegin(), g_loaded.cend(), [this](const Form* f) {
+            return f != this && f->isVisible() && f->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        });
+        if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
+            setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     }
-    if (modality == Modal) {
-        if (isVisible())
-            hide();
+    winId();
+    if (belongsTo)
+        belongsTo->winId();
+    windowHandle()->setTransientParent(belongsTo ? belongsTo->windowHandle() : nullptr);
+    if (modality == Modal)
         setWindowModality(Qt::ApplicationModal);
-    }
     if (modality != Modal && g_showsWithoutActivating > 0) {
         // The platform window reads the wish when it maps (on X11 it sets a user time of
         // 0, which the window manager takes as "do not focus"); cleared again at once, so
         // a later show activates as usual.
         const char* const quietShow = "_q_showWithoutActivating";
-        winId();
         windowHandle()->setProperty(quietShow, true);
         show();
         raise();
@@ -325,9 +373,22 @@ void Form::Show(Modality modality, Form* owner)
             becameActive();
         return;
     }
+    const bool minimised = WindowState() == 1;
+    const bool wasVisible = isVisible();
     show();
-    raise();
-    activateWindow();
+    if (minimised) {
+        // Shown minimised (the dashboard started so), it stays on the taskbar. The window
+        // system maps a window minimised only when it was so when first made: once mapped,
+        // it is asked to minimise it.
+        if (!wasVisible && isVisible())
+            new WhenMapped(windowHandle(), [handle = windowHandle()] {
+                handle->setWindowStates(Qt::WindowNoState);
+                handle->setWindowStates(Qt::WindowMinimized);
+            });
+    } else {
+        raise();
+        ActivateWhenMapped(this);
+    }
     if (modality != Modal)
         return;
 

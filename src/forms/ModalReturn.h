@@ -1,15 +1,35 @@
 #pragma once
 
+class QWidget;
+
 namespace tess {
 
-// When a modal window of the program closes (a window shown modally, a message box, a
-// file, colour or print dialog), the window it belongs to (its parent or the window it is
-// transient for; else the window that was active when it opened) becomes active again,
-// and its control that had the focus has it again. Left to itself, the window manager
-// gives the focus to a window of its own choosing, which for the program's tool windows is
-// the dashboard. A click the user makes on another window right after is not overruled.
+// Where the keys go when windows of the program come and go. The window manager does most
+// of it: a modal window is transient for the window it was opened from (the runtime sets
+// that when it shows one), so the window manager keeps it above that window and gives the
+// activation back to it when it closes, and Qt gives the window's focused control the keys
+// again. The watch does the rest, decided by the window system's events:
+// - a window that belongs to another (modal, or with an owner) returns, when it closes
+//   while active, to the window the user was at when it opened, also when that is not
+//   its owner (the countdown's end message over a note the user types in): the window
+//   manager's first choice after the close is undone when it is another window of ours;
+// - keys that reach another window of ours while the activation asked for is on its way
+//   go where they were meant to;
+// - a press in another window of ours after the program asked for an activation asks for
+//   the window pressed again: the user's choice is the last.
 // Installs the watch over every window once; the runtime calls it when it creates its
 // first window.
 void ModalReturnWatch();
+
+// The window the user is at: the one a hand-back is on its way to, else the window of
+// the program pressed last when its activation has not arrived yet, else the active one.
+// A modal window opened now belongs to it.
+QWidget* ModalOpener();
+
+// Asks the window manager to activate a window once it is mapped (now, when it is mapped
+// already). The request is dropped when the user presses or types in another window of
+// ours meanwhile, or when another window is asked for after it: a window mapped late on
+// a busy machine takes no activation from a window the user has chosen since.
+void ActivateWhenMapped(QWidget* window);
 
 }  // namespace tess

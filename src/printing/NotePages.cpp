@@ -4,12 +4,19 @@
 #include "printing/PrinterDevice.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QTextList>
 #include <QUrl>
 
 #include <cmath>
+#include <vector>
 
 namespace tess {
 
@@ -28,14 +35,37 @@ void PrintCopy::copyFrom(const QTextCursor& source)
         into.insertFragment(source.selection());
     else
         into.insertFragment(QTextDocumentFragment(from));
+    picturesTake(*from);
+}
+
+// A fragment carries the pictures' names, not their data: each picture of the copy is
+// looked up once in the note it came from and kept as a resource of the copy.
+void PrintCopy::picturesTake(const QTextDocument& from)
+{
+    QSet<QString> taken;
+    for (QTextBlock block = begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat())
+                continue;
+            const QString name = format.toImageFormat().name();
+            if (name.isEmpty() || taken.contains(name))
+                continue;
+            taken.insert(name);
+            const QVariant data = RtfImages::find(&from, name);
+            if (data.isValid())
+                addResource(QTextDocument::ImageResource, QUrl(name), data);
+        }
 }
 
 bool PrintCopy::nothingToPrint() const { return characterCount() <= 1; }
 
 QVariant PrintCopy::loadResource(int type, const QUrl& name)
 {
+    // The copy's own resources were looked at before this is asked: only the picture
+    // store and files remain.
     if (type == QTextDocument::ImageResource) {
-        const QVariant found = RtfImages::find(this, name.toString());
+        const QVariant found = RtfImages::find(nullptr, name.toString());
         if (found.isValid())
             return found;
     }
@@ -58,21 +88,93 @@ void NotePages::layout(const QTextDocument& text, QPaintDevice* device, int dpi,
     const QRectF area = geometry.textOnPaper();
     m_textArea = QRectF(pixels(area.left()), pixels(area.top()), pixels(area.width()), pixels(area.height()));
 
+    // The copy is copied, measured for the device and fitted to the page before its first
+    // layout, so that it is laid out once.
     m_doc = std::make_unique<PrintCopy>();
     m_doc->copyFrom(QTextCursor(const_cast<QTextDocument*>(&text)));
     m_doc->setDocumentMargin(0);
+    // A text area of less than a pixel takes no text: one empty page.
+    const bool usable = geometry.marginsUsable() && m_textArea.width() >= 1 && m_textArea.height() >= 1;
+    // Pages break where the layout breaks them: at whole multiples of its page height,
+    // which it keeps in whole 64ths of a pixel, the rest cut off. Pages drawn at multiples
+    // of the exact height would drift from the layout's by up to a 64th of a pixel a page.
+    m_pageHeight = usable ? std::floor(m_textArea.height() * 64) / 64 : 0;
+    const double scale = (device ? device->logicalDpiY() : m_dpi) / 96.0;
+    marginsScale(scale);
+    bulletsAsText();
+    if (usable)
+        picturesFit(device, scale);
     if (device)
         m_doc->documentLayout()->setPaintDevice(device);
-
-    // A text area of less than a pixel takes no text: one empty page.
-    if (!geometry.marginsUsable() || m_textArea.width() < 1 || m_textArea.height() < 1) {
-        m_pageHeight = 0;
+    if (!usable) {
         m_pageCount = 1;
         return;
     }
-    m_pageHeight = m_textArea.height();
     m_doc->setPageSize(m_textArea.size());
     m_pageCount = std::max(1, m_doc->pageCount());
+}
+
+// The layout takes a paragraph's left and right margins and its first-line indent as
+// pixels of its device, while it scales every other length of the note (pixels at 96 per
+// inch, as the editor shows them) to the device: those three are made device pixels, so
+// that a paragraph stands on paper where it stands in the note.
+void NotePages::marginsScale(double scale)
+{
+    if (std::abs(scale - 1) < 1e-9)
+        return;
+    std::vector<std::pair<int, QTextBlockFormat>> scaled;
+    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        bool changed = false;
+        for (const int property : {QTextFormat::BlockLeftMargin, QTextFormat::BlockRightMargin, QTextFormat::TextIndent}) {
+            if (format.doubleProperty(property) != 0) {
+                format.setProperty(property, format.doubleProperty(property) * scale);
+                changed = true;
+            }
+        }
+        if (changed)
+            scaled.emplace_back(block.position(), format);
+    }
+    QTextCursor cursor(m_doc.get());
+    for (const auto& [position, format] : scaled) {
+        cursor.setPosition(position);
+        cursor.setBlockFormat(format);
+    }
+}
+
+// A line is never cut across two pages: the layout moves a line that does not fit to the
+// next page. A picture whose line would not fit on a page at all, or wider than the text
+// area, is made smaller, keeping its proportions, so that its line fits.
+void NotePages::picturesFit(QPaintDevice* device, double scale)
+{
+    // Picture sizes are pixels at 96 per inch, drawn at the device's resolution.
+    struct Smaller {
+        int position;
+        int length;
+        QTextImageFormat picture;
+    };
+    std::vector<Smaller> smaller;
+    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextImageFormat picture = fragment.charFormat().toImageFormat();
+            if (!picture.isValid() || picture.width() <= 0 || picture.height() <= 0)
+                continue;
+            const double room = m_pageHeight - QFontMetricsF(picture.font(), device).height();
+            const double factor = std::min({1.0, std::max(room, 1.0) / (picture.height() * scale),
+                                            m_textArea.width() / (picture.width() * scale)});
+            if (factor >= 1)
+                continue;
+            picture.setWidth(picture.width() * factor);
+            picture.setHeight(picture.height() * factor);
+            smaller.push_back({fragment.position(), fragment.length(), picture});
+        }
+    QTextCursor cursor(m_doc.get());
+    for (const Smaller& s : smaller) {
+        cursor.setPosition(s.position);
+        cursor.setPosition(s.position + s.length, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(s.picture);
+    }
 }
 
 void NotePages::layout(const QTextDocument& text, PrinterDevice& printer, const PrintMargins& margins)
@@ -103,13 +205,83 @@ void NotePages::drawText(QPainter& painter, int page) const
     const double pageTop = (page - 1) * m_pageHeight;
     painter.save();
     painter.translate(m_textArea.left(), m_textArea.top() - pageTop);
-    const QRectF clip(0, pageTop, m_textArea.width(), m_pageHeight);
-    painter.setClipRect(clip, Qt::IntersectClip);
+    const QRectF area(0, pageTop, m_textArea.width(), m_pageHeight);
+    painter.setClipRect(area, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = clip;
+    // The layout draws every line that touches its clip: the page less half a pixel at
+    // top and bottom leaves out the lines of the pages before and after, which end and
+    // begin exactly on its edges (on paper they would stand as hidden text).
+    context.clip = area.adjusted(0, 0.5, 0, -0.5);
     context.palette.setColor(QPalette::Text, Qt::black);
     m_doc->documentLayout()->draw(&painter, context);
+    bulletsDraw(painter, context.clip);
     painter.restore();
+}
+
+namespace {
+
+// The list format property holding the bullet a list draws as text.
+constexpr int kBulletText = QTextFormat::UserProperty + 0x5042;
+
+}  // namespace
+
+// The layout draws a bullet as a shape, which leaves no text on paper: bulleted lists of
+// the copy draw none, and their bullets are drawn here as the characters they show, in
+// the paragraph's font where the layout would put its shape.
+void NotePages::bulletsAsText()
+{
+    QSet<QTextList*> lists;
+    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next())
+        if (QTextList* list = block.textList())
+            lists.insert(list);
+    for (QTextList* list : lists) {
+        QTextListFormat format = list->format();
+        const QTextListFormat::Style style = format.style();
+        const QChar bullet = style == QTextListFormat::ListDisc     ? QChar(0x2022)
+                             : style == QTextListFormat::ListCircle ? QChar(0x25E6)
+                             : style == QTextListFormat::ListSquare ? QChar(0x25AA)
+                                                                    : QChar();
+        if (bullet.isNull())
+            continue;
+        format.setStyle(QTextListFormat::ListStyleUndefined);
+        format.setProperty(kBulletText, QString(bullet));
+        list->setFormat(format);
+    }
+}
+
+void NotePages::bulletsDraw(QPainter& painter, const QRectF& clip) const
+{
+    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
+    QPaintDevice* device = layout->paintDevice();
+    const int first = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
+    for (QTextBlock block = m_doc->findBlock(std::max(0, first)); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!lines || lines->lineCount() == 0)
+            continue;
+        const QTextLine line = lines->lineAt(0);
+        const QPointF origin = lines->position();
+        if (origin.y() + line.y() > clip.bottom())
+            break;
+        const QTextList* list = block.textList();
+        if (!list || origin.y() + line.y() + line.height() < clip.top())
+            continue;
+        const QString bullet = list->format().stringProperty(kBulletText);
+        if (bullet.isEmpty())
+            continue;
+        const QTextCharFormat character = block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+        const QFont font = device ? QFont(character.font(), device) : character.font();
+        const QFontMetricsF metrics(font);
+        QTextLayout text(bullet, font, device);
+        text.beginLayout();
+        QTextLine label = text.createLine();
+        text.endLayout();
+        const double space = metrics.horizontalAdvance(QLatin1Char(' '));
+        const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
+        const double x = rightToLeft ? origin.x() + line.x() + line.width() + space
+                                     : origin.x() + line.x() - space - label.naturalTextWidth();
+        // On the first line's baseline.
+        label.draw(&painter, QPointF(x, origin.y() + line.y() + line.ascent() - label.ascent()));
+    }
 }
 
 void NotePages::drawHeadFoot(QPainter& painter, const QList<HeadFootItem>& items, QPointF surfaceOrigin,

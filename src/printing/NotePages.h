@@ -31,6 +31,9 @@ public:
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
+
+private:
+    void picturesTake(const QTextDocument& from);
 };
 
 // A note laid out on pages once, at the printer's resolution, in the text area of the
@@ -57,6 +60,10 @@ public:
     const PageGeometry& geometry() const { return m_geometry; }
     // The paper in device pixels.
     QSizeF paperPixels() const;
+    // The copy as laid out (measured for the device), and the height of a page's text
+    // area in its device pixels: page n holds the lines from (n - 1) x that height on.
+    const QTextDocument* laidOutCopy() const { return m_doc.get(); }
+    double pageHeight() const { return m_pageHeight; }
     // The first character of each page in the copy's text, and its length.
     int pageStart(int page) const;
     int textLength() const;
@@ -70,6 +77,10 @@ public:
                       const QString& fontFamily) const;
 
 private:
+    void marginsScale(double scale);
+    void bulletsAsText();
+    void bulletsDraw(QPainter& painter, const QRectF& clip) const;
+    void picturesFit(QPaintDevice* device, double scale);
     double pixels(double twips) const { return twips * m_dpi / 1440.0; }
 
     std::unique_ptr<PrintCopy> m_doc;

@@ -279,8 +279,8 @@ void cls_PRN::PageZoomApply(double zoom)
     const QSizeF paper = m_printer->paperTwips();
     const double width = paper.width() * zoom / 100;
     const double height = paper.height() * zoom / 100;
+    // The page keeps the keyboard focus it has: it is resized in place, not hidden.
     if (std::abs(width - picture->Width()) >= 1 || std::abs(height - picture->Height()) >= 1) {
-        picture->hide();
         picture->Move(picture->Left(), picture->Top(), width, height);
         m_pageShown = 0;
     }

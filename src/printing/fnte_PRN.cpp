@@ -224,6 +224,7 @@ void fnte_PRN::Form_Resize()
     first->setLeft(back->Left() - first->Width() - 180);
     next->setLeft(pageList->Left() + pageList->Width() + 180);
     last->setLeft(next->Left() + next->Width() + 180);
+    pageKeepInView();
 }
 
 void fnte_PRN::Form_Unload(bool& cancel)
@@ -250,14 +251,21 @@ void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
     }
 }
 
-// Text boxes move their caret with Home, End and the arrows; lists and the tab strip
-// choose with them.
-bool fnte_PRN::focusTakesNavigationKeys() const
+// Text boxes move their caret with Home, End and the arrows; the printer and paper lists
+// and the tab strip choose with them. Everywhere else, the page, the zoom list and the
+// page list included, they turn and scroll the page: the zoom changes only through a
+// choice in its list and a click on the page.
+bool fnte_PRN::focusTakesNavigationKeys()
 {
-    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget())
+    const QWidget* zoom = control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
+    const QWidget* pages = control<ComboBox>(QStringLiteral("cboPAGENO"));
+    for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
+        if (w == zoom || w == pages)
+            return false;
         if (qobject_cast<TextBox*>(w) || qobject_cast<ComboBox*>(w) || qobject_cast<ListBox*>(w)
             || qobject_cast<uctl_PAG*>(w))
             return true;
+    }
     return false;
 }
 
@@ -267,6 +275,29 @@ void fnte_PRN::ShadowPageRedo()
     auto* shadow = findControl<Shape>(QStringLiteral("shpSHADOW"));
     if (page && shadow)
         shadow->Move(page->Left() - 15, page->Top() - 15, page->Width() + 30, page->Height() + 30);
+    pageKeepInView();
+}
+
+// The page shows only in the preview's view: left of the vertical scroll bar and above the
+// horizontal one when they show, never in the strip between a bar and the frame.
+void fnte_PRN::pageKeepInView()
+{
+    auto* page = findControl<PictureBox>(QStringLiteral("picPAGEMAIN"));
+    auto* preview = findControl<PictureBox>(QStringLiteral("pfrPREVIEW"));
+    auto* vbar = findControl<ScrollBar>(QStringLiteral("vsbPREVIEW"));
+    auto* hbar = findControl<ScrollBar>(QStringLiteral("hsbPREVIEW"));
+    if (!page || !preview || !vbar || !hbar)
+        return;
+    QRect view = preview->contentsRect();
+    if (!vbar->isHidden())
+        view.setRight(std::min(view.right(), vbar->geometry().left() - 1));
+    if (!hbar->isHidden())
+        view.setBottom(std::min(view.bottom(), hbar->geometry().top() - 1));
+    const QRect shown = view.intersected(page->geometry()).translated(-page->pos());
+    if (shown == page->rect())
+        page->clearMask();
+    else
+        page->setMask(shown.isEmpty() ? QRegion(0, 0, 1, 1) : QRegion(shown));
 }
 
 void fnte_PRN::btnPRINT_Click()

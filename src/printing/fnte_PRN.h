@@ -15,7 +15,8 @@ public:
 
     // "PORTRAIT" or "LANDSCAPE".
     Q_INVOKABLE QString PrintPageType() const { return m_orientation; }
-    // Places the shadow frame 15 twips outside the page picture.
+    // Places the shadow frame 15 twips outside the page picture and keeps the page within
+    // the preview's view.
     Q_INVOKABLE void ShadowPageRedo();
 
     // The orientation the window starts with (from the printer at load).
@@ -38,13 +39,14 @@ private:
     void picPAGEMAIN_MouseUp(int button, int shift, double x, double y);
     void pfrPREVIEW_KeyUp(int& keyCode, int shift);
     // Whether the control with the focus uses the page's navigation keys itself.
-    bool focusTakesNavigationKeys() const;
+    bool focusTakesNavigationKeys();
     void hsbPREVIEW_Change();
     void vsbPREVIEW_Change();
     void pagSETTINGS_Click(const QString& caption);
     void optPORTRAIT_Click();
     void optLANDSCAPE_Click();
     void orientationChosen(const QString& text);
+    void pageKeepInView();
     // Steps a scroll bar by delta; a value past its range is refused.
     void scrollStep(const char* bar, int delta);
 

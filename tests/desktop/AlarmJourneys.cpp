@@ -1,8 +1,12 @@
 // The alarm on a real desktop: its pop-up while another dialog of the program is modal.
 #include "DesktopSession.h"
+#include "NotesDesk.h"
 #include "ProgramProfile.h"
 
+#include "support/TestEnvironment.h"
+
 #include <QDateTime>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -28,34 +32,22 @@ QString TimeZoneReaching(QTime at, int secondsFromNow)
         .arg(size % 60, 2, 10, QLatin1Char('0'));
 }
 
+// The alarm preset "Tea" comes due the given number of seconds after the program starts.
+void ProfileAlarmDueAfter(DesktopSession& desk, int seconds)
+{
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "1");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Time_0", "12:00:00");
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "Tea");
+    desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), seconds));
+}
+
 // The box of "Turn on Alarm 1" in the alarm editor, from its client's top-left corner.
 constexpr QPoint kAlarmOneBox{146, 76};
 
-}  // namespace
-
-// With the clock's settings dialog open, an alarm comes due: its pop-up shows, takes a
-// click and closes with Escape, and the settings dialog is the active window again and
-// still open. The alarm is turned on in the alarm editor once the program runs, so however
-// long the start takes it is the program that sets it.
-TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
+// Turns the first alarm on as the user does: "Alarm Clock" in the dashboard's list, its
+// "Alarm Setup...", a click on the alarm's box, Enter to save.
+void AlarmOneTurnOn(DesktopSession& desk)
 {
-    // Noon comes this long after the test begins, in the program's time zone: room for a
-    // start and the set-up below on a busy machine.
-    constexpr int kLeadS = 45;
-    DesktopSession desk;
-    ProfileStartWith({"Start-Load-Clock"});
-    ProfileWindowPlace("falc_IDX", {100, 100});
-    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "0");
-    ProfileSet("falc_ALM\\Details", "Alarm Preset Time_0", "12:00:00");
-    ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "Tea");
-    const QDateTime due = QDateTime::currentDateTimeUtc().addSecs(kLeadS);
-    desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), kLeadS));
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-
-    // "Alarm Clock" in the dashboard's list, its "Alarm Setup...", the first alarm turned
-    // on with a click on its box, and Enter to save.
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
     desk.input().click(dashboard.client.topLeft() + QPoint(68, 138));
     ASSERT_TRUE(desk.waitForProgramCaughtUp());
@@ -67,7 +59,30 @@ TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
     ASSERT_TRUE(desk.waitFor("the first alarm stored as on", [] {
         return ProfileValue("falc_ALM\\Details", "Alarm Preset Use_0") == QStringLiteral("1");
     }));
+}
 
+// With the clock's settings dialog open, an alarm comes due: its pop-up shows and takes a
+// click. Escape closes it, and the settings dialog is the active window again and still
+// open; Enter opens the alarm editor instead, in front of the dialog and usable at once.
+// The alarm is turned on in the alarm editor once the program runs, so however long the
+// start takes it is the program that sets it.
+void PopUpOverTheClockSettings(const char* key, const char* activeAfter)
+{
+    // Noon comes this long after the test begins, in the program's time zone: room for a
+    // start and the set-up below on a busy machine.
+    constexpr int kLeadS = 45;
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Clock"});
+    ProfileWindowPlace("falc_IDX", {100, 100});
+    const QDateTime due = QDateTime::currentDateTimeUtc().addSecs(kLeadS);
+    ProfileAlarmDueAfter(desk, kLeadS);
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "0");
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    AlarmOneTurnOn(desk);
+    if (::testing::Test::HasFatalFailure())
+        return;
     // The settings glyph on the clock's bar (4060, 60 twips).
     desk.input().click(desk.window("falc_IDX")->client.topLeft() + QPoint(278, 12));
     ASSERT_TRUE(desk.waitForActive("falc_SET"));
@@ -78,8 +93,35 @@ TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
     const XWindowInfo popUp = *desk.window("falc_POP");
     desk.input().click(popUp.client.center());
     EXPECT_TRUE(desk.waitForActive("falc_POP"));
-    desk.input().key("Escape");
+    desk.input().key(key);
     EXPECT_TRUE(desk.waitForUnmapped("falc_POP"));
-    EXPECT_TRUE(desk.waitForActive("falc_SET"));
+    EXPECT_TRUE(desk.waitForActive(activeAfter));
     EXPECT_TRUE(desk.isMapped("falc_SET"));
+}
+
+}  // namespace
+
+TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen) { PopUpOverTheClockSettings("Escape", "falc_SET"); }
+
+TEST(Alarm, TheEditorOpenedFromThePopUpOverADialogComesInFront)
+{
+    PopUpOverTheClockSettings("Return", "falc_ALM");
+}
+
+// Typing in a note when the alarm comes: the pop-up takes the activation, and when it is
+// closed the note has the keys again.
+TEST(Alarm, ThePopUpClosedGivesTheNoteItsKeysBack)
+{
+    DesktopSession desk;
+    ProfileAlarmDueAfter(desk, 12);
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the note was clicked into";
+    desk.input().type("ab");
+    ASSERT_TRUE(desk.waitForActive("falc_POP", 40000));
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("falc_POP"));
+    EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("cd");
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("alarm.rtf"));
+    EXPECT_TRUE(saved.contains("abcd")) << saved.toStdString();
 }

@@ -3,6 +3,12 @@
 #include "NotesDesk.h"
 #include "ProgramProfile.h"
 
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace tess::test;
@@ -45,4 +51,80 @@ TEST(Glyphs, AClickRightAfterAModalWindowClosedIsNotLost)
         }
         ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << round;
     }
+}
+
+namespace {
+
+// A glyph of the editor's bar, the window it opens, and the letter typed after that
+// window closed.
+struct BarWindow {
+    const char* glyph;
+    QPoint at;  // from the editor's client's top-left corner
+    std::function<bool(const DesktopSession&)> shows;
+    std::function<bool(const DesktopSession&)> gone;
+    char typedAfter;
+};
+
+std::function<bool(const DesktopSession&)> activeRole(const char* role)
+{
+    return [role](const DesktopSession& desk) { return desk.waitForActive(role); };
+}
+
+std::function<bool(const DesktopSession&)> unmappedRole(const char* role)
+{
+    return [role](const DesktopSession& desk) { return desk.waitForUnmapped(role); };
+}
+
+std::function<bool(const DesktopSession&)> activeTitle(const char* title)
+{
+    return [title](const DesktopSession& desk) {
+        return desk.waitFor([&] {
+            const auto active = desk.windows().active();
+            return active && active->title == QLatin1String(title);
+        });
+    };
+}
+
+std::function<bool(const DesktopSession&)> noneMappedTitled(const char* title)
+{
+    return [title](const DesktopSession& desk) {
+        return desk.waitFor([&] {
+            for (const XWindowInfo& window : desk.windows().windows())
+                if (window.title == QLatin1String(title) && window.mapped)
+                    return false;
+            return true;
+        });
+    };
+}
+
+}  // namespace
+
+// Typing in a note, a click on each glyph of the editor's bar, and Escape in the window it
+// opened: what is typed next goes on in the note, as before the click (the glyph takes no
+// focus, and the editor gets the keys back). The note saved at the end holds every letter.
+TEST(Glyphs, TypingGoesOnInTheNoteAfterTheWindowOfEachGlyph)
+{
+    const BarWindow windows[] = {
+        {"Print", kNotesPrintGlyph, activeRole("fnte_PRN"), unmappedRole("fnte_PRN"), 'b'},
+        {"Open", kNotesOpenGlyph, activeTitle("Open a Document"), noneMappedTitled("Open a Document"), 'c'},
+        {"Save", kNotesSaveGlyph, activeTitle("Save as a new file"), noneMappedTitled("Save as a new file"), 'd'},
+        {"Settings", kNotesSettingsGlyph, activeRole("fnte_SET"), unmappedRole("fnte_SET"), 'e'},
+        // The note has changes: Close asks first, and Escape cancels.
+        {"Close", kNotesCloseGlyph, activeRole("msg_INF"), unmappedRole("msg_INF"), 'f'},
+    };
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("a");
+    QString typed = "a";
+    for (const BarWindow& window : windows) {
+        desk.input().click(editorPoint(desk, window.at));
+        ASSERT_TRUE(window.shows(desk)) << window.glyph;
+        desk.input().key("Escape");
+        ASSERT_TRUE(window.gone(desk)) << window.glyph;
+        EXPECT_TRUE(desk.waitForActive("fnte_IDX")) << window.glyph;
+        desk.input().type(QString(QLatin1Char(window.typedAfter)));
+        typed += QLatin1Char(window.typedAfter);
+    }
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("typed.rtf"));
+    EXPECT_TRUE(saved.contains(typed)) << saved.toStdString();
 }

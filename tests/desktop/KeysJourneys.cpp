@@ -12,20 +12,27 @@
 
 using namespace tess::test;
 
-// Each Ctrl+N opens a note that takes the typing at once: the last note holds only what
-// was typed after the last Ctrl+N, and saving it writes that.
+// Each Ctrl+N opens a note that takes the typing at once: each new note holds only what
+// was typed after its own Ctrl+N. The last is saved, then closed with Ctrl+W, which brings
+// back the one before; a click into it, and it is saved in turn, and so on.
 TEST(Keys, TypingAfterCtrlNGoesIntoTheNewNote)
 {
     DesktopSession desk;
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
 
-    for (const char* text : {"first", "second", "third"}) {
+    const QStringList texts = {"first", "second", "third"};
+    for (const QString& text : texts) {
         desk.input().key("ctrl+n");
-        desk.input().type(QString::fromLatin1(text));
+        desk.input().type(text);
     }
-    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("last.rtf"));
-    EXPECT_TRUE(saved.contains("third")) << saved.toStdString();
-    EXPECT_FALSE(saved.contains("second"));
+    for (qsizetype i = texts.size() - 1; i >= 0; --i) {
+        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath(texts[i] + ".rtf"));
+        for (const QString& text : texts)
+            EXPECT_EQ(saved.contains(text), text == texts[i]) << texts[i].toStdString() << ": " << saved.toStdString();
+        desk.input().key("ctrl+w");
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        desk.input().click(NotesPagePoint(desk));
+    }
 }
 // In the weather settings the labels' access keys reach the lists after them: Alt+C and
 // "Japan" choose the country, Alt+L loads its places, Alt+T and "Abiko" choose a place,
@@ -83,7 +90,7 @@ TEST(Keys, TheSelectionFoundWithTheSameCase)
 }
 
 // A click into the countdown's minutes then a digit: the digit replaces the minutes, and
-// leaving the field stores it.
+// leaving the field stores it (as "7" or "07": both are seven minutes).
 TEST(Keys, ClickThenTypeEntersTheCountdownMinutes)
 {
     DesktopSession desk;
@@ -92,14 +99,19 @@ TEST(Keys, ClickThenTypeEntersTheCountdownMinutes)
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForMapped("ftim_IDX"));
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
     const XWindowInfo countdown = *desk.window("ftim_IDX");
     // The middle of the three fields.
     desk.input().click(countdown.client.center());
     ASSERT_TRUE(desk.waitForActive("ftim_IDX"));
     desk.input().type("7");
     desk.input().key("Tab");
-    const auto minutes = [] { return ProfileValue("ftim_IDX\\Details", "Timer-Interval-mins"); };
-    EXPECT_TRUE(desk.waitFor([&] { return minutes() == QStringLiteral("7"); })) << minutes().value_or("(none)").toStdString();
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    const auto minutes = [] { return ProfileValue("ftim_IDX\\Details", "Timer-Interval-mins").value_or("(none)"); };
+    EXPECT_TRUE(desk.waitFor([&] {
+        bool number = false;
+        return minutes().toInt(&number) == 7 && number;
+    })) << minutes().toStdString();
 }
 
 // In the alarm editor's message box Ctrl+Enter starts a second line and Enter saves: the

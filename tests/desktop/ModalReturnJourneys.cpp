@@ -9,6 +9,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace tess::test;
 
 namespace {
@@ -18,6 +20,21 @@ QStringList boardFiles() { return QDir(folders().home + "/wboard").entryList(QDi
 // The 16 x 16 square where the calendar puts a floating or stamped icon for the pointer at
 // `pointer`: just right of and below it.
 QRect iconSquare(QPoint pointer) { return QRect(pointer + QPoint(3, 3), QSize(16, 16)); }
+
+// A stroke across the whiteboard's drawing area (right of the board list), then Ctrl+N:
+// the question about the unsaved drawing comes, and Escape cancels it.
+bool BoardDrawnAndNewCancelled(DesktopSession& desk)
+{
+    const QPoint from = desk.window("fwbd_IDX")->client.topLeft() + QPoint(200, 80);
+    desk.input().drag(from, from + QPoint(120, 90));
+    if (!desk.waitForActive("fwbd_IDX"))
+        return false;
+    desk.input().key("ctrl+n");
+    if (!desk.waitForActive("msg_INF"))
+        return false;
+    desk.input().key("Escape");
+    return desk.waitForUnmapped("msg_INF");
+}
 
 }  // namespace
 
@@ -33,16 +50,7 @@ TEST(ModalReturn, AfterTheQuestionTheWhiteboardKeepsItsKeys)
     // The start ends with the dashboard active, once the program asked for it.
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
     ASSERT_TRUE(desk.waitForProgramCaughtUp());
-    const XWindowInfo board = *desk.window("fwbd_IDX");
-    // A stroke across the drawing area, right of the board list.
-    const QPoint from = board.client.topLeft() + QPoint(200, 80);
-    desk.input().drag(from, from + QPoint(120, 90));
-    ASSERT_TRUE(desk.waitForActive("fwbd_IDX"));
-
-    desk.input().key("ctrl+n");
-    ASSERT_TRUE(desk.waitForActive("msg_INF"));
-    desk.input().key("Escape");
-    ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+    ASSERT_TRUE(BoardDrawnAndNewCancelled(desk));
     EXPECT_TRUE(desk.waitForActive("fwbd_IDX"));
 
     desk.input().key("ctrl+s");
@@ -65,9 +73,15 @@ TEST(ModalReturn, AfterInsertIconTheIconFollowsThePointerOverTheCalendar)
     // Two points in the empty last row of the month's page, left of the dashboard.
     const QPoint first = calendar.client.topLeft() + QPoint(15, 203);
     const QPoint second = calendar.client.topLeft() + QPoint(200, 203);
-    const QImage firstPage = desk.windows().screenshot(iconSquare(first));
-    const QImage secondPage = desk.windows().screenshot(iconSquare(second));
-    ASSERT_EQ(firstPage, secondPage);  // blank page at both
+    // The page once painted: blank and the same at both points, and holding still.
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    QImage firstPage = desk.windows().screenshot(iconSquare(first));
+    QImage secondPage;
+    ASSERT_TRUE(desk.waitFor([&] {
+        const QImage now = desk.windows().screenshot(iconSquare(first));
+        secondPage = desk.windows().screenshot(iconSquare(second));
+        return std::exchange(firstPage, now) == now && now == secondPage;
+    }));
 
     // Insert Icon on the tool strip.
     desk.input().click(calendar.client.bottomLeft() + QPoint(51, -22));
@@ -102,11 +116,14 @@ TEST(ModalReturn, AfterInsertIconTheIconFollowsThePointerOverTheCalendar)
         return desk.windows().screenshot(iconSquare(second)) == icon
                && desk.windows().screenshot(iconSquare(first)) == firstPage;
     }));
-    // A click stamps it where it is; the pointer going back leaves it there.
+    // A click stamps it where it is; the pointer going back leaves it there, once both
+    // places are painted again.
     desk.input().click(second);
     desk.input().move(first);
-    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().screenshot(iconSquare(first)) == firstPage; }));
-    EXPECT_EQ(desk.windows().screenshot(iconSquare(second)), icon);
+    EXPECT_TRUE(desk.waitFor([&] {
+        return desk.windows().screenshot(iconSquare(first)) == firstPage
+               && desk.windows().screenshot(iconSquare(second)) == icon;
+    }));
 }
 
 // A file opened through the open dialog comes in a note of its own, in front of the empty
@@ -126,4 +143,28 @@ TEST(ModalReturn, AFileOpenedInTheEditorComesInFront)
     desk.input().key("ctrl+s");
     EXPECT_TRUE(desk.waitFor([&] { return readFile(path) == "opened text and more"; })) << readFile(path).toStdString();
     EXPECT_EQ(desk.activeRole(), "fnte_IDX");
+}
+
+// Right after the whiteboard's question is cancelled, the user picks the notes editor on
+// the taskbar (a request to the window manager, not a click in the program): the editor
+// stays active and takes the typing; the whiteboard is not made active again.
+TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Whiteboard", "Start-Load-Notes"});
+    ProfileWindowPlace("fwbd_IDX", {40, 40});
+    ProfileWindowPlace("fnte_IDX", {860, 60});  // beside the dashboard, not under it
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fwbd_IDX"));
+    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    ASSERT_TRUE(BoardDrawnAndNewCancelled(desk));
+    desk.windows().activate(desk.window("fnte_IDX")->id);
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("picked");
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("picked.rtf"));
+    EXPECT_TRUE(saved.contains("picked")) << saved.toStdString();
 }

@@ -18,6 +18,15 @@ constexpr int kTwipsPerPixel = 15;
 // The tool tray starts below the editor's top bar.
 constexpr int kTrayTopTwips = 495;
 
+// The corner of the Print glyph's box, which the glyph's hover look colours.
+QPoint printGlyphCorner(const DesktopSession& desk)
+{
+    return desk.window("fnte_IDX")->client.topLeft() + kNotesPrintGlyph - QPoint(13, 13);
+}
+
+// How that corner looks with the pointer elsewhere, measured before it was first over it.
+QColor g_printGlyphUnlit;
+
 }  // namespace
 
 bool NotesOpenAndClickedInto(DesktopSession& desk)
@@ -32,19 +41,22 @@ bool NotesOpenAndClickedInto(DesktopSession& desk)
     if (!desk.waitForActive("mdb_IDX") || !desk.waitForProgramCaughtUp())
         return false;
     desk.input().click(desk.window("fnte_IDX")->client.center());
-    return desk.waitForActive("fnte_IDX");
+    if (!desk.waitForActive("fnte_IDX"))
+        return false;
+    g_printGlyphUnlit = desk.windows().pixel(printGlyphCorner(desk));
+    return true;
 }
 
 void NotesPrintGlyphClick(DesktopSession& desk)
 {
     const QPoint printGlyph = desk.window("fnte_IDX")->client.topLeft() + kNotesPrintGlyph;
-    const QPoint glyphCorner = printGlyph - QPoint(13, 13);
-    // Over the note's page the pointer leaves the glyph unlit.
+    const QPoint glyphCorner = printGlyphCorner(desk);
+    // Over the note's page the pointer leaves the glyph unlit, as it was measured.
     desk.input().move(desk.window("fnte_IDX")->client.center());
-    const QColor barBackground = desk.windows().pixel(glyphCorner - QPoint(60, 0));
-    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) == barBackground; }));
+    EXPECT_TRUE(g_printGlyphUnlit.isValid()) << "the editor was not opened with NotesOpenAndClickedInto";
+    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) == g_printGlyphUnlit; }));
     desk.input().move(printGlyph);
-    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) != barBackground; }));
+    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) != g_printGlyphUnlit; }));
     desk.input().click(printGlyph);
 }
 

@@ -10,12 +10,16 @@ namespace tess::test {
 // before typing; false when the editor did not become the active window.
 bool NotesOpenAndClickedInto(DesktopSession& desk);
 
-// The Save and Print glyphs on the editor's title bar, from its client's top-left corner.
+// The glyphs on the editor's title bar, from its client's top-left corner.
+constexpr QPoint kNotesOpenGlyph{258, 15};
 constexpr QPoint kNotesSaveGlyph{287, 15};
 constexpr QPoint kNotesPrintGlyph{316, 15};
+constexpr QPoint kNotesCloseGlyph{345, 15};
+constexpr QPoint kNotesSettingsGlyph{383, 15};
 
 // Clicks the Print glyph on the editor's title bar once the pointer over it lights it,
-// the pointer coming from the note's page.
+// the pointer coming from the note's page: lit is unlike the glyph's look measured when
+// NotesOpenAndClickedInto opened the editor.
 void NotesPrintGlyphClick(DesktopSession& desk);
 
 // Opens the file with Ctrl+O through the open dialog, its path typed into it; false when

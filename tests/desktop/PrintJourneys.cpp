@@ -1,6 +1,7 @@
 // Printing on a real desktop: a note opened in the notes editor, Letter chosen in the print
 // window with the mouse, Qt's print dialog answered with Enter, and the job's PDF on the
-// PDF queue compared with the preview's pages.
+// PDF queue compared with the preview's pages; two notes with the same picture previewed
+// one after the other, and the page keys after a click on the page.
 #include "DesktopSession.h"
 #include "NotesDesk.h"
 #include "ProgramProfile.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ const QPoint kPageTab(173, 112);      // the strip's Page tab
 const QPoint kLetter(60, 281);  // the fourth paper of the list: A4, B5, A5, Letter
 const QPoint kApply(124, 364);        // the paper panel's Apply
 const QPoint kPrint(450, 457);        // Print...
+const QPoint kPage(330, 120);         // on the page in the preview
 
 // A note of numbered lines in a fixed font, as RTF, under a name no other job has.
 QString noteWrite(int lines)
@@ -108,4 +111,51 @@ TEST(PrintJourney, LetterInTheWindowIsLetterOnPaper)
         QFile::remove(pdf);
         ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << what;
     }
+}
+
+// A note with a picture previewed (Ctrl+P) and closed (Escape), then a second note with
+// the same picture: the preview shows it and the program lives. A click on the page zooms
+// in one step; End then turns to the last page and leaves that zoom, which Escape stores.
+TEST(PrintJourney, TheSamePictureInTwoNotesPreviewsAndEndTurnsToTheLastPage)
+{
+    DesktopSession desk;
+    ProfileSet("fnte_PRN\\Details", "Print Zoom", "70 %");
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    ASSERT_TRUE(NoteOpen(desk, fixture("rtf/print/same-picture-a.rtf")));
+    desk.input().key("ctrl+p");
+    ASSERT_TRUE(desk.waitForActive("fnte_PRN"));
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN"));
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+
+    ASSERT_TRUE(NoteOpen(desk, fixture("rtf/print/same-picture-b.rtf")));
+    desk.input().key("ctrl+p");
+    ASSERT_TRUE(desk.waitForActive("fnte_PRN"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_TRUE(desk.programRunning());
+    // The picture shows at the top of page 1: the preview holds its green.
+    const QRect preview(desk.window("fnte_PRN")->client.topLeft() + QPoint(215, 8), QSize(350, 360));
+    const auto greenShown = [&] {
+        const QImage shot = desk.windows().screenshot(preview);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.green() > 140 && c.red() < 110 && c.blue() < 140)
+                    return true;
+            }
+        return false;
+    };
+    EXPECT_TRUE(desk.waitFor(greenShown)) << "no picture in the preview";
+
+    printWindowClick(desk, kPage);
+    EXPECT_TRUE(desk.waitForProgramCaughtUp());
+    const QImage zoomed = desk.windows().screenshot(preview);
+    desk.input().key("End");
+    // The last page holds no picture: the page changed and the green is gone.
+    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().screenshot(preview) != zoomed && !greenShown(); }));
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN"));
+    EXPECT_TRUE(desk.programRunning());
+    ASSERT_TRUE(desk.programEnd());
+    EXPECT_EQ(ProfileValue("fnte_PRN\\Details", "Print Zoom"), "80 %");
 }

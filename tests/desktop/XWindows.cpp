@@ -102,6 +102,27 @@ bool XWindows::pingAnsweredSince(unsigned long stamp)
     return stamp > kPingStampFirst && m_pingAnsweredStamp >= stamp;
 }
 
+void XWindows::activate(unsigned long window) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager: the user's own request
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(m_display);
+}
+
+bool XWindows::isMinimized(unsigned long window) const
+{
+    const Atom state = atom("WM_STATE");
+    const QList<unsigned long> values = longsProperty(m_display, window, state, state);
+    return !values.isEmpty() && values.first() == IconicState;
+}
+
 unsigned long XWindows::atom(const char* name) const { return XInternAtom(m_display, name, False); }
 
 bool XWindows::windowManagerRunning() const

@@ -43,6 +43,12 @@ public:
     // The role of the active window; empty when none is active.
     QString activeRole() const;
 
+    // Asks the window manager to activate a window as a pager or a taskbar does when the
+    // user picks it there (_NET_ACTIVE_WINDOW from a pager).
+    void activate(unsigned long window) const;
+    // Whether a window is minimised (WM_STATE iconic).
+    bool isMinimized(unsigned long window) const;
+
     // Sends the client of a window a ping of the window manager's kind (_NET_WM_PING),
     // which the client answers from its event loop after every event sent to it before;
     // pingAnswered is true once that answer came. Each ping has a stamp, counting up;

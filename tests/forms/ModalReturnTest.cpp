@@ -1,5 +1,6 @@
-// When a modal window closes, the window that opened it is made active again, also when the
-// window manager picks another window a moment later; what the user does next decides.
+// When a window that belongs to another closes, the window the user was at is active again
+// with its focused control; what the user does next decides. Offscreen there is no window
+// manager: each test gives the activations one would.
 
 #include "forms/ModalReturn.h"
 
@@ -8,10 +9,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QList>
-#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 using namespace tess;
@@ -20,6 +21,11 @@ using namespace tess::test;
 namespace {
 
 bool isActive(const QWidget& window) { return QApplication::activeWindow() == &window; }
+
+bool becomesActive(const QWidget& window)
+{
+    return QTest::qWaitFor([&] { return isActive(window); }, 10000);
+}
 
 // Lets the activation requests already made take effect, and no more.
 void settle()
@@ -39,45 +45,71 @@ protected:
         dashboard.show();
         ASSERT_TRUE(activate(edit));
         edit->setFocus();
+    }
 
-        // A modal window opened from the editor, closed by a click on its button.
-        auto* modal = new QWidget(&editor, Qt::Dialog);
-        modal->setWindowModality(Qt::ApplicationModal);
+    // A modal window that belongs to `owner`, opened while the user types in the editor,
+    // and closed.
+    void modalOpenedAndClosed(QWidget& owner)
+    {
+        modal = std::make_unique<QWidget>(nullptr, Qt::Dialog);
         modal->setGeometry(100, 100, 200, 100);
-        auto* close = new QPushButton("Close", modal);
-        close->setGeometry(10, 10, 100, 30);
-        QObject::connect(close, &QPushButton::clicked, modal, &QWidget::hide);
+        modal->winId();
+        owner.winId();
+        modal->windowHandle()->setTransientParent(owner.windowHandle());
+        modal->setWindowModality(Qt::ApplicationModal);
         modal->show();
-        ASSERT_TRUE(activate(modal));
-        clickOn(close);
-        ASSERT_FALSE(modal->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(editor); }, 10000));
-        ASSERT_EQ(QApplication::focusWidget(), edit);
+        ASSERT_TRUE(activate(modal.get()));
+        modal->hide();
+    }
+
+    // The window manager's activation of a window after the modal one closed, once it
+    // has reached the program.
+    static void windowManagerActivates(QWidget& window)
+    {
+        bool arrived = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            qApp, &QGuiApplication::focusWindowChanged, [&](QWindow* now) { arrived = arrived || now == window.windowHandle(); });
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return arrived; }, 10000));
+        QObject::disconnect(watch);
     }
 
     QWidget editor;
     QLineEdit* edit = new QLineEdit(&editor);
     QWidget dashboard;
     QLineEdit* dashboardEdit = new QLineEdit(&dashboard);
+    std::unique_ptr<QWidget> modal;
 };
 
-TEST_F(ModalReturn, TypingOnInTheOpenerKeepsItAgainstTheWindowManagersLateChoice)
+// The modal window belongs to the dashboard (the countdown's end message belongs to the
+// countdown), and the window manager gives the activation to its owner: the editor the user
+// typed in is asked for instead, and its line takes the keys.
+TEST_F(ModalReturn, TheWindowManagersChoiceGivesWayToTheWindowTheUserWasAt)
 {
-    typeKey(Qt::Key_A);
-    QList<QWindow*> focused;
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &dashboard,
-                     [&](QWindow* window) { focused.append(window); });
-    dashboard.activateWindow();  // the window manager's own choice, arriving late
-    ASSERT_TRUE(QTest::qWaitFor([&] { return focused.contains(dashboard.windowHandle()); }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(editor); }, 10000));
+    modalOpenedAndClosed(dashboard);
+    windowManagerActivates(dashboard);
+    EXPECT_TRUE(becomesActive(editor));
     typeKey(Qt::Key_B);
-    EXPECT_EQ(edit->text(), "ab");
+    EXPECT_EQ(edit->text(), "b");
+    EXPECT_EQ(dashboardEdit->text(), "");
+}
+
+// The window manager handed the activation back itself; a window the user picks then (on
+// the taskbar) keeps it.
+TEST_F(ModalReturn, AWindowPickedAfterTheHandBackKeepsTheActivation)
+{
+    modalOpenedAndClosed(editor);
+    windowManagerActivates(editor);
+    windowManagerActivates(dashboard);
+    settle();
+    EXPECT_TRUE(isActive(dashboard));
 }
 
 // The window manager activates another window of ours and a key reaches it before the
-// activation asked for the opener does: the key goes to the opener.
+// activation asked for the editor does: the key goes to the editor.
 TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstGoesToTheOpener)
 {
+    modalOpenedAndClosed(editor);
     bool typed = false;
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &dashboard, [&](QWindow* window) {
         if (window == dashboard.windowHandle() && !std::exchange(typed, true))
@@ -85,30 +117,58 @@ TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstGoesToTheOpener)
     });
     dashboard.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return typed; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(editor); }, 10000));
+    EXPECT_TRUE(becomesActive(editor));
     EXPECT_EQ(edit->text(), "b");
     EXPECT_EQ(dashboardEdit->text(), "");
 }
 
+// A press in another window before the window manager's choice arrives: that window is
+// the user's choice, and the activation the window manager gives it for the press stays.
 TEST_F(ModalReturn, AClickInAnotherWindowTakesIt)
 {
+    modalOpenedAndClosed(editor);
     clickOn(&dashboard);
-    dashboard.activateWindow();  // the window manager activates the window clicked
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(dashboard); }, 10000));
+    windowManagerActivates(dashboard);
     settle();
     EXPECT_TRUE(isActive(dashboard));
 }
 
-TEST_F(ModalReturn, AWindowOpenedByTheKeysTypedKeepsTheActivation)
+// A window the program opens after the modal one closed (in answer to it) keeps the
+// activation it takes.
+TEST_F(ModalReturn, AWindowOpenedMeanwhileKeepsTheActivation)
 {
-    typeKey(Qt::Key_A);
+    modalOpenedAndClosed(editor);
     QWidget opened;
     opened.setGeometry(100, 300, 200, 100);
     opened.show();
-    opened.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return isActive(opened); }, 10000));
+    windowManagerActivates(opened);
     settle();
     EXPECT_TRUE(isActive(opened));
+}
+
+// The program asks for the dashboard, and the user presses in the editor before that
+// activation has come: the editor is asked for again and ends up active.
+TEST_F(ModalReturn, APressAfterTheProgramsRequestHasTheLastWord)
+{
+    QList<QWindow*> focused;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &dashboard,
+                     [&](QWindow* window) { focused.append(window); });
+    ActivateWhenMapped(&dashboard);
+    clickOn(edit);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused.contains(dashboard.windowHandle()); }, 10000));
+    EXPECT_TRUE(becomesActive(editor));
+    settle();
+    EXPECT_TRUE(isActive(editor));
+}
+
+// A press in a window whose activation has not come yet: a modal window opened now (by the
+// click) belongs to that window, not to the one still active.
+TEST_F(ModalReturn, AModalWindowBelongsToTheWindowPressedBeforeItsActivation)
+{
+    ASSERT_TRUE(activate(dashboardEdit));
+    clickOn(edit);
+    ASSERT_TRUE(isActive(dashboard));
+    EXPECT_EQ(ModalOpener(), &editor);
 }
 
 }  // namespace

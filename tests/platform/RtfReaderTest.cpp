@@ -48,6 +48,37 @@ QImage imageOf(const QTextDocument& doc, const QTextImageFormat& f)
 
 }  // namespace
 
+namespace {
+
+// A document that looks its pictures up in the picture store through RtfImages::find,
+// itself included, as a copy of a note does.
+class StoreLookingDocument : public QTextDocument {
+protected:
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        ++asked;
+        return type == ImageResource ? RtfImages::find(this, name.toString()) : QVariant();
+    }
+
+public:
+    int asked = 0;
+};
+
+}  // namespace
+
+// A lookup that comes back through the document's own resource lookup asks the document
+// once and then reads the store (it went round without end before, until the stack ran out).
+TEST(RtfImages, ALookupThatComesBackThroughTheDocumentEnds)
+{
+    const QByteArray png = pngBytes(3, 2, Qt::red);
+    RtfImages::put("rtfimage:come-back", png);
+    StoreLookingDocument doc;
+    EXPECT_EQ(RtfImages::find(&doc, "rtfimage:come-back").toByteArray(), png);
+    EXPECT_EQ(doc.resource(QTextDocument::ImageResource, QUrl("rtfimage:come-back")).toByteArray(), png);
+    EXPECT_FALSE(RtfImages::find(&doc, "rtfimage:nowhere").isValid());
+    EXPECT_GT(doc.asked, 0);  // the document's own lookup was asked, and came back
+}
+
 TEST(RtfReader, RecognisesRtf)
 {
     EXPECT_TRUE(RtfReader::looksLikeRtf("{\\rtf1 x}"));

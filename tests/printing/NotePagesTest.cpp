@@ -1,15 +1,24 @@
-// The text rectangle, the page count at the printer's resolution and printing page ranges.
+// The text rectangle, the page count at the printer's resolution, printing page ranges,
+// and notes with pictures and lists as they are laid out on paper.
 
 #include "FakePrinter.h"
+#include "platform/rtf/RtfReader.h"
 #include "printing/NotePages.h"
 #include "printing/PagePrinting.h"
 #include "support/QtPrinters.h"
+#include "support/TestEnvironment.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextImageFormat>
+#include <QTextLayout>
 
 #include <cmath>
+#include <memory>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -228,4 +237,169 @@ TEST(PagePrinting, TextAndHeaderReachThePage)
         for (int x = 72; x < 72 + 40; ++x)
             ink += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(ink, 5);
+}
+
+namespace {
+
+void noteRead(QTextDocument& note, const QString& fixture)
+{
+    note.clear();
+    RtfReader::read(test::readFile(test::fixture(fixture)), &note);
+}
+
+// A page of the layout drawn as the printer draws it, on white paper.
+QImage pageDrawn(const NotePages& pages, int page)
+{
+    QImage image(pages.paperPixels().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pages.drawText(painter, page);
+    return image;
+}
+
+// Pixels of a colour that text in black does not have.
+int colouredPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - c.green()) + std::abs(c.green() - c.blue()) > 60 ? 1 : 0;
+        }
+    return n;
+}
+
+}  // namespace
+
+// The engine keeps one print copy: a note with a picture, then another note with the same
+// picture, each laid out and drawn. The copy finds the pictures of the note it came from
+// (it asked itself for them without end before, and crashed).
+TEST(PrintCopy, FindsTheNotesPicturesWithoutAskingItselfAgain)
+{
+    FakePrinter printer;
+    const PageGeometry g = geometryOf(printer, {1, 1, 1, 1});
+    PrintCopy copy;
+    for (const char* fixture : {"rtf/print/same-picture-a.rtf", "rtf/print/same-picture-b.rtf",
+                                "rtf/libreoffice/pictures.rtf", "rtf/print/pictures-kinds.rtf"}) {
+        QTextDocument note;
+        noteRead(note, fixture);
+        copy.copyFrom(QTextCursor(&note));
+        NotePages pages;
+        pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+        EXPECT_GT(colouredPixels(pageDrawn(pages, 1)), 200) << fixture << ": no picture on the page";
+    }
+}
+
+// Margins, first-line indents and list indents stand on paper where the note shows them:
+// every line's left and right edges, at the printer's resolution, are the screen's scaled.
+TEST(NotePages, ParagraphsStandOnPaperWhereTheNoteShowsThem)
+{
+    FakePrinter printer;
+    const PageGeometry g = geometryOf(printer, {1, 1, 1, 1});
+    for (const char* fixture : {"rtf/print/lists-indents.rtf", "rtf/libreoffice/lists.rtf", "rtf/libreoffice/paragraphs.rtf"}) {
+        QTextDocument note;
+        noteRead(note, fixture);
+        NotePages pages;
+        pages.layout(note, printer.metricsDevice(), printer.dpi, g);
+        const double scale = printer.dpi / 96.0;
+        std::unique_ptr<QTextDocument> screen(note.clone());
+        screen->setDocumentMargin(0);
+        screen->setTextWidth(g.textOnPaper().width() / 15);
+        screen->documentLayout()->documentSize();
+        QTextBlock paper = pages.laidOutCopy()->begin();
+        for (QTextBlock shown = screen->begin(); shown.isValid() && paper.isValid(); shown = shown.next(), paper = paper.next()) {
+            const QTextLine a = shown.layout()->lineAt(0), b = paper.layout()->lineAt(0);
+            if (!a.isValid() || !b.isValid())
+                continue;
+            EXPECT_NEAR(b.x() / scale, a.x(), 1.5) << fixture << ": " << shown.text().toStdString();
+            EXPECT_NEAR((b.x() + b.width()) / scale, a.x() + a.width(), 1.5) << fixture << ": " << shown.text().toStdString();
+        }
+    }
+}
+
+// A picture taller than the text area (by more than a line) or wider than it is made
+// smaller to fit, keeping its proportions; one that fits keeps its size; no picture's
+// line stands across two pages.
+TEST(NotePages, PicturesTooLargeForThePageAreScaledToFitKeepingProportions)
+{
+    FakePrinter printer;
+    for (const PrintMargins margins : {PrintMargins{1, 1, 1, 1}, PrintMargins{2, 2, 4, 4}}) {
+        const PageGeometry g = geometryOf(printer, margins);
+        for (const char* fixture : {"rtf/print/pictures-large.rtf", "rtf/print/pictures-kinds.rtf"}) {
+            QTextDocument note;
+            noteRead(note, fixture);
+            NotePages pages;
+            pages.layout(note, printer.metricsDevice(), printer.dpi, g);
+            const double scale = printer.dpi / 96.0;
+            const double width = g.textOnPaper().width() * printer.dpi / 1440.0;
+            for (QTextBlock block = pages.laidOutCopy()->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextImageFormat picture = it.fragment().charFormat().toImageFormat();
+                    if (!picture.isValid())
+                        continue;
+                    // The copy holds the note's text: the same picture at the same place.
+                    QTextCursor at(&note);
+                    at.setPosition(it.fragment().position() + 1);
+                    const QTextImageFormat before = at.charFormat().toImageFormat();
+                    ASSERT_TRUE(before.isValid()) << fixture;
+                    const bool fits = before.height() * scale < pages.pageHeight() - 40 && before.width() * scale <= width;
+                    if (fits) {
+                        EXPECT_EQ(picture.height(), before.height()) << fixture;
+                    } else {
+                        EXPECT_LE(picture.width() * scale, width + 0.5) << fixture;
+                        EXPECT_LT(picture.height() * scale, pages.pageHeight()) << fixture;
+                    }
+                    EXPECT_NEAR(picture.width() / picture.height(), before.width() / before.height(), 0.01) << fixture;
+                }
+                for (int i = 0; i < block.layout()->lineCount(); ++i) {
+                    const QTextLine line = block.layout()->lineAt(i);
+                    const double top = block.layout()->position().y() + line.y();
+                    const int first = int(std::floor(top / pages.pageHeight() + 1e-6));
+                    const int last = int(std::floor((top + line.height()) / pages.pageHeight() - 1e-6));
+                    EXPECT_EQ(first, last) << fixture << ": a line from " << top << " to " << top + line.height()
+                                           << " across pages " << first + 1 << " and " << last + 1 << " of "
+                                           << pages.pageHeight();
+                }
+            }
+        }
+    }
+}
+
+// Every input of the reader's robustness corpus (the fixtures, the fuzzer's finds, and
+// cut and mutated copies of them) is copied, paginated and drawn without a crash.
+TEST(NotePages, EveryReaderInputPaginates)
+{
+    FakePrinter printer;
+    const PageGeometry g = geometryOf(printer, {1, 1, 1, 1});
+    QList<QByteArray> inputs;
+    for (const char* folder : {"rtf/libreoffice", "rtf/print", "rtf/fuzz"}) {
+        const QDir dir(test::fixture(QString::fromLatin1(folder)));
+        for (const QString& name : dir.entryList({"*.rtf"}, QDir::Files, QDir::Name))
+            inputs << test::readFile(dir.filePath(name));
+    }
+    std::mt19937 rng(43);
+    const qsizetype files = inputs.size();
+    for (qsizetype f = 0; f < files; ++f) {
+        const QByteArray file = inputs[f];
+        for (int cut = 1; cut <= 12; ++cut)
+            inputs << file.left(file.size() * cut / 13);
+        for (int m = 0; m < 12; ++m) {
+            QByteArray mutated = file;
+            for (int k = 0; k < 8; ++k)
+                mutated[std::uniform_int_distribution<qsizetype>(0, mutated.size() - 1)(rng)] =
+                    "{}\\ 0a9'-\n"[std::uniform_int_distribution<int>(0, 9)(rng)];
+            inputs << mutated;
+        }
+    }
+    for (const QByteArray& input : inputs) {
+        QTextDocument note;
+        RtfReader::read(input, &note);
+        PrintCopy copy;
+        copy.copyFrom(QTextCursor(&note));
+        NotePages pages;
+        pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+        ASSERT_GE(pages.pageCount(), 1);
+        for (int page = 1; page <= std::min(pages.pageCount(), 3); ++page)
+            pageDrawn(pages, page);
+    }
 }

@@ -68,8 +68,8 @@ inline QString pdfQueueFolder(QString& whyNot)
         whyNot = "no printer Tessarine_PDF (scripts/print-queue adds it)";
         return {};
     }
-    // Tests run side by side and each takes the first new PDF in the one output folder,
-    // so a test using the queue holds it until its process ends.
+    // Tests run side by side and print to the one output folder: a test using the queue
+    // holds it until its process ends.
     static QLockFile queueLock(QDir::temp().filePath("tessarine-pdf-queue-test.lock"));
     if (!queueLock.isLocked() && !queueLock.tryLock(120000)) {
         ADD_FAILURE() << "the PDF printer stayed in use by another test for two minutes";
@@ -104,12 +104,6 @@ template <class Wanted> QString pdfQueueWaitFor(const QString& out, Wanted wante
     return {};
 }
 
-// A PDF that appeared in the queue's output folder since `before`.
-inline QString pdfQueueNewFile(const QString& out, const QStringList& before)
-{
-    return pdfQueueWaitFor(out, [&](const QString& name) { return !before.contains(name); });
-}
-
 // The PDF of the job whose title holds `titlePart` (the queue names its files after the
 // job's title).
 inline QString pdfQueueJobFile(const QString& out, const QString& titlePart)
@@ -126,6 +120,5 @@ protected:
         if (out.isEmpty())
             GTEST_SKIP() << whyNot.toStdString();
     }
-    QString newPdf(const QStringList& before) const { return pdfQueueNewFile(out, before); }
     QString out;
 };

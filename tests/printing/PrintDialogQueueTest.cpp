@@ -9,6 +9,8 @@
 #include "printing/QtPrinterDevice.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QComboBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -36,11 +38,16 @@ protected:
     }
 
     // Prints through the window and the real dialog, answered with Enter (after opening
-    // its Properties and confirming them, when asked); returns the PDF. The preview's first
-    // line of each page goes to `firstLines`, the paper the Properties showed to `shown`.
+    // its Properties and confirming them, when asked); returns the PDF of this job, found
+    // by the job's title, a name no other job has. The preview's first line of each page
+    // goes to `firstLines`, the paper the Properties showed to `shown`.
     QString printWithEnter(bool landscape, bool properties, QStringList& firstLines, QPageSize& shown)
     {
-        const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
+        static int jobs = 0;
+        PrintDocumentName = QString("dialogqueue%1x%2x%3")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QDateTime::currentMSecsSinceEpoch())
+                                .arg(++jobs);
         bool answered = false;
         preview([&](fnte_PRN* w) {
             if (landscape)
@@ -78,10 +85,15 @@ protected:
             press(w, "btnPRINT");
         });
         EXPECT_TRUE(answered);
-        return newPdf(before);
+        return pdfQueueJobFile(out, PrintDocumentName);
     }
 
-    QString newPdf(const QStringList& before) const { return pdfQueueNewFile(out, before); }
+    void TearDown() override
+    {
+        PrintDocumentName.clear();
+        PrintWindowFixture::TearDown();
+    }
+
     QString out;
 };
 

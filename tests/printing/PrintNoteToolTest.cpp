@@ -2,14 +2,17 @@
 // table, and a job on the real PDF queue.
 
 #include "PdfQueue.h"
+#include "PrintNoteRun.h"
 #include "printing/PaperSizes.h"
 #include "support/QtPrinters.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -20,32 +23,18 @@ using namespace tess;
 
 namespace {
 
-struct Result {
-    int exit = -1;
-    QString out;
-    QString err;
-};
-
-Result run(const QStringList& args, const QStringList& extraEnv = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& kv : extraEnv)
-        env.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    p.setProcessEnvironment(env);
-    p.start(PRINT_NOTE_PROGRAM, args);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-// A plain-text note of n numbered lines.
+// A plain-text note of n numbered lines, under a name no other note has: print-note names
+// its job after the file, so the queue's PDF of it is found by that name.
 QString noteWrite(int lines)
 {
+    static int notes = 0;
     QStringList text;
     for (int i = 1; i <= lines; ++i)
         text << QString("Line %1 of the note").arg(i);
-    const QString path = test::folders().scratch + "/note.txt";
+    const QString path = test::folders().scratch + QString("/note%1x%2x%3.txt")
+                                                        .arg(QCoreApplication::applicationPid())
+                                                        .arg(QDateTime::currentMSecsSinceEpoch())
+                                                        .arg(++notes);
     test::writeFile(path, text.join('\n').toUtf8());
     return path;
 }
@@ -78,12 +67,12 @@ TEST(PrintNoteTool, PdfPagesRangesAndFooters)
         GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
     // Enough lines for four pages at the default margins.
     const QString note = noteWrite(180);
-    const Result count = run({"--count-only", note});
+    const PrintNoteResult count = printNoteRun({"--count-only", note});
     ASSERT_EQ(count.exit, 0) << count.err.toStdString();
     ASSERT_EQ(count.out.trimmed(), "4");
 
     const QString all = test::folders().scratch + "/all.pdf";
-    ASSERT_EQ(run({note, all}).exit, 0);
+    ASSERT_EQ(printNoteRun({note, all}).exit, 0);
     EXPECT_EQ(pdfPages(all), 4);
 
     struct Case { QStringList range; QStringList footers; };
@@ -93,7 +82,7 @@ TEST(PrintNoteTool, PdfPagesRangesAndFooters)
     };
     for (const Case& c : cases) {
         const QString pdf = test::folders().scratch + "/range.pdf";
-        const Result r = run(QStringList{"--footer", "page"} + c.range + QStringList{note, pdf});
+        const PrintNoteResult r = printNoteRun(QStringList{"--footer", "page"} + c.range + QStringList{note, pdf});
         ASSERT_EQ(r.exit, 0) << r.err.toStdString();
         EXPECT_EQ(r.out.trimmed(), "4");
         EXPECT_EQ(pdfPages(pdf), c.footers.size());
@@ -125,7 +114,7 @@ TEST(PrintNoteTool, ExitCodes)
     };
     for (const Case& c : cases) {
         QFile::remove(out);
-        const Result r = run(c.args);
+        const PrintNoteResult r = printNoteRun(c.args);
         EXPECT_EQ(r.exit, c.exit) << c.args.join(' ').toStdString() << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.err)) << r.err.toStdString();
         if (c.exit != 0) {
@@ -137,25 +126,24 @@ TEST(PrintNoteTool, ExitCodes)
 
 TEST(PrintNoteTool, PaperTableRows)
 {
-    const Result r = run({"--paper-table"});
+    const PrintNoteResult r = printNoteRun({"--paper-table"});
     ASSERT_EQ(r.exit, 0);
     const QStringList rows = r.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 38);
     EXPECT_EQ(rows.first(), "8\tA3, 297 X 420 mm");
     EXPECT_EQ(rows.at(34), "15\tQuarto, 215 X 275 mm ");
     EXPECT_EQ(rows.last(), "256\tUser-defined");
-    EXPECT_EQ(run({"--papers", "No_Such_Queue"}).exit, 2);
+    EXPECT_EQ(printNoteRun({"--papers", "No_Such_Queue"}).exit, 2);
 }
 
 TEST_F(PdfQueue, JobCompletesWithTheCountedPages)
 {
     const QString note = noteWrite(100);
-    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
-    const Result r = run({"--printer", "Tessarine_PDF", "--footer", "page", note});
+    const PrintNoteResult r = printNoteRun({"--printer", "Tessarine_PDF", "--footer", "page", note});
     ASSERT_EQ(r.exit, 0) << r.err.toStdString();
     const int count = r.out.trimmed().toInt();
     ASSERT_GE(count, 2);
-    const QString pdf = newPdf(before);
+    const QString pdf = pdfQueueJobFile(out, QFileInfo(note).completeBaseName());
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue in " << out.toStdString();
     EXPECT_EQ(pdfPages(pdf), count);
     EXPECT_EQ(footerNumbers(pdfText(pdf)).last(), QString::number(count));
@@ -167,16 +155,16 @@ TEST_F(PdfQueue, JobCompletesWithTheCountedPages)
 // its standard size within 1 pt: Envelope C3 is 324 x 458 mm.
 TEST_F(PdfQueue, QueueOffersThePapersItTakesAtTheirSizes)
 {
-    const Result r = run({"--papers", "Tessarine_PDF"});
+    const PrintNoteResult r = printNoteRun({"--papers", "Tessarine_PDF"});
     ASSERT_EQ(r.exit, 0);
     for (const char* paper : {"9\tA4, 210 X 297 mm\n", "1\tLetter, 8 1/2 X 11 in\n", "29\tEnvelope C3, 324 X 458 mm\n",
                               "12\tB4, 250 X 354 mm\n", "13\tB5, 170 X 257 mm\n", "20\tEnvelope #10, 4 1/8 X 9 1/2 in\n"})
         EXPECT_TRUE(r.out.contains(paper)) << paper;
     EXPECT_FALSE(r.out.contains("Envelope C6"));
 
-    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
-    ASSERT_EQ(run({"--printer", "Tessarine_PDF", "--paper", "29", noteWrite(3)}).exit, 0);
-    const QString pdf = newPdf(before);
+    const QString note = noteWrite(3);
+    ASSERT_EQ(printNoteRun({"--printer", "Tessarine_PDF", "--paper", "29", note}).exit, 0);
+    const QString pdf = pdfQueueJobFile(out, QFileInfo(note).completeBaseName());
     ASSERT_FALSE(pdf.isEmpty());
     const QStringList size = pdfInfo(pdf, "Page size").split(' ');
     ASSERT_GE(size.size(), 3);
@@ -204,7 +192,7 @@ TEST_F(PdfQueue, AJobTheQueueRefusesOrCannotPrintIsAFailure)
     for (const Case& c : {Case{"refusing jobs", "cupsreject"}, Case{"stopped", "cupsdisable"}}) {
         ASSERT_TRUE(admin("cupsaccept", {queue}) && admin("cupsenable", {queue}));
         ASSERT_TRUE(admin(c.program, {queue})) << c.what;
-        const Result r = run({"--printer", queue, noteWrite(3)});
+        const PrintNoteResult r = printNoteRun({"--printer", queue, noteWrite(3)});
         EXPECT_EQ(r.exit, 4) << c.what << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("the print job failed")) << c.what << ": " << r.err.toStdString();
     }
@@ -214,7 +202,7 @@ TEST_F(PdfQueue, AJobTheQueueRefusesOrCannotPrintIsAFailure)
 TEST(PrintNoteTool, NoSchedulerMeansNoPrinter)
 {
     const QString note = noteWrite(3);
-    const Result r = run({"--printer", "Tessarine_PDF", note}, {"CUPS_SERVER=/nonexistent/cups.sock"});
+    const PrintNoteResult r = printNoteRun({"--printer", "Tessarine_PDF", note}, {"CUPS_SERVER=/nonexistent/cups.sock"});
     EXPECT_EQ(r.exit, 2);
     EXPECT_TRUE(r.err.contains("no printer queue")) << r.err.toStdString();
 }

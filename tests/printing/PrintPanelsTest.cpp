@@ -14,6 +14,8 @@
 #include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QTest>
 #include <QToolButton>
 
@@ -362,14 +364,17 @@ TEST_F(PrintPanelsTest, LetterAppliedPrintsLetterPagesOnTheQueue)
     });
     EXPECT_EQ(stored("Print Page Paper"), "1");
 
-    const QStringList before = QDir(out).entryList({"*.pdf"}, QDir::Files);
+    // The job's title, a name no other job has, finds its PDF.
+    PrintDocumentName =
+        QString("letterpanel%1x%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
     dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::AllPages};
     preview([&](fnte_PRN* w) {
         EXPECT_EQ(papers(w)->Text(), "Letter, 8 1/2 X 11 in");
         press(w, "btnPRINT");
     });
     EXPECT_TRUE(messages.isEmpty());
-    const QString pdf = pdfQueueNewFile(out, before);
+    const QString pdf = pdfQueueJobFile(out, PrintDocumentName);
+    PrintDocumentName.clear();
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue in " << out.toStdString();
     EXPECT_TRUE(pdfInfo(pdf, "Page size").startsWith("612 x 792 pts")) << pdfInfo(pdf, "Page size").toStdString();
     QFile::remove(pdf);

@@ -144,13 +144,55 @@ TEST_F(PrintWindowTest, PageKeysWorkFromEveryControlThatDoesNotUseThemItself)
         QTest::keyClick(w->windowHandle(), Qt::Key_Down);
         EXPECT_EQ(bar->Value(), 1000);
 
-        // The zoom list chooses with the arrows.
+        // A click on the page zooms in, a right click out; the page keys go on turning
+        // pages, from the page and from the zoom list alike, and leave the zoom alone.
         ComboBox* zoom = list(w, "cboPAGEZOOM");
-        const QString zoomBefore = zoom->Text();
-        zoom->setFocus();
-        QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+        auto* page = w->control<PictureBox>("picPAGEMAIN");
+        const struct {
+            Qt::MouseButton click;  // on the page; NoButton: the zoom list takes the focus
+            Qt::Key key;
+            QString page;
+            int zoomStep;
+        } turns[] = {{Qt::LeftButton, Qt::Key_End, last, +1},
+                     {Qt::RightButton, Qt::Key_Home, "1", -1},
+                     {Qt::NoButton, Qt::Key_End, last, 0},
+                     {Qt::NoButton, Qt::Key_PageUp, QString::number(last.toInt() - 1), 0},
+                     {Qt::RightButton, Qt::Key_PageDown, last, -1}};
+        for (const auto& t : turns) {
+            const int step = zoom->ListIndex();
+            if (t.click == Qt::NoButton)
+                zoom->setFocus();
+            else
+                QTest::mouseClick(page, t.click);
+            EXPECT_EQ(zoom->ListIndex(), step + t.zoomStep) << t.click << " " << t.key;
+            QTest::keyClick(w->windowHandle(), t.key);
+            EXPECT_EQ(pages->Text(), t.page) << t.click << " " << t.key;
+            EXPECT_EQ(zoom->ListIndex(), step + t.zoomStep) << t.click << " " << t.key;
+        }
+    });
+}
 
-        EXPECT_NE(zoom->Text(), zoomBefore);
+// The page shows only inside the preview's view: at a zoom that needs both scroll bars,
+// never right of the vertical bar nor below the horizontal one, wherever it is scrolled.
+TEST_F(PrintWindowTest, ThePageShowsOnlyInsideThePreviewsView)
+{
+    noteFill(200);
+    preview([&](fnte_PRN* w) {
+        list(w, "cboPAGEZOOM")->setText("200 %");
+        auto* page = w->control<PictureBox>("picPAGEMAIN");
+        auto* vbar = w->control<ScrollBar>("vsbPREVIEW");
+        auto* hbar = w->control<ScrollBar>("hsbPREVIEW");
+        ASSERT_FALSE(vbar->isHidden());
+        ASSERT_FALSE(hbar->isHidden());
+        for (const int value : {0, 3000, vbar->Max()}) {
+            vbar->setValue(value);
+            hbar->setValue(std::min(value, hbar->Max()));
+            const QRect shown = page->mask().isEmpty() ? page->geometry()
+                                                       : page->mask().boundingRect().translated(page->pos());
+            EXPECT_LT(shown.right(), vbar->geometry().left()) << value;
+            EXPECT_LT(shown.bottom(), hbar->geometry().top()) << value;
+            EXPECT_GE(shown.width(), vbar->geometry().left() - 20) << value;
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QMutex>
+#include <QSet>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -35,8 +36,13 @@ QVariant RtfImages::find(const QTextDocument* document, const QString& name)
 {
     if (name.isEmpty())
         return {};
-    if (document) {
+    // A document's resource lookup ends in its loadResource, which may come back here
+    // for the same document: that inner look skips the document and reads our store.
+    thread_local QSet<const QTextDocument*> asking;
+    if (document && !asking.contains(document)) {
+        asking.insert(document);
         QVariant v = document->resource(QTextDocument::ImageResource, QUrl(name));
+        asking.remove(document);
         if (v.isValid())
             return v;
     }

@@ -21,7 +21,8 @@ public:
     static QVariant get(const QString& name);
 
     // The image data of an image name in a document: its resource, our store, or a
-    // local file of that name. Invalid when none is found.
+    // local file of that name. Invalid when none is found. A document's loadResource may
+    // call this for itself: the document is then asked only once.
     static QVariant find(const QTextDocument* document, const QString& name);
 };
 

@@ -4,14 +4,13 @@
 #include "core/ProgramIcon.h"
 #include "core/WindowBehaviour.h"
 #include "dashboard/DialogSetup.h"
+#include "forms/ModalReturn.h"
 #include "theme/ColorBlend.h"
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 #include "theme/ThemeSetters.h"
 #include "theme/WidgetTheme.h"
 
-#include <QGuiApplication>
-#include <QWindow>
 
 using namespace tess;
 
@@ -95,12 +94,9 @@ void falc_POP::AlarmShow(const QString& time, const QString& message)
 {
     control<Label>("lablMESSAGE")->setCaption(message);
     control<Label>("lttTITLE")->setCaption(time);
-    // While a dialog of the program is modal, the pop-up belongs to it: a window of its own
-    // would take no clicks or keys until the dialog closed.
-    winId();
-    QWindow* modal = QGuiApplication::modalWindow();
-    windowHandle()->setTransientParent(modal != windowHandle() ? modal : nullptr);
-    Show();
+    // The pop-up comes over the window the user is at and belongs to it: closed, it gives
+    // that window the keys back (over a modal dialog, the pop-up is that dialog's).
+    Show(Modeless, qobject_cast<Form*>(ModalOpener()));
     FormOnTopSet(this, true);
 }
 

@@ -1,0 +1,57 @@
+// The program's start on a real desktop: which window ends up active, and how the
+// dashboard comes up.
+#include "DesktopSession.h"
+#include "ProgramProfile.h"
+
+#include <gtest/gtest.h>
+
+using namespace tess::test;
+
+// A click on the countdown as soon as it shows, while the start is still on its way: the
+// countdown stays the active window (the dashboard's own activation at the end of the
+// start does not take it), and a digit typed goes into its minutes.
+TEST(Start, AWidgetClickedDuringTheStartStaysActive)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Timer"});
+    ProfileWindowPlace("ftim_IDX", {100, 60});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("ftim_IDX"));
+    desk.input().click(desk.window("ftim_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_TRUE(desk.waitForActive("ftim_IDX"));
+    desk.input().type("8");
+    desk.input().key("Tab");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    const auto minutes = [] { return ProfileValue("ftim_IDX\\Details", "Timer-Interval-mins").value_or("(none)"); };
+    EXPECT_TRUE(desk.waitFor([&] { return minutes().toInt() == 8; })) << minutes().toStdString();
+    EXPECT_EQ(desk.activeRole(), "ftim_IDX");
+}
+
+// "When program is started" ticked: the dashboard starts minimised; with "When minimizing
+// the window" ticked too it is not shown at all.
+TEST(Start, TheDashboardStartsMinimisedWhenAsked)
+{
+    struct Case {
+        const char* hideWhenMinimised;
+        bool minimised;
+    };
+    for (const Case& c : {Case{"0", true}, Case{"1", false}}) {
+        SCOPED_TRACE(c.hideWhenMinimised);
+        DesktopSession desk;
+        ProfileStartWith({"Start-Load-Clock"});
+        ProfileSet("mdb_SET\\Details", "Program Minimize on Start", "1");
+        ProfileSet("mdb_SET\\Details", "Window Minimize", c.hideWhenMinimised);
+        ASSERT_TRUE(desk.programStart());
+        ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        const auto dashboard = desk.window("mdb_IDX");
+        if (c.minimised) {
+            ASSERT_TRUE(dashboard.has_value());
+            EXPECT_TRUE(desk.waitFor([&] { return desk.windows().isMinimized(dashboard->id); }));
+        }
+        EXPECT_FALSE(desk.isMapped("mdb_IDX"));
+        EXPECT_NE(desk.activeRole(), "mdb_IDX");
+    }
+}
