@@ -88,10 +88,10 @@ void rounds(benchmark::State& state, const std::function<void()>& round)
     for (auto _ : state) {
         for (int i = 0; i < kWarmUp; ++i)
             round();
-        before = ResidentKiB();
+        before = bench::residentKb();
         for (int i = 0; i < kRounds; ++i)
             round();
-        after = ResidentKiB();
+        after = bench::residentKb();
     }
     state.counters["rss_before_KB"] = before;
     state.counters["rss_after_KB"] = after;
