@@ -302,6 +302,8 @@ void PictureBox::applyDesign(const ControlDesign& d)
     Control::applyDesign(d);
     m_pixelScale = d.pixelScale;
     m_keepDrawing = d.keepDrawing;
+    if (d.tabStop)
+        setFocusPolicy(Qt::StrongFocus);
     m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;
     edgeUpdate();
     m_picture = designPicture(d.picture);

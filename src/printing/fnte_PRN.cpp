@@ -28,7 +28,7 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::Shape, .name = "shpSHADOW", .container = "pfrPREVIEW", .left = 0, .top = 0,
                  .width = 600, .height = 800, .borderColor = kButtonShadow});
     c.push_back({.kind = Kind::PictureBox, .name = "picPAGEMAIN", .container = "pfrPREVIEW", .left = 15, .top = 15,
-                 .width = 600, .height = 800, .backColor = qint32(0xFFFFFF), .borderStyle = 0});
+                 .width = 600, .height = 800, .backColor = qint32(0xFFFFFF), .borderStyle = 0, .tabStop = true});
     c.push_back({.kind = Kind::ScrollBar, .name = "vsbPREVIEW", .container = "pfrPREVIEW", .left = 5100, .top = 0,
                  .width = 255, .height = 5445, .visible = false, .smallChange = 1000, .largeChange = 3000,
                  .horizontal = false});
@@ -129,8 +129,6 @@ void fnte_PRN::Form_Load()
     WindowPositionLoad(this, true);
 
     auto* preview = control<PictureBox>(QStringLiteral("pfrPREVIEW"));
-    // The page takes the focus for the preview's keys, by Tab and by a click.
-    control<PictureBox>(QStringLiteral("picPAGEMAIN"))->setFocusPolicy(Qt::StrongFocus);
     strip->setColorTabPage(kButtonFace);
     strip->setColorForm(kButtonFace);
     for (const char* name : {"pfrPREV", "pfrMARGINS", "pfrHEADFOOT", "pfrPRINTSIZE"})
