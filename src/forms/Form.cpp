@@ -113,11 +113,6 @@ protected:
     }
     void keyPressEvent(QKeyEvent* e) override
     {
-        // A key a control did not use comes up here; a window that sees its controls'
-        // keys first has had it already, and would otherwise act on it twice (Ctrl+N on
-        // the whiteboard's list asked its question again once the first one closed).
-        if (m_form->keyPreview() && keyFromControl())
-            return;
         int code = keyCode(e);
         if (code)
             m_form->Form_KeyDown(code, shiftCode(e->modifiers()));
@@ -133,13 +128,6 @@ protected:
     bool focusNextPrevChild(bool next) override { return tabStep(m_form, next) || QWidget::focusNextPrevChild(next); }
 
 private:
-    // Whether the focus lies with one of the window's controls rather than the window.
-    bool keyFromControl() const
-    {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus && focus != this && isAncestorOf(focus);
-    }
-
     static double tx(QMouseEvent* e) { return e->position().x() * Twips::perPixelX(); }
     static double ty(QMouseEvent* e) { return e->position().y() * Twips::perPixelY(); }
 
