@@ -306,11 +306,18 @@ void Control::keyPressEvent(QKeyEvent* event)
 {
     if (m_inner || !reportKey(event))
         QWidget::keyPressEvent(event);
-    // A window that sees its controls' keys first has had this one: passed on up to the
-    // client area it would act on it twice (Ctrl+N on the whiteboard asked its question
-    // again as soon as Escape closed the first one).
-    if (Form* f = form(); f && f->keyPreview())
-        event->accept();
+}
+
+// A window that sees its controls' keys first has had any key a control leaves unused:
+// passed on up to the client area it would act on it twice (Ctrl+N on the whiteboard
+// asked its question again as soon as Escape closed the first one).
+bool Control::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::KeyPress)
+        if (Form* f = form(); f && f->keyPreview())
+            event->accept();
+    return handled;
 }
 
 void Control::keyReleaseEvent(QKeyEvent* event)
