@@ -4,6 +4,7 @@
 // window with a drawn page (save, load, fill, layout) at two window sizes, with the
 // resident memory after 1 and after 200 switches.
 #include "ProgramBench.h"
+#include "ResidentMemory.h"
 #include "forms/EventLoop.h"
 #include "platform/ProgramFolder.h"
 #include "widgets/drawing/CalendarPage.h"
@@ -17,8 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 using namespace tess;
 
@@ -59,35 +58,6 @@ void BM_QImageBmpSave(benchmark::State& state)
 }
 BENCHMARK(BM_QImageBmpSave)->Args({400, 195})->Args({1920, 1008})->Unit(benchmark::kMillisecond);
 
-// Resident memory of the process in kilobytes.
-double residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(getpagesize()) / 1024 : 0;
-}
-
-// The peak resident memory in kilobytes since the last peakReset.
-double peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble();
-    return 0;
-}
-
-void peakReset()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 // The largest page, 8000 x 8000 pixels (a 192 MB bitmap), read by the calendar (the file
 // checked whole against its header first) and by QImage alone; the peak memory above what
 // the process held before.
@@ -106,11 +76,11 @@ void largePageRead(benchmark::State& state, Read read)
     const QString path = largePagePath(dir);
     double peak = 0;
     for (auto _ : state) {
-        const double before = residentKb();
-        peakReset();
+        const double before = bench::residentKb();
+        bench::peakReset();
         if (read(path).isNull())
             state.SkipWithError("page not read");
-        peak = std::max(peak, peakKb() - before);
+        peak = std::max(peak, bench::peakKb() - before);
     }
     state.counters["peak_MB"] = peak / 1024;
 }
@@ -174,9 +144,9 @@ void BM_MonthSwitchMemory(benchmark::State& state)
             calendar->lablDATE_Click(n % 2 ? 1 : 3);
             PendingEventsRun();
             if (n == 0)
-                afterOne = residentKb();
+                afterOne = bench::residentKb();
         }
-        afterAll = residentKb();
+        afterAll = bench::residentKb();
     }
     state.counters["rss_kb_after_1"] = afterOne;
     state.counters["rss_kb_after_200"] = afterAll;

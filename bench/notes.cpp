@@ -1,13 +1,17 @@
 // The notes editor: opening and saving a 10 MB note against the RTF reader and writer
 // alone (the same bytes, the same document work), the same for 10 MB of plain text, a
-// keystroke to the status line in a 1 MB note against a 1 KB note, and the process's
-// memory with 20 open 1 MB notes and after closing them.
+// keystroke to the status line in a 1 MB note against a 1 KB note, the process's
+// memory with 20 open 1 MB notes and after closing them, and the time and memory to open
+// a 120 MB plain-text note, near the largest the editor opens.
 //
 //   build/bench/bench_notes --benchmark_min_time=1
+//   build/bench/bench_notes --benchmark_filter=LargeNote
 //
 // Goals: open and save in the editor within 1.5 times the reader and writer alone; a
-// keystroke in a 1 MB note within twice the time of one in a 1 KB note.
+// keystroke in a 1 MB note within twice the time of one in a 1 KB note; the 120 MB note
+// held in at most 4 times its size, laid out in full.
 
+#include "ResidentMemory.h"
 #include "core/ProgramGlobals.h"
 #include "core/mlib_MSG.h"
 #include "forms/FlowTextLayout.h"
@@ -32,7 +36,6 @@
 
 #include <algorithm>
 #include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -161,14 +164,7 @@ BENCHMARK(BM_KeystrokeToStatus)
     ->Args({1 << 20, 100})
     ->Unit(benchmark::kMicrosecond);
 
-double residentMegabytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
+double residentMegabytes() { return tess::bench::residentKb() / 1024; }
 
 // Memory with 20 open 1 MB notes laid out, and what stays after they are closed.
 void BM_TwentyNotesMemory(benchmark::State& state)
@@ -206,6 +202,45 @@ void BM_TwentyNotesMemory(benchmark::State& state)
     state.counters["rss_after_close_MB"] = closed;
 }
 BENCHMARK(BM_TwentyNotesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A 120 MB plain-text note: the time until the editor has it in a note, until it shows it
+// and until it is laid out in full (in the background); the memory at its peak and once
+// laid out, over the memory before, and the same as a multiple of the file's size.
+void BM_LargeNoteOpen(benchmark::State& state)
+{
+    const qsizetype size = qsizetype(120) << 20;
+    const QString path = writeNote(QStringLiteral("large.txt"), makeNote(size, false));
+    double opened = 0, shown = 0, laid = 0, before = 0, peak = 0, held = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        before = residentMegabytes();
+        tess::bench::peakReset();
+        QElapsedTimer clock;
+        clock.start();
+        editor()->DocumentOpenFile(path);
+        opened = double(clock.elapsed()) / 1000;
+        QCoreApplication::processEvents();
+        shown = double(clock.elapsed()) / 1000;
+        auto* layout = qobject_cast<tess::FlowTextLayout*>(
+            editor()->currentNote()->rtbPAGEBOX()->editor()->document()->documentLayout());
+        while (layout && !layout->laidOut() && clock.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        laid = double(clock.elapsed()) / 1000;
+        peak = tess::bench::peakKb() / 1024 - before;
+        held = residentMegabytes() - before;
+        editor()->DocumentClose();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const double megabytes = double(size >> 20);
+    state.counters["opened_s"] = opened;
+    state.counters["shown_s"] = shown;
+    state.counters["laid_out_s"] = laid;
+    state.counters["peak_MB"] = peak;
+    state.counters["held_MB"] = held;
+    state.counters["peak_x_file"] = peak / megabytes;
+    state.counters["held_x_file"] = held / megabytes;
+}
+BENCHMARK(BM_LargeNoteOpen)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 #include "platform/DisplayConnect.h"
 #include "platform/Fonts.h"
 #include "platform/PictureRead.h"
+#include "platform/ProgramFolder.h"
+#include "platform/ProgramInstance.h"
+#include "platform/RegistryStore.h"
 #include "platform/SystemColors.h"
 #include "printing/SpellEngine.h"
 #include "printing/cls_PRN.h"
@@ -23,9 +26,18 @@ namespace {
 
 int main(int argc, char** argv)
 {
+    QApplication::setApplicationName("Tessarine");
+    // One program per profile: a second start hands over to the running one and ends,
+    // before anything of the profile is read or written.
+    tess::ProgramInstance instance(tess::RegistryStore::defaultFolder(), tess::ProgramFolder::chosen());
+    if (!instance.first() && instance.handOver())
+        return 0;
+    if (!instance.first())
+        return 1;
+
     const std::unique_ptr<QApplication> application = tess::ApplicationConnect(argc, argv);
     QApplication& app = *application;
-    QApplication::setApplicationName("Tessarine");
+    instance.listen();
     // The program ends when its last window unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(tess::ProgramIcon());
@@ -42,6 +54,7 @@ int main(int argc, char** argv)
     };
     tess::Main({.enginesCreate = enginesCreate, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
+    instance.serve(tess::ProgramShowAsked);
     // What went wrong with the settings file or the program folder is told in a window too.
     tess::StartProblemsShowWatch();
     const int result = tess::ProgramRun();

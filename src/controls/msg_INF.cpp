@@ -79,6 +79,22 @@ QString barName(MessageBar bar)
     return QString();
 }
 
+// A long path wraps inside the box, not past it: after any slash, dot, dash or underscore
+// of a path a break of no width may come.
+QString pathsBreakable(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 4);
+    bool inPath = false;
+    for (const QChar c : text) {
+        inPath = c == u'/' || (inPath && !c.isSpace());
+        out += c;
+        if (inPath && (c == u'/' || c == u'.' || c == u'-' || c == u'_'))
+            out += QChar(0x200B);
+    }
+    return out;
+}
+
 int yesNoIndex(MessageBar bar) { return bar == MessageBar::ThreeButtons ? 0 : 1; }
 
 // The button of a bar that gives an answer (0: the Close button).
@@ -159,13 +175,28 @@ void msg_INF::ContentSet(const MessageContent& content)
     auto* title = control<Label>(QStringLiteral("lablTITLE"));
     auto* body = control<Label>(QStringLiteral("lblDESCRIPTION"));
     title->setCaption(content.title);
-    body->setCaption(content.body);
+    const QString bodyText = pathsBreakable(content.body);
+    body->setCaption(bodyText);
     // A title too wide for one line in the UI font wraps, and the body moves below it.
     const QRect titleText = QFontMetrics(title->font()).boundingRect(
         QRect(0, 0, title->width(), 10'000), Qt::AlignLeft | Qt::TextWordWrap, content.title);
     body->setTop(std::max(kBodyTop, title->Top() + titleText.height() * Twips::perPixelY() + kTitleGap));
-    // The body (a failed save's reason after its file name) may take the panel's height.
-    body->setHeight(std::max(0.0, control(QStringLiteral("pfrGEN"))->Height() - body->Top()));
+    // The body (a failed save's reason after its file name) may take the panel's height;
+    // a longer one (problems with long paths, one a line) makes the box taller, the
+    // button bars moving down with it.
+    Control* panel = control(QStringLiteral("pfrGEN"));
+    const QRect bodyRect = QFontMetrics(body->font()).boundingRect(
+        QRect(0, 0, body->width(), 100'000), Qt::AlignLeft | Qt::TextWordWrap, bodyText);
+    const double taller = std::max(0.0, body->Top() + bodyRect.height() * Twips::perPixelY() - panel->Height());
+    if (taller > 0) {
+        panel->setHeight(panel->Height() + taller);
+        Control* page = control(QStringLiteral("pagSETTINGS"));
+        page->setHeight(page->Height() + taller);
+        for (MessageBar bar : {MessageBar::Single, MessageBar::TwoButtons, MessageBar::ThreeButtons})
+            control(barName(bar))->setTop(control(barName(bar))->Top() + taller);
+        setClientSize(ScaleWidth(), ScaleHeight() + taller);
+    }
+    body->setHeight(std::max(0.0, panel->Height() - body->Top()));
     for (MessageBar bar : {MessageBar::Single, MessageBar::TwoButtons, MessageBar::ThreeButtons})
         control(barName(bar))->setVisible(bar == m_bar);
     for (const MessageButton& button : content.buttons) {
@@ -219,6 +250,14 @@ void msg_INF::Run(QWidget* owner)
 {
     BusyPointer::setDefault();
     Form* ownerForm = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
+    // The window the message is about comes to the front first: an exit begun from outside
+    // (a signal, the session's end) asks while it may lie under others or be minimised.
+    if (ownerForm && ownerForm->isVisible()) {
+        if (ownerForm->isMinimized())
+            ownerForm->showNormal();
+        ownerForm->raise();
+        ownerForm->activateWindow();
+    }
     Show(Modal, ownerForm);
     // Hidden some other way than by unloading, it still ends as a closed box.
     if (isLoaded())

@@ -15,21 +15,20 @@ const QStringList& WindowsClosingOrder()
     return order;
 }
 
-void FormsUnload(const QStringList& windows, int mode)
+bool FormsUnload(const QStringList& windows, int mode)
 {
     for (const QString& name : windows) {
         // A window object that does not exist yet has nothing loaded to close.
-        if (Form* window = FormRegistry::existing(name); window && window->isLoaded())
-            window->Unload(mode);
+        if (Form* window = FormRegistry::existing(name); window && window->isLoaded() && !window->Unload(mode))
+            return false;
     }
+    return true;
 }
 
-void FormsUnloadAll(int mode)
+bool FormsUnloadAll(int mode)
 {
     const QString dashboard = QStringLiteral("mdb_IDX");
-    FormsUnload({dashboard}, mode);
-    FormsUnload(WindowsClosingOrder(), mode);
-    FormsUnload({dashboard}, mode);
+    return FormsUnload({dashboard}, mode) && FormsUnload(WindowsClosingOrder(), mode) && FormsUnload({dashboard}, mode);
 }
 
 }  // namespace tess

@@ -10,13 +10,16 @@ namespace tess {
 const QStringList& WindowsClosingOrder();
 
 // Unloads the windows of this list in order, each by code (or with the mode given). A
-// window that was never created or is not loaded is skipped; a window whose unload is
-// refused (unsaved changes the user keeps) stays loaded, and the next one follows.
-void FormsUnload(const QStringList& windows, int mode = 1);
+// window that was never created or is not loaded is skipped. A window whose unload is
+// refused (unsaved changes the user keeps, a page that could not be written) stops it
+// there: false, and the windows after it stay loaded.
+bool FormsUnload(const QStringList& windows, int mode = 1);
 
-// The program's exit: unloads the dashboard "mdb_IDX", then WindowsClosingOrder(), then
-// the dashboard again (a widget's unload reaches the dashboard's menu and so loads it
-// anew). When a window refuses, the program keeps running with it.
-void FormsUnloadAll(int mode = 1);
+// The windows' part of the program's exit: unloads the dashboard "mdb_IDX", then
+// WindowsClosingOrder(), then the dashboard again (a widget's unload reaches the
+// dashboard's menu and so loads it anew). False when a window refused: the program keeps
+// running. The exit itself (ProgramExit) asks every window first, so that a refusal
+// leaves every window open.
+bool FormsUnloadAll(int mode = 1);
 
 }  // namespace tess

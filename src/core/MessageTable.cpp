@@ -95,6 +95,10 @@ MessageContent MessageInformation(int n, const QString& detail)
         m.title = QStringLiteral("There Was a Problem When Starting");
         m.body = QStringLiteral("The program started, but not everything was as it was left:\r\n") + detail;
         break;
+    case kInformationSaveProblems:
+        m.title = QStringLiteral("There Is a Problem Saving the Settings");
+        m.body = QStringLiteral("Not everything could be saved:\r\n") + detail;
+        break;
     default:
         return m;
     }

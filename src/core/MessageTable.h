@@ -32,6 +32,9 @@ constexpr int kInformationTrashFailed = 17;
 // Something went wrong while the program started (the settings file, the program folder);
 // the detail says what, with the paths, one problem a line.
 constexpr int kInformationStartProblems = 18;
+// A file of the program's own (the settings) could not be saved; the detail says which
+// and why, one problem a line.
+constexpr int kInformationSaveProblems = 19;
 
 // The button bars of the window: one Close button (information), two buttons, or three
 // (the unsaved-changes question). None for a number the table lacks.

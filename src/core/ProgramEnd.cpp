@@ -1,6 +1,7 @@
 #include "core/ProgramEnd.h"
 
 #include "core/FormsUnload.h"
+#include "core/StartProblemsShow.h"
 #include "forms/Form.h"
 #include "platform/DisplayConnect.h"
 #include "platform/RegistryStore.h"
@@ -22,42 +23,64 @@ namespace {
 constexpr int kLoadWaitMs = 50;
 
 bool g_ended = false;
+bool g_exiting = false;   // an exit runs: its questions are open or its windows unload
 bool g_running = false;   // the start is over and the event loop runs
 bool g_endAsked = false;  // a signal waits for the start or a window's load to end
 int g_signalPipe[2] = {-1, -1};
+// Set by the handler when a signal comes, and by every exit while it runs; cleared when an
+// exit has stopped at a refusal. While it is set, a signal ends the process at once.
+volatile std::sig_atomic_t g_signalEnds = 0;
 
-// Only what is safe in a signal handler: the signal number goes down a pipe and the
-// event loop takes it from there. A second signal while the first is handled ends the
-// program at once, as the default action does.
+// Only what is safe in a signal handler. The first signal goes down a pipe and the event
+// loop takes it from there; a signal that comes while that exit (or any other) still asks
+// ends the process at once, as the default action does. The handler stays installed: once
+// an exit has stopped at a Cancel, the next signal asks again.
 void onSignal(int number)
 {
-    std::signal(number, SIG_DFL);
+    if (g_signalEnds) {
+        std::signal(number, SIG_DFL);
+        std::raise(number);  // taken when the handler returns: the signal is held until then
+        return;
+    }
+    g_signalEnds = 1;
     const char byte = char(number);
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
 }
 
-void unloadEveryWindow(int mode)
-{
-    FormsUnloadAll(mode);
-    // Windows outside the closing order (dialogs, windows added later) close too.
-    for (Form* window : Form::loadedForms())
-        window->Unload(mode);
-}
-
-// Every loaded window is asked whether it may close; one refusal and none closes.
-bool everyWindowAgrees(int mode)
+QList<QPointer<Form>> loadedWindows()
 {
     QList<QPointer<Form>> windows;
     for (Form* window : Form::loadedForms())
         windows.append(window);
-    for (const QPointer<Form>& window : windows) {
-        if (window && !window->QueryUnload(mode)) {
-            for (const QPointer<Form>& asked : windows)
-                if (asked)
-                    asked->clearQuery();
+    return windows;
+}
+
+// Stops at the first window that refuses: the others stay as they are.
+bool unloadEveryWindow(int mode)
+{
+    if (!FormsUnloadAll(mode))
+        return false;
+    // Windows outside the closing order (dialogs, windows added later) close too.
+    for (const QPointer<Form>& window : loadedWindows())
+        if (window && !window->Unload(mode))
             return false;
-        }
-    }
+    return true;
+}
+
+void answersForget(const QList<QPointer<Form>>& windows)
+{
+    for (const QPointer<Form>& asked : windows)
+        if (asked)
+            asked->clearQuery();
+}
+
+// Every loaded window is asked, once, whether it may close; one refusal and none closes.
+bool everyWindowAgrees(int mode, QList<QPointer<Form>>& asked)
+{
+    asked = loadedWindows();
+    for (const QPointer<Form>& window : asked)
+        if (window && !window->QueryUnload(mode))
+            return false;
     return true;
 }
 
@@ -88,10 +111,21 @@ void signalArrived()
         QCoreApplication::exit(0);
 }
 
+void flushAndTell()
+{
+    RegistryStore::instance().flush();
+    // Settings that could not be written at the end are told now: there is no later.
+    StartProblemsShowNow();
+}
+
 }  // namespace
 
 bool ProgramEnded() { return g_ended; }
-void ProgramEndReset() { g_ended = false; }
+void ProgramEndReset()
+{
+    g_ended = false;
+    g_signalEnds = 0;
+}
 bool ProgramEndAsked() { return g_endAsked; }
 
 void ProgramEndNow(int mode)
@@ -99,32 +133,43 @@ void ProgramEndNow(int mode)
     if (g_ended)
         return;
     g_ended = true;
+    g_signalEnds = 1;
     unloadEveryWindow(mode);
-    RegistryStore::instance().flush();
+    flushAndTell();
+}
+
+bool ProgramExit(int mode)
+{
+    // Asked again while its questions are open (the tray's Exit, the session ending): the
+    // exit that runs answers for both; nothing is asked twice.
+    if (g_exiting)
+        return false;
+    g_exiting = true;
+    g_signalEnds = 1;
+    QList<QPointer<Form>> asked;
+    const bool ended = everyWindowAgrees(mode, asked) && unloadEveryWindow(mode);
+    g_exiting = false;
+    if (!ended) {
+        // Stopped: every window that is still open stays, and the next exit asks anew.
+        answersForget(asked);
+        g_signalEnds = 0;
+        return false;
+    }
+    g_ended = true;
+    flushAndTell();
+    return true;
 }
 
 bool ProgramEndForSession(QSessionManager* manager)
 {
-    if (g_ended)
+    if (ProgramExit(Form::BySession))
         return true;
-    if (!everyWindowAgrees(Form::BySession)) {
-        if (manager)
-            manager->cancel();
-        return false;
-    }
-    ProgramEndNow(Form::BySession);
-    return true;
+    if (manager)
+        manager->cancel();
+    return false;
 }
 
-bool ProgramEndForSignal()
-{
-    if (g_ended)
-        return true;
-    if (!everyWindowAgrees(Form::ByCode))
-        return false;
-    ProgramEndNow(Form::ByCode);
-    return true;
-}
+bool ProgramEndForSignal() { return ProgramExit(Form::ByCode); }
 
 int ProgramRun()
 {

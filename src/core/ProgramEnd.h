@@ -11,12 +11,14 @@ namespace tess {
 // saves its placement and work as when the user chooses Exit; then the settings waiting
 // in the store's save delay are written.
 //
-// A termination signal and the session ending first ask every loaded window's
-// Form_QueryUnload (Form::ByCode for a signal, Form::BySession for the session): a window
-// may ask the user there (the notes editor asks about each changed note). When one
-// cancels, no window closes and the program runs on (the session's logout is cancelled,
-// QSessionManager::cancel); when all agree, the windows unload without being asked again.
-// A second termination signal ends the process at once, as the default action does.
+// The Exit command, a termination signal and the session ending run ProgramExit: first
+// every loaded window's Form_QueryUnload is asked, once (Form::ByCode, Form::BySession for
+// the session): a window may ask the user there (the notes editor asks about each changed
+// note, the calendar saves its page). When one cancels, no window closes and the program
+// runs on (the session's logout is cancelled, QSessionManager::cancel); when all agree, the
+// windows unload without being asked again, and one that still refuses stops the exit
+// there. A termination signal that comes while an exit runs ends the process at once, as
+// the default action does; once an exit has stopped, the next signal asks again.
 //
 // A signal that comes while the program starts, or while a window loads, waits until the
 // start is over or the window has loaded; a modal window open during the start (the
@@ -38,14 +40,19 @@ bool ProgramEndAsked();
 // exit runs first, and the program ends (status 0) unless a window cancelled it.
 int ProgramRun();
 
-// The session is ending: the ask round, then the exit. False when a window cancelled.
+// The program's exit, however it began: the ask round, then every window unloads in
+// order and the settings are written. False when a window refused (the program runs on
+// with every window that was still open) or when an exit runs already.
+bool ProgramExit(int mode);
+
+// The session is ending: the program's exit. False when a window cancelled.
 bool ProgramEndForSession(QSessionManager* manager);
 
 // A termination signal: the ask round, then the exit. False when a window cancelled.
 bool ProgramEndForSignal();
 
-// The exit: every window unloads in order and the settings are written. Runs once;
-// later calls do nothing.
+// The end without questions (the application quits, the X server has gone): every
+// window unloads in order and the settings are written. Runs once; later calls do nothing.
 void ProgramEndNow(int mode);
 
 // Whether ProgramEndNow has run (for tests, and to end the event loop once).

@@ -44,6 +44,22 @@ void ProgramChoiceOpen(int choice)
         callByName(dashboard, "btnOPENW_Click");
 }
 
+void ProgramShowAsked()
+{
+    const int choice = ProgramChoiceRead();
+    if (choice >= 0 && choice < kDashboardChoice) {
+        ProgramChoiceOpen(choice);
+        return;
+    }
+    Form* dashboard = dashboardForm();
+    if (!dashboard)
+        return;
+    dashboard->Show();
+    dashboard->setWindowState(0);
+    dashboard->raise();
+    dashboard->activateWindow();
+}
+
 void Main(const ProgramStartSteps& steps)
 {
     // A termination signal handled where events run ends the start at the next of these

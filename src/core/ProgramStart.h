@@ -50,4 +50,9 @@ int ProgramChoiceRead();
 // row (nothing for a row without a widget) while the dashboard stays hidden.
 void ProgramChoiceOpen(int choice);
 
+// A second start on this profile handed over: the program shows what it starts with, in
+// front and active, as the tray's Show does: the dashboard (in normal state), or the widget
+// chosen to start alone.
+void ProgramShowAsked();
+
 }  // namespace tess

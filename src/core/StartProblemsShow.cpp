@@ -11,6 +11,7 @@ namespace tess {
 namespace {
 
 bool g_showing = false;
+bool g_watching = false;
 
 QString sentence(QString text)
 {
@@ -25,18 +26,33 @@ void pendingShow()
     if (g_showing)
         return;
     g_showing = true;
-    for (QStringList problems; !(problems = StartProblemsTake()).isEmpty();) {
+    for (;;) {
+        int message = kInformationStartProblems;
+        QStringList problems = StartProblemsTake();
+        if (problems.isEmpty()) {
+            message = kInformationSaveProblems;
+            problems = SaveProblemsTake();
+        }
+        if (problems.isEmpty())
+            break;
         for (QString& problem : problems)
             problem = sentence(problem) + u'.';
-        MessageShow(kInformationStartProblems, problems.join(QStringLiteral("\r\n")));
+        MessageShow(message, problems.join(QStringLiteral("\r\n")));
     }
     g_showing = false;
 }
 
 }  // namespace
 
+void StartProblemsShowNow()
+{
+    if (g_watching)
+        pendingShow();
+}
+
 void StartProblemsShowWatch()
 {
+    g_watching = true;
     StartProblemsListen([] { QTimer::singleShot(0, qApp, pendingShow); });
     QTimer::singleShot(0, qApp, pendingShow);
 }

@@ -8,4 +8,7 @@ namespace tess {
 // problem is shown once. Called once, after the start.
 void StartProblemsShowWatch();
 
+// Shows the problems not yet shown at once (the settings written at the program's end).
+void StartProblemsShowNow();
+
 }  // namespace tess

@@ -240,7 +240,8 @@ void homePane(std::vector<ControlDesign>& c)
     c.push_back(paneLabel("lblBARDATE", -1, pane, {420, 1740, 2820, 1125}, "sunday 12 september", {"Tahoma", 12},
                           false));
     c.push_back(paneLabel("lblWEATHER", -1, pane, {3105, 1500, 2895, 1470}, "    ", {"Icon-Works", 72}, true, 2));
-    c.push_back(paneLabel("lblNUMBER", -1, pane, {5580, 2100, 900, 870}, "    ", {"Tahoma", 36}, true));
+    c.push_back(paneLabel("lblNUMBER", -1, pane, {DD::TemperatureLeft, 2100, 900, 870}, "    ",
+                          {"Tahoma", DD::TemperaturePoints}, true));
     c.push_back(paneLabel("lblNUMBERDESC", -1, pane, {DD::WeatherLineLeft, 3000, 2610, 435}, "Weather loading", {"Tahoma", 18},
                           true));
     c.push_back(paneLabel("lblDESC", -1, pane, {3780, 3480, 3330, 675}, "     ", {"Tahoma", 14.25}, false));

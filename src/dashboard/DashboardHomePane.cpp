@@ -8,6 +8,7 @@
 #include "core/mlib_FIL.h"
 #include "dashboard/DashboardLayout.h"
 #include "dashboard/SocialPages.h"
+#include "forms/LabelFit.h"
 #include "forms/WallClock.h"
 
 #include <QEvent>
@@ -57,10 +58,29 @@ void mdb_IDX::WeatherLinePlace()
     line->setLeft(std::max(0.0, std::min(DashboardDesign::WeatherLineLeft, room)));
 }
 
+void mdb_IDX::TemperaturePlace()
+{
+    auto* number = findControl<Label>(QStringLiteral("lblNUMBER"));
+    Control* glyph = findControl(QStringLiteral("lblWEATHER"));
+    Control* pane = findControl(QStringLiteral("pfrHOME"));
+    if (!number || !glyph || !pane)
+        return;
+    const double right = pane->Width() - DashboardDesign::WeatherLineRightMargin;
+    const double least = glyph->Left() + glyph->Width() + DashboardDesign::TemperatureGlyphGap;
+    LabelFontFit(number, DashboardDesign::TemperaturePoints, right - least);
+    const double left = std::max(least, std::min(DashboardDesign::TemperatureLeft, right - number->Width()));
+    if (number->Left() != left)
+        number->setLeft(left);
+}
+
 bool mdb_IDX::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize && watched == findControl(QStringLiteral("lblNUMBERDESC")))
-        WeatherLinePlace();
+    if (event->type() == QEvent::Resize) {
+        if (watched == findControl(QStringLiteral("lblNUMBERDESC")))
+            WeatherLinePlace();
+        else if (watched == findControl(QStringLiteral("lblNUMBER")) || watched == findControl(QStringLiteral("lblWEATHER")))
+            TemperaturePlace();
+    }
     return Form::eventFilter(watched, event);
 }
 

@@ -34,6 +34,11 @@ inline constexpr QRectF Home{2220, 960, 6915, 4935};   // pfrHOME, the Home pane
 // leaves at the pane's right edge when a longer text moves it left.
 inline constexpr double WeatherLineLeft = 3780;
 inline constexpr double WeatherLineRightMargin = 120;
+// The temperature lblNUMBER in the Home pane: its left edge and font size at design, and
+// the least room it keeps from the condition glyph lblWEATHER on its left.
+inline constexpr double TemperatureLeft = 5580;
+inline constexpr double TemperaturePoints = 36;
+inline constexpr double TemperatureGlyphGap = 90;
 
 // The information pane's button column (btnOPENW, btnCLOSEW, btnWIDGETSETUP, btnBONUSSETUP)
 // and its notes text lblNOTES, relative to pfrHEADER.

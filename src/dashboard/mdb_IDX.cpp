@@ -137,6 +137,8 @@ void mdb_IDX::Form_Load()
         control(name)->setFontName(ThemeSettings.PanelFont);
     control("lblNUMBERDESC")->installEventFilter(this);
     WeatherLinePlace();
+    for (const char* name : {"lblNUMBER", "lblWEATHER"})
+        control(name)->installEventFilter(this);
     for (const char* name : {"lblPANECLOCK", "lblSTYLE", "lblNUMBER"})
         control(name)->setFontName(ThemeSettings.BarFont);
     for (Image* image : controls<Image>("imgSOCIAL"))
@@ -238,12 +240,15 @@ void mdb_IDX::Form_KeyDown(int& keyCode, int)
 
 void mdb_IDX::Form_Unload(bool& cancel)
 {
-    Q_UNUSED(cancel)
     RegistryValueSet(Hive::CurrentUser, settingsKey(), QStringLiteral("Start-Webcam"),
                      control<Menu>("mnuFILEWEBCAM")->Checked() ? QStringLiteral("True") : QStringLiteral("False"));
     WindowPositionSave(this, false);
     ProgramExiting = true;
-    FormsUnload(WindowsClosingOrder());
+    // A window that refuses (work kept open) keeps the dashboard too: the program runs on.
+    if (!FormsUnload(WindowsClosingOrder())) {
+        ProgramExiting = false;
+        cancel = true;
+    }
 }
 
 // ---------------------------------------------------------------- open-widget record

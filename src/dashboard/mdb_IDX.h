@@ -2,6 +2,7 @@
 
 #include "core/ClockText.h"
 #include "core/DateTimeFormat.h"
+#include "core/ProgramEnd.h"
 #include "core/SettingsCache.h"
 #include "forms/Form.h"
 
@@ -76,7 +77,8 @@ protected:
     // Shown while minimised (the start with "Program Minimize on Start"), the window stays
     // hidden when minimising hides it.
     void setVisible(bool visible) override;
-    // The weather line sizes itself to the text the weather sets: see WeatherLinePlace.
+    // The weather line and the temperature size themselves to the texts the weather sets:
+    // see WeatherLinePlace and TemperaturePlace.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -88,6 +90,10 @@ private:
     // Keeps the weather line inside the Home pane: a text too long for its place
     // ("Weather not available") moves it left as far as it needs.
     void WeatherLinePlace();
+    // Keeps the temperature inside the Home pane and clear of the condition glyph: a
+    // caption too wide for its place moves it left, as far as the glyph allows, and then
+    // takes a smaller font.
+    void TemperaturePlace();
 
     void mnuWIDGETSHOME_Click() { WidgetOpenClose(8); }
     void picAPP_MouseDown(int index, int button, int shift, double x, double y);
@@ -118,7 +124,7 @@ private:
     // Menu commands
     void btnBONUSSETUP_Click();
     void mnuFILEHIDE_Click() { hide(); }
-    void mnuFILEEXIT_Click() { Unload(); }
+    void mnuFILEEXIT_Click() { ProgramExit(ByCode); }
     void mnuTOOLSSHOWALL_Click() { WidgetSel(2); }
     void mnuTOOLSHIDEALL_Click() { WidgetSel(1); }
     void mnuVIEWSETTINGS_Click() { btnWIDGETSETUP_Click(); }

@@ -1,6 +1,6 @@
 #include "dashboard/mdb_STR.h"
 
-#include "core/FormsUnload.h"
+#include "core/ProgramEnd.h"
 #include "dashboard/AlarmPresets.h"
 #include "dashboard/WeatherGlyphs.h"
 #include "dashboard/WidgetTable.h"
@@ -195,7 +195,7 @@ void mdb_STR::widgetItemClick(int index) { form<mdb_IDX>()->mnuWIDGETS_Click(ind
 void mdb_STR::mnuWIDGRESET_Click() { WidgetUsedLastSizeReset(); }
 void mdb_STR::mnuRCWIDGETSET_Click() { WidgetUsedLastSettingsShow(); }
 void mdb_STR::mnuKWCLOSE_Click() { WidgetUsedLastToggle(); }
-void mdb_STR::mnuKWEXIT_Click() { FormsUnloadAll(); }
+void mdb_STR::mnuKWEXIT_Click() { ProgramExit(ByCode); }
 
 // ---------------------------------------------------------------- alarm check
 

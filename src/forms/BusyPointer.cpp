@@ -1,5 +1,7 @@
 #include "forms/BusyPointer.h"
 
+#include "platform/DisplayConnect.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -11,6 +13,8 @@ void BusyPointer::setBusy()
         QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
     else
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    // The work that follows holds the event loop: the pointer goes to the display now.
+    DisplayRequestsSend();
 }
 
 void BusyPointer::setDefault()

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -251,9 +252,14 @@ void Form::build()
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
-    // A child window of a frame's area is sized and placed by the area.
-    if (w.mdiChild)
+    // A child window of a frame's area is placed by the area; its design size is its size
+    // there whenever it is not maximised or minimised.
+    if (w.mdiChild) {
+        resize(px(w.clientWidth), py(w.clientHeight));
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->resize(size().grownBy(frame->contentsMargins()));
         return;
+    }
     resizeToClient(w.clientWidth, w.clientHeight);
     if (w.left && w.top) {
         move(px(*w.left), py(*w.top));

@@ -141,19 +141,22 @@ int Label::textFlags() const
     return horizontal | Qt::AlignTop | Qt::TextShowMnemonic | (m_wordWrap ? Qt::TextWordWrap : 0);
 }
 
-void Label::fitToCaption()
+QSize Label::captionSize(const QFont& font) const
 {
-    if (!m_autoSize)
-        return;
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(font);
     const int border = m_borderStyle == 1 ? 2 : 0;
     if (m_wordWrap) {
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, QWidget::width() - border), 100000), textFlags(), m_caption);
-        resize(QWidget::width(), r.height() + border);
-    } else {
-        const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), m_caption);
-        resize(r.width() + border, r.height() + border);
+        return {QWidget::width(), r.height() + border};
     }
+    const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), m_caption);
+    return {r.width() + border, r.height() + border};
+}
+
+void Label::fitToCaption()
+{
+    if (m_autoSize)
+        resize(captionSize(font()));
 }
 
 void Label::changeEvent(QEvent* event)

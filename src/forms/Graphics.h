@@ -27,6 +27,8 @@ public:
     // With AutoSize the label takes the size of its caption (with WordWrap: its height only).
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
+    // The size in pixels that AutoSize gives the label with its caption in `font`.
+    QSize captionSize(const QFont& font) const;
     int BackStyle() const { return m_backStyle; }  // 0 transparent, 1 opaque
     void setBackStyle(int style);
     int BorderStyle() const { return m_borderStyle; }  // 0 none, 1 fixed single

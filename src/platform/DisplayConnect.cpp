@@ -1,6 +1,9 @@
 #include "platform/DisplayConnect.h"
 
+#include <QGuiApplication>
 #include <QList>
+
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,6 +74,18 @@ std::unique_ptr<QApplication> ApplicationConnect(int& argc, char** argv)
     for (const HeldMessage& m : held)
         qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
     return app;
+}
+
+xcb_connection_t* DisplayConnection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+void DisplayRequestsSend()
+{
+    if (xcb_connection_t* connection = DisplayConnection())
+        xcb_flush(connection);
 }
 
 }  // namespace tess

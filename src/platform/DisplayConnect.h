@@ -4,6 +4,8 @@
 
 #include <memory>
 
+struct xcb_connection_t;
+
 namespace tess {
 
 // The application object, connected to the display. When there is no display to connect
@@ -13,6 +15,14 @@ std::unique_ptr<QApplication> ApplicationConnect(int& argc, char** argv);
 
 // The line printed then.
 const char* NoDisplayMessage();
+
+// The program's connection to the X server; none on another window system.
+xcb_connection_t* DisplayConnection();
+
+// Sends the requests waiting for the X server at once. The toolkit sends them only when
+// the event loop is next idle, so a change made before long work (the busy pointer)
+// would show only after it.
+void DisplayRequestsSend();
 
 // Runs `lost` once when the connection to the X server breaks (the server went away).
 // The toolkit ends the process right after it reports this, and reports it only as a

@@ -56,13 +56,22 @@ QString ProgramFolder::unusable(const QString& folder)
     return {};
 }
 
-QString ProgramFolder::path()
+QString ProgramFolder::userDataFolder()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return data.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/share/Tessarine") : data;
+}
+
+QString ProgramFolder::chosen()
 {
     const QString exe = executableFolder();
-    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (data.isEmpty())
-        data = QDir::homePath() + QStringLiteral("/.local/share/Tessarine");
-    const QString folder = choose(qEnvironmentVariable("TESSARINE_HOME"), exe, writable(exe), data);
+    return choose(qEnvironmentVariable("TESSARINE_HOME"), exe, writable(exe), userDataFolder());
+}
+
+QString ProgramFolder::path()
+{
+    const QString data = userDataFolder();
+    const QString folder = chosen();
     const QString problem = unusable(folder);
     if (problem.isEmpty())
         return folder;

@@ -23,6 +23,10 @@ public:
     // (StartProblemReport). Not cached: a test may change $TESSARINE_HOME.
     static QString path();
 
+    // The folder the rules above choose, before any look at whether it can be used (nothing
+    // is created or reported): what tells one profile from another.
+    static QString chosen();
+
     // Why a folder cannot serve as the program folder (creating it when missing), or empty
     // when it can.
     static QString unusable(const QString& folder);
@@ -35,6 +39,9 @@ public:
 
     // The folder that holds the running executable.
     static QString executableFolder();
+
+    // The user's data folder for the program (QStandardPaths::AppDataLocation).
+    static QString userDataFolder();
 };
 
 }  // namespace tess

@@ -400,8 +400,9 @@ QByteArray serialize(const Tree& tree, Hive hive)
 }
 
 // Writes a temporary file beside the target (mode 0600), syncs it and renames it over the
-// target; a symbolic link is followed, so the file it names is replaced.
-bool writeAtomically(const QString& path, const QByteArray& bytes)
+// target; a symbolic link is followed, so the file it names is replaced. On failure the
+// system's error number goes to `error`.
+bool writeAtomically(const QString& path, const QByteArray& bytes, int& error)
 {
     QString target = path;
     const QFileInfo info(path);
@@ -412,8 +413,10 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
     }
     QByteArray temp = QFile::encodeName(target) + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    if (fd < 0) {
+        error = errno;
         return false;
+    }
     bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     qsizetype done = 0;
     while (ok && done < bytes.size()) {
@@ -425,8 +428,16 @@ bool writeAtomically(const QString& path, const QByteArray& bytes)
             done += n;
     }
     ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) == 0;
+    if (!ok)
+        error = errno;
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
+        error = errno;
+        ok = false;
+    }
     if (!ok) {
         ::unlink(temp.constData());
         return false;
@@ -476,6 +487,29 @@ std::function<void(const QString&)>& problemReporter()
 {
     static std::function<void(const QString&)> report = StartProblemReport;
     return report;
+}
+
+std::function<void(const QString&)>& saveProblemReporter()
+{
+    static std::function<void(const QString&)> report = SaveProblemReport;
+    return report;
+}
+
+// The lock beside the file could not be taken: why, as the system would say it. Taking it
+// writes a file, so a full disk or a read-only folder shows here first; the lock does not
+// keep the system's answer, so a small file is written beside it to hear it again.
+int lockError(const QLockFile& lock, const QString& folder)
+{
+    if (lock.error() == QLockFile::LockFailedError)
+        return EBUSY;
+    QByteArray probe = QFile::encodeName(folder) + "/.write-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return errno;
+    const int error = ::write(fd, "probe", 5) == 5 && ::fsync(fd) == 0 ? EIO : errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return error;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -609,6 +643,7 @@ struct RegistryStore::Impl {
     std::unique_ptr<QTimer> timer;
     std::optional<QString> owner;
     bool saveFailureReported = false;
+    int saveError = 0;  // why the last save failed: the system's error number
 
     HiveState& hive(Hive h) { return hives[h == Hive::CurrentUser ? 0 : 1]; }
     const HiveState& hive(Hive h) const { return hives[h == Hive::CurrentUser ? 0 : 1]; }
@@ -643,10 +678,8 @@ struct RegistryStore::Impl {
             ok = save(h) && ok;
         // Said once, at the first failure, not at every save after it.
         if (!ok && !std::exchange(saveFailureReported, true))
-            problemReporter()(QStringLiteral("the settings could not be saved in %1: %2")
-                                  .arg(folder, QFileInfo(folder).exists() && !QFileInfo(folder).isWritable()
-                                                   ? QStringLiteral("the folder is read-only")
-                                                   : QStringLiteral("the folder cannot be written")));
+            saveProblemReporter()(QStringLiteral("the settings could not be saved in %1: %2")
+                                      .arg(folder, SaveErrorText(saveError ? saveError : EIO)));
         if (ok)
             saveFailureReported = false;
         return ok;
@@ -659,14 +692,23 @@ struct RegistryStore::Impl {
             h.dirty = false;
         if (!h.dirty)
             return true;
+        saveError = 0;
+        if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
+            saveError = ENOTDIR;
+            return false;
+        }
         if (!QFileInfo(folder).isDir()) {
-            if (!QDir().mkpath(folder))
+            if (!QDir().mkpath(folder)) {
+                saveError = QFileInfo(QFileInfo(folder).absolutePath()).isWritable() ? EIO : EACCES;
                 return false;
+            }
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
         QLockFile lock(h.file + QStringLiteral(".lock"));
-        if (!lock.tryLock(3000))
+        if (!lock.tryLock(3000)) {
+            saveError = lockError(lock, folder);
             return false;
+        }
 
         FileRead disk = readSettingsFile(h.file);
         if (disk.state == FileState::Unreadable)
@@ -711,7 +753,7 @@ struct RegistryStore::Impl {
                     target->values.remove(id.second);
             }
         }
-        if (!writeAtomically(h.file, serialize(merged, which)))
+        if (!writeAtomically(h.file, serialize(merged, which), saveError))
             return false;
         h.tree = std::move(merged);
         h.createdKeys.clear();
@@ -919,7 +961,8 @@ bool RegistryStore::flush()
 
 void RegistryStore::setProblemReporter(std::function<void(const QString&)> report)
 {
-    problemReporter() = std::move(report);
+    problemReporter() = report;
+    saveProblemReporter() = std::move(report);
 }
 
 bool RegistryStore::hasPendingChanges() const

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
+class QIODevice;
 class QSaveFile;
 
 namespace tess {
@@ -11,5 +16,17 @@ namespace tess {
 // A single large write goes to the disk at once: the count it returns tells whether all of
 // it got there, and the caller checks it.
 bool SaveFileCommit(QSaveFile& file);
+
+// Why a save failed, in the system's words ("No space left on device", "Permission
+// denied", "Read-only file system", "Is a directory"): the one place where the program's
+// saves turn an error into the text the user reads.
+QString SaveErrorText(int errorNumber);
+QString SaveFileReason(const QSaveFile& file);
+
+// Writes a file in place of `path` through a temporary copy beside it (SaveFileCommit):
+// `write` puts the content into the device and says whether it could. Empty when the file
+// was saved; otherwise why not (SaveFileReason), and the old file is as it was.
+QString SaveFileWrite(const QString& path, const std::function<bool(QIODevice&)>& write);
+QString SaveFileWrite(const QString& path, const QByteArray& bytes);
 
 }  // namespace tess

@@ -6,10 +6,10 @@
 namespace tess {
 namespace {
 
-QStringList& pending()
+QStringList& pending(bool saving)
 {
-    static QStringList problems;
-    return problems;
+    static QStringList problems[2];
+    return problems[saving ? 1 : 0];
 }
 
 std::function<void()>& listener()
@@ -18,17 +18,21 @@ std::function<void()>& listener()
     return told;
 }
 
-}  // namespace
-
-void StartProblemReport(const QString& text)
+void report(const QString& text, bool saving)
 {
     std::fprintf(stderr, "Tessarine: %s\n", qPrintable(text));
-    pending().append(text);
+    pending(saving).append(text);
     if (listener())
         listener()();
 }
 
-QStringList StartProblemsTake() { return std::exchange(pending(), {}); }
+}  // namespace
+
+void StartProblemReport(const QString& text) { report(text, false); }
+void SaveProblemReport(const QString& text) { report(text, true); }
+
+QStringList StartProblemsTake() { return std::exchange(pending(false), {}); }
+QStringList SaveProblemsTake() { return std::exchange(pending(true), {}); }
 
 void StartProblemsListen(std::function<void()> told) { listener() = std::move(told); }
 

@@ -1,5 +1,7 @@
 #include "platform/WindowSystemMove.h"
 
+#include "platform/DisplayConnect.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -10,12 +12,6 @@
 
 namespace tess {
 namespace {
-
-xcb_connection_t* x11Connection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
 
 xcb_window_t rootOf(xcb_connection_t* connection)
 {
@@ -53,7 +49,7 @@ bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wante
 // that takes it.
 bool moveResizeSend(QWindow* window, uint32_t direction, QPoint at)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = DisplayConnection();
     if (!window || !connection)
         return false;
     const xcb_window_t root = rootOf(connection);
@@ -95,7 +91,7 @@ void WindowSystemDragCancel(QWindow* window) { moveResizeSend(window, kCancel, Q
 
 std::optional<bool> WindowSystemLeftButtonDown()
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = DisplayConnection();
     if (!connection)
         return std::nullopt;
     const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
@@ -107,7 +103,7 @@ std::optional<bool> WindowSystemLeftButtonDown()
 
 std::optional<QPoint> WindowSystemFramePosition(QWindow* window)
 {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = DisplayConnection();
     if (!window || !connection || !window->handle())
         return std::nullopt;
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(

@@ -1,6 +1,7 @@
 #include "printing/DictionarySplit.h"
 
 #include "platform/Fonts.h"
+#include "platform/InputFileRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,19 +37,15 @@ DictionarySplitResult DictionarySplitRun(const QString& wordFile, const QString&
         result.outcome = DictionarySplitResult::Outcome::FolderNotCreated;
         return result;
     }
-    QFile source(wordFile);
-    if (!source.open(QIODevice::ReadOnly)) {
+    const InputFileRead source = InputFileReadWhole(wordFile);
+    if (!source.ok()) {
         result.outcome = DictionarySplitResult::Outcome::FileNotRead;
+        result.reason = source.reason;
+        result.refused = source.outcome == InputFileRead::Outcome::Refused;
         return result;
     }
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        result.outcome = DictionarySplitResult::Outcome::FileNotRead;
-        return result;
-    }
-    source.close();
 
-    const QString text = utf8OrAnsiText(bytes);
+    const QString text = utf8OrAnsiText(source.bytes);
     const QDir dir(folder);
     QSet<QString> made;
     const qsizetype length = text.size();

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace tess {
@@ -50,28 +49,13 @@ bool SpellDictionaryAppend(const QString& path, const QStringList& words)
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         bytes += "\r\n";
     bytes += wordLines(words);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return SaveFileCommit(file);
+    return SaveFileWrite(path, bytes).isEmpty();
 }
 
 bool SpellBackupWrite(const QString& path, const QStringList& words)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = wordLines(words);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return SaveFileCommit(file);
+    return SaveFileWrite(path, wordLines(words)).isEmpty();
 }
 
 QStringList SpellInstalledDictionaryFolders()

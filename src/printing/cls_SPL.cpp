@@ -236,9 +236,11 @@ void cls_SPL::WordChng()
 
 void cls_SPL::WordAdd()
 {
+    // Only a word the panel shows goes into the user's dictionary.
+    if (!m_host || m_host->unknownTag().isEmpty())
+        return;
     emit BeforeAdd(false);
-    if (m_host)
-        WordAddUser(m_host->unknownTag());
+    WordAddUser(m_host->unknownTag());
     WordIgnore();
 }
 
@@ -309,9 +311,11 @@ void cls_SPL::PanelReset()
         return;
     m_host->suggestionsClear();
     m_host->unknownClear();
-    const bool on = !m_host->suggestionsText().isEmpty();
-    m_host->setChangeEnabled(on);
-    m_host->setIgnoreEnabled(on);
+    // The panel holds no word now: nothing it could add, pass or replace.
+    m_host->setUnknownTag(QString());
+    m_host->setIncludeEnabled(false);
+    m_host->setChangeEnabled(false);
+    m_host->setIgnoreEnabled(false);
     m_panelReset = true;
 }
 

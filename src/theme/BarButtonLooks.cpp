@@ -4,6 +4,8 @@
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSetters.h"
 
+#include <QEvent>
+
 namespace tess {
 namespace {
 
@@ -14,6 +16,70 @@ void boxColorsSet(Shape* box, qint32 back, qint32 border)
 {
     BackColorUpdate(box, back);
     BorderColorUpdate(box, border);
+}
+
+void boxPlace(Shape* box, const Label* button)
+{
+    box->Move(button->Left() - kBoxMargin, button->Top() - kBoxMargin, button->Width() + 2 * kBoxMargin,
+              button->Height() + 2 * kBoxMargin);
+}
+
+// Keeps a box around the button it highlights while the button moves or changes size (a
+// window resized, a caption changed under the pointer), so the box never stays behind.
+class BoxAnchor : public QObject {
+public:
+    explicit BoxAnchor(Shape* box) : QObject(box), m_box(box) {}
+
+    static BoxAnchor* of(Shape* box)
+    {
+        auto* anchor = box->findChild<BoxAnchor*>(QString(), Qt::FindDirectChildrenOnly);
+        return anchor ? anchor : new BoxAnchor(box);
+    }
+
+    void follow(Label* button)
+    {
+        if (m_button == button)
+            return;
+        if (m_button)
+            m_button->removeEventFilter(this);
+        m_button = button;
+        m_button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_button && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            && !m_box->isHidden())
+            boxPlace(m_box, m_button);
+        return false;
+    }
+
+private:
+    Shape* m_box;
+    QPointer<Label> m_button;
+};
+
+// The box lies beneath its button's glyph, whatever order the strip's design gives them.
+void boxBeneath(Shape* box, Label* button)
+{
+    QWidget* strip = box->parentWidget();
+    if (!strip || button->parentWidget() != strip)
+        return;
+    const QObjectList& order = strip->children();
+    if (order.indexOf(box) > order.indexOf(button))
+        box->stackUnder(button);
+}
+
+// The box has hidden: the button it highlighted on this strip gets the bar text colour
+// back, so no hover or pressed look outlives the pointer.
+void hoverLookEnd(Shape* box)
+{
+    Label* last = LastHoveredButton;
+    if (!last || !last->form() || last->parentWidget() != box->parentWidget())
+        return;
+    ForeColorUpdate(last, BarButtonColorsGet(ThemeSettings).restText);
+    LastHoveredButton = nullptr;
 }
 
 }  // namespace
@@ -37,9 +103,11 @@ void BarButtonHover(Label* button, Shape* box, Timer* leaveTimer)
     boxColorsSet(box, colours.hoverBack, colours.hoverBorder);
     if (leaveTimer)
         leaveTimer->setEnabled(false);
-    if (box && button)
-        box->Move(button->Left() - kBoxMargin, button->Top() - kBoxMargin, button->Width() + 2 * kBoxMargin,
-                  button->Height() + 2 * kBoxMargin);
+    if (box && button) {
+        boxPlace(box, button);
+        boxBeneath(box, button);
+        BoxAnchor::of(box)->follow(button);
+    }
     if (box && box->isHidden())
         box->show();
     if (leaveTimer)
@@ -62,14 +130,18 @@ void BarButtonRelease(Shape* box, Label* button)
 
 void BarHoverHide(Shape* box)
 {
-    if (box && box->Tag().isEmpty())
+    if (box && box->Tag().isEmpty()) {
         box->hide();
+        hoverLookEnd(box);
+    }
 }
 
 void BarHoverCheck(QWidget* strip, Shape* box)
 {
-    if (box && !MouseOverWindow(strip))
+    if (box && !MouseOverWindow(strip)) {
         box->hide();
+        hoverLookEnd(box);
+    }
 }
 
 }  // namespace tess

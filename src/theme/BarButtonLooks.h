@@ -22,8 +22,10 @@ inline QPointer<Label> LastHoveredButton;
 // empty takes the hover text colour, the button hovered before (when it is another control
 // and its window is still there) goes back to the bar text colour, and the button becomes
 // the last hovered one; a button with a tag keeps its colour and the last hovered button.
-// Then the box takes the hover colours, moves around the button with a margin of 30 twips
-// and shows, and the leave timer starts its interval anew.
+// Then the box takes the hover colours, moves around the button with a margin of 30 twips,
+// lies beneath the button's glyph and shows, and the leave timer starts its interval anew.
+// While the box shows it follows the button: a button moved or resized (a window resized,
+// a caption changed) takes its box along.
 void BarButtonHover(Label* button, Shape* box, Timer* leaveTimer);
 
 // A mouse button goes down on a button: the box takes the pressed colours.
@@ -34,11 +36,13 @@ void BarButtonPress(Shape* box);
 void BarButtonRelease(Shape* box, Label* button);
 
 // The pointer moves over the strip outside its buttons: the box hides, unless its tag text
-// is set.
+// is set. A box that hides ends the hover look: the last hovered button, when it lies on
+// the box's strip, takes the bar text colour again (a pressed button does not stay in the
+// released colour) and is no longer the last hovered one.
 void BarHoverHide(Shape* box);
 
-// A tick of the leave timer: the box hides when the pointer is no longer over the strip.
-// The timer keeps running.
+// A tick of the leave timer: the box hides when the pointer is no longer over the strip,
+// ending the hover look as BarHoverHide does. The timer keeps running.
 void BarHoverCheck(QWidget* strip, Shape* box);
 
 // Whether two button labels count as the same control: the same name and, for elements of

@@ -6,7 +6,6 @@
 #include "platform/ProfileFile.h"
 #include "platform/SaveFile.h"
 
-#include <QSaveFile>
 
 
 namespace tess {
@@ -171,11 +170,7 @@ ThemePresetSaveResult ThemePresetSave(const QString& folderPath, const QString& 
     }
     const QString path = ThemePresetPath(folderPath, name);
     ThemePresetFileSet(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return ThemePresetSaveResult::WriteFailed;
-    const QByteArray text = presetText(values, trimSpaces(name));
-    if (file.write(text) != text.size() || !SaveFileCommit(file))
+    if (!SaveFileWrite(path, presetText(values, trimSpaces(name))).isEmpty())
         return ThemePresetSaveResult::WriteFailed;
     return ThemePresetSaveResult::Saved;
 }

@@ -1,6 +1,7 @@
 #include "core/DataFolders.h"
 #include "core/FormsUnload.h"
 #include "core/ProgramGlobals.h"
+#include "core/ProgramEnd.h"
 #include "core/ProgramStart.h"
 #include "core/ProgramValues.h"
 #include "core/SettingsStore.h"
@@ -27,6 +28,7 @@ namespace {
 using tess::test::writeFile;
 
 QStringList g_log;
+QMap<QString, int> g_asked;  // how often each window's Form_QueryUnload ran
 const DesignTable kPlain{.window = {.caption = "", .clientWidth = 1500, .clientHeight = 1000}};
 
 QString home() { return test::folders().home; }
@@ -40,18 +42,25 @@ class StandIn : public Form {
 public:
     explicit StandIn(const QString& name) : Form(name, kPlain) {}
     bool refuse = false;
+    bool refuseInUnload = false;  // as a window whose save fails when it unloads
     QString touchOnUnload;
 
 protected:
     void Form_Load() override { g_log << "load " + Name(); }
     void Form_QueryUnload(bool& cancel, int) override
     {
+        ++g_asked[Name()];
         cancel = refuse;
         if (refuse)
             g_log << "refuse " + Name();
     }
-    void Form_Unload(bool&) override
+    void Form_Unload(bool& cancel) override
     {
+        if (refuseInUnload) {
+            g_log << "keep " + Name();
+            cancel = true;
+            return;
+        }
         g_log << "unload " + Name();
         if (!touchOnUnload.isEmpty())
             Form::byName(touchOnUnload)->Load();
@@ -306,18 +315,31 @@ TEST(DataFolders, AnOldFolderIsCopiedOverAnExistingNewOne)
 
 // ---------------------------------------------------------------- exit
 
-TEST_F(ProgramStart, FormsUnloadAllClosesInOrderAndGoesOnPastARefusal)
+namespace {
+
+// Every window of the closing order loaded, and the dashboard; the clock's unload reaches
+// the dashboard again. The windows never made are returned.
+std::set<QString> everyWindowLoaded()
 {
     std::set<QString> neverCreated{"mdb_PWD", "fcln_INS"};
     for (const QString& name : WindowsClosingOrder() + QStringList{"mdb_IDX"})
         if (!neverCreated.count(name))
             Form::byName(name)->Load();
-    // The whiteboard keeps unsaved work; the clock's unload reaches the dashboard again.
-    static_cast<StandIn*>(Form::byName("fwbd_IDX"))->refuse = true;
     static_cast<StandIn*>(Form::byName("falc_IDX"))->touchOnUnload = "mdb_IDX";
     g_log.clear();
+    g_asked.clear();
+    return neverCreated;
+}
 
-    FormsUnloadAll();
+StandIn* standIn(const char* name) { return static_cast<StandIn*>(Form::byName(name)); }
+
+}  // namespace
+
+TEST_F(ProgramStart, FormsUnloadAllClosesInOrder)
+{
+    const std::set<QString> neverCreated = everyWindowLoaded();
+
+    EXPECT_TRUE(FormsUnloadAll());
 
     // The dashboard first, then the closing order (the tray once, the windows never made
     // skipped), then the dashboard again, loaded anew by the clock's unload.
@@ -325,14 +347,74 @@ TEST_F(ProgramStart, FormsUnloadAllClosesInOrderAndGoesOnPastARefusal)
         "unload mdb_IDX",  "unload mdb_TRY",  "unload falc_ALM", "unload falc_IDX", "load mdb_IDX",
         "unload falc_POP", "unload falc_SET", "unload fclc_IDX", "unload fcln_IDX", "unload fcln_TXT",
         "unload fnte_DOC", "unload fnte_IDX", "unload fnte_PRN", "unload fnte_SET", "unload fstw_IDX",
-        "unload ftim_IDX", "refuse fwbd_IDX", "unload fwbd_SET", "unload fwbd_TXT", "unload fwth_IDX",
+        "unload ftim_IDX", "unload fwbd_IDX", "unload fwbd_SET", "unload fwbd_TXT", "unload fwth_IDX",
         "unload fwth_SET", "unload mdb_SET",  "unload mdb_STR",  "unload mdb_THM",  "unload mdb_WCM",
         "unload msys_ABT", "unload msys_SHR", "unload msg_INF",  "unload mdb_IDX",
     };
     EXPECT_EQ(g_log, expected);
-    EXPECT_EQ(Form::loadedForms(), QList<Form*>{Form::byName("fwbd_IDX")});
+    EXPECT_TRUE(Form::loadedForms().isEmpty());
     for (const QString& name : neverCreated)
         EXPECT_EQ(FormRegistry::existing(name), nullptr) << name.toStdString();
+}
+
+// The exit asks every window once before any closes. A refusal in the questions (Cancel)
+// or in an unload (a save that failed) stops it: every window still open stays, the
+// dashboard too, and the next exit asks every window again.
+TEST_F(ProgramStart, AnExitStopsAtARefusalAndTheNextOneAsksAgain)
+{
+    struct Case {
+        const char* name;
+        bool inQuestions;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {"Cancel", true, {"refuse fwbd_IDX"}},
+        {"a failed save", false, {"keep fwbd_IDX"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        everyWindowLoaded();
+        (c.inQuestions ? standIn("fwbd_IDX")->refuse : standIn("fwbd_IDX")->refuseInUnload) = true;
+        // The windows before the whiteboard in the closing order are closed by the test
+        // here: a failed save met before any window closed is what the exit sees.
+        if (!c.inQuestions) {
+            standIn("falc_IDX")->touchOnUnload.clear();
+            FormsUnload(WindowsClosingOrder().mid(0, int(WindowsClosingOrder().indexOf("fwbd_IDX"))) + QStringList{"mdb_IDX"});
+        }
+        const QList<Form*> before = Form::loadedForms();
+        g_log.clear();
+        g_asked.clear();
+
+        EXPECT_FALSE(ProgramExit(Form::ByCode));
+        EXPECT_FALSE(ProgramEnded());
+        EXPECT_EQ(g_log, c.log);
+        EXPECT_EQ(QSet<Form*>(Form::loadedForms().cbegin(), Form::loadedForms().cend()),
+                  QSet<Form*>(before.cbegin(), before.cend()));
+        // None twice; after a Cancel the windows not asked yet are not asked at all.
+        for (Form* window : before)
+            EXPECT_LE(g_asked.value(window->Name()), 1) << window->Name().toStdString();
+        EXPECT_EQ(g_asked.value("fwbd_IDX"), 1);
+
+        g_asked.clear();
+        EXPECT_FALSE(ProgramExit(Form::ByCode));
+        for (Form* window : before)
+            EXPECT_LE(g_asked.value(window->Name()), 1) << window->Name().toStdString();
+        EXPECT_EQ(g_asked.value("fwbd_IDX"), 1);
+
+        standIn("fwbd_IDX")->refuse = standIn("fwbd_IDX")->refuseInUnload = false;
+        g_asked.clear();
+        EXPECT_TRUE(ProgramExit(Form::ByCode));
+        EXPECT_TRUE(Form::loadedForms().isEmpty());
+        // Asked once: the unload that follows the questions asks nothing more (the
+        // dashboard, loaded anew by the clock's unload, is a window of its own again).
+        for (Form* window : before) {
+            if (window->Name() != "mdb_IDX") {
+                EXPECT_LE(g_asked.value(window->Name()), 1) << window->Name().toStdString();
+            }
+        }
+        EXPECT_EQ(g_asked.value("fwbd_IDX"), 1);
+        ProgramEndReset();
+    }
 }
 
 #include "ProgramStartTest.moc"

@@ -92,10 +92,8 @@ bool DesktopSession::windowManagerStart()
     return waitFor([this] { return m_windows->windowManagerRunning(); });
 }
 
-bool DesktopSession::programStart(const QStringList& arguments)
+QProcessEnvironment DesktopSession::programEnvironment() const
 {
-    if (!m_ready)
-        return false;
     const Folders& f = folders();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "xcb");
@@ -110,7 +108,14 @@ bool DesktopSession::programStart(const QStringList& arguments)
     // own desktop, and no bus daemon is started on its behalf.
     env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
     env.insert(m_programEnvironment);
-    m_program.setProcessEnvironment(env);
+    return env;
+}
+
+bool DesktopSession::programStart(const QStringList& arguments)
+{
+    if (!m_ready)
+        return false;
+    m_program.setProcessEnvironment(programEnvironment());
     m_program.setProcessChannelMode(QProcess::MergedChannels);
     endWithParent(m_program);
     // Written again by the start-up, at its end.

@@ -38,10 +38,14 @@ public:
 
     // An environment variable the program gets on its next start (a time zone, say).
     void programEnvironmentSet(const QString& name, const QString& value) { m_programEnvironment.insert(name, value); }
+    // The environment the program starts with: this display and the test's fresh profile
+    // (for a start of the test's own, a second one beside the program).
+    QProcessEnvironment programEnvironment() const;
     // Starts the program and waits until one of its windows is mapped and its start-up
     // is over.
     bool programStart(const QStringList& arguments = {});
     bool programRunning() const;
+    qint64 programId() const { return m_program.processId(); }
     // Ends the program as the desktop session would (a termination signal) and waits.
     bool programEnd();
     // Sends the program a signal without waiting for anything.

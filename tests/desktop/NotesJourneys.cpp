@@ -31,3 +31,36 @@ TEST(Notes, AfterTheCancelledSaveDialogTypingGoesOnInTheNote)
     EXPECT_TRUE(second.contains("wvu")) << second.toStdString();
     EXPECT_FALSE(second.contains("abc")) << second.toStdString();
 }
+
+// A note closed without saving, then a new one, three times over: each line typed lands in
+// the note that the next command saves, and the first note keeps its text to the end.
+TEST(Notes, AfterANoteClosedUnsavedTheNewNoteTakesTheTyping)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("KEEP THIS");
+
+    for (int round = 1; round <= 3; ++round) {
+        desk.input().key("ctrl+n");
+        desk.input().type(QStringLiteral("thrown away %1").arg(round));
+        desk.input().key("ctrl+w");
+        ASSERT_TRUE(desk.waitForActive("msg_INF")) << "round " << round;
+        desk.input().key("alt+d");
+        ASSERT_TRUE(desk.waitForUnmapped("msg_INF")) << "round " << round;
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << "round " << round;
+        desk.input().key("ctrl+n");
+        desk.input().type(QStringLiteral("kept %1").arg(round));
+    }
+
+    // Saved and closed from the last note back: each holds its own line, the first note
+    // its first text.
+    for (int round = 3; round >= 1; --round) {
+        const QString saved = NoteSaveAs(desk, folders().scratch + QStringLiteral("/kept%1.txt").arg(round));
+        EXPECT_TRUE(saved.contains(QStringLiteral("kept %1").arg(round))) << saved.toStdString();
+        EXPECT_FALSE(saved.contains("KEEP THIS")) << saved.toStdString();
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+        desk.input().key("ctrl+w");
+    }
+    const QString first = NoteSaveAs(desk, folders().scratch + QStringLiteral("/first.txt"));
+    EXPECT_TRUE(first.contains("KEEP THIS")) << first.toStdString();
+}

@@ -1,12 +1,69 @@
-// Ending the program with a termination signal on a real desktop.
+// Ending the program with a termination signal on a real desktop, and starting it twice.
 #include "DesktopSession.h"
+#include "NotesDesk.h"
 #include "ProgramProfile.h"
+#include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/resource.h>
 
 using namespace tess::test;
+
+namespace {
+
+// Answers the question "There Are Unsaved Changes" by its keys: Esc cancels, Y saves.
+void questionAnswer(DesktopSession& desk, const char* key)
+{
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+    desk.input().key(key);
+    ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+}
+
+// The calendar's pages in the test's program folder.
+QStringList calendarPages()
+{
+    return QDir(folders().home + "/calendar").entryList({"pic_*.bmp"}, QDir::Files);
+}
+
+// No file of the process may grow past `bytes` from now on (RLIM_INFINITY: no limit): a
+// write beyond fails as on a full disk. The process must ignore SIGXFSZ.
+bool fileSizeLimit(qint64 pid, rlim_t bytes)
+{
+    const rlimit limit{bytes, RLIM_INFINITY};
+    return ::prlimit(pid_t(pid), RLIMIT_FSIZE, &limit, nullptr) == 0;
+}
+
+// A start of the program of the test's own beside the session's, on the session's display.
+struct OtherStart {
+    explicit OtherStart(const QProcessEnvironment& env)
+    {
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(TESSARINE_PROGRAM, QStringList());
+    }
+    ~OtherStart()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    bool endedWithZero()
+    {
+        return process.waitForFinished(DesktopSession::kTimeoutMs) && process.exitStatus() == QProcess::NormalExit
+               && process.exitCode() == 0;
+    }
+    QProcess process;
+};
+
+}  // namespace
 
 // With nothing changed, the signal asks nothing: every window closes and the program ends
 // with status 0.
@@ -20,27 +77,142 @@ TEST(Termination, ASignalWithNothingChangedEndsTheProgramWithStatusZero)
     EXPECT_TRUE(desk.waitForProgramExit());
 }
 
-// A changed note: the signal asks about it, Cancel keeps the program and the note as they
-// were, and a second signal ends the program at once.
-TEST(Termination, ASignalAsksAboutTheChangedNoteAndASecondOneEndsTheProgram)
+// A changed note: the signal asks about it; Cancel keeps the program, the note and its
+// text; typing goes on in it, and the next signal asks again. Save then writes both texts
+// and the program ends with status 0.
+TEST(Termination, EverySignalAfterACancelAsksAgainAndTheNoteKeepsItsText)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Notes"});
-    ProfileWindowPlace("fnte_IDX", {40, 40});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
-    desk.input().click(desk.window("fnte_IDX")->client.center());
-    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     desk.input().type("abc");
 
     desk.programSignal(SIGTERM);
-    ASSERT_TRUE(desk.waitForActive("msg_INF"));
-    desk.input().key("Escape");
-    ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+    questionAnswer(desk, "Escape");
     EXPECT_TRUE(desk.programRunning());
-    EXPECT_TRUE(desk.isMapped("fnte_IDX"));
-    EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
+    EXPECT_TRUE(desk.isMapped("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("def");
 
     desk.programSignal(SIGTERM);
-    EXPECT_TRUE(desk.waitFor([&] { return !desk.programRunning(); }));
+    questionAnswer(desk, "y");
+    // A new note is saved through the save dialog, to a name typed into it.
+    ASSERT_TRUE(NoteSaveDialogShows(desk));
+    const QString path = folders().scratch + "/both.txt";
+    desk.input().type(path);
+    desk.input().key("Return");
+    EXPECT_TRUE(desk.waitForProgramExit());
+    EXPECT_TRUE(readFile(path).contains("abcdef")) << readFile(path).toStdString();
+}
+
+// A signal that comes while the first one's question shows ends the process at once.
+TEST(Termination, ASignalWhileTheQuestionShowsEndsTheProcessAtOnce)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("abc");
+    desk.programSignal(SIGTERM);
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+    desk.programSignal(SIGTERM);
+    // Ended by the signal, not by an exit of its own.
+    EXPECT_FALSE(desk.waitForProgramExit());
+    EXPECT_FALSE(desk.programRunning());
+}
+
+// The calendar's page cannot be written (no file may grow as large as a page): the signal's
+// exit says so, and Cancel on the question that follows keeps every window open with the
+// drawing, the dashboard too. Once pages can be written again, the next exit writes it.
+TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Calendar"});
+    ProfileWindowPlace("fcln_IDX", {100, 100});
+    // A write past the limit fails instead of ending the program (the setting is inherited).
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const bool started = desk.programStart();
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(desk.waitForMapped("fcln_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    // Room for the settings, not for a page.
+    ASSERT_TRUE(fileSizeLimit(desk.programId(), 16 * 1024));
+    const XWindowInfo calendar = *desk.window("fcln_IDX");
+    const QPoint from = calendar.client.center() - QPoint(60, 20);
+    desk.input().drag(from, from + QPoint(120, 60));
+    ASSERT_TRUE(desk.waitForActive("fcln_IDX"));
+
+    desk.programSignal(SIGTERM);
+    // "There Is a Problem Saving the File", with the system's reason; then the question,
+    // a box of its own.
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+    const unsigned long problem = desk.windows().active()->id;
+    desk.input().key("Return");
+    ASSERT_TRUE(desk.waitFor([&] {
+        const auto active = desk.windows().active();
+        return active && active->role == "msg_INF" && active->id != problem;
+    }));
+    questionAnswer(desk, "Escape");
+    EXPECT_TRUE(desk.programRunning());
+    EXPECT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_TRUE(desk.isMapped("fcln_IDX"));
+    EXPECT_TRUE(desk.isMapped("mdb_IDX"));
+    EXPECT_FALSE(desk.isMapped("msg_INF"));
+    EXPECT_TRUE(calendarPages().isEmpty()) << calendarPages().join(", ").toStdString();
+
+    ASSERT_TRUE(fileSizeLimit(desk.programId(), RLIM_INFINITY));
+    desk.programSignal(SIGTERM);
+    EXPECT_TRUE(desk.waitForProgramExit());
+    const QStringList pages = calendarPages();
+    ASSERT_EQ(pages.size(), 1);
+    // The stroke is on the page: not every pixel has the colour of the first.
+    const QImage page(folders().home + "/calendar/" + pages.first());
+    ASSERT_FALSE(page.isNull());
+    bool drawn = false;
+    for (int y = 0; y < page.height() && !drawn; ++y)
+        for (int x = 0; x < page.width() && !drawn; ++x)
+            drawn = page.pixel(x, y) != page.pixel(0, 0);
+    EXPECT_TRUE(drawn);
+}
+
+// A second start on the same profile hands over: the running program's dashboard comes to
+// the front, active, and the second start ends with status 0. After the first program was
+// killed, a start runs as usual; a start on another profile runs beside it.
+TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Calc"});
+    ProfileWindowPlace("fclc_IDX", {500, 300});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    desk.input().click(desk.window("fclc_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fclc_IDX"));
+
+    {
+        OtherStart second(desk.programEnvironment());
+        EXPECT_TRUE(second.endedWithZero()) << second.process.readAll().toStdString();
+    }
+    EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
+    EXPECT_TRUE(desk.programRunning());
+
+    desk.programSignal(SIGKILL);
+    ASSERT_TRUE(desk.waitFor([&] { return !desk.programRunning(); }));
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
+
+    // Another profile: its own settings and program folders.
+    QTemporaryDir config, home;
+    QProcessEnvironment env = desk.programEnvironment();
+    env.insert("TESSARINE_CONFIG", config.path());
+    env.insert("TESSARINE_HOME", home.path());
+    OtherStart beside(env);
+    // Its first run shows the first-run wizard: it runs, and the first program too.
+    EXPECT_TRUE(desk.waitFor([&] {
+        for (const XWindowInfo& w : desk.windows().windows())
+            if (w.role == "msg_WIZ" && w.mapped)
+                return true;
+        return false;
+    })) << beside.process.readAll().toStdString();
+    EXPECT_EQ(beside.process.state(), QProcess::Running);
+    EXPECT_TRUE(desk.programRunning());
 }

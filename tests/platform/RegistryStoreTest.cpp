@@ -1,4 +1,5 @@
 #include "platform/RegistryStore.h"
+#include "support/FailingFolder.h"
 #include "support/QtPrinters.h"
 
 #include "support/TestEnvironment.h"
@@ -29,6 +30,7 @@ using tess::ValueType;
 
 namespace {
 
+using tess::test::readFile;
 using tess::test::writeFile;
 using tess::test::readFile;
 
@@ -517,6 +519,42 @@ TEST_F(RegistryStoreTest, AFailingSaveIsReportedOnceUntilASaveWorks)
     }
     EXPECT_EQ(problems.lines.size(), 1) << problems.lines.join('\n').toStdString();
     EXPECT_TRUE(store.hasPendingChanges());  // kept for a later save
+}
+
+// A save that fails says why in the system's words, and the file on the disk stays as it
+// was. (A folder in the settings file's place is a file that cannot be read: it is left
+// alone and never saved over.)
+TEST_F(RegistryStoreTest, AFailingSaveNamesTheSystemsReason)
+{
+    using tess::test::FailingFolder;
+    using Kind = FailingFolder::Kind;
+    QStringList skipped;
+    int number = 0;
+    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission}) {
+        SCOPED_TRACE(FailingFolder::name(kind));
+        ReportedProblems problems;
+        const QString settings = tess::test::folders().scratch + "/settings-" + QString::number(++number);
+        QByteArray before;
+        const FailingFolder failing(kind, settings, "HKEY_CURRENT_USER.txt", [&](const QString&) {
+            RegistryStore first(settings);
+            first.createKey(Hive::CurrentUser, kKey);
+            first.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("old"));
+            ASSERT_TRUE(first.flush());
+            before = readFile(settings + "/HKEY_CURRENT_USER.txt");
+        });
+        if (!failing.ready()) {
+            skipped << FailingFolder::name(kind);
+            continue;
+        }
+        RegistryStore store(settings);
+        store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("new"));
+        EXPECT_FALSE(store.flush());
+        ASSERT_EQ(problems.lines.size(), 1);
+        EXPECT_TRUE(problems.lines[0].endsWith(": " + failing.expectedReason())) << problems.lines[0].toStdString();
+        EXPECT_EQ(readFile(settings + "/HKEY_CURRENT_USER.txt"), before);
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "not made on this machine: " << skipped.join(", ").toStdString();
 }
 
 TEST_F(RegistryStoreTest, AFileThatMayNotBeReadIsLeftAloneAndNeverSavedOver)

@@ -1,6 +1,7 @@
 // Saving through a temporary copy: the old file stays whole when the disk fills up.
 
 #include "platform/SaveFile.h"
+#include "support/FailingFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
@@ -45,4 +46,32 @@ TEST(SaveFile, AWholeWriteReplacesTheOldFile)
     file.write("the new file");
     EXPECT_TRUE(SaveFileCommit(file));
     EXPECT_EQ(readFile(path), "the new file");
+}
+
+// Every save says why it failed in the system's words, whatever the failure: a file of the
+// program's own (SaveFileWrite) and the settings.
+TEST(SaveFile, AFailedSaveNamesTheSystemsReason)
+{
+    using Kind = FailingFolder::Kind;
+    QStringList skipped;
+    int number = 0;
+    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::IsDirectory}) {
+        SCOPED_TRACE(FailingFolder::name(kind));
+        const QString folder = folders().scratch + "/failing-" + QString::number(++number);
+        const QString path = folder + "/saved.txt";
+        const FailingFolder failing(kind, folder, "saved.txt", [&](const QString&) {
+            if (kind != Kind::IsDirectory)
+                writeFile(path, "the old file");
+        });
+        if (!failing.ready()) {
+            skipped << FailingFolder::name(kind);
+            continue;
+        }
+        EXPECT_EQ(SaveFileWrite(path, QByteArray(100, 'x')), failing.expectedReason());
+        if (kind != Kind::IsDirectory) {
+            EXPECT_EQ(readFile(path), "the old file");
+        }
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "not made on this machine: " << skipped.join(", ").toStdString();
 }

@@ -1,6 +1,7 @@
 #include "theme/BarButtonLooks.h"
 
 #include "ThemeTestForms.h"
+#include "platform/SystemColors.h"
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 
@@ -167,4 +168,58 @@ TEST_F(BarButtonLooksTest, MissingControlsSkipTheirSteps)
     BarHoverHide(nullptr);
     BarHoverCheck(nullptr, box);
     EXPECT_FALSE(box->isVisible());
+}
+
+// A box that a strip's design puts above its buttons still lies beneath the glyph it
+// highlights, and it moves with its button when the button moves or grows.
+TEST_F(BarButtonLooksTest, TheBoxLiesBeneathItsButtonAndFollowsIt)
+{
+    box->raise();
+    BarButtonHover(first, box, timer);
+    const QObjectList& order = window->control<PictureBox>("pfrBAR")->children();
+    EXPECT_LT(order.indexOf(box), order.indexOf(first));
+    // The glyph shows over the box's fill.
+    const QImage picture = window->grab().toImage();
+    const QRect glyph(first->mapTo(window, QPoint()), first->size());
+    int inked = 0;
+    for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+        for (int x = glyph.left(); x <= glyph.right(); ++x)
+            inked += picture.pixelColor(x, y) != SystemColors::toQColor(colours.hoverBack);
+    EXPECT_GT(inked, 0);
+
+    first->Move(first->Left() + 150, first->Top());
+    expectBoxAround(first);
+    first->setWidth(first->Width() + 90);
+    expectBoxAround(first);
+    // Another button hovered, the first no longer takes the box along.
+    BarButtonHover(second, box, timer);
+    first->Move(first->Left() - 150, first->Top());
+    expectBoxAround(second);
+}
+
+// When the box hides, the hover or pressed look ends: the button takes the bar text colour.
+TEST_F(BarButtonLooksTest, TheButtonsLookEndsWithTheBox)
+{
+    PictureBox* strip = window->control<PictureBox>("pfrBAR");
+    BarButtonHover(first, box, timer);
+    BarButtonPress(box);
+    BarButtonRelease(box, first);
+    ASSERT_EQ(first->ForeColor(), colours.releaseText);
+    QCursor::setPos(strip->mapToGlobal(QPoint(50, 60)));
+    BarHoverCheck(strip, box);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_EQ(first->ForeColor(), ThemeSettings.BarColor);
+    EXPECT_EQ(LastHoveredButton, nullptr);
+
+    BarButtonHover(second, box, timer);
+    BarHoverHide(box);
+    EXPECT_EQ(second->ForeColor(), ThemeSettings.BarColor);
+
+    // A button of another strip keeps its look when this strip's box hides.
+    frm_TWIN* twin = form<frm_TWIN>();
+    twin->Show();
+    Label* twinFirst = twin->control<Label>("lblBTN", 0);
+    BarButtonHover(twinFirst, twin->control<Shape>("shpTBBAR"), twin->control<Timer>("tmrBAR"));
+    BarHoverHide(box);
+    EXPECT_EQ(twinFirst->ForeColor(), colours.hoverText);
 }

@@ -13,10 +13,19 @@
 #include "forms/Inputs.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "core/SettingsStore.h"
+#include "theme/ThemePresetFile.h"
+#include "theme/ThemeSettings.h"
+#include "theme/WidgetForm.h"
+#include "widgets/time/fstw_IDX.h"
+#include "widgets/time/ftim_IDX.h"
+#include "widgets/weather/WeatherFeedFixtures.h"
 #include "widgets/weather/fwth_SET.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -25,8 +34,10 @@
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 using namespace tess;
 
@@ -64,7 +75,7 @@ QRegion shownArea(const QWidget* widget, const QWidget* window)
 }
 
 // Where a text laid out in `box` with `flags` is inked: the layout's lines, less the
-// room the font keeps below its letters that this text does not use.
+// room the font keeps below and above its letters that this text does not use.
 QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QString& text)
 {
     QRect r = fm.boundingRect(box, flags | Qt::TextShowMnemonic, text);
@@ -72,6 +83,12 @@ QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QStri
     plain.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
     const int below = std::max(0, fm.boundingRect(plain).bottom() + 1);
     r.setBottom(r.bottom() - std::max(0, fm.descent() - below));
+    // Above: one line's letters reach as high as their tallest ink (less a pixel of
+    // smoothing); in more lines the first line's letters are not known apart.
+    if (!plain.contains(QLatin1Char('\n')) && !(flags & Qt::TextWordWrap)) {
+        const int above = -fm.tightBoundingRect(plain).top() + 1;
+        r.setTop(r.top() + std::max(0, fm.ascent() - above));
+    }
     return r;
 }
 
@@ -130,8 +147,9 @@ std::vector<TextPlace> textsOf(QWidget* widget)
     return texts;
 }
 
-// Every text of the window's shown controls that does not show whole.
-void cutTextsFind(Form* window, std::set<QString>& cuts)
+// Every text of the window's shown controls that does not show whole; `when` names the
+// state and the theme it was seen in.
+void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts)
 {
     QWidget* client = window->client();
     for (auto* control : client->findChildren<Control*>()) {
@@ -149,34 +167,150 @@ void cutTextsFind(Form* window, std::set<QString>& cuts)
             if (text.room.contains(text.inked) && (QRegion(inked) - shown).isEmpty())
                 continue;
             const QRect seen = shown.boundingRect() & text.room.translated(origin);
-            cuts.insert(QStringLiteral("%1 \"%2\": text %3,%4 %5x%6, shown %7,%8 %9x%10")
+            cuts.insert(QStringLiteral("%1 \"%2\" (%11): text %3,%4 %5x%6, shown %7,%8 %9x%10")
                             .arg(where, text.text)
                             .arg(inked.x()).arg(inked.y()).arg(inked.width()).arg(inked.height())
-                            .arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height()));
+                            .arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height())
+                            .arg(when));
         }
     }
 }
 
-// Texts the program shows later in a window, put there the way the program does.
-struct LaterText {
+// The weather as the service sends it: a clear sky at `fahrenheit` degrees, shown in
+// Celsius or in Fahrenheit as the weather settings say.
+void weatherShow(int fahrenheit, bool inFahrenheit)
+{
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + QStringLiteral("fwth_SET\\Details"),
+                     QStringLiteral("Temp-Selected"), inFahrenheit ? QStringLiteral("1") : QStringLiteral("0"));
+    form<fwth_SET>()->FeedTake(test::WeatherFeedFixture(QStringLiteral("Anchorage, Alaska"), QStringLiteral("32.gif"),
+                                                        QStringLiteral("Sunny, and %1 F.").arg(fahrenheit)));
+}
+
+// A state the program shows later in a window, put there the way the user or the program
+// does; the states of one window follow one another in this order.
+struct LaterState {
     const char* window;
+    const char* state;
     std::function<void(Form*)> show;
 };
 
-const LaterText kLaterTexts[] = {
-    // A first weather download that failed, on the Home pane.
-    {"mdb_IDX", [](Form* dashboard) {
-         static_cast<mdb_IDX*>(dashboard)->picAPP_Click(8);  // the Home row
-         dashboard->control<Label>("lblNUMBERDESC")->setCaption(fwth_SET::NotAvailableText());
-     }},
-    // A note that could not be saved, with the reason.
-    {"msg_INF", [](Form* box) {
-         static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
-             kInformationFileWriteFailed,
-             FileProblemDetail(QStringLiteral("/home/someone/Documents/Notes/Shopping list for the weekend.rtf"),
-                               QStringLiteral("No space left on device"))));
-     }},
-};
+std::vector<LaterState> laterStates()
+{
+    std::vector<LaterState> states = {
+        // A first weather download that failed, on the Home pane.
+        {"mdb_IDX", "no weather", [](Form* dashboard) {
+             static_cast<mdb_IDX*>(dashboard)->picAPP_Click(8);  // the Home row
+             dashboard->control<Label>("lblNUMBERDESC")->setCaption(fwth_SET::NotAvailableText());
+         }},
+        // A note that could not be saved, with the reason.
+        {"msg_INF", "file not written", [](Form* box) {
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 kInformationFileWriteFailed,
+                 FileProblemDetail(QStringLiteral("/home/someone/Documents/Notes/Shopping list for the weekend.rtf"),
+                                   QStringLiteral("No space left on device"))));
+         }},
+        // What went wrong at the start, with the longest paths the program writes: a damaged
+        // settings file kept aside, and a program folder it could not use.
+        {"msg_INF", "start problems", [](Form* box) {
+             const QString settings = QStringLiteral("/home/someone-with-a-long-name/.config/tessarine/HKEY_CURRENT_USER.txt");
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 kInformationStartProblems,
+                 QStringLiteral("The settings file %1 was damaged; it was kept as %1.corrupt-20261215-081500-123-2 and a new "
+                                "one written with what could be read from it.\r\nThe program folder "
+                                "/media/someone-with-a-long-name/USB-STICK/Tessarine cannot be used (it cannot be read and "
+                                "written); using /home/someone-with-a-long-name/.local/share/Tessarine instead.")
+                     .arg(settings)));
+         }},
+        // The settings that could not be saved at the end, with the system's reason.
+        {"msg_INF", "settings not saved", [](Form* box) {
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 kInformationSaveProblems,
+                 QStringLiteral("The settings could not be saved in /home/someone-with-a-long-name/.config/tessarine: No "
+                                "space left on device.")));
+         }},
+        // The stopwatch running, then paused.
+        {"fstw_IDX", "running", [](Form* w) { static_cast<fstw_IDX*>(w)->lblSTART_Click(); }},
+        {"fstw_IDX", "paused", [](Form* w) { static_cast<fstw_IDX*>(w)->lblSTART_Click(); }},
+        // The countdown running, then paused.
+        {"ftim_IDX", "running", [](Form* w) { static_cast<ftim_IDX*>(w)->lblBTNSTART_Click(); }},
+        {"ftim_IDX", "paused", [](Form* w) { static_cast<ftim_IDX*>(w)->lblBTNSTART_Click(); }},
+    };
+    // Temperatures of one to four characters and more, in both units, on the widget and
+    // on the Home pane.
+    for (const int fahrenheit : {-40, -5, 0, 5, 45, 99, 100, 120})
+        for (const bool inFahrenheit : {false, true})
+            for (const char* window : {"fwth_IDX", "mdb_IDX"})
+                states.push_back({window, inFahrenheit ? "weather in F" : "weather in C",
+                                  [=](Form*) { weatherShow(fahrenheit, inFahrenheit); }});
+    return states;
+}
+
+// The window in each of its states, and each page of its tab strips: the texts cut in any.
+void windowCutsFind(const QString& name, const QString& theme, std::set<QString>& cuts)
+{
+    Form* window = Form::byName(name);
+    ASSERT_NE(window, nullptr) << name.toStdString();
+    window->Show();
+    PendingEventsRun();
+    cutTextsFind(window, theme, cuts);
+    for (const LaterState& later : laterStates())
+        if (name == QLatin1String(later.window)) {
+            later.show(window);
+            PendingEventsRun();
+            const QString caption = name == u"fwth_IDX" || name == u"mdb_IDX"
+                                        ? window->findControl<Label>(QStringLiteral("lblNUMBER"))->Caption()
+                                        : QString();
+            cutTextsFind(window, theme + QStringLiteral(", ") + QLatin1String(later.state)
+                                     + (caption.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + caption.trimmed()),
+                         cuts);
+        }
+    for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
+        const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
+        for (int n = 1; n <= strip->TabCount() && strip->isVisibleTo(window); ++n) {
+            strip->setActiveTab(n);
+            emit strip->Click(captions.value(n - 1));
+            PendingEventsRun();
+            cutTextsFind(window, theme, cuts);
+        }
+    }
+    window->Unload();
+    PendingEventsRun();
+    // The weather forms, loaded by the weather shown, start afresh with the next window.
+    for (const char* weather : {"fwth_SET", "fwth_IDX"})
+        if (Form* f = FormRegistry::existing(QString::fromLatin1(weather)); f && f->isLoaded())
+            f->Unload();
+    PendingEventsRun();
+}
+
+void expectNoCuts(const std::set<QString>& cuts)
+{
+    std::string all;
+    for (const QString& cut : cuts)
+        all += cut.toStdString() + "\n";
+    EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:\n" << all;
+}
+
+// The themes that come with the program, by their preset file names, and the default.
+std::vector<std::pair<QString, ThemeValues>> presetThemes()
+{
+    std::vector<std::pair<QString, ThemeValues>> themes;
+    QDirIterator presets(QStringLiteral(":/themes"), {QStringLiteral("*.kwp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (presets.hasNext()) {
+        const QString path = presets.next();
+        ThemeValues values = ThemeSettingsDefaults();
+        ThemePresetLoad(path, values);
+        themes.emplace_back(QFileInfo(path).completeBaseName(), values);
+    }
+    std::sort(themes.begin(), themes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return themes;
+}
+
+// The windows that draw texts in the theme's bar and panel fonts: the widgets and the
+// dashboard.
+bool takesThemeFonts(const QString& name)
+{
+    return name == u"mdb_IDX" || qobject_cast<WidgetForm*>(Form::byName(name)) != nullptr;
+}
 
 class WindowTexts : public ::testing::Test {
 protected:
@@ -185,44 +319,86 @@ protected:
     {
         FormRegistry::destroyAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ThemeSettingsLoad();
     }
 };
 
 }  // namespace
 
-// Every window as the gallery draws it, and each page of its tab strips: each label,
-// check box, option button, button, frame caption and tab shows its text whole, in the
-// program's UI font (and the widgets' theme fonts) at 96 dots per inch.
+// Every window as the gallery draws it, in each state it shows later (a stopwatch and a
+// countdown running and paused, temperatures of every length), and each page of its tab
+// strips: each label, check box, option button, button, frame caption and tab shows its
+// text whole, in the program's UI font (and the widgets' theme fonts) at 96 dots per inch.
 TEST_F(WindowTexts, ShowWhole)
 {
     ASSERT_DOUBLE_EQ(Twips::perPixelX(), 15.0);
     std::set<QString> cuts;
-    for (const QString& name : FormRegistry::names()) {
-        Form* window = Form::byName(name);
-        ASSERT_NE(window, nullptr) << name.toStdString();
-        window->Show();
-        PendingEventsRun();
-        cutTextsFind(window, cuts);
-        for (const LaterText& later : kLaterTexts)
-            if (name == QLatin1String(later.window)) {
-                later.show(window);
-                PendingEventsRun();
-                cutTextsFind(window, cuts);
-            }
-        for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
-            const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
-            for (int n = 1; n <= strip->TabCount() && strip->isVisibleTo(window); ++n) {
-                strip->setActiveTab(n);
-                emit strip->Click(captions.value(n - 1));
-                PendingEventsRun();
-                cutTextsFind(window, cuts);
+    for (const QString& name : FormRegistry::names())
+        windowCutsFind(name, QStringLiteral("default theme"), cuts);
+    expectNoCuts(cuts);
+}
+
+// The same for the windows in the theme's fonts under every theme that comes with the
+// program.
+TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
+{
+    const std::vector<std::pair<QString, ThemeValues>> themes = presetThemes();
+    ASSERT_FALSE(themes.empty());
+    QStringList windows = FormRegistry::names();
+    windows.removeIf([](const QString& name) { return !takesThemeFonts(name); });
+    ASSERT_TRUE(windows.contains(QStringLiteral("ftim_IDX")));
+    std::set<QString> cuts;
+    for (const auto& [theme, values] : themes) {
+        ThemeSettings = values;
+        for (const QString& name : windows)
+            windowCutsFind(name, theme, cuts);
+    }
+    expectNoCuts(cuts);
+}
+
+namespace {
+
+// Where a label's caption is inked, in its window.
+QRect captionInk(Form* window, const Label* label)
+{
+    const QFontMetrics fm(label->font());
+    const QRect ink = fm.tightBoundingRect(label->Caption());
+    // Drawn from the label's top-left: the baseline lies one ascent down.
+    const int left = label->Alignment() == 2 ? (label->QWidget::width() - fm.horizontalAdvance(label->Caption())) / 2 : 0;
+    return ink.translated(label->mapTo(window, QPoint(left, fm.ascent())));
+}
+
+}  // namespace
+
+// Temperatures from -40 to 120 degrees, in both units: on the weather widget and on the
+// dashboard's Home pane the temperature stands clear of the condition glyph, and on the
+// Home pane inside the pane.
+TEST_F(WindowTexts, TemperaturesStandClearOfTheGlyph)
+{
+    auto* dashboard = static_cast<mdb_IDX*>(Form::byName(QStringLiteral("mdb_IDX")));
+    dashboard->Show();
+    dashboard->picAPP_Click(8);  // the Home row
+    Form* widget = Form::byName(QStringLiteral("fwth_IDX"));
+    widget->Show();
+    Control* pane = dashboard->control("pfrHOME");
+    const QRect home(pane->mapTo(dashboard, QPoint()), pane->size());
+    for (int fahrenheit = -40; fahrenheit <= 120; fahrenheit += 5)
+        for (const bool inFahrenheit : {false, true}) {
+            weatherShow(fahrenheit, inFahrenheit);
+            PendingEventsRun();
+            for (Form* window : {static_cast<Form*>(widget), static_cast<Form*>(dashboard)}) {
+                const auto* number = window->control<Label>("lblNUMBER");
+                const QRect temperature = captionInk(window, number);
+                const QRect glyph = captionInk(window, window->control<Label>("lblWEATHER"));
+                const std::string seen = window->Name().toStdString() + " \"" + number->Caption().toStdString() + "\"";
+                ASSERT_FALSE(temperature.isEmpty()) << seen;
+                ASSERT_FALSE(glyph.isEmpty()) << seen;
+                EXPECT_FALSE(temperature.intersects(glyph)) << seen << " " << temperature.x() << "-"
+                                                            << temperature.right() << " glyph " << glyph.x() << "-"
+                                                            << glyph.right();
+                if (window == dashboard) {
+                    EXPECT_TRUE(home.contains(temperature)) << seen;
+                }
             }
         }
-        window->Unload();
-        PendingEventsRun();
-    }
-    std::string all;
-    for (const QString& cut : cuts)
-        all += cut.toStdString() + "\n";
-    EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:\n" << all;
 }

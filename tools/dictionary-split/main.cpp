@@ -4,8 +4,9 @@
 //   made 3, skipped 0
 //
 // Usage: dictionary-split WORDFILE FOLDER
-// FOLDER is created with its parents when missing. Exit status 0 when the split ran,
-// 2 on a usage error, a word file that cannot be read or a folder that cannot be made.
+// FOLDER is created with its parents when missing. Exit status 0 when the split ran, 1 when
+// WORDFILE is no regular file of at most 128 MB, 2 on a usage error, a word file that
+// cannot be read or a folder that cannot be made.
 
 #include "printing/DictionarySplit.h"
 
@@ -30,8 +31,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(args[1]));
         return 2;
     case DictionarySplitResult::Outcome::FileNotRead:
-        std::fprintf(stderr, "Cannot read %s\n", qPrintable(args[0]));
-        return 2;
+        std::fprintf(stderr, "Cannot read %s: %s\n", qPrintable(args[0]), qPrintable(result.reason));
+        return result.refused ? 1 : 2;
     case DictionarySplitResult::Outcome::Done:
         break;
     }

@@ -1,10 +1,12 @@
 // gallery [--out DIR] [WINDOW...]
 // Renders each named window, or every window the program registers, to DIR/<name>.png
-// (DIR defaults to "gallery"); with no window named, also each widget in use
-// (DIR/widget-<name>.png). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
+// (DIR defaults to "gallery"); the message box once for each message
+// (DIR/msg_INF-information-<n>.png, DIR/msg_INF-question-<n>.png); with no window named,
+// also each widget in use (DIR/widget-<name>.png). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
 // it also works under xvfb-run with QT_QPA_PLATFORM=xcb.
 
 #include "GallerySetUp.h"
+#include "MessagePictures.h"
 
 #include "core/ProgramIcon.h"
 #include "forms/FormRegistry.h"
@@ -54,7 +56,13 @@ int main(int argc, char** argv)
     const bool everyWindow = names.isEmpty();
     if (everyWindow)
         names = tess::FormRegistry::names();
-    QStringList failed = tess::renderWindows(names, parser.value(out));
+    // The message box shows what its caller gives it: it is drawn once with each message.
+    const QString messageBox = QStringLiteral("msg_INF");
+    QStringList windows = names;
+    windows.removeAll(messageBox);
+    QStringList failed = tess::renderWindows(windows, parser.value(out));
+    if (names.contains(messageBox) && !tess::MessagePicturesRender(parser.value(out), messageBox + QLatin1Char('-')).isEmpty())
+        failed << messageBox;
     // Every widget once more, showing what it is for.
     if (everyWindow)
         failed << tess::WidgetScenesRender(parser.value(out));

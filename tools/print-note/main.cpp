@@ -9,13 +9,14 @@
 // Windows-1252) in Tahoma 12 pt. The page count of the copy is printed alone on a line.
 // OUTPUT is needed unless --printer QUEUE (a real job on that queue) or --count-only.
 //
-// Exit: 0 done; 1 nothing to print; 2 usage, unreadable input, unknown paper or queue,
-// a From page past the end;
+// Exit: 0 done; 1 nothing to print, or INPUT is no regular file of at most 128 MB; 2 usage,
+// unreadable input, unknown paper or queue, a From page past the end;
 // 3 margins refused; 4 output or job failed (no partial file is left).
 
 #include "core/DateTimeFormat.h"
 #include "core/Numbers.h"
 #include "platform/Fonts.h"
+#include "platform/InputFileRead.h"
 #include "platform/rtf/RtfCodePages.h"
 #include "platform/rtf/RtfReader.h"
 #include "printing/HeadFoot.h"
@@ -235,10 +236,10 @@ int main(int argc, char** argv)
     if (!o.fileGiven)
         o.headFoot.field2 = QFileInfo(o.input).fileName();
 
-    QFile file(o.input);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(Usage, QString("cannot read %1: %2").arg(o.input, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    const InputFileRead input = ToolInputRead("print-note", o.input);
+    if (!input.ok())
+        return input.outcome == InputFileRead::Outcome::Refused ? Empty : Usage;
+    const QByteArray& bytes = input.bytes;
     QTextDocument note;
     if (QFileInfo(o.input).suffix().compare("rtf", Qt::CaseInsensitive) == 0) {
         RtfReader::read(bytes, &note);

@@ -9,14 +9,16 @@
 // comes from --to, else from OUTPUT's extension, else it is plain text for RTF input and
 // RTF otherwise.
 // OUTPUT "-" or none writes to standard output. Pictures go into HTML as data: URLs.
+// INPUT must be a regular file of at most 128 MB; any other input is refused with exit
+// code 1, as is one that cannot be read.
 
+#include "platform/InputFileRead.h"
 #include "platform/rtf/RtfCodePages.h"
 #include "platform/rtf/RtfImages.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -132,12 +134,10 @@ int main(int argc, char** argv)
         if (!f.isEmpty() && f != "rtf" && f != "html" && f != "txt")
             return usage();
 
-    QFile in(input);
-    if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "rtf-convert: cannot read %s\n", qPrintable(input));
+    const tess::InputFileRead in = tess::ToolInputRead("rtf-convert", input);
+    if (!in.ok())
         return 1;
-    }
-    const QByteArray bytes = in.readAll();
+    const QByteArray& bytes = in.bytes;
     if (from.isEmpty()) {
         const QByteArray head = bytes.left(256).trimmed().toLower();
         if (tess::RtfReader::looksLikeRtf(bytes))

@@ -13,8 +13,10 @@
 //   --check-capitals          do not ignore words in capitals
 //   --check-characters        do not ignore words with special characters
 // The text file is read as UTF-8. Exit status 0 when all words are known, 1 when some
-// are unknown, 2 on a usage error or a file that cannot be read.
+// are unknown or the text file is no regular file of at most 128 MB, 2 on a usage error or
+// a file that cannot be read.
 
+#include "platform/InputFileRead.h"
 #include "platform/ProgramFolder.h"
 #include "printing/SpellDictionaryFile.h"
 #include "printing/SpellPlainHost.h"
@@ -22,7 +24,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -76,12 +77,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    QFile input(parser.positionalArguments().constFirst());
-    if (!input.open(QIODevice::ReadOnly)) {
-        err << "spell-check: cannot read " << input.fileName() << "\n";
-        return 2;
-    }
-    const QString text = QString::fromUtf8(input.readAll());
+    const InputFileRead input = ToolInputRead("spell-check", parser.positionalArguments().constFirst());
+    if (!input.ok())
+        return input.outcome == InputFileRead::Outcome::Refused ? 1 : 2;
+    const QString text = QString::fromUtf8(input.bytes);
 
     SpellDocumentNote note(text);
     note.select(0, 0);

@@ -4,13 +4,19 @@
 //
 //   spell-dictionary-make <word list> <output .dct>
 //
-// The output is written to a temporary file beside it and renamed into place.
+// The output is written to a temporary file beside it and renamed into place. The word
+// list must be a regular file of at most 128 MB. Exit status 0; 1 when the list cannot be
+// read or the output not written; 2 for bad arguments.
+
+#include "platform/InputFileRead.h"
+
+#include <QFile>
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
+#include <string_view>
 
 int main(int argc, char** argv)
 {
@@ -18,20 +24,14 @@ int main(int argc, char** argv)
         std::cerr << "usage: spell-dictionary-make <word list> <output .dct>\n";
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::cerr << "spell-dictionary-make: cannot read " << argv[1] << "\n";
+    const tess::InputFileRead in = tess::ToolInputRead("spell-dictionary-make", QFile::decodeName(argv[1]));
+    if (!in.ok())
         return 1;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        std::cerr << "spell-dictionary-make: cannot read " << argv[1] << "\n";
-        return 1;
-    }
+    const std::string_view text(in.bytes.constData(), std::size_t(in.bytes.size()));
 
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::size_t start = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     std::size_t words = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

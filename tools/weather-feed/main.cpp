@@ -4,13 +4,14 @@
 //   widget-location=  country=  dashboard-location=  glyph=  description=  caption=  line=
 // glyph is the character number of the condition glyph, or "none" when the condition has
 // none. --fahrenheit gives the caption in degrees Fahrenheit.
-// Exit status: 0 parsed, 1 no usable feed, 2 bad arguments or unreadable file.
+// Exit status: 0 parsed, 1 no usable feed or FILE no regular file of at most 128 MB, 2 bad
+// arguments or unreadable file.
 
 #include "dashboard/WeatherGlyphs.h"
+#include "platform/InputFileRead.h"
 #include "widgets/weather/WeatherFeed.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -36,13 +37,11 @@ int main(int argc, char** argv)
     const bool fahrenheit = args.removeAll(QStringLiteral("--fahrenheit")) > 0;
     if (args.size() != 1 || args[0].startsWith(u'-'))
         return usage();
-    QFile file(args[0]);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "weather-feed: cannot read %s\n", qPrintable(args[0]));
-        return 2;
-    }
+    const InputFileRead file = ToolInputRead("weather-feed", args[0]);
+    if (!file.ok())
+        return file.outcome == InputFileRead::Outcome::Refused ? 1 : 2;
     const std::optional<WeatherReport> r =
-        WeatherFeedParse(WeatherFeedPrepare(WeatherFeedDecode(file.readAll())), fahrenheit);
+        WeatherFeedParse(WeatherFeedPrepare(WeatherFeedDecode(file.bytes)), fahrenheit);
     if (!r) {
         std::fprintf(stderr, "weather-feed: no usable weather feed in %s\n", qPrintable(args[0]));
         return 1;

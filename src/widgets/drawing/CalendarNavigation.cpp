@@ -121,12 +121,19 @@ void fcln_IDX::CalendarDaysFill()
 
 void fcln_IDX::TodayMarkPlace()
 {
-    CalendarTodayShow(this, m_month.todayCell(m_today(), m_format), ThemeSettings.PanelColor);
+    m_markDay = m_today();
+    CalendarTodayShow(this, m_month.todayCell(m_markDay, m_format), ThemeSettings.PanelColor);
 }
 
 void fcln_IDX::TodayMarkRefresh()
 {
     if (CalendarTodayCell(this))
+        TodayMarkPlace();
+}
+
+void fcln_IDX::tmrTODAY_Timer()
+{
+    if (m_today() != m_markDay)
         TodayMarkPlace();
 }
 

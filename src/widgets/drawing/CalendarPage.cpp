@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace tess {
 
@@ -58,19 +57,10 @@ CalendarPageRead CalendarPageLoad(const QString& path)
 
 CalendarPageWrite CalendarPageSave(const QString& path, const QImage& image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
     // Qt writes an image without alpha as 24 bits a pixel.
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(rgb)) {
-        file.cancelWriting();
-        return {false, writer.errorString()};
-    }
-    if (!SaveFileCommit(file))
-        return {false, file.errorString()};
-    return {true, {}};
+    const QString reason = SaveFileWrite(path, [&rgb](QIODevice& device) { return QImageWriter(&device, "bmp").write(rgb); });
+    return {reason.isEmpty(), reason};
 }
 
 CalendarPageWrite CalendarPageMoveAside(const QString& path)

@@ -1,5 +1,7 @@
 #include "widgets/drawing/MonthModel.h"
 
+#include "forms/WallClock.h"
+
 #include <QDateTime>
 
 #include <array>
@@ -8,7 +10,7 @@ namespace tess {
 
 TodaySource SystemToday()
 {
-    return [] { return QDate::currentDate(); };
+    return [] { return WallClockNow().date(); };
 }
 
 MonthGrid MonthGridOf(int year, int month)

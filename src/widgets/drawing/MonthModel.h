@@ -9,7 +9,8 @@
 
 namespace tess {
 
-// Today's date as the calendar sees it; tests pass a fixed one.
+// Today's date as the calendar sees it: the wall clock's (forms/WallClock.h); tests pass a
+// fixed one.
 using TodaySource = std::function<QDate()>;
 TodaySource SystemToday();
 

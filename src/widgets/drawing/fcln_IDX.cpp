@@ -85,6 +85,8 @@ DesignTable calendarDesign()
     c.push_back({.kind = Kind::Label, .name = "lblSTRETCH", .container = "pfrPANEL", .left = w - kGripSize,
                  .top = kPanelHeight - kGripSize, .width = kGripSize, .height = kGripSize, .caption = "p",
                  .font = FontDesign{"Marlett", 9.75}, .backStyle = 0, .alignment = 1});
+    // Wakes each new minute while the window shows, to move today's box at midnight.
+    c.push_back({.kind = Kind::Timer, .name = "tmrTODAY", .interval = 60000});
     return d;
 }
 
@@ -117,6 +119,7 @@ void fcln_IDX::connectEvents()
         for (Label* button : controls<Label>(QString::fromLatin1(strip)))
             connect(button, &Control::MouseMove, this, [](int, int, double, double) { HandCursorSet(); });
     onArray("lablDATE", &Control::Click, &fcln_IDX::lablDATE_Click);
+    on("tmrTODAY", &Timer::Tick, &fcln_IDX::tmrTODAY_Timer);
     on("picBOTTOMSTRIP", &Control::MouseDown, [this](int button, int, double, double) { FrameMouseDown(button); });
     // The captions: a double click toggles normal and maximised, a move with a button held
     // drags the window or opens the context menu, and a press on the month passes on to the
@@ -156,6 +159,7 @@ void fcln_IDX::Form_Load()
     m_board.setPenIndex(pen);
     m_barWidth = -1;
     WidgetForm::Form_Load();
+    control<Timer>("tmrTODAY")->followClock(60000);
     lablDATE_Click(int(MonthStep::ThisMonth));
     pfrBAR_Resize();
     m_board.setChanged(false);
@@ -166,6 +170,14 @@ void fcln_IDX::Form_Activate()
 {
     m_board.setMouseDown(false);
     WidgetForm::Form_Activate();
+}
+
+// The page is written while the program's exit still asks, before any window closes: a
+// page that could not be written and that the user keeps stops the whole exit.
+void fcln_IDX::Form_QueryUnload(bool& cancel, int mode)
+{
+    if (mode != ByTaskManager && !MonthPageSave())
+        cancel = true;
 }
 
 void fcln_IDX::Form_Unload(bool& cancel)

@@ -64,6 +64,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel, int mode) override;
     void Form_Unload(bool& cancel) override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void WidgetLayout() override;
@@ -82,8 +83,11 @@ private:
     void MonthPageLoad();
     void CalendarDaysFill();
     void TodayMarkPlace();
-    // Places today's box again when it is shown (after a resize, or after midnight).
+    // Places today's box again when it is shown (after a resize).
     void TodayMarkRefresh();
+    // A new day since today's box was placed (midnight): the box moves to it, or shows or
+    // hides as the month shown holds the day or not.
+    void tmrTODAY_Timer();
     // Sizes the canvas and places the grid for the window's size.
     void CalendarGridLayout();
 
@@ -97,4 +101,6 @@ private:
     // A page that could not be read; it is moved aside before its month is saved.
     QString m_unreadablePage;
     double m_barWidth = -1;
+    // The day today's box was last placed for.
+    QDate m_markDay;
 };

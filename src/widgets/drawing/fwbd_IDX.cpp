@@ -21,7 +21,6 @@
 #include "widgets/drawing/BoardFiles.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QSet>
 #include <QThread>
 
@@ -335,10 +334,9 @@ bool fwbd_IDX::boardSave()
     }
     // The whole image: what lies beyond the shown board is kept too.
     const QImage picture = b->image().convertToFormat(QImage::Format_RGB32);
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && SaveFileCommit(file);
-    if (!written) {
-        MessageShow(kInformationFileWriteFailed, FileProblemDetail(path, file.errorString()), this);
+    const QString reason = SaveFileWrite(path, [&picture](QIODevice& device) { return picture.save(&device, "BMP"); });
+    if (!reason.isEmpty()) {
+        MessageShow(kInformationFileWriteFailed, FileProblemDetail(path, reason), this);
         return false;
     }
     m_boundPath = path;

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTextDocument>
 
@@ -38,12 +39,6 @@ QString tabKey(int n) { return QStringLiteral("DOC%1").arg(n); }
 
 }  // namespace
 
-fnte_DOC* fnte_IDX::currentNote() const
-{
-    QMdiSubWindow* window = m_area ? m_area->currentSubWindow() : nullptr;
-    return window ? qobject_cast<fnte_DOC*>(window->widget()) : nullptr;
-}
-
 int fnte_IDX::tabOf(int n) const
 {
     const QString key = tabKey(n);
@@ -61,13 +56,45 @@ fnte_DOC* fnte_IDX::noteOf(int n) const
     return nullptr;
 }
 
+fnte_DOC* fnte_IDX::currentNote() const { return m_current; }
+
+int fnte_IDX::selectedTab() const { return m_current ? tabOf(m_current->TagNo()) : -1; }
+
 void fnte_IDX::noteTabShow(int n)
 {
-    const int tab = tabOf(n);
-    if (tab < 0)
+    if (const int tab = tabOf(n); tab >= 0)
+        titleShow(m_tabs[tab].caption);
+}
+
+void fnte_IDX::noteShow(fnte_DOC* note)
+{
+    m_current = note;
+    if (!note)
         return;
-    m_selectedTab = tab;
-    titleShow(m_tabs[tab].caption);
+    m_recent.removeAll(note);
+    m_recent.prepend(note);
+    auto* window = qobject_cast<QMdiSubWindow*>(note->parentWidget());
+    // While the frame is not the active window the area may leave its own choice as it
+    // was: the window is raised all the same, and the box has the keys once the frame is
+    // active again.
+    m_area->setActiveSubWindow(window);
+    window->raise();
+    note->rtbPAGEBOX()->setFocus();
+    note->Form_Activate();
+}
+
+void fnte_IDX::subWindowActivated(QMdiSubWindow* window)
+{
+    auto* note = window ? qobject_cast<fnte_DOC*>(window->widget()) : nullptr;
+    if (!note || note == m_current)
+        return;
+    if (m_keepCurrent && m_current) {
+        if (window != m_current->parentWidget())
+            noteShow(m_current);
+        return;
+    }
+    // The user pressed on another note's window.
+    noteShow(note);
 }
 
 void fnte_IDX::titleShow(const QString& caption)
@@ -76,7 +103,7 @@ void fnte_IDX::titleShow(const QString& caption)
         title->setCaption(caption);
 }
 
-// A new note of that type, named by its page number, current in the area.
+// A new note of that type, named by its page number, the current note.
 fnte_DOC* fnte_IDX::DocumentCreate(const QString& type)
 {
     const int n = ++DocumentCounter;
@@ -90,12 +117,19 @@ fnte_DOC* fnte_IDX::DocumentCreate(const QString& type)
     note->setTag(type + QLatin1Char(' ') + QString::number(n));
     note->setCaption(note->Tag());
     m_tabs.append({tabKey(n), note->Tag(), QString()});
-    m_selectedTab = int(m_tabs.size()) - 1;
-    window->showMaximized();
-    m_area->setActiveSubWindow(window);
+    // As in a desktop's multi-document window: each note has its own place, a step down
+    // and right of the one made before it; it shows maximised while the current note is
+    // (and as the first note), else at its own size and place.
+    const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int cascade = int(m_area->subWindowList().size() - 1) % 8;
+    window->move(cascade * step, cascade * step);
+    if (!m_current || qobject_cast<QMdiSubWindow*>(m_current->parentWidget())->isMaximized())
+        window->showMaximized();
+    else
+        window->show();
     // Typing goes to the new note at once, wherever the focus was (a panel's control, or
     // the old note that the key came from).
-    note->rtbPAGEBOX()->setFocus();
+    noteShow(note);
     return note;
 }
 
@@ -135,10 +169,7 @@ void fnte_IDX::DocumentOpenFile(const QString& path)
     BusyPointer::setBusy();
     for (const NoteTab& tab : std::as_const(m_tabs))
         if (tab.path == path) {
-            if (fnte_DOC* open = noteOf(tab.key.mid(3).toInt())) {
-                m_area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
-                open->rtbPAGEBOX()->setFocus();
-            }
+            noteShow(noteOf(tab.key.mid(3).toInt()));
             return;
         }
     const NoteFileRead read = NoteFileLoad(path);
@@ -150,11 +181,18 @@ void fnte_IDX::DocumentOpenFile(const QString& path)
     }
     fnte_DOC* note = DocumentCreate(read.content.type);
     RichTextBox* box = note->rtbPAGEBOX();
+    // The file is shown from its start, the caret there. Until the caret is there the
+    // document has no page, so nothing is laid out: the caret's move from the end would
+    // otherwise have the whole note laid out at once to find where it had been. With its
+    // page back, the note is laid out from the top, the rest in the background.
+    QTextDocument* document = box->document();
+    const QSizeF page = document->pageSize();
+    document->setPageSize(QSizeF(0, 0));
     EditorUpdating = true;
-    const RtfReadResult filled = NoteDocumentFill(box->document(), read.content);
+    const RtfReadResult filled = NoteDocumentFill(document, read.content);
     EditorUpdating = false;
-    // The file is shown from its start, the caret there.
     box->setSelStart(0);
+    document->setPageSize(page);
     box->editor()->verticalScrollBar()->setValue(0);
     note->setLinesCrLf(read.content.crlf);
     // A note that a limit cut short stays unnamed, so that saving it cannot shorten the file.
@@ -262,7 +300,10 @@ void fnte_IDX::DocumentCloseTab()
         return;
     if (const int tab = tabOf(note->TagNo()); tab >= 0)
         m_tabs.removeAt(tab);
-    m_selectedTab = m_tabs.isEmpty() ? -1 : int(m_tabs.size()) - 1;
+    // The note current before it takes its place.
+    m_recent.removeAll(note);
+    fnte_DOC* next = m_recent.value(0);
+    m_current = next;
     QMdiSubWindow* window = qobject_cast<QMdiSubWindow*>(note->parentWidget());
     // The area maximises the note it activates only while the active one is maximised; the
     // closed note was, so the note that takes its place is maximised as it was shown.
@@ -270,11 +311,17 @@ void fnte_IDX::DocumentCloseTab()
     note->UnloadByFrame();
     if (window) {
         window->removeEventFilter(this);
+        m_keepCurrent = true;
         m_area->removeSubWindow(window);
+        m_keepCurrent = false;
         window->deleteLater();
     }
-    if (QMdiSubWindow* next = m_area->currentSubWindow(); next && maximised && !next->isMaximized())
-        next->showMaximized();
+    if (next) {
+        auto* nextWindow = qobject_cast<QMdiSubWindow*>(next->parentWidget());
+        if (maximised && !nextWindow->isMaximized())
+            nextWindow->showMaximized();
+        noteShow(next);
+    }
     if (!EditorClosing && m_tabs.isEmpty())
         DocumentNew(QStringLiteral("Main"));
 }

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -49,28 +48,13 @@ QString NoteFileType(const QString& path, QByteArrayView bytes)
 NoteFileRead NoteFileLoad(const QString& path)
 {
     NoteFileRead result;
-    QFile file(path);
-    if (!QFileInfo(path).isFile()) {
-        result.reason = QFileInfo::exists(path) ? QStringLiteral("It is not a file.") : QStringLiteral("The file does not exist.");
+    const InputFileRead read = InputFileReadWhole(path, kNoteFileMaxBytes);
+    if (!read.ok()) {
+        result.refused = read.outcome == InputFileRead::Outcome::Refused;
+        result.reason = read.reason;
         return result;
     }
-    if (file.size() > kNoteFileMaxBytes) {
-        result.reason = QStringLiteral("The file is larger than %1 MB.").arg(kNoteFileMaxBytes >> 20);
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.read(kNoteFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.reason = file.errorString();
-        return result;
-    }
-    if (bytes.size() > kNoteFileMaxBytes) {
-        result.reason = QStringLiteral("The file is larger than %1 MB.").arg(kNoteFileMaxBytes >> 20);
-        return result;
-    }
+    const QByteArray& bytes = read.bytes;
     NoteFileContent& content = result.content;
     content.type = NoteFileType(path, bytes);
     content.rtf = content.type == kNoteTypeRtf && RtfReader::looksLikeRtf(bytes);
@@ -110,13 +94,10 @@ bool NoteFileWrite(const QString& path, const QByteArray& bytes, QString* reason
     const bool existed = existing.exists();
     const QFileDevice::Permissions permissions = existing.permissions();
 
-    QSaveFile file(target);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    ok = ok && SaveFileCommit(file);
-    if (!ok) {
+    const QString failure = SaveFileWrite(target, bytes);
+    if (!failure.isEmpty()) {
         if (reason)
-            *reason = file.errorString();
-        file.cancelWriting();
+            *reason = failure;
         return false;
     }
     if (existed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/InputFileRead.h"
 #include "platform/rtf/RtfReader.h"
 
 #include <QByteArray>
@@ -22,7 +23,7 @@ inline const QString kNoteTypeRtf = QStringLiteral("RTF");
 inline const QString kNoteTypeText = QStringLiteral("TXT");
 
 // Files above this size are refused before they are read (the RTF reader's input limit).
-constexpr qint64 kNoteFileMaxBytes = qint64(128) << 20;
+constexpr qint64 kNoteFileMaxBytes = kInputFileMaxBytes;
 
 struct NoteFileContent {
     QString type;          // kNoteTypeRtf or kNoteTypeText
@@ -35,6 +36,7 @@ struct NoteFileContent {
 
 struct NoteFileRead {
     bool ok = false;
+    bool refused = false;  // not a regular file, or larger than the limit
     QString reason;        // why the file could not be read
     NoteFileContent content;
 };
@@ -42,7 +44,8 @@ struct NoteFileRead {
 // The type of a note file by its path and, where the extension leaves it open, its bytes.
 QString NoteFileType(const QString& path, QByteArrayView bytes);
 
-// Reads a note file (whole, so a file that changes meanwhile is read once).
+// Reads a note file (whole, so a file that changes meanwhile is read once); only a regular
+// file of at most kNoteFileMaxBytes is read.
 NoteFileRead NoteFileLoad(const QString& path);
 
 // Fills a document with what was read; the result tells whether a limit of the RTF reader

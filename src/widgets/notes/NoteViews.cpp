@@ -20,8 +20,8 @@ const QByteArray kSampleNote =
     "{\\rtf1\\ansi{\\fonttbl{\\f0 Georgia;}}\\f0\\fs36\\b Shopping\\b0\\par\\fs24 Bread, milk and "
     "\\i fresh\\i0  coffee.\\par Call the garage about the car on Tuesday.\\par}";
 
-// The print window previewing the editor's note: one picture per settings panel. The
-// window is modal, so the pictures are taken from a timer once it shows.
+// The print window previewing the editor's note, at the size it opens at: one picture per
+// settings panel. The window is modal, so the pictures are taken from a timer once it shows.
 QStringList PrintPreviewViewsRender(const QString& folder, fnte_IDX* editor)
 {
     const QStringList pictures{QStringLiteral("fnte_PRN-margins.png"), QStringLiteral("fnte_PRN-headfoot.png"),
@@ -40,7 +40,6 @@ QStringList PrintPreviewViewsRender(const QString& folder, fnte_IDX* editor)
         if (!window || !window->isLoaded() || !window->isVisible())
             return;
         poll->stop();
-        window->Move(window->Left(), window->Top(), 9000, 7800);
         const QString tabs[] = {QStringLiteral("Mgns"), QStringLiteral("H&F"), QStringLiteral("Page")};
         for (int i = 0; i < 3; ++i) {
             auto* strip = window->findControl<uctl_PAG>(QStringLiteral("pagSETTINGS"));

@@ -29,6 +29,7 @@
 #include "widgets/notes/TrayScroll.h"
 #include "widgets/notes/fnte_DOC.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -189,6 +190,7 @@ void fnte_IDX::connectEvents()
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_area->show();
     connect(m_area, &QMdiArea::subWindowActivated, this, &fnte_IDX::subWindowActivated);
+    m_area->installEventFilter(this);
 
     m_strips = new AlignedStrips(client());
     m_strips->add(findControl(QStringLiteral("pfrBAR")), StripEdge::Top);
@@ -225,7 +227,8 @@ void fnte_IDX::Form_Load()
     BusyPointer::setBusy();
     EditorClosing = false;
     m_tabs.clear();
-    m_selectedTab = -1;
+    m_current = nullptr;
+    m_recent.clear();
     m_closing = false;
     WidgetForm::Form_Load();
     if (SpellEngine)
@@ -358,17 +361,15 @@ void fnte_IDX::WindowsListPopup()
         QMdiSubWindow* window = windows[i];
         QAction* item = list.addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
         item->setCheckable(true);
-        item->setChecked(window == m_area->currentSubWindow());
-        connect(item, &QAction::triggered, this, [this, window] { m_area->setActiveSubWindow(window); });
+        auto* note = qobject_cast<fnte_DOC*>(window->widget());
+        item->setChecked(note && note == m_current);
+        connect(item, &QAction::triggered, this, [this, note] {
+            if (note)
+                noteShow(note);
+        });
     }
     const QPoint at(Twips::toPixelsX(title->Left()), Twips::toPixelsY(title->Top() + title->Height() + 30));
     list.exec(title->parentWidget()->mapToGlobal(at));
-}
-
-void fnte_IDX::subWindowActivated(QMdiSubWindow* window)
-{
-    if (auto* note = window ? qobject_cast<fnte_DOC*>(window->widget()) : nullptr)
-        note->Form_Activate();
 }
 
 // ---------------------------------------------------------------- closing
@@ -422,18 +423,28 @@ void fnte_IDX::Form_Unload(bool& cancel)
         window->deleteLater();
     }
     m_tabs.clear();
-    m_selectedTab = -1;
+    m_current = nullptr;
+    m_recent.clear();
 }
 
 bool fnte_IDX::eventFilter(QObject* watched, QEvent* event)
 {
     if (spellPanelKeyUp(watched, event))
         return true;
+    // The area handles the frame's activation with the current note kept (it would
+    // activate the note it last saw active, missing a note made current while the frame
+    // was not active).
+    if (watched == m_area && event->type() == QEvent::WindowActivate && !m_keepCurrent) {
+        m_keepCurrent = true;
+        QCoreApplication::sendEvent(m_area, event);
+        m_keepCurrent = false;
+        return true;
+    }
     // A note's own close box: the note closes as the toolbar's close command closes it.
     if (event->type() == QEvent::Close) {
         if (auto* window = qobject_cast<QMdiSubWindow*>(watched)) {
             event->ignore();
-            m_area->setActiveSubWindow(window);
+            noteShow(qobject_cast<fnte_DOC*>(window->widget()));
             DocumentClose();
             return true;
         }

@@ -34,9 +34,12 @@ struct NoteTab {
 // pfrPANELTRAY on the left shows one of six tool panels at a time.
 //
 // The document layer (NoteDocuments.cpp) makes, opens, saves, prints and closes notes;
-// each note is an fnte_DOC in the area. Commands act on the area's current note, which
-// stays current while another window is active. A note's own close box closes it as the
-// toolbar's close command does, asking about unsaved changes.
+// each note is an fnte_DOC in the area. One note is current (currentNote): the one shown
+// in front, whose text box has the keys, whose tab is selected, and on which every command
+// acts. It stays current while another window is active. A new or opened note becomes
+// current, and a closed one gives way to the note current before it; the user makes
+// another current by pressing on it or choosing it from the window list. A note's own
+// close box closes it as the toolbar's close command does, asking about unsaved changes.
 //
 // Every way of closing the editor (the dashboard, the exits, the window manager, the end
 // of the session) closes the notes one by one and asks about each changed one; Cancel
@@ -109,16 +112,17 @@ public:
     // no new one.
     bool EditorClosing = false;
 
-    // The area's current note (none when no note is open).
+    // The current note (none when no note is open).
     fnte_DOC* currentNote() const;
     QMdiArea* documentArea() const { return m_area; }
     const QList<NoteTab>& noteTabs() const { return m_tabs; }
-    int selectedTab() const { return m_selectedTab; }
+    // The current note's tab; -1 without a current note.
+    int selectedTab() const;
     // Notes created in this run; numbers are never given out twice.
     static int DocumentCounter;
 
-    // For the note windows: selects the tab of page n and shows its caption as the title;
-    // shows the status texts.
+    // For the note windows: shows the caption of page n's tab as the title; shows the
+    // status texts.
     void noteTabShow(int n);
     void statusShow(const QString& chars, const QString& lines);
 
@@ -166,6 +170,9 @@ private:
     void UiColorsApply();
     void stripResized(tess::Control* strip);
     void subWindowActivated(QMdiSubWindow* window);
+    // Makes the note current: its window active and in front, its text box with the keys,
+    // the frame's title and tool panels in step with it (the note's Form_Activate).
+    void noteShow(fnte_DOC* note);
 
     // The spell panel's own handlers (SpellPanel.cpp).
     void SpellPanelConnect();
@@ -192,7 +199,13 @@ private:
     tess::ParagraphPanel* m_paragraph = nullptr;
     tess::InsertPanels* m_insert = nullptr;
     QList<NoteTab> m_tabs;
-    int m_selectedTab = -1;
+    QPointer<fnte_DOC> m_current;
+    // The open notes, the current one first, then in the order they were current before.
+    QList<fnte_DOC*> m_recent;
+    // Set while the area handles the frame's activation and while a note is taken out of
+    // it: the area then activates a note of its own choice, and the current one is shown
+    // again in its place.
+    bool m_keepCurrent = false;
     bool m_closing = false;
     bool m_refused = false;
 };

@@ -4,6 +4,22 @@
 
 namespace tess {
 
+namespace {
+
+// The seconds label's width counts whenever seconds or designator show beside the time.
+double besideWidth(const ClockStyle& style, double secondsWidth)
+{
+    const bool beside = style.modern && (style.secondsShown || style.designatorShown);
+    return beside ? secondsWidth + 400 : 0;
+}
+
+}  // namespace
+
+double ClockTimeRoom(double width, const ClockStyle& style, double secondsWidth)
+{
+    return width - 2 * ClockLayout::TimeMargin - besideWidth(style, secondsWidth);
+}
+
 double ClockTimeFontSize(double width, const ClockStyle& style)
 {
     double factor = 0.014;
@@ -16,7 +32,7 @@ double ClockTimeFontSize(double width, const ClockStyle& style)
         if (style.twentyFourHour)
             factor -= 0.001;
     }
-    return RoundHalfEven((width - 45 - 45) * factor);
+    return RoundHalfEven((width - 2 * ClockLayout::TimeMargin) * factor);
 }
 
 ClockLayout ClockLayoutCompute(QSizeF inner, const ClockStyle& style, const ClockLabelSizes& sizes, double pixelWidth)
@@ -34,10 +50,7 @@ ClockLayout ClockLayoutCompute(QSizeF inner, const ClockStyle& style, const Cloc
     l.shadowLineY = barHeight - 15;
     l.lightLineY = barHeight + 775;
 
-    // The seconds label's width counts whenever seconds or designator show beside the time.
-    const bool beside = style.modern && (style.secondsShown || style.designatorShown);
-    const double timeLeft = beside ? (width - (sizes.time.width() + sizes.seconds.width() + 400)) / 2
-                                   : (width - sizes.time.width()) / 2;
+    const double timeLeft = (width - sizes.time.width() - besideWidth(style, sizes.seconds.width())) / 2;
     l.time = QPointF(timeLeft, (l.body.height() - sizes.time.height()) / 2);
     l.seconds = QPointF(timeLeft + sizes.time.width() + 90, l.time.y() + sizes.time.height() * 0.12);
     l.designator = QPointF(l.seconds.x(), l.seconds.y() + sizes.seconds.height() - 30);

@@ -23,6 +23,7 @@ struct ClockLabelSizes {
 struct ClockLayout {
     static constexpr double GripSize = 375;   // the grip label is 375 x 375
     static constexpr double DateLeft = 60;
+    static constexpr double TimeMargin = 45;   // on each side of the time
 
     double timeFontSize = 0;        // whole points
     double dateFontSize = 0;        // whole points
@@ -50,6 +51,10 @@ struct ClockLayout {
 // leaves room for each of seconds, designator and a 24-hour hour; whole points, a half going
 // to the even neighbour.
 double ClockTimeFontSize(double width, const ClockStyle& style);
+
+// The width the time may take in a window `width` twips wide: inside the margins, beside
+// the seconds label `secondsWidth` wide where they show next to it.
+double ClockTimeRoom(double width, const ClockStyle& style, double secondsWidth);
 
 // The layout at an inner size of `inner`, the labels having taken `sizes` in the layout's
 // fonts; `pixelWidth` is the width of one pixel in twips.

@@ -21,8 +21,7 @@ TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap)
     return l;
 }
 
-DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop, QSizeF startSize,
-                             QSizeF stopSize)
+DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop)
 {
     auto [d, grip] = WidgetFrameDesignNested(caption, kWidgetSizeSmall);
     grip.width = grip.height = TimerFrameLayout::GripSize;
@@ -32,11 +31,11 @@ DesignTable TimerFrameDesign(const QString& caption, const QString& start, const
                  .visible = false});
     const FontDesign buttonFont{"Tahoma", TimerFrameLayout::ButtonFontSize};
     c.push_back({.kind = Kind::Label, .name = start, .container = "pfrBAR", .left = 1620,
-                 .top = TimerFrameLayout::ButtonTop, .width = startSize.width(), .height = startSize.height(),
-                 .caption = " Start ", .font = buttonFont, .backStyle = 0, .autoSize = startSize.isEmpty()});
+                 .top = TimerFrameLayout::ButtonTop, .caption = " Start ", .font = buttonFont, .backStyle = 0,
+                 .autoSize = true});
     c.push_back({.kind = Kind::Label, .name = stop, .container = "pfrBAR", .left = 2760,
-                 .top = TimerFrameLayout::ButtonTop, .width = stopSize.width(), .height = stopSize.height(),
-                 .caption = " Stop ", .font = buttonFont, .backStyle = 0, .autoSize = stopSize.isEmpty()});
+                 .top = TimerFrameLayout::ButtonTop, .caption = " Stop ", .font = buttonFont, .backStyle = 0,
+                 .autoSize = true});
     c.push_back({.kind = Kind::Timer, .name = "tmrPANEL", .container = "pfrBAR", .enabled = false, .interval = 100});
     c.push_back(grip);
     return d;

@@ -33,10 +33,10 @@ struct TimerFrameLayout {
 TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap);
 
 // The design of the frame with the two bar buttons (captions " Start " and " Stop "), the
-// buttons' hover box shpTBPANEL and its leave timer tmrPANEL; the widget adds its own. A
-// button without a size sizes itself to its caption.
-DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop,
-                             QSizeF startSize = {}, QSizeF stopSize = {});
+// buttons' hover box shpTBPANEL and its leave timer tmrPANEL; the widget adds its own. The
+// buttons size themselves to their captions, so every caption they take (" Resume ",
+// " Reset ") shows whole in any bar font.
+DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop);
 
 // Places a control; a size below 1 twip (a window shrunk to nothing) leaves its size as it was.
 void SizedPlace(Control* control, const QRectF& to);

@@ -11,6 +11,7 @@
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+#include "forms/LabelFit.h"
 #include "widgets/time/ClockLayout.h"
 #include "widgets/time/TimerFrame.h"
 #include "widgets/time/falc_SET.h"
@@ -212,7 +213,8 @@ void falc_IDX::ClockResize()
 
     // Fonts first: the labels size themselves to their texts in them.
     const ClockLayout fonts = ClockLayoutCompute(inner, style, {}, Twips::perPixelX());
-    fontSizeUpdate(time, fonts.timeFontSize);
+    // A theme font wider than the layout counts on takes a smaller size inside the margins.
+    LabelFontFit(time, fonts.timeFontSize, ClockTimeRoom(inner.width(), style, seconds->Width()));
     for (Label* beside : {seconds, designator}) {
         FontNameUpdate(beside, time->FontName());
         ForeColorUpdate(beside, time->ForeColor());

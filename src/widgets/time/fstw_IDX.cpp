@@ -8,6 +8,7 @@
 #include "platform/BootClock.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "theme/ThemeColors.h"
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
@@ -117,11 +118,19 @@ void fstw_IDX::StopwatchDraw()
     const double points = RoundHalfEven(body->Width() / 95);
     if (points >= 1 && body->FontSize() != points)
         body->setFontSize(points);
-    // Theming has just painted the gradient; the time is printed over a copy of it.
+    gradientKeep(body);
+    textShow(StopwatchText(m_count.elapsed(BootClockMs())));
+}
+
+void fstw_IDX::gradientKeep(PictureBox* body)
+{
+    // Painted anew unless theming has just painted it and nothing was drawn since: a time
+    // printed before (a second drawing after a stretch, say) never becomes part of it.
+    const WidgetGradientColors colours = WidgetGradientColorsGet(ThemeSettings);
+    PictureGradientFill(body, ThemeSettings.PanelAngle, colours.body1, colours.body2);
     m_gradient = body->image().copy();
     m_textRect = {};
     m_shown.clear();
-    textShow(StopwatchText(m_count.elapsed(BootClockMs())));
 }
 
 QRect fstw_IDX::textPrint(const QString& text)
@@ -129,12 +138,10 @@ QRect fstw_IDX::textPrint(const QString& text)
     auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
     if (!body || text == m_shown)
         return {};
+    // Resized since the last drawing: the body is drawn whole.
+    if (m_gradient.size() != body->image().size())
+        gradientKeep(body);
     QImage& image = body->image();
-    if (m_gradient.size() != image.size()) {
-        m_gradient = image.copy();
-        m_textRect = {};
-        m_shown.clear();
-    }
     m_glyphs.setFont(body->font(), &image);
     // Centred by the measure, in pixels of the body.
     const int height = qCeil(m_glyphs.height());

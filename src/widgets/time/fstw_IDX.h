@@ -12,7 +12,7 @@
 // " Resume " and " Stop " / " Reset " (hidden while running). The time comes from a
 // monotonic clock that counts suspended time too (platform/BootClock.h); a 100 ms tick runs
 // only while the stopwatch runs, and repaints only the text's rectangle over the body's
-// gradient, which is kept from the last theming. Nothing is kept across runs but the
+// gradient, which is kept from the last whole drawing (theming, a resize). Nothing is kept across runs but the
 // placement.
 class fstw_IDX : public tess::WidgetForm {
     Q_OBJECT
@@ -46,8 +46,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // Sizes the body's font to the body, keeps its gradient and prints the time.
+    // Sizes the body's font to the body, draws its gradient and prints the time: the body
+    // drawn whole.
     void StopwatchDraw();
+    // The body shows its gradient alone, kept for the ticks to print over.
+    void gradientKeep(tess::PictureBox* body);
     // Prints the time over the kept gradient from its first changed character on; returns
     // the pixels of the body that changed.
     QRect textPrint(const QString& text);
@@ -56,7 +59,7 @@ private:
     void buttonsShow();
 
     tess::StopwatchCount m_count;
-    QImage m_gradient;   // the body as theming painted it, without the time
+    QImage m_gradient;   // the body's gradient, without the time
     QRect m_textRect;    // pixels of the body the printed time covers
     tess::CharGlyphs m_glyphs;
     QString m_shown;

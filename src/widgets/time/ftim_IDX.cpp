@@ -38,7 +38,7 @@ QString detailsKey() { return RegistryBaseKey() + QStringLiteral("ftim_IDX\\Deta
 
 DesignTable countdownDesign()
 {
-    DesignTable d = TimerFrameDesign(QStringLiteral("Timer"), kStart, kStop, QSizeF(645, 285), QSizeF(630, 285));
+    DesignTable d = TimerFrameDesign(QStringLiteral("Timer"), kStart, kStop);
     auto& c = d.controls;
     c.push_back({.kind = Kind::Timer, .name = "tmrSTARTPLAY", .enabled = false, .interval = kSecond});
     const FontDesign panelFont{"Tahoma", 36};

@@ -25,6 +25,10 @@ WeatherLayout WeatherLayoutCompute(double width, double height);
 inline double WeatherLineTop(double numberTop, double numberHeight) { return numberTop + numberHeight - 90; }
 inline double WeatherDescTop(double lineTop, double lineHeight) { return lineTop + lineHeight + 20; }
 
+// The width the temperature may take: from its left to 90 twips before the condition
+// glyph (its font shrinks for a caption that would be wider).
+inline double WeatherTemperatureRoom(double numberLeft, double glyphLeft) { return glyphLeft - 90 - numberLeft; }
+
 // The two bar buttons from the right: settings 60 twips from the panel's right edge,
 // refresh 90 twips left of it.
 inline double WeatherSettingsLeft(double panelWidth, double settingsWidth) { return panelWidth - 60 - settingsWidth; }

@@ -5,6 +5,7 @@
 #include "core/WindowPlacement.h"
 #include "forms/BusyPointer.h"
 #include "forms/EventLoop.h"
+#include "forms/LabelFit.h"
 #include "platform/Twips.h"
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QMessageBox>
 
 using namespace tess;
@@ -21,6 +23,8 @@ using namespace tess;
 namespace {
 
 constexpr int kParseIntervalMs = 9999;
+// The temperature's top at its full size: its letters' leading reaches above the body.
+constexpr double kNumberTop = -120;
 
 DesignTable weatherDesign()
 {
@@ -43,7 +47,7 @@ DesignTable weatherDesign()
                  .visible = false});
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrBAR", .enabled = false, .interval = 100});
     text("lblWEATHER", "pfrPANEL", l.glyphLeft, 0, "  ", {"Icon-Works", l.glyphFont});
-    text("lblNUMBER", "pfrPANEL", 180, -120, "   ", {"Tahoma", l.numberFont});
+    text("lblNUMBER", "pfrPANEL", 180, kNumberTop, "   ", {"Tahoma", l.numberFont});
     text("lblNUMBERDESC", "pfrPANEL", 300, 0, "Accessing Weather", {"Tahoma", l.lineFont});
     text("lblDESC", "pfrPANEL", 300, 0, "Please wait...", {"Tahoma", l.descFont});
     grip.width = grip.height = 375;
@@ -91,6 +95,8 @@ void fwth_IDX::connectEvents()
         grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
         grip->setMousePointer(99);
     }
+    if (Control* number = findControl(QStringLiteral("lblNUMBER")))
+        number->installEventFilter(this);
 }
 
 void fwth_IDX::Form_Load()
@@ -122,21 +128,12 @@ void fwth_IDX::WidgetLayout()
     panel->Move(0, l.panelTop, width, std::max(0.0, l.panelHeight));
 
     auto* glyph = findControl<Label>(QStringLiteral("lblWEATHER"));
-    auto* number = findControl<Label>(QStringLiteral("lblNUMBER"));
-    auto* line = findControl<Label>(QStringLiteral("lblNUMBERDESC"));
-    auto* desc = findControl<Label>(QStringLiteral("lblDESC"));
     auto* location = findControl<Label>(QStringLiteral("lblLOCATION"));
     if (glyph) {
         glyph->setLeft(l.glyphLeft);
         fontSizeSet(glyph, l.glyphFont);
     }
-    fontSizeSet(number, l.numberFont);
-    fontSizeSet(line, l.lineFont);
-    fontSizeSet(desc, l.descFont);
-    if (number && line)
-        line->setTop(WeatherLineTop(number->Top(), number->Height()));
-    if (line && desc)
-        desc->setTop(WeatherDescTop(line->Top(), line->Height()));
+    panelTextsPlace(l);
     if (location) {
         fontSizeSet(location, l.locationFont);
         location->setTop((bar->Height() - location->Height()) * 0.5);
@@ -156,6 +153,38 @@ void fwth_IDX::WidgetLayout()
         shadow->setPoints(0, l.shadowY, width, l.shadowY);
     if (auto* light = findControl<Line>(QStringLiteral("lneLIGHT")))
         light->setPoints(0, l.lightY, width, l.lightY);
+}
+
+void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
+{
+    auto* number = findControl<Label>(QStringLiteral("lblNUMBER"));
+    auto* line = findControl<Label>(QStringLiteral("lblNUMBERDESC"));
+    auto* desc = findControl<Label>(QStringLiteral("lblDESC"));
+    if (number) {
+        LabelFontFit(number, l.numberFont, WeatherTemperatureRoom(number->Left(), l.glyphLeft));
+        // A smaller font keeps the baseline of the full one, so the digits do not rise past
+        // the body's top.
+        QFont full = number->font();
+        full.setPointSizeF(l.numberFont);
+        const double rise = (QFontMetricsF(full).ascent() - QFontMetricsF(number->font()).ascent()) * Twips::perPixelY();
+        const double top = kNumberTop + std::max(0.0, rise);
+        if (number->Top() != top)
+            number->setTop(top);
+    }
+    fontSizeSet(line, l.lineFont);
+    fontSizeSet(desc, l.descFont);
+    if (number && line)
+        line->setTop(WeatherLineTop(number->Top(), number->Height()));
+    if (line && desc)
+        desc->setTop(WeatherDescTop(line->Top(), line->Height()));
+}
+
+bool fwth_IDX::eventFilter(QObject* watched, QEvent* event)
+{
+    // A new temperature or font: the temperature fits its room again, the lines follow it.
+    if (event->type() == QEvent::Resize && watched == findControl(QStringLiteral("lblNUMBER")))
+        panelTextsPlace(WeatherLayoutCompute(ScaleWidth(), ScaleHeight()));
+    return WidgetForm::eventFilter(watched, event);
 }
 
 void fwth_IDX::barButtonFit(Label* button, PictureBox* bar)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme/WidgetForm.h"
+#include "widgets/weather/WeatherLayout.h"
 
 // The weather widget (widget index 7): the place and country in its title bar, with a
 // refresh and a settings button; the condition glyph, the temperature, the temperature
@@ -27,11 +28,15 @@ protected:
     void WidgetLayout() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void lblREFRESH_Click();
     void lblSETTINGS_Click();
     void tmrWEATHER_Timer();
+    // The temperature at the layout's size, smaller where its caption would reach the
+    // condition glyph; the temperature line and the description below it.
+    void panelTextsPlace(const tess::WeatherLayout& l);
     // The bar button takes half the bar's height in pixels as its font size and is
     // centred in the bar's height.
     void barButtonFit(tess::Label* button, tess::PictureBox* bar);

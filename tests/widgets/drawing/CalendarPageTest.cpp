@@ -1,5 +1,6 @@
 #include "core/ImageList.h"
 #include "support/DamagedPictures.h"
+#include "support/FailingFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 #include "widgets/drawing/CalendarPage.h"
@@ -159,6 +160,39 @@ TEST(CalendarPage, ASaveThatRunsOutOfSpaceKeepsTheOldPage)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"pic_2024May_WHITE.bmp"});
     EXPECT_FALSE(write.reason.isEmpty());
     EXPECT_EQ(CalendarPageLoad(path).image.size(), QSize(40, 20));
+}
+
+// A page that cannot be written says why in the system's words (not the picture writer's
+// "Unknown error"), and the old page stays.
+TEST(CalendarPage, AFailedSaveNamesTheSystemsReason)
+{
+    using Kind = FailingFolder::Kind;
+    QStringList skipped;
+    int number = 0;
+    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::IsDirectory}) {
+        SCOPED_TRACE(FailingFolder::name(kind));
+        const QString folder = folders().scratch + "/calendar-" + QString::number(++number);
+        const QString path = folder + "/pic_2024May_WHITE.bmp";
+        QByteArray old;
+        const FailingFolder failing(kind, folder, "pic_2024May_WHITE.bmp", [&](const QString&) {
+            if (kind != Kind::IsDirectory) {
+                ASSERT_TRUE(CalendarPageSave(path, drawn(40, 20)).ok);
+            }
+            old = readFile(path);
+        });
+        if (!failing.ready()) {
+            skipped << FailingFolder::name(kind);
+            continue;
+        }
+        const CalendarPageWrite write = CalendarPageSave(path, drawn(200, 150));
+        EXPECT_FALSE(write.ok);
+        EXPECT_EQ(write.reason, failing.expectedReason());
+        if (kind != Kind::IsDirectory) {
+            EXPECT_EQ(readFile(path), old);
+        }
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "not made on this machine: " << skipped.join(", ").toStdString();
 }
 
 TEST(CalendarPage, MoveAsideKeepsEarlierCopies)

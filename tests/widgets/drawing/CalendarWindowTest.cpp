@@ -6,6 +6,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/EventLoop.h"
 #include "forms/ListView.h"
+#include "forms/WallClock.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
 #include "support/DamagedPictures.h"
@@ -17,6 +18,7 @@
 #include "widgets/drawing/fcln_IDX.h"
 #include "widgets/drawing/fcln_INS.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,6 +145,45 @@ TEST_F(CalendarWindowTest, OpensOnTodaysMonthWithItsGridAndTodaysBox)
     key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_TRUE(todayBox()->Visible());
     EXPECT_EQ(todayBox()->geometry(), cell(3)->geometry());
+}
+
+// At midnight today's box moves by itself, without a resize or a step: to the next cell
+// in the month shown, and onto the next month when that is the one shown.
+TEST_F(CalendarWindowTest, AtMidnightTodaysBoxMovesToTheNewDay)
+{
+    const struct {
+        QDate before;
+        int steps;  // months on from today's before midnight
+        int cellBefore;
+        int cellAfter;
+    } cases[] = {
+        {QDate(2024, 3, 14), 0, 18, 19},  // March 2024 starts on a Friday
+        {QDate(2024, 3, 31), 1, 0, 1},    // April 2024 on a Monday
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.before.toString(Qt::ISODate).toStdString();
+        qint64 now = QDateTime(c.before, QTime(23, 59, 59, 900)).toMSecsSinceEpoch();
+        WallClockSet([&now] { return now; });
+        today = c.before;
+        open();
+        for (int i = 0; i < c.steps; ++i)
+            key(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(todayBox()->Visible(), c.cellBefore != 0) << name;
+        if (c.cellBefore)
+            EXPECT_EQ(todayBox()->geometry(), cell(c.cellBefore)->geometry()) << name;
+
+        today = c.before.addDays(1);
+        now += 200;
+        const auto moved = [&] {
+            return todayBox()->Visible() && todayBox()->geometry() == cell(c.cellAfter)->geometry();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(moved, 10000)) << name;
+        if (c.cellBefore)
+            EXPECT_EQ(cell(c.cellBefore)->ForeColor(), kWindowText) << name;
+        EXPECT_EQ(cell(c.cellAfter)->ForeColor(), ThemeSettings.PanelColor) << name;
+        calendar->Unload();
+        WallClockSet({});
+    }
 }
 
 TEST_F(CalendarWindowTest, KeysAndDateStripMoveBetweenMonths)
@@ -408,4 +449,26 @@ TEST_F(CalendarWindowTest, DoubleClickedIconFloatsOverTheCanvas)
     auto* floating = calendar->control<PictureBox>("picFLOAT");
     EXPECT_TRUE(floating->Visible());
     EXPECT_EQ(floating->Picture().size(), QSize(16, 16));
+}
+
+// A date-strip arrow hovered, pressed and let go, then left by the pointer: once the hover
+// box hides, the arrow looks as it did before the pointer came, not greyed.
+TEST_F(CalendarWindowTest, APressedArrowLooksAsBeforeOnceThePointerLeaves)
+{
+    open();
+    auto* arrow = calendar->control<Label>("lablDATE", 3);
+    auto* box = calendar->control<Shape>("shpTBPANEL");
+    const QRect area = QRect(arrow->mapTo(calendar, QPoint()), arrow->size()).adjusted(-3, -3, 3, 3);
+    const QImage before = calendar->grab(area).toImage();
+
+    QCursor::setPos(arrow->mapToGlobal(arrow->rect().center()));
+    QTest::mouseMove(arrow, arrow->rect().center());
+    ASSERT_TRUE(box->isVisible());
+    clickOn(arrow);
+    ASSERT_NE(calendar->grab(area).toImage(), before);
+
+    QCursor::setPos(calendar->mapToGlobal(QPoint(-40, -40)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 10000));
+    EXPECT_EQ(arrow->ForeColor(), ThemeSettings.BarColor);
+    EXPECT_EQ(calendar->grab(area).toImage(), before);
 }

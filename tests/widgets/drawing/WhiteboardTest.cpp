@@ -9,9 +9,13 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/EventLoop.h"
 #include "forms/ListView.h"
+#include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
+#include "theme/ThemeColors.h"
+#include "theme/ThemeSettings.h"
 #include "widgets/drawing/fwbd_IDX.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -565,4 +569,23 @@ TEST_F(WhiteboardTest, ThumbnailsShowWholeInTheList)
         EXPECT_EQ(items->iconSize().width(), items->iconSize().height());
     }
     EXPECT_EQ(list()->ListItemText(1), "pic_20250305_140509_VBWINDOWBACKGROUND.bmp");
+}
+
+// The bar's hover box, which the whiteboard's design puts above the bar's glyphs, shows
+// each glyph over it: hovered, the glyph's pixels are not all the box's fill.
+TEST_F(WhiteboardTest, TheBarsHoverBoxLiesBeneathItsGlyph)
+{
+    const QColor fill = SystemColors::toQColor(BarButtonColorsGet(ThemeSettings).hoverBack);
+    auto* box = wb->control<Shape>("shpTBPANEL");
+    for (Label* glyph : wb->controls<Label>("lablDATE")) {
+        QCursor::setPos(glyph->mapToGlobal(glyph->rect().center()));
+        QTest::mouseMove(glyph, glyph->rect().center());
+        ASSERT_TRUE(box->isVisible()) << glyph->Index();
+        const QImage picture = wb->grab(QRect(glyph->mapTo(wb, QPoint()), glyph->size())).toImage();
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                inked += picture.pixelColor(x, y) != fill;
+        EXPECT_GT(inked, 0) << glyph->Index();
+    }
 }

@@ -7,8 +7,11 @@
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
+#include "support/FailingFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
+#include "widgets/notes/NoteFile.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
@@ -238,6 +241,36 @@ TEST_F(NotesEditorTest, CloseAnswers)
     }
     EXPECT_EQ(asked, (QList<int>{2, 2, 2, 2}));
     EXPECT_TRUE(readFile(path("closed.rtf")).startsWith("{\\rtf1"));
+}
+
+// A note saved to a full disk: the old file stays whole and the message says why. The note
+// is small, so its text waits in the file's buffer until the save ends: a save that did
+// not check that last write-out would put an empty file in the old one's place. (On a file
+// system of the test's own when one can be mounted, else under a limit on file sizes.)
+TEST_F(NotesEditorTest, ANoteSavedToAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    const QString folder = folders().scratch + "/notes";
+    const QString path = folder + "/kept.txt";
+    const FailingFolder full(FailingFolder::NoSpace, folder, "kept.txt",
+                             [&](const QString&) { writeFile(path, "original"); });
+    QString reason = full.expectedReason();
+    std::optional<FileSizeLimit> limit;
+    if (!full.ready()) {
+        writeFile(path, "original");
+        limit.emplace(4);
+        ASSERT_TRUE(limit->active());
+        reason = QString::fromLocal8Bit(strerror(EFBIG));
+    }
+    editor->Show();
+    editor->DocumentOpenFile(path);
+    type("changed ");
+    EXPECT_EQ(editor->DocumentSaveMain(kNoteTypeText, path), 2);
+    limit.reset();
+    EXPECT_EQ(readFile(path), "original");
+    ASSERT_EQ(shown, QList<int>{kInformationFileWriteFailed});
+    EXPECT_EQ(details.value(0), FileProblemDetail(path, reason));
+    EXPECT_TRUE(note()->DocumentEdited());
+    EXPECT_EQ(QDir(folder).entryList({"kept.txt*"}, QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
 }
 
 TEST_F(NotesEditorTest, AFailingWriteKeepsTheNoteItsNameAndItsMark)

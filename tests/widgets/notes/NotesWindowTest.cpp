@@ -178,3 +178,32 @@ TEST_F(NotesWindowTest, TheNotesLeftAfterACloseKeepTheirState)
         EXPECT_EQ(editor->currentNote(), front->widget());
     }
 }
+
+// Restore on the maximised note leaves the maximised view as a desktop's multi-document
+// window does: each note shows in its own state, at its own size, none shrunk to a bar.
+TEST_F(NotesWindowTest, RestoringTheMaximisedNoteRestoresEachNoteToItsOwnState)
+{
+    editor->Show();
+    editor->Move(0, 0, 12000, 9000);
+    editor->DocumentNew("Main");
+    auto* area = editor->findChild<QMdiArea*>("mdiNOTES");
+    ASSERT_TRUE(QTest::qWaitFor([area] { return area->subWindowList().size() == 2; }, 10000));
+    const QList<QMdiSubWindow*> notes = area->subWindowList(QMdiArea::CreationOrder);
+    QMdiSubWindow* current = area->currentSubWindow();
+    ASSERT_EQ(current, notes.last());
+    ASSERT_TRUE(current->isMaximized());
+
+    current->showNormal();
+    QApplication::processEvents();
+    for (QMdiSubWindow* note : notes) {
+        SCOPED_TRACE(note->windowTitle().toStdString());
+        EXPECT_FALSE(note->isMaximized());
+        EXPECT_FALSE(note->isMinimized());
+        // A note's own size: its design size, 6000 x 4000 twips, within the area.
+        EXPECT_EQ(note->widget()->size(), QSize(400, 267));
+        const QRect place = note->geometry(), view = area->viewport()->rect();
+        EXPECT_TRUE(view.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                          << place.height() << " in " << view.width() << "x" << view.height();
+    }
+    EXPECT_EQ(editor->currentNote(), current->widget());
+}

@@ -128,7 +128,7 @@ TEST_F(SpellPanelTest, ReplaceIgnoreAndAddWalkTheNoteToTheEnd)
     EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->ListCount(), 0);
     EXPECT_FALSE(enabled("btnCHANGE"));
     EXPECT_FALSE(enabled("btnIGNORE"));
-    EXPECT_TRUE(enabled("btnINCLUDE"));
+    EXPECT_FALSE(enabled("btnINCLUDE"));
     EXPECT_EQ(page()->SelLength(), 0);
     EXPECT_EQ(page()->SelStart(), int(page()->Text().size()));
     EXPECT_EQ(page()->Text(), "the brown fox jumps ovr the zqx dog");
@@ -265,15 +265,26 @@ TEST_F(SpellPanelTest, ANoteClosedMidCheckEndsTheCheck)
     editor->DocumentClose();
     ASSERT_EQ(editor->currentNote(), other);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    // The panel is left as at the end of a check, without its message.
+    // The panel is left as at the end of a check, without its message: it holds no word,
+    // so none of its buttons can act on one.
     EXPECT_EQ(c<ListBox>("lstSUGGESTIONS")->ListCount(), 0);
     EXPECT_EQ(c<RichTextBox>("rtbUNKNOWN")->Text(), "");
     EXPECT_EQ(replacement(), "");
     EXPECT_FALSE(enabled("btnCHANGE"));
     EXPECT_FALSE(enabled("btnIGNORE"));
+    EXPECT_FALSE(enabled("btnINCLUDE"));
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(other->rtbPAGEBOX()->Text(), "fx qick");
     EXPECT_EQ(other->rtbPAGEBOX()->SelStart(), 0);  // the other note is left alone
+
+    // Add asked for all the same (as a click on the button would): the closed note's word
+    // is not added, the user's dictionary is as it was, and no check of the other starts.
+    const QByteArray dictionary = readFile(folders().home + "/notes/wordsus.dct");
+    checker.WordAdd();
+    checker.DatabaseSave();
+    EXPECT_TRUE(checker.addedWords().isEmpty());
+    EXPECT_EQ(readFile(folders().home + "/notes/wordsus.dct"), dictionary);
+    EXPECT_EQ(other->rtbPAGEBOX()->SelLength(), 0);
 }
 
 TEST_F(SpellPanelTest, TypingCompletesToTheFirstSuggestionThatBeginsWithTheText)

@@ -183,6 +183,32 @@ TEST_F(StopwatchWindowTest, ATickPaintsTheChangedCharactersAtOnce)
     EXPECT_LT(painted.rects[0].width(), textWidth / 3);
 }
 
+// Stretched to the screen and back while it runs, the body shows the live time alone:
+// nothing printed before the stretch stays beneath it, through Pause and Reset.
+TEST_F(StopwatchWindowTest, StretchedAndBackTheBodyIsDrawnWhole)
+{
+    PictureBox* body = stopwatch->control<PictureBox>("pfrPANEL");
+    const QImage ready = body->image().copy();
+    clickOn(start);
+    tickAfter(14'540);
+    WidgetStretchToggle(stopwatch);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopwatch->WindowState() == 2; }, 10000));
+    tickAfter(500);
+    WidgetStretchToggle(stopwatch);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stopwatch->WindowState() == 0; }, 10000));
+    QApplication::processEvents();
+    tickAfter(500);
+    ASSERT_EQ(stopwatch->shownText(), "00:15.30");
+    const QImage running = body->image().copy();
+    WidgetThemeApply(stopwatch);   // the gradient painted anew and the time printed once
+    EXPECT_EQ(running, body->image());
+
+    clickOn(start);
+    clickOn(stop);
+    ASSERT_EQ(stopwatch->shownText(), "00:00.00");
+    EXPECT_EQ(body->image(), ready);
+}
+
 TEST_F(StopwatchWindowTest, ANewThemeFontShowsAtOnce)
 {
     PictureBox* body = stopwatch->control<PictureBox>("pfrPANEL");

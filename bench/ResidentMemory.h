@@ -1,0 +1,41 @@
+#pragma once
+
+// The process's memory as the benchmarks read it from /proc.
+#include <QFile>
+#include <QList>
+
+#include <unistd.h>
+
+namespace tess::bench {
+
+// Resident memory of the process in kilobytes.
+inline double residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(getpagesize()) / 1024 : 0;
+}
+
+// The peak resident memory in kilobytes since the last peakReset.
+inline double peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+// Sets the peak back to what the process holds now.
+inline void peakReset()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+}  // namespace tess::bench

@@ -1,0 +1,31 @@
+#include "forms/LabelFit.h"
+
+#include "forms/Graphics.h"
+#include "platform/Twips.h"
+
+#include <cmath>
+
+namespace tess {
+
+void LabelFontFit(Label* label, double points, double width)
+{
+    if (!label || points < 1)
+        return;
+    constexpr double kStep = 0.25;
+    QFont font = label->font();
+    const auto wide = [&](double size) {
+        font.setPointSizeF(size);
+        return label->captionSize(font).width() * Twips::perPixelX();
+    };
+    double size = points;
+    if (const double full = wide(size); full > width && full > 0) {
+        // From the size the width scales to, a quarter point at a time.
+        size = std::max(1.0, std::floor(points * std::max(0.0, width) / full / kStep) * kStep);
+        while (size > 1 && wide(size) > width)
+            size = std::max(1.0, size - kStep);
+    }
+    if (label->FontSize() != size)
+        label->setFontSize(size);
+}
+
+}  // namespace tess

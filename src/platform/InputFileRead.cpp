@@ -1,0 +1,119 @@
+#include "platform/InputFileRead.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tess {
+namespace {
+
+InputFileRead refusal(InputFileRead::Outcome outcome, const QString& reason)
+{
+    InputFileRead read;
+    read.outcome = outcome;
+    read.reason = reason;
+    return read;
+}
+
+QString tooLarge(qint64 maxBytes)
+{
+    return QStringLiteral("The file is larger than %1 MB.").arg(maxBytes >> 20);
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The checks on what the path names, before and after it is opened.
+std::optional<InputFileRead> statusRefusal(const struct stat& status, qint64 maxBytes)
+{
+    if (!S_ISREG(status.st_mode))
+        return refusal(InputFileRead::Outcome::Refused, QStringLiteral("It is not a file."));
+    if (status.st_size > maxBytes)
+        return refusal(InputFileRead::Outcome::Refused, tooLarge(maxBytes));
+    return std::nullopt;
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
+
+InputFileRead InputFileReadWhole(const QString& path, qint64 maxBytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (name.isEmpty() || ::stat(name.constData(), &status) != 0) {
+        const int error = name.isEmpty() ? ENOENT : errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return refusal(InputFileRead::Outcome::Missing, QStringLiteral("The file does not exist."));
+        return refusal(InputFileRead::Outcome::Failed, systemReason(error));
+    }
+    if (auto refused = statusRefusal(status, maxBytes))
+        return *refused;
+
+    // Not blocking: should the path have become a pipe since, the open does not wait for
+    // a writer.
+    FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0)
+        return refusal(InputFileRead::Outcome::Failed, systemReason(errno));
+    if (::fstat(file.get(), &status) != 0)
+        return refusal(InputFileRead::Outcome::Failed, systemReason(errno));
+    if (auto refused = statusRefusal(status, maxBytes))
+        return *refused;
+
+    InputFileRead read;
+    // One byte more than the limit tells a file that grew past it.
+    read.bytes.resize(qsizetype(std::min<qint64>(status.st_size, maxBytes) + 1));
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == read.bytes.size()) {
+            if (filled > maxBytes)
+                return refusal(InputFileRead::Outcome::Refused, tooLarge(maxBytes));
+            read.bytes.resize(std::min<qsizetype>(filled * 2, qsizetype(maxBytes) + 1));
+        }
+        const ssize_t got = ::read(file.get(), read.bytes.data() + filled, size_t(read.bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return refusal(InputFileRead::Outcome::Failed, systemReason(errno));
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > maxBytes)
+        return refusal(InputFileRead::Outcome::Refused, tooLarge(maxBytes));
+    read.bytes.resize(filled);
+    read.outcome = InputFileRead::Outcome::Read;
+    return read;
+}
+
+InputFileRead ToolInputRead(const char* tool, const QString& path)
+{
+    InputFileRead read = InputFileReadWhole(path);
+    if (!read.ok())
+        std::fprintf(stderr, "%s: cannot read %s: %s\n", tool, qPrintable(path), qPrintable(read.reason));
+    return read;
+}
+
+}  // namespace tess

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tess {
+
+// The largest file the program opens as a note, and the most its tools read of one input.
+inline constexpr qint64 kInputFileMaxBytes = qint64(128) << 20;
+
+struct InputFileRead {
+    enum class Outcome {
+        Read,      // bytes hold the whole file
+        Missing,   // nothing by that name
+        Refused,   // not a regular file (a folder, a device, a pipe), or larger than the limit
+        Failed,    // it could not be opened or read (permissions, an input error)
+    };
+    Outcome outcome = Outcome::Failed;
+    QByteArray bytes;
+    QString reason;  // why it was not read, as a sentence: "It is not a file."
+
+    bool ok() const { return outcome == Outcome::Read; }
+};
+
+// Reads a whole input file, which must be a regular file (a link to one is followed) of
+// at most maxBytes. Anything else is refused before a byte of it is read, so a device
+// that never ends or a pipe that waits for a writer costs nothing: the path is looked at
+// first, and the file opened is looked at again, in case the path was changed meanwhile.
+// A file that grows past the limit while it is read is refused as well.
+InputFileRead InputFileReadWhole(const QString& path, qint64 maxBytes = kInputFileMaxBytes);
+
+// For the command-line tools: reads their input file as above and, when it cannot be
+// read, says why on standard error ("TOOL: cannot read PATH: reason"). A refused input
+// ends a tool with exit status 1.
+InputFileRead ToolInputRead(const char* tool, const QString& path);
+
+}  // namespace tess

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace tess::test {
+
+// A folder where saving a file fails for one reason the system gives, for as long as the
+// object lives; `prepare` first writes what the folder holds (the old files):
+//   NoSpace (ENOSPC)      a small file system of the test's own, then filled up;
+//   ReadOnly (EROFS)      a small file system of the test's own, then made read-only;
+//   NoPermission (EACCES) a folder of mode 0555; this thread's power to pass over
+//                         permissions (the superuser's) is set aside meanwhile;
+//   IsDirectory (EISDIR)  a folder in the place of the file `name`.
+// The file systems are mounted in a mount namespace of this thread's own, which takes the
+// superuser's powers: without them ready() is false, and the test says what it skipped.
+class FailingFolder {
+public:
+    enum Kind { NoSpace, ReadOnly, NoPermission, IsDirectory };
+
+    FailingFolder(Kind kind, const QString& folder, const QString& name,
+                  const std::function<void(const QString&)>& prepare = {})
+        : m_kind(kind), m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        if (kind == NoSpace || kind == ReadOnly) {
+            m_mounted = ownMounts() && ::mount("tessarine-test", path(), "tmpfs", 0, "size=256k") == 0;
+            if (!m_mounted)
+                return;
+        }
+        if (prepare)
+            prepare(folder);
+        switch (kind) {
+        case NoSpace:
+            m_ready = fill();
+            break;
+        case ReadOnly:
+            m_ready = ::mount(nullptr, path(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+            break;
+        case NoPermission:
+            m_ready = ::chmod(path(), 0555) == 0 && permissionOverride(false);
+            break;
+        case IsDirectory:
+            m_ready = QDir(folder).mkpath(name);
+            break;
+        }
+    }
+
+    ~FailingFolder()
+    {
+        if (m_kind == NoPermission) {
+            permissionOverride(true);
+            ::chmod(path(), 0755);
+        }
+        if (m_mounted)
+            ::umount2(path(), MNT_DETACH);
+    }
+
+    FailingFolder(const FailingFolder&) = delete;
+    FailingFolder& operator=(const FailingFolder&) = delete;
+
+    bool ready() const { return m_ready; }
+
+    // The system's words for this failure, as strerror gives them.
+    QString expectedReason() const
+    {
+        static const int numbers[] = {ENOSPC, EROFS, EACCES, EISDIR};
+        return QString::fromLocal8Bit(::strerror(numbers[m_kind]));
+    }
+
+    static const char* name(Kind kind)
+    {
+        static const char* names[] = {"full disk", "read-only file system", "no permission", "a folder in its place"};
+        return names[kind];
+    }
+
+private:
+    const char* path() const
+    {
+        m_path = QFile::encodeName(m_folder);
+        return m_path.constData();
+    }
+
+    // This thread's own mounts, none of which reach the rest of the system.
+    static bool ownMounts()
+    {
+        static thread_local int done = -1;
+        if (done < 0)
+            done = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        return done == 1;
+    }
+
+    bool fill() const
+    {
+        const int fd = ::open((m_folder + QStringLiteral("/filler")).toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0600);
+        if (fd < 0)
+            return false;
+        static const char block[4096] = {};
+        while (::write(fd, block, sizeof block) > 0)
+            ;
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
+
+    // Sets aside (or takes back) the powers to pass over file permissions for this thread:
+    // only its effective set changes, so they can come back. Without them (an ordinary
+    // user) there is nothing to set aside.
+    static bool permissionOverride(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        const quint32 powers = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective = on ? data[0].effective | (data[0].permitted & powers) : data[0].effective & ~powers;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+
+    Kind m_kind;
+    QString m_folder;
+    mutable QByteArray m_path;
+    bool m_mounted = false;
+    bool m_ready = false;
+};
+
+}  // namespace tess::test

@@ -1,0 +1,74 @@
+// Every command-line tool that reads an input file refuses one that is no regular file:
+// a link to an endless device and a pipe with no writer end it at once with status 1 and
+// a message, before a byte is read.
+
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+using namespace tess::test;
+
+namespace {
+
+// The tool's path and its arguments, INPUT standing for the file given.
+struct Tool {
+    const char* program;
+    QStringList arguments;
+};
+
+QStringList withInput(QStringList arguments, const QString& input)
+{
+    arguments.replaceInStrings(QStringLiteral("INPUT"), input);
+    return arguments;
+}
+
+}  // namespace
+
+TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnce)
+{
+    const QString scratch = folders().scratch;
+    const QString out = scratch + "/out";
+    writeFile(scratch + "/words.dct", "word\r\n");
+    const Tool tools[] = {
+        {RTF_CONVERT_PROGRAM, {"--to", "txt", "INPUT"}},
+        {PRINT_NOTE_PROGRAM, {"INPUT", out + ".pdf"}},
+        {WEATHER_FEED_PROGRAM, {"INPUT"}},
+        {SPELL_CHECK_PROGRAM, {"--dictionary", scratch + "/words.dct", "INPUT"}},
+        {NOTE_FIND_PROGRAM, {"INPUT", "word"}},
+        {NOTE_STATS_PROGRAM, {"INPUT"}},
+        {DICTIONARY_SPLIT_PROGRAM, {"INPUT", out}},
+        {SPELL_DICTIONARY_MAKE_PROGRAM, {"INPUT", out + ".dct"}},
+    };
+    const QString zero = scratch + "/zero.rtf";
+    const QString pipe = scratch + "/pipe.rtf";
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    for (const Tool& tool : tools) {
+        for (const QString& input : {zero, pipe}) {
+            const QString name = QFileInfo(tool.program).fileName() + " " + QFileInfo(input).fileName();
+            QProcess process;
+            process.start(tool.program, withInput(tool.arguments, input));
+            ASSERT_TRUE(process.waitForStarted()) << name.toStdString();
+            // Generous: a tool that reads the device or waits for the pipe never ends.
+            const bool ended = process.waitForFinished(20000);
+            if (!ended) {
+                process.kill();
+                process.waitForFinished();
+            }
+            EXPECT_TRUE(ended) << name.toStdString();
+            EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name.toStdString();
+            EXPECT_EQ(process.exitCode(), 1) << name.toStdString();
+            const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+            EXPECT_TRUE(said.contains(input + ": It is not a file.")) << name.toStdString() << ": " << said.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(out + ".pdf"));
+    EXPECT_FALSE(QFileInfo::exists(out + ".dct"));
+}
