@@ -7,6 +7,7 @@
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
 #include "platform/RegistryStore.h"
+#include "support/MenuClick.h"
 #include "support/RealInput.h"
 
 #include <QApplication>
@@ -68,8 +69,17 @@ bool closeEnabled() { return dashboard()->control("btnCLOSEW")->Enabled(); }
 void click(const QString& buttonName) { tess::test::clickOn(dashboard()->control(buttonName)); }
 void clickRow(int i) { tess::test::clickOn(dashboard()->control("picAPP", i)); }
 
+// The user chooses an item of View, Widgets on the dashboard's menu bar.
+void chooseInWidgetsMenu(Menu* item)
+{
+    if (!dashboard()->isVisible())
+        dashboard()->Show();
+    tess::test::menuClick(dashboard(), {dashboard()->control<Menu>("mnuVIEWTOP"),
+                                        dashboard()->control<Menu>("mnuWIDGETSTOP"), item});
+}
+
 // The user chooses widget i in the Widgets menu.
-void chooseWidget(int i) { dashboard()->control<Menu>("mnuWIDGETS", i)->action()->trigger(); }
+void chooseWidget(int i) { chooseInWidgetsMenu(dashboard()->control<Menu>("mnuWIDGETS", i)); }
 
 void doubleClick(QWidget* target) { tess::test::doubleClickOn(target, QPoint(3, 3)); }
 
@@ -168,7 +178,7 @@ TEST_F(WidgetRegistry, AWidgetThatKeepsItsWindowIsStillRecordedOpen)
 TEST_F(WidgetRegistry, HomeOnlySelectsItsRow)
 {
     chooseWidget(1);
-    dashboard()->control<Menu>("mnuWIDGETSHOME")->action()->trigger();
+    chooseInWidgetsMenu(dashboard()->control<Menu>("mnuWIDGETSHOME"));
     EXPECT_EQ(dashboard()->IndxSel(), 8);
     EXPECT_TRUE(dashboard()->control("pfrHOME")->Visible());
     EXPECT_EQ(recordOf(1), kOpen);

@@ -41,24 +41,55 @@ void ProfileAlarmDueAfter(DesktopSession& desk, int seconds)
     desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), seconds));
 }
 
+// The box of "Turn on Alarm 1" in the alarm editor, from its client's top-left corner.
+constexpr QPoint kAlarmOneBox{146, 76};
+
+// Turns the first alarm on as the user does: "Alarm Clock" in the dashboard's list, its
+// "Alarm Setup...", a click on the alarm's box, Enter to save.
+void AlarmOneTurnOn(DesktopSession& desk)
+{
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.input().click(dashboard.client.topLeft() + QPoint(68, 138));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().key("alt+a");
+    ASSERT_TRUE(desk.waitForActive("falc_ALM"));
+    desk.input().click(desk.window("falc_ALM")->client.topLeft() + kAlarmOneBox);
+    desk.input().key("Return");
+    ASSERT_TRUE(desk.waitForUnmapped("falc_ALM"));
+    ASSERT_TRUE(desk.waitFor("the first alarm stored as on", [] {
+        return ProfileValue("falc_ALM\\Details", "Alarm Preset Use_0") == QStringLiteral("1");
+    }));
+}
+
 // With the clock's settings dialog open, an alarm comes due: its pop-up shows and takes a
 // click. Escape closes it, and the settings dialog is the active window again and still
 // open; Enter opens the alarm editor instead, in front of the dialog and usable at once.
+// The alarm is turned on in the alarm editor once the program runs, so however long the
+// start takes it is the program that sets it.
 void PopUpOverTheClockSettings(const char* key, const char* activeAfter)
 {
+    // Noon comes this long after the test begins, in the program's time zone: room for a
+    // start and the set-up below on a busy machine.
+    constexpr int kLeadS = 45;
     DesktopSession desk;
     ProfileStartWith({"Start-Load-Clock"});
     ProfileWindowPlace("falc_IDX", {100, 100});
-    ProfileAlarmDueAfter(desk, 10);
+    const QDateTime due = QDateTime::currentDateTimeUtc().addSecs(kLeadS);
+    ProfileAlarmDueAfter(desk, kLeadS);
+    ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "0");
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    AlarmOneTurnOn(desk);
+    if (::testing::Test::HasFatalFailure())
+        return;
     // The settings glyph on the clock's bar (4060, 60 twips).
     desk.input().click(desk.window("falc_IDX")->client.topLeft() + QPoint(278, 12));
     ASSERT_TRUE(desk.waitForActive("falc_SET"));
+    ASSERT_LT(QDateTime::currentDateTimeUtc(), due) << "the set-up took longer than the alarm's lead of " << kLeadS << " s";
     ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the settings dialog was open";
 
-    ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
+    ASSERT_TRUE(desk.waitForMapped("falc_POP", (kLeadS + 60) * 1000));
     const XWindowInfo popUp = *desk.window("falc_POP");
     desk.input().click(popUp.client.center());
     EXPECT_TRUE(desk.waitForActive("falc_POP"));

@@ -10,12 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
 #include <sys/prctl.h>
 
 namespace tess::test {
 namespace {
 
 constexpr int kPollMs = 20;
+// A ping sent to a window that went away meanwhile is never answered: the wait for the
+// program to catch up asks again, of a window mapped then, this often.
+constexpr int kPingAgainMs = 1000;
 
 // A child that outlives the test process (a crash, a time-out's kill) would hold its
 // display or its files: each child ends with the process that started it.
@@ -135,7 +139,12 @@ bool DesktopSession::programStart(const QStringList& arguments)
         return mapped && ProfileValue(QStringLiteral("mdb_SET\\Details"), QStringLiteral("Start-Show or Hide"));
     });
     EXPECT_TRUE(shown && programRunning()) << "the program did not start";
-    return shown && programRunning();
+    if (!shown || !programRunning())
+        return false;
+    // Before the test's first input.
+    const ::testing::AssertionResult caughtUp = waitForProgramCaughtUp();
+    EXPECT_TRUE(caughtUp);
+    return caughtUp;
 }
 
 bool DesktopSession::programRunning() const { return m_program.state() == QProcess::Running; }
@@ -183,43 +192,123 @@ bool DesktopSession::isMapped(const QString& role) const
     return w && w->mapped;
 }
 
-bool DesktopSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
+::testing::AssertionResult DesktopSession::expired(const QString& what, int timeoutMs, const QString& found)
+{
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    failure << "waited " << timeoutMs / 1000.0 << " s for " << what.toStdString();
+    if (!found.isEmpty())
+        failure << "; " << found.toStdString();
+    return failure;
+}
+
+::testing::AssertionResult DesktopSession::waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    return waitFor(QStringLiteral("the condition"), condition, timeoutMs);
+}
+
+::testing::AssertionResult DesktopSession::waitFor(const QString& what, const std::function<bool()>& condition,
+                                                   int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         if (condition())
-            return true;
+            return ::testing::AssertionSuccess();
         if (deadline.hasExpired())
-            return false;
+            return expired(what, timeoutMs);
         QCoreApplication::processEvents(QEventLoop::AllEvents, kPollMs);
         QTest::qSleep(kPollMs);
     }
 }
 
-bool DesktopSession::waitForActive(const QString& role, int timeoutMs) const
+::testing::AssertionResult DesktopSession::caughtUpAfter(const QString& what, int timeoutMs) const
 {
-    return waitFor([&] { return activeRole() == role; }, timeoutMs);
+    // Nothing to catch up with once the program has ended or shows no window.
+    if (m_program.state() == QProcess::NotRunning)
+        return ::testing::AssertionSuccess();
+    bool shows = false;
+    for (const XWindowInfo& w : m_windows->windows())
+        shows = shows || (w.mapped && !w.role.isEmpty());
+    if (!shows)
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult caughtUp = waitForProgramCaughtUp(timeoutMs);
+    if (!caughtUp)
+        caughtUp << " (after " << what.toStdString() << ")";
+    return caughtUp;
 }
 
-bool DesktopSession::waitForMapped(const QString& role, int timeoutMs) const
+::testing::AssertionResult DesktopSession::waitForActive(const QString& role, int timeoutMs) const
 {
-    return waitFor([&] { return isMapped(role); }, timeoutMs);
+    const QString what = role + QStringLiteral(" to be the active window");
+    if (!waitFor([&] { return activeRole() == role; }, timeoutMs)) {
+        const auto active = m_windows->active();
+        return expired(what, timeoutMs,
+                       active ? QStringLiteral("the active window is %1 \"%2\"").arg(active->role, active->title)
+                              : QStringLiteral("no window is active"));
+    }
+    return caughtUpAfter(what, timeoutMs);
 }
 
-bool DesktopSession::waitForUnmapped(const QString& role, int timeoutMs) const
+::testing::AssertionResult DesktopSession::waitForMapped(const QString& role, int timeoutMs) const
 {
-    return waitFor([&] { return !isMapped(role); }, timeoutMs);
+    const QString what = role + QStringLiteral(" to be mapped");
+    if (!waitFor([&] { return isMapped(role); }, timeoutMs))
+        return expired(what, timeoutMs, window(role) ? QStringLiteral("it is there, unmapped") : QStringLiteral("there is none"));
+    return caughtUpAfter(what, timeoutMs);
 }
 
-bool DesktopSession::waitForProgramCaughtUp(int timeoutMs)
+::testing::AssertionResult DesktopSession::waitForUnmapped(const QString& role, int timeoutMs) const
+{
+    const QString what = role + QStringLiteral(" to be unmapped");
+    if (!waitFor([&] { return !isMapped(role); }, timeoutMs))
+        return expired(what, timeoutMs, QStringLiteral("it is still mapped"));
+    return caughtUpAfter(what, timeoutMs);
+}
+
+::testing::AssertionResult DesktopSession::waitForProgramCaughtUp(int timeoutMs) const
 {
     // The program's windows share one connection and one event queue: any of them answers.
-    for (const XWindowInfo& w : m_windows->windows())
-        if (w.mapped && !w.role.isEmpty()) {
-            m_windows->ping(w.id);
-            return waitFor([this] { return m_windows->pingAnswered(); }, timeoutMs);
-        }
-    return false;
+    unsigned long first = 0;
+    QDeadlineTimer again(0);
+    const bool answered = waitFor(
+        [&] {
+            if (again.hasExpired()) {
+                for (const XWindowInfo& w : m_windows->windows())
+                    if (w.mapped && !w.role.isEmpty()) {
+                        const unsigned long stamp = m_windows->ping(w.id);
+                        first = first ? first : stamp;
+                        break;
+                    }
+                again.setRemainingTime(kPingAgainMs);
+            }
+            return first && m_windows->pingAnsweredSince(first);
+        },
+        timeoutMs);
+    if (answered)
+        return ::testing::AssertionSuccess();
+    return expired(QStringLiteral("the program to answer a ping"), timeoutMs,
+                   first ? QStringLiteral("it did not answer")
+                         : QStringLiteral("no window of the program is mapped to ask"));
+}
+
+QImage DesktopSession::screenSettled(const QRect& part) const
+{
+    // The second answer comes after the program has also handled what the first round of
+    // events asked it to do later, as the repaint a change asked for.
+    caughtUpAfter(QStringLiteral("a look at the screen"), kTimeoutMs);
+    caughtUpAfter(QStringLiteral("a look at the screen"), kTimeoutMs);
+    QImage last = m_windows->screenshot(part);
+    waitFor([&] {
+        const QImage now = m_windows->screenshot(part);
+        return std::exchange(last, now) == now;
+    });
+    return last;
+}
+
+::testing::AssertionResult DesktopSession::waitForScreen(const QString& what, const QRect& part,
+                                                         const std::function<bool(const QImage&)>& check,
+                                                         int timeoutMs) const
+{
+    return waitFor(what, [&] { return check(screenSettled(part)); }, timeoutMs);
 }
 
 QString DesktopSession::screenshotSave(const QString& name) const

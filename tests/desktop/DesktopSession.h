@@ -3,9 +3,12 @@
 #include "XInput.h"
 #include "XWindows.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -23,9 +26,15 @@ namespace tess::test {
 //   ASSERT_TRUE(desk.programStart());
 //   ASSERT_TRUE(desk.waitForActive("falc_IDX"));
 //   desk.input().click(desk.window("falc_IDX")->client.center());
+//
+// Every wait is generous (a loaded machine still passes; a passing test never waits that
+// long) and, when it expires, says what it waited for and what it found instead. The
+// waits for a window (programStart, waitForMapped, waitForActive, waitForUnmapped) return
+// once the program has also caught up with every event sent to it until then, so the
+// test's next input comes after what the window's arrival made the program do.
 class DesktopSession {
 public:
-    static constexpr int kTimeoutMs = 20000;
+    static constexpr int kTimeoutMs = 60000;
 
     DesktopSession();
     ~DesktopSession();
@@ -64,16 +73,28 @@ public:
     bool isMapped(const QString& role) const;
 
     // Polls every 20 ms until the condition holds, handling the test's own events
-    // meanwhile; false after the time-out.
-    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = kTimeoutMs);
-    bool waitForActive(const QString& role, int timeoutMs = kTimeoutMs) const;
-    bool waitForMapped(const QString& role, int timeoutMs = kTimeoutMs) const;
-    bool waitForUnmapped(const QString& role, int timeoutMs = kTimeoutMs) const;
+    // meanwhile; a failure after the time-out, which says what was awaited.
+    static ::testing::AssertionResult waitFor(const std::function<bool()>& condition, int timeoutMs = kTimeoutMs);
+    static ::testing::AssertionResult waitFor(const QString& what, const std::function<bool()>& condition,
+                                              int timeoutMs = kTimeoutMs);
+    // A window of the program by its role, then the program caught up (see above).
+    ::testing::AssertionResult waitForActive(const QString& role, int timeoutMs = kTimeoutMs) const;
+    ::testing::AssertionResult waitForMapped(const QString& role, int timeoutMs = kTimeoutMs) const;
+    ::testing::AssertionResult waitForUnmapped(const QString& role, int timeoutMs = kTimeoutMs) const;
 
     // Waits until the program has handled every event the X server sent it so far: what
     // a window asks for once it is mapped (the activation a show asked for before) has
-    // then been asked of the window manager.
-    bool waitForProgramCaughtUp(int timeoutMs = kTimeoutMs);
+    // then been asked of the window manager, and what an input changed has been drawn
+    // or asked to be.
+    ::testing::AssertionResult waitForProgramCaughtUp(int timeoutMs = kTimeoutMs) const;
+
+    // The part of the screen once the program has caught up and has drawn it: two looks
+    // in a row show the same. Read pixels through this, not right after an input.
+    QImage screenSettled(const QRect& part) const;
+    // Waits until the part of the screen, drawn (as screenSettled), satisfies the check.
+    ::testing::AssertionResult waitForScreen(const QString& what, const QRect& part,
+                                             const std::function<bool(const QImage&)>& check,
+                                             int timeoutMs = kTimeoutMs) const;
 
     // The screenshot saved under the build folder's desktop-failures/ as <name>.png.
     QString screenshotSave(const QString& name) const;
@@ -84,6 +105,10 @@ private:
     bool serverStart();
     bool windowManagerStart();
     static void processEnd(QProcess& process);
+    // A failure that says what was awaited for how long, and what was found instead.
+    static ::testing::AssertionResult expired(const QString& what, int timeoutMs, const QString& found = {});
+    // The window's wait passed: the program caught up with it too.
+    ::testing::AssertionResult caughtUpAfter(const QString& what, int timeoutMs) const;
 
     QProcess m_server;
     QProcess m_windowManager;

@@ -126,7 +126,10 @@ TEST(WindowMouse, EachDoubleClickRollsTheWebcamPageUpOrDown)
 }
 
 // A double-click on a widget's row in the dashboard's side list opens the widget, and one
-// on the row of an open widget closes it: on the row's caption and on the row beside it.
+// on the row of an open widget closes it: on the row's caption and on the row beside it,
+// as a person gives them and as a touchpad's taps. Each round begins with a tap on the
+// dashboard's toolbar strip, as a user brings the dashboard forward: the tap must leave
+// the dashboard in place and the double-click after it must arrive whole.
 TEST(WindowMouse, DoubleClicksOnTheDashboardsListOpenAndCloseAWidget)
 {
     DesktopSession desk;
@@ -135,11 +138,33 @@ TEST(WindowMouse, DoubleClicksOnTheDashboardsListOpenAndCloseAWidget)
     ProfileWindowPlace("fclc_IDX", {1000, 500});
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    // The middle of the Calculator row.
-    const QPoint row = desk.window("mdb_IDX")->client.topLeft() + QPoint(0, 167);
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    // Between the toolbar's boxes, right of the share box; the middle of the Calculator row.
+    const QPoint strip = dashboard.client.topLeft() + QPoint(420, 30);
+    const QPoint row = dashboard.client.topLeft() + QPoint(0, 167);
 
-    desk.input().doubleClick(row + QPoint(60, 0));  // the caption
-    EXPECT_TRUE(desk.waitForMapped("fclc_IDX"));
-    desk.input().doubleClick(row + QPoint(110, 0));  // the row right of the caption
-    EXPECT_TRUE(desk.waitForUnmapped("fclc_IDX"));
+    struct Round {
+        const char* what;
+        QPoint at;
+        bool quick;
+    };
+    const Round rounds[] = {
+        {"the caption", row + QPoint(60, 0), false},
+        {"the row right of the caption", row + QPoint(110, 0), false},
+        {"the caption, quickly", row + QPoint(60, 0), true},
+        {"the row, quickly", row + QPoint(110, 0), true},
+    };
+    bool open = false;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.what);
+        desk.input().tap(strip);
+        ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+        if (round.quick)
+            desk.input().quickDoubleClick(round.at);
+        else
+            desk.input().doubleClick(round.at);
+        open = !open;
+        ASSERT_TRUE(open ? desk.waitForMapped("fclc_IDX") : desk.waitForUnmapped("fclc_IDX"));
+        EXPECT_EQ(desk.window("mdb_IDX")->frame, dashboard.frame);
+    }
 }

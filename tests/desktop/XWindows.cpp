@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -62,10 +64,10 @@ XWindows::~XWindows()
         XCloseDisplay(m_display);
 }
 
-void XWindows::ping(unsigned long window)
+unsigned long XWindows::ping(unsigned long window)
 {
     // The answer goes to the root window for the window manager, sent to those that
-    // listen to the root's structure: this connection listens until it came.
+    // listen to the root's structure: this connection listens while a ping is open.
     const Window root = DefaultRootWindow(m_display);
     XSelectInput(m_display, root, StructureNotifyMask);
     XEvent event{};
@@ -78,22 +80,26 @@ void XWindows::ping(unsigned long window)
     event.xclient.data.l[2] = long(window);
     XSendEvent(m_display, window, False, NoEventMask, &event);
     XFlush(m_display);
-    m_pingAnswered = false;
+    return m_pingStamp;
 }
 
-bool XWindows::pingAnswered()
+bool XWindows::pingAnswered() { return pingAnsweredSince(m_pingStamp); }
+
+bool XWindows::pingAnsweredSince(unsigned long stamp)
 {
     XSync(m_display, False);
     while (XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);
-        if (event.type == ClientMessage && event.xclient.data.l[0] == long(atom("_NET_WM_PING"))
-            && static_cast<unsigned long>(event.xclient.data.l[1]) == m_pingStamp)
-            m_pingAnswered = true;
+        if (event.type != ClientMessage || event.xclient.data.l[0] != long(atom("_NET_WM_PING")))
+            continue;
+        const auto answered = static_cast<unsigned long>(event.xclient.data.l[1]);
+        if (answered > kPingStampFirst && answered <= m_pingStamp)
+            m_pingAnsweredStamp = std::max(m_pingAnsweredStamp, answered);
     }
-    if (m_pingAnswered)
+    if (m_pingAnsweredStamp == m_pingStamp)
         XSelectInput(m_display, DefaultRootWindow(m_display), NoEventMask);
-    return m_pingAnswered;
+    return stamp > kPingStampFirst && m_pingAnsweredStamp >= stamp;
 }
 
 void XWindows::activate(unsigned long window) const

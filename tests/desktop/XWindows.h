@@ -51,9 +51,11 @@ public:
 
     // Sends the client of a window a ping of the window manager's kind (_NET_WM_PING),
     // which the client answers from its event loop after every event sent to it before;
-    // pingAnswered is true once that answer came.
-    void ping(unsigned long window);
+    // pingAnswered is true once that answer came. Each ping has a stamp, counting up;
+    // pingAnsweredSince is true once the ping of that stamp or a later one was answered.
+    unsigned long ping(unsigned long window);
     bool pingAnswered();
+    bool pingAnsweredSince(unsigned long stamp);
 
     // The screen as a user sees it: the whole of it, or the part given.
     QImage screenshot(const QRect& part = QRect()) const;
@@ -70,8 +72,11 @@ private:
     unsigned long atom(const char* name) const;
 
     Display* m_display = nullptr;
-    unsigned long m_pingStamp = 0;
-    bool m_pingAnswered = false;
+    // Stamps of our own, far above the server times in milliseconds that the window
+    // manager's own pings carry: its answers are not taken for ours.
+    static constexpr unsigned long kPingStampFirst = 0x7E550000;
+    unsigned long m_pingStamp = kPingStampFirst;
+    unsigned long m_pingAnsweredStamp = 0;  // the latest of our pings answered
 };
 
 }  // namespace tess::test

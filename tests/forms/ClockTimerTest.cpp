@@ -45,9 +45,10 @@ protected:
 
 TEST_F(ClockTimer, WakesOnTheNextSecondAndOnlyWhileShown)
 {
-    QTest::qWait(20);  // a while for a tick that a window never shown must not get
-    EXPECT_EQ(f->ticks, 0);  // loaded but never shown
+    // Loaded but never shown: the timer does not run, so no tick can come.
     EXPECT_EQ(timer->nextTickIn(), -1);
+    QApplication::processEvents();
+    EXPECT_EQ(f->ticks, 0);
 
     f->Show();
     EXPECT_EQ(f->ticks, 1);  // shown: at once
@@ -58,10 +59,12 @@ TEST_F(ClockTimer, WakesOnTheNextSecondAndOnlyWhileShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->ticks == 2; }, 10000));
     EXPECT_GT(timer->nextTickIn(), 900);  // then the whole next second
 
+    // Hidden: the timer stops, so the seconds that pass bring no tick.
     f->hide();
     EXPECT_EQ(timer->nextTickIn(), -1);
     now += 5000;
-    QTest::qWait(30);  // a while for a tick that a hidden window must not get
+    QApplication::processEvents();
+    EXPECT_EQ(timer->nextTickIn(), -1);
     EXPECT_EQ(f->ticks, 2);
 
     timer->setEnabled(false);

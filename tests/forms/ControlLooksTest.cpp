@@ -1,3 +1,4 @@
+#include "support/PictureInk.h"
 #include "support/TestEnvironment.h"
 
 #include "forms/DesignTable.h"
@@ -18,18 +19,8 @@ using namespace tess;
 
 namespace {
 
-// The darkest pixel (by grey level) inside `area` of the picture.
-QColor darkest(const QImage& picture, const QRect& area)
-{
-    QColor best(Qt::white);
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = picture.pixelColor(x, y);
-            if (qGray(c.rgb()) < qGray(best.rgb()))
-                best = c;
-        }
-    return best;
-}
+using test::darkest;
+using test::near;
 
 int pixelsDarkerThan(const QImage& picture, const QRect& area, int grey)
 {
@@ -38,11 +29,6 @@ int pixelsDarkerThan(const QImage& picture, const QRect& area, int grey)
         for (int x = area.left(); x <= area.right(); ++x)
             count += qGray(picture.pixel(x, y)) < grey ? 1 : 0;
     return count;
-}
-
-bool near(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
 }
 
 struct CaptionedKind {

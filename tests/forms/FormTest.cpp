@@ -323,13 +323,18 @@ TEST_F(Forms, TimerTicksWhileEnabledAndStopsWithItsWindow)
 {
     frm_SAMPLE* f = form<frm_SAMPLE>();
     Timer* timer = f->control<Timer>("tmrTICK");
-    QTest::qWait(40);  // a while for a tick that a disabled timer must not give
-    EXPECT_EQ(f->ticks, 0);  // disabled at design
+    // Disabled at design: the timer does not run, so no tick can come.
+    EXPECT_EQ(timer->nextTickIn(), -1);
+    QApplication::processEvents();
+    EXPECT_EQ(f->ticks, 0);
     timer->setEnabled(true);
+    EXPECT_GE(timer->nextTickIn(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f->ticks >= 2; }, 10000));
+    // Unloading stops the timer before its control goes.
     f->Unload();
+    EXPECT_EQ(timer->nextTickIn(), -1);
     const int ticks = f->ticks;
-    QTest::qWait(40);  // a while for a tick that the unloaded window must not get
+    QApplication::processEvents();
     EXPECT_EQ(f->ticks, ticks);
     EXPECT_FALSE(f->isLoaded());  // no tick reloaded it
 }

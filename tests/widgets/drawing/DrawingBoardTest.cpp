@@ -50,6 +50,9 @@ QImage withSegment(QImage before, QPointF from, QPointF to, qint32 colour, int w
     return before;
 }
 
+// The user clicks pen `index` (0 to 7, the eraser last) in the window's pen strip.
+void penClick(Form* window, int index) { test::clickOn(window->control("lablTOOLS", index)); }
+
 bool sameCursor(const QCursor& a, const QCursor& b)
 {
     return a.hotSpot() == b.hotSpot() && a.pixmap().toImage() == b.pixmap().toImage();
@@ -133,12 +136,12 @@ TEST_F(DrawingBoardTest, EachMoveRepaintsOnlyItsSegment)
 TEST_F(DrawingBoardTest, ErasingPaintsTheBoardsOwnColour)
 {
     const QImage before = canvas->image().copy();
-    calendar->board().ToolClick(7);
+    penClick(calendar, 7);
     EXPECT_EQ(DrawingBoard::PenColour(), 0xFFFFFF);  // the eraser swatch's colour
     press(screen, {30, 30});
     EXPECT_EQ(canvas->image(), withSegment(before, {30, 30}, {29, 28}, kWindow, 20));
 
-    calendar->board().ToolClick(1);
+    penClick(calendar, 1);
     const QImage red = canvas->image().copy();
     press(screen, {60, 60}, Qt::RightButton);
     EXPECT_EQ(canvas->image(), withSegment(red, {60, 60}, {59, 58}, kWindow, 3));
@@ -151,11 +154,11 @@ TEST_F(DrawingBoardTest, OnePenColourForBothBoardsAndTheSkippedMove)
     PendingEventsRun();
     DrawingBoard& board = wb->board;
     board.ToolColorAdapt("Window", 0xFFFFFF);
-    board.ToolClick(1);
+    penClick(wb, 1);
     PictureBox* surface = board.board();
     drag(surface, {1, 1}, Qt::NoButton);  // clears the skip left by laying the window out
 
-    calendar->board().ToolClick(3);  // yellow, chosen on the calendar
+    penClick(calendar, 3);  // yellow, chosen on the calendar
     QImage before = surface->image().copy();
     press(surface, {20, 20});
     EXPECT_EQ(surface->image(), withSegment(before, {20, 20}, {19, 18}, kYellow, 3));
@@ -183,7 +186,7 @@ TEST_F(DrawingBoardTest, WhiteboardWidthsAndFirstPen)
     const qint32 slate = 13279892;
     surface->setBackColor(slate);
     board.ToolColorAdapt("Slate", slate);
-    board.ToolClick(0);
+    penClick(wb, 0);
     EXPECT_EQ(DrawingBoard::PenColour(), kWindow);
     EXPECT_EQ(wb->control<Label>("lablTOOLS", 0)->Tag(), "WHITE");
     EXPECT_EQ(wb->control<Label>("lablTOOLS", 7)->BackColor(), slate);
@@ -194,7 +197,7 @@ TEST_F(DrawingBoardTest, WhiteboardWidthsAndFirstPen)
     press(surface, {20, 20});
     EXPECT_EQ(surface->image(), withSegment(before, {20, 20}, {19, 18}, kWindow, 1));
 
-    board.ToolClick(7);
+    penClick(wb, 7);
     before = surface->image().copy();
     press(surface, {80, 80});
     EXPECT_EQ(surface->image(), withSegment(before, {80, 80}, {79, 78}, slate, 30));
@@ -357,13 +360,13 @@ TEST_F(DrawingBoardTest, PointersByTagWithoutRegardToCase)
     EXPECT_FALSE(PenCursor("GOLD"));
 
     DrawingBoard& board = calendar->board();
-    board.ToolClick(1);
+    penClick(calendar, 1);
     EXPECT_TRUE(sameCursor(canvas->MouseIcon(), *PenCursor("RED")));
-    board.ToolClick(7);
+    penClick(calendar, 7);
     EXPECT_TRUE(sameCursor(canvas->MouseIcon(), *PenCursor("ERASE")));
     // A tag naming no pointer keeps the one shown; pen and colour still change.
     calendar->control<Label>("lablTOOLS", 2)->setTag("GOLD");
-    board.ToolClick(2);
+    penClick(calendar, 2);
     EXPECT_TRUE(sameCursor(canvas->MouseIcon(), *PenCursor("ERASE")));
     EXPECT_EQ(board.penIndex(), 2);
     EXPECT_EQ(DrawingBoard::PenColour(), 0x148AEB);
@@ -375,12 +378,12 @@ TEST_F(DrawingBoardTest, PointersByTagWithoutRegardToCase)
 
 TEST_F(DrawingBoardTest, CalendarKeepsItsPenAcrossRuns)
 {
-    calendar->board().ToolClick(2);
+    penClick(calendar, 2);
     calendar->Unload();
     calendar->Show();
     EXPECT_EQ(calendar->board().penIndex(), 2);
     // The eraser is not stored: the pen before it comes back.
-    calendar->board().ToolClick(7);
+    penClick(calendar, 7);
     calendar->Unload();
     calendar->Show();
     EXPECT_EQ(calendar->board().penIndex(), 2);

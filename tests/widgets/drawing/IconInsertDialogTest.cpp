@@ -5,6 +5,8 @@
 #include "core/mlib_FNT.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/ListView.h"
+#include "platform/SystemColors.h"
+#include "support/PictureInk.h"
 #include "support/TabStripClick.h"
 #include "widgets/drawing/fcln_IDX.h"
 #include "widgets/drawing/fcln_INS.h"
@@ -108,6 +110,34 @@ TEST_F(IconInsertDialogTest, InsertNeedsASelectedIcon)
     EXPECT_TRUE(insert->Enabled());
     chooseTab(2);
     EXPECT_FALSE(insert->Enabled());
+}
+
+// In the window as the user sees it: the disabled Insert shows its caption in the desktop's
+// disabled text colour beside Cancel's in the button text colour, and once an icon is
+// clicked it shows it in the button text colour too.
+TEST_F(IconInsertDialogTest, TheDisabledInsertLooksDisabledInTheWindow)
+{
+    const QColor grey = SystemColors::toQColor(SystemColors::constant(SystemColors::GrayText));
+    const auto captionInk = [&](const char* name) {
+        QWidget* button = dialog->control(name);
+        const QRect inWindow(button->mapTo(dialog, QPoint(0, 0)), button->size());
+        // The middle of the button: its caption, clear of the frame.
+        const QRect middle = inWindow.adjusted(inWindow.width() / 4, inWindow.height() / 4, -inWindow.width() / 4,
+                                               -inWindow.height() / 4);
+        return qGray(darkest(dialog->grab().toImage(), middle).rgb());
+    };
+    // Disabled: nothing darker than the grey text, and the caption is there.
+    const auto looksDisabled = [&](int ink) { return ink >= qGray(grey.rgb()) - 8 && ink < 200; };
+    const auto looksEnabled = [](int ink) { return ink < 60; };  // the button text is black
+
+    ASSERT_FALSE(dialog->control("btnSAVE")->Enabled());
+    EXPECT_PRED1(looksEnabled, captionInk("btnCANCEL"));
+    EXPECT_PRED1(looksDisabled, captionInk("btnSAVE"));
+
+    auto* icons = dialog->iconList()->findChild<QListWidget*>();
+    clickOn(icons->viewport(), Qt::LeftButton, icons->visualItemRect(icons->item(0)).center());
+    ASSERT_TRUE(dialog->control("btnSAVE")->Enabled());
+    EXPECT_PRED1(looksEnabled, captionInk("btnSAVE"));
 }
 
 // The close button sits in the top-right corner clear of the tabs: the last tab, "Work",

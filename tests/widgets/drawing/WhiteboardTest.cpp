@@ -1,5 +1,6 @@
-#include "support/TestEnvironment.h"
+#include "support/DamagedPictures.h"
 #include "support/RealInput.h"
+#include "support/TestEnvironment.h"
 
 #include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
@@ -18,6 +19,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QListWidget>
 #include <QScrollBar>
@@ -266,6 +268,10 @@ TEST_F(WhiteboardTest, ADeleteTheTrashRefusesIsReportedAndDeletesNothing)
 TEST_F(WhiteboardTest, UnreadableBoardsGetABlankThumbnailAndOpeningOneSaysSo)
 {
     test::writeFile(folder + "/pic_20250101_000000_VBWINDOWBACKGROUND.bmp", "not a picture");
+    // A board whose data ends halfway through the rows its header declares: its reader
+    // would give the half it has and whatever the memory held for the rest.
+    const QByteArray whole = test::bitmapWhole(200, 150);
+    test::writeFile(folder + "/pic_20250103_000000_VBWINDOWBACKGROUND.bmp", whole.left(whole.size() / 2));
     // A bitmap header declaring 40000 x 40000 pixels.
     QByteArray header("BM", 2);
     header.append(QByteArray(52, '\0'));
@@ -281,11 +287,18 @@ TEST_F(WhiteboardTest, UnreadableBoardsGetABlankThumbnailAndOpeningOneSaysSo)
     header[28] = 24;
     test::writeFile(folder + "/pic_20250102_000000_VBWINDOWBACKGROUND.bmp", header);
     wb->BoardListRefresh();
-    ASSERT_EQ(list()->ListItemsCount(), 2);
-    EXPECT_EQ(list()->ListItemPicture(1).size(), QSize(140, 140));
-    wb->BoardOpen(2);
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown.first().first, kInformationFileReadFailed);
+    ASSERT_EQ(list()->ListItemsCount(), 3);
+    // Every thumbnail is the blank square: the short board's too.
+    const QImage blank = list()->ListItemPicture(1);
+    EXPECT_EQ(blank.size(), QSize(140, 140));
+    for (int item = 1; item <= 3; ++item) {
+        SCOPED_TRACE(list()->ListItemText(item).toStdString());
+        EXPECT_EQ(list()->ListItemPicture(item), blank);
+        shown.clear();
+        wb->BoardOpen(item);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.first().first, kInformationFileReadFailed);
+    }
     // Opening nothing asks nothing.
     draw();
     wb->BoardOpen(0);
@@ -318,10 +331,16 @@ TEST_F(WhiteboardTest, InsertPictureFloatsTheChosenPictureWithinTheBoard)
     ASSERT_TRUE(large.save(largePath, "BMP"));
     const QString brokenPath = QDir(folder).filePath("../broken.bmp");
     test::writeFile(brokenPath, "BM not really");
+    const QString shortPath = QDir(folder).filePath("../short.bmp");
+    const QByteArray whole = test::bitmapWhole(60, 40);
+    test::writeFile(shortPath, whole.left(whole.size() / 2));
+
+    // The user clicks Insert Picture on the tool strip.
+    const auto insertClick = [&] { test::clickOn(wb->control("lablTOOLSINS", 1)); };
 
     // Cancelled: nothing floats and the waiting picture stays what it was.
     waiting->setPicture(small);
-    test::clickOn(wb->control("lablTOOLSINS", 1));
+    insertClick();
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests.first().title, "Insert a Picture");
     EXPECT_EQ(requests.first().nameFilters.size(), 5);
@@ -331,7 +350,7 @@ TEST_F(WhiteboardTest, InsertPictureFloatsTheChosenPictureWithinTheBoard)
     // A picture smaller than the board floats at its own size.
     chosen = smallPath;
     waiting->setPicture(QImage());
-    wb->PictureInsert();
+    insertClick();
     EXPECT_TRUE(floating->Visible());
     EXPECT_EQ(floating->Picture().size(), QSize(30, 20));
     EXPECT_EQ(waiting->Picture().size(), QSize(30, 20));
@@ -339,19 +358,24 @@ TEST_F(WhiteboardTest, InsertPictureFloatsTheChosenPictureWithinTheBoard)
 
     // A larger one is fitted into the board with its proportions.
     chosen = largePath;
-    wb->PictureInsert();
+    insertClick();
     const QSize fitted = floating->Picture().size();
     EXPECT_EQ(fitted, large.size().scaled(board, Qt::KeepAspectRatio));
 
-    // No picture: said so, and the floating picture and the waiting one stay as they were.
+    // No picture, or one whose data ends before what its header declares: said so, and the
+    // floating picture and the waiting one stay as they were.
     floating->hide();
-    chosen = brokenPath;
-    wb->PictureInsert();
-    ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown.first().first, kInformationFileReadFailed);
-    EXPECT_TRUE(shown.first().second.contains("broken.bmp"));
-    EXPECT_FALSE(floating->Visible());
-    EXPECT_EQ(waiting->Picture().size(), fitted);
+    for (const QString& damaged : {brokenPath, shortPath}) {
+        SCOPED_TRACE(damaged.toStdString());
+        shown.clear();
+        chosen = damaged;
+        insertClick();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.first().first, kInformationFileReadFailed);
+        EXPECT_TRUE(shown.first().second.contains(QFileInfo(damaged).fileName()));
+        EXPECT_FALSE(floating->Visible());
+        EXPECT_EQ(waiting->Picture().size(), fitted);
+    }
     CommonDialogInstall(before);
 }
 
