@@ -343,9 +343,10 @@ void mdb_IDX::btnWIDGETSETUP_Click()
 
 void mdb_IDX::btnBONUSSETUP_Click()
 {
+    // Owned by the dashboard: it comes above it, and above the widgets kept on top.
     if (m_indxSel == 0)
         if (Form* editor = Form::byName(QStringLiteral("falc_ALM")))
-            editor->Show();
+            editor->Show(Modeless, this);
 }
 
 void mdb_IDX::WidgetOpenClose(int index)

@@ -29,3 +29,31 @@ TEST(OnTop, ADialogOfTheDashboardComesAboveAWidgetKeptOnTop)
     desk.input().click(cancel);
     EXPECT_TRUE(desk.waitForUnmapped("mdb_SET"));
 }
+
+// The calculator kept on top lies over the middle of the screen; the alarm editor opened
+// from the dashboard (the Alarm Clock row, then "Alarm Setup...") comes above it: a
+// click where both lie reaches the editor.
+TEST(OnTop, TheAlarmEditorComesAboveAWidgetKeptOnTop)
+{
+    DesktopSession desk;
+    ProfileStartWith({"Start-Load-Calc"});
+    ProfileSet("mdb_SET\\Details", "On-Top", "1");
+    ProfileWindowPlace("fclc_IDX", {540, 320});
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
+    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    // The dashboard's keys: Down from the Home row selects the Alarm Clock row.
+    desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(300, 10));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    desk.input().key("Down");
+    desk.input().key("alt+a");
+    ASSERT_TRUE(desk.waitForMapped("falc_ALM"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    const QRect both = desk.window("falc_ALM")->frame.intersected(desk.window("fclc_IDX")->frame);
+    ASSERT_FALSE(both.isEmpty()) << "the calculator does not lie under the alarm editor";
+    desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(300, 10));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    desk.input().click(both.center());
+    EXPECT_TRUE(desk.waitForActive("falc_ALM"));
+}
