@@ -139,12 +139,17 @@ void TabStripModel::leave()
     repaint();
 }
 
+bool TabStripModel::usesKey(int keyCode, int shift)
+{
+    return keyCode == kKeyRight || keyCode == kKeyLeft
+           || (keyCode == kKeyTab && (shift == kShiftCtrl || shift == kShiftCtrlShift));
+}
+
 TabStripEvents TabStripModel::key(int keyCode, int shift)
 {
-    const bool next = keyCode == kKeyRight || (keyCode == kKeyTab && shift == kShiftCtrl);
-    const bool previous = keyCode == kKeyLeft || (keyCode == kKeyTab && shift == kShiftCtrlShift);
-    if (!next && !previous)
+    if (!usesKey(keyCode, shift))
         return {};
+    const bool next = keyCode == kKeyRight || (keyCode == kKeyTab && shift == kShiftCtrl);
     if (next) {
         if (activeTab() == tabCount())
             setActiveTab(0);

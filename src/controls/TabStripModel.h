@@ -84,6 +84,8 @@ public:
     // the previous one, wrapping at both ends; each raises Click with the new caption (no
     // Show). shift: 1 Shift, 2 Ctrl, 4 Alt, added. Any other key gives no events.
     TabStripEvents key(int keyCode, int shift);
+    // Whether key() acts on the key: every other key is left to the dialog.
+    static bool usesKey(int keyCode, int shift);
 
 private:
     // A repaint with the current selection, which reads it.

@@ -70,6 +70,10 @@ public:
     int TabFontSize() { return m_model.tabFontSize(); }
     void setTabFontSize(int size);
 
+    // Whether the strip acts on the key while it has the focus (the arrows left and right,
+    // Ctrl+Tab, Ctrl+Shift+Tab); a dialog may use every other key.
+    static bool usesKey(int keyCode, int shift) { return TabStripModel::usesKey(keyCode, shift); }
+
     // Recolours the surround and the frame and redraws every tab with the current colours.
     Q_INVOKABLE void Refresh();
 

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QTextLayout>
 #include <QTextList>
@@ -207,15 +208,51 @@ void NotePages::drawText(QPainter& painter, int page) const
     painter.translate(m_textArea.left(), m_textArea.top() - pageTop);
     const QRectF area(0, pageTop, m_textArea.width(), m_pageHeight);
     painter.setClipRect(area, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
     // The layout draws every line that touches its clip: the page less half a pixel at
     // top and bottom leaves out the lines of the pages before and after, which end and
     // begin exactly on its edges (on paper they would stand as hidden text).
-    context.clip = area.adjusted(0, 0.5, 0, -0.5);
-    context.palette.setColor(QPalette::Text, Qt::black);
-    m_doc->documentLayout()->draw(&painter, context);
-    bulletsDraw(painter, context.clip);
+    QRectF clip = area.adjusted(0, 0.5, 0, -0.5);
+    painter.setPen(Qt::black);
+    clip.setTop(splitBlockDraw(painter, clip));
+    if (clip.top() < clip.bottom()) {
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        m_doc->documentLayout()->draw(&painter, context);
+    }
+    bulletsDraw(painter, area.adjusted(0, 0.5, 0, -0.5));
     painter.restore();
+}
+
+// The layout draws a paragraph that a page break splits from the line before the first
+// that touches the clip: on the second page the last line of the first would stand above
+// the text area, hidden by the clip on screen but kept as text on paper. Such a paragraph
+// is drawn here line by line, only the lines on the page; the layout then draws from
+// below it (half a pixel, so that it draws none of this paragraph). Returns where the
+// layout starts drawing.
+double NotePages::splitBlockDraw(QPainter& painter, const QRectF& clip) const
+{
+    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
+    const QTextBlock block = m_doc->findBlock(std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit)));
+    const QTextLayout* lines = block.isValid() ? block.layout() : nullptr;
+    if (!lines || lines->lineCount() == 0 || m_doc->frameAt(block.position()) != m_doc->rootFrame())
+        return clip.top();
+    const QPointF origin = lines->position();
+    if (origin.y() + lines->lineAt(0).y() >= clip.top())
+        return clip.top();  // the paragraph begins on this page
+    const QRectF box = layout->blockBoundingRect(block);
+    const QBrush background = block.blockFormat().background();
+    if (background.style() != Qt::NoBrush)
+        painter.fillRect(box & clip, background);
+    for (int i = 0; i < lines->lineCount(); ++i) {
+        const QTextLine line = lines->lineAt(i);
+        const double top = origin.y() + line.y();
+        if (top > clip.bottom())
+            break;
+        if (top + line.height() >= clip.top())
+            line.draw(&painter, origin);
+    }
+    return std::max(clip.top(), box.bottom() + 0.5);
 }
 
 namespace {

@@ -80,6 +80,7 @@ private:
     void marginsScale(double scale);
     void bulletsAsText();
     void bulletsDraw(QPainter& painter, const QRectF& clip) const;
+    double splitBlockDraw(QPainter& painter, const QRectF& clip) const;
     void picturesFit(QPaintDevice* device, double scale);
     double pixels(double twips) const { return twips * m_dpi / 1440.0; }
 

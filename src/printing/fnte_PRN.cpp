@@ -245,25 +245,28 @@ void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
         keyCode = 0;
         if (auto* apply = control<CommandButton>(QStringLiteral("btnSELECT")); apply->isEnabled())
             apply->Click();
-    } else if (!focusTakesNavigationKeys()) {
+    } else if (!focusTakesNavigationKeys(keyCode, shift)) {
         // The page's keys work from every control that does not use them itself.
         pfrPREVIEW_KeyUp(keyCode, shift);
     }
 }
 
-// Text boxes move their caret with Home, End and the arrows; the printer and paper lists,
-// the tab strip and a scroll bar choose or move with them. Everywhere else, the page, the
-// zoom list and the page list included, they turn and scroll the page: the zoom changes
-// only through a choice in its list and a click on the page.
-bool fnte_PRN::focusTakesNavigationKeys()
+// Text boxes move their caret with Home, End and the arrows; the printer and paper lists
+// choose with them; a scroll bar moves with them and with the page keys; the tab strip
+// chooses a tab with the arrows left and right. Everywhere else, the page, the zoom list,
+// the page list and the tab strip for its other keys included, they turn and scroll the
+// page: the zoom changes only through a choice in its list and a click on the page.
+bool fnte_PRN::focusTakesNavigationKeys(int keyCode, int shift)
 {
     const QWidget* zoom = control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
     const QWidget* pages = control<ComboBox>(QStringLiteral("cboPAGENO"));
     for (QWidget* w = focusWidget(); w && w != this; w = w->parentWidget()) {
         if (w == zoom || w == pages)
             return false;
+        if (qobject_cast<uctl_PAG*>(w))
+            return uctl_PAG::usesKey(keyCode, shift);
         if (qobject_cast<TextBox*>(w) || qobject_cast<ComboBox*>(w) || qobject_cast<ListBox*>(w)
-            || qobject_cast<uctl_PAG*>(w) || qobject_cast<ScrollBar*>(w))
+            || qobject_cast<ScrollBar*>(w))
             return true;
     }
     return false;

@@ -39,7 +39,7 @@ private:
     void picPAGEMAIN_MouseUp(int button, int shift, double x, double y);
     void pfrPREVIEW_KeyUp(int& keyCode, int shift);
     // Whether the control with the focus uses the page's navigation keys itself.
-    bool focusTakesNavigationKeys();
+    bool focusTakesNavigationKeys(int keyCode, int shift);
     void hsbPREVIEW_Change();
     void vsbPREVIEW_Change();
     void pagSETTINGS_Click(const QString& caption);

@@ -209,6 +209,35 @@ TEST_P(PrintCorpus, PdfPagesHoldThePreviewsLines)
     }
 }
 
+// Paragraphs split across page breaks, printed without header and footer: every line of
+// the PDF lies inside the text area of its page, so that no page holds a line of the page
+// before or after it, even as text hidden outside the area.
+TEST_P(PrintCorpus, PdfPagesHoldNoLineOutsideTheTextArea)
+{
+    if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+    const Paper paper = GetParam();
+    const QString file = test::fixture("rtf/print/paragraphs-breaks.rtf");
+    const QString pdf = test::folders().scratch + "/paragraphs-breaks.pdf";
+    QStringList args{"--paper", QString::number(paper.code), file, pdf};
+    if (paper.landscape)
+        args.prepend("--landscape");
+    const PrintNoteResult printed = printNoteRun(args);
+    ASSERT_EQ(printed.exit, 0) << paper.name << ": " << printed.err.toStdString();
+    const QList<QList<TextLine>> pages = pdfLines(pdf);
+    ASSERT_GE(pages.size(), 2) << paper.name;
+    const QStringList size = pdfInfo(pdf, "Page size").split(' ');
+    ASSERT_GE(size.size(), 3) << paper.name;
+    const double top = 72, bottom = size[2].toDouble() - 72;  // one-inch margins
+    for (int i = 0; i < pages.size(); ++i) {
+        EXPECT_FALSE(pages[i].isEmpty()) << paper.name << ", page " << i + 1;
+        for (const TextLine& l : pages[i])
+            EXPECT_TRUE(l.top >= top - 0.5 && l.bottom <= bottom + 0.5)
+                << paper.name << ", page " << i + 1 << ": a line from " << l.top << " to " << l.bottom
+                << " pt outside the text area from " << top << " to " << bottom;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Papers, PrintCorpus,
                          ::testing::Values(Paper{9, false, "A4"}, Paper{9, true, "A4 across"}, Paper{1, false, "Letter"},
                                            Paper{1, true, "Letter across"}, Paper{33, false, "Envelope B4"},

@@ -12,6 +12,7 @@
 #include "printing/cls_PRN.h"
 #include "printing/fnte_PRN.h"
 #include "support/QtPrinters.h"
+#include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -145,22 +146,32 @@ TEST_F(PrintWindowTest, PageKeysWorkFromEveryControlThatDoesNotUseThemItself)
         EXPECT_EQ(bar->Value(), 1000);
 
         // A click on the page zooms in, a right click out; the page keys go on turning
-        // pages, from the page and from the zoom list alike, and leave the zoom alone.
+        // pages, from the page, from the zoom list and from a clicked settings tab alike,
+        // and leave the zoom alone.
         ComboBox* zoom = list(w, "cboPAGEZOOM");
         auto* page = w->control<PictureBox>("picPAGEMAIN");
+        auto* strip = w->control<uctl_PAG>("pagSETTINGS");
+        const QString beforeLast = QString::number(last.toInt() - 1);
         const struct {
-            Qt::MouseButton click;  // on the page; NoButton: the zoom list takes the focus
+            Qt::MouseButton click;  // on the page; NoButton: the zoom list or the tab takes the focus
             Qt::Key key;
             QString page;
             int zoomStep;
+            int tab = 0;  // a click on this settings tab (Mgns, H&F, Page)
         } turns[] = {{Qt::LeftButton, Qt::Key_End, last, +1},
                      {Qt::RightButton, Qt::Key_Home, "1", -1},
                      {Qt::NoButton, Qt::Key_End, last, 0},
-                     {Qt::NoButton, Qt::Key_PageUp, QString::number(last.toInt() - 1), 0},
-                     {Qt::RightButton, Qt::Key_PageDown, last, -1}};
+                     {Qt::NoButton, Qt::Key_PageUp, beforeLast, 0},
+                     {Qt::RightButton, Qt::Key_PageDown, last, -1},
+                     {Qt::NoButton, Qt::Key_Home, "1", 0, 1},
+                     {Qt::NoButton, Qt::Key_End, last, 0, 2},
+                     {Qt::NoButton, Qt::Key_PageUp, beforeLast, 0, 3},
+                     {Qt::NoButton, Qt::Key_PageDown, last, 0, 1}};
         for (const auto& t : turns) {
             const int step = zoom->ListIndex();
-            if (t.click == Qt::NoButton)
+            if (t.tab)
+                test::clickTab(strip, t.tab);
+            else if (t.click == Qt::NoButton)
                 zoom->setFocus();
             else
                 QTest::mouseClick(page, t.click);
@@ -169,6 +180,11 @@ TEST_F(PrintWindowTest, PageKeysWorkFromEveryControlThatDoesNotUseThemItself)
             EXPECT_EQ(pages->Text(), t.page) << t.click << " " << t.key;
             EXPECT_EQ(zoom->ListIndex(), step + t.zoomStep) << t.click << " " << t.key;
         }
+        // The strip keeps the arrows left and right: they choose a tab, the page stays.
+        ASSERT_EQ(strip->ActiveTab(), 1);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Right);
+        EXPECT_EQ(strip->ActiveTab(), 2);
+        EXPECT_EQ(pages->Text(), last);
     });
 }
 
