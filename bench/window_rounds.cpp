@@ -66,12 +66,15 @@ void printRound()
 {
     QTimer escape;
     escape.setInterval(5);
-    QObject::connect(&escape, &QTimer::timeout, [] {
+    // As on the screen, the window is laid out and drawn, which takes a few turns of the
+    // event loop after the show, before the user closes it: closed at the first turn, it went
+    // before the style had drawn all of it, and the round kept less than a user's does.
+    int shownTicks = 0;
+    QObject::connect(&escape, &QTimer::timeout, [&shownTicks] {
         Form* w = Form::byName(QStringLiteral("fnte_PRN"));
         QWidget* focus = QApplication::focusWidget();
-        if (!w->isLoaded() || !w->isVisible())
+        if (!w->isLoaded() || !w->isVisible() || ++shownTicks < 4)
             return;
-        // As on the screen, the window is drawn before the user closes it.
         w->repaint();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(focus && focus->window() == w ? focus : static_cast<QWidget*>(w), &press);
