@@ -216,3 +216,33 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
     EXPECT_EQ(beside.process.state(), QProcess::Running);
     EXPECT_TRUE(desk.programRunning());
 }
+
+// A second start while a question of the exit shows brings the question forward, not the
+// dashboard beneath it; the answer then goes to it, and the note keeps the keys after it.
+TEST(Termination, ASecondStartWhileAQuestionShowsBringsTheQuestionForward)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("abc");
+    desk.programSignal(SIGTERM);
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+
+    OtherStart second(desk.programEnvironment());
+    EXPECT_TRUE(second.endedWithZero()) << second.process.readAll().toStdString();
+    EXPECT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_EQ(desk.activeRole(), "msg_INF");
+
+    questionAnswer(desk, "Escape");
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("def");
+    EXPECT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_TRUE(desk.programRunning());
+    desk.programSignal(SIGTERM);
+    questionAnswer(desk, "y");
+    ASSERT_TRUE(NoteSaveDialogShows(desk));
+    const QString path = folders().scratch + "/forward.txt";
+    desk.input().type(path);
+    desk.input().key("Return");
+    EXPECT_TRUE(desk.waitForProgramExit());
+    EXPECT_TRUE(readFile(path).contains("abcdef")) << readFile(path).toStdString();
+}
