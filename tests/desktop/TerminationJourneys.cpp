@@ -174,9 +174,11 @@ TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
     EXPECT_TRUE(drawn);
 }
 
-// A second start on the same profile hands over: the running program's dashboard comes to
-// the front, active, and the second start ends with status 0. After the first program was
-// killed, a start runs as usual; a start on another profile runs beside it.
+// A second start that shares a folder with the running program hands over: the running
+// program's dashboard comes to the front, active, and the second start ends with status 0
+// without writing anything. The same profile; either folder with another beside it; another
+// runtime folder. After the first program was killed, a start runs as usual; a start on
+// another profile runs beside it.
 TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
 {
     DesktopSession desk;
@@ -185,15 +187,34 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
     ASSERT_TRUE(desk.programStart());
     ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    desk.input().click(desk.window("fclc_IDX")->client.center());
-    ASSERT_TRUE(desk.waitForActive("fclc_IDX"));
 
-    {
-        OtherStart second(desk.programEnvironment());
+    QTemporaryDir otherConfig, otherHome, otherRuntime;
+    const struct {
+        const char* name;
+        const char* variable;
+        QString value;
+    } sharing[] = {
+        {"the same profile", nullptr, {}},
+        {"another settings folder", "TESSARINE_CONFIG", otherConfig.path()},
+        {"another program folder", "TESSARINE_HOME", otherHome.path()},
+        {"another runtime folder", "XDG_RUNTIME_DIR", otherRuntime.path()},
+    };
+    for (const auto& c : sharing) {
+        SCOPED_TRACE(c.name);
+        // Another window is active before: as from a taskbar, the dashboard lying over it.
+        desk.windows().activate(desk.window("fclc_IDX")->id);
+        ASSERT_TRUE(desk.waitForActive("fclc_IDX"));
+        QProcessEnvironment env = desk.programEnvironment();
+        if (c.variable)
+            env.insert(c.variable, c.value);
+        OtherStart second(env);
         EXPECT_TRUE(second.endedWithZero()) << second.process.readAll().toStdString();
+        EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
+        EXPECT_TRUE(desk.programRunning());
     }
-    EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
-    EXPECT_TRUE(desk.programRunning());
+    for (const QTemporaryDir* folder : {&otherConfig, &otherHome})
+        EXPECT_TRUE(QDir(folder->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << folder->path().toStdString();
 
     desk.programSignal(SIGKILL);
     ASSERT_TRUE(desk.waitFor([&] { return !desk.programRunning(); }));
