@@ -8,7 +8,10 @@
 #include <QLockFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -26,6 +29,9 @@ QString folderKey(const QString& folder)
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
+
+// The lock of a folder the program writes lies inside it.
+QString lockPath(const QString& folder) { return folder + QStringLiteral("/.tessarine.lock"); }
 
 // The socket a running program listens on: named after its process, in the abstract
 // namespace (no file, so no folder it depends on). Whoever answers there is checked to be
@@ -197,7 +203,5 @@ void ProgramInstance::serve(std::function<void()> show)
     if (d->server)
         d->accept();
 }
-
-QString ProgramInstance::lockPath(const QString& folder) { return folder + QStringLiteral("/.tessarine.lock"); }
 
 }  // namespace tess

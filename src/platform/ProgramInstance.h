@@ -50,9 +50,6 @@ public:
     // From now on each later start runs `show`, then hears that it was done.
     void serve(std::function<void()> show);
 
-    // The lock file in a folder the program writes (for tests).
-    static QString lockPath(const QString& folder);
-
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
