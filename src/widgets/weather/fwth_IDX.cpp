@@ -107,8 +107,9 @@ void fwth_IDX::connectEvents()
         grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
         grip->setMousePointer(99);
     }
-    if (Control* number = findControl(QStringLiteral("lblNUMBER")))
-        number->installEventFilter(this);
+    for (const char* text : {"lblNUMBER", "lblNUMBERDESC", "lblDESC"})
+        if (Control* label = findControl(QString::fromLatin1(text)))
+            label->installEventFilter(this);
 }
 
 void fwth_IDX::Form_Load()
@@ -191,12 +192,13 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
     double lineTop = WeatherLineTop(number->Top(), number->Height());
     if (auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL")); panel && desc) {
         // Where the font's lines are taller than the body has room for, the two lines rise
-        // into the room the temperature's font keeps below its digits, up to their ink.
+        // into the room the temperature's font keeps below its digits, up to their ink
+        // (up to its top while it shows none).
         const QRectF descInk = inkOf(desc);
         const double over = WeatherDescTop(lineTop, line->Height()) + (descInk.isEmpty() ? 0 : descInk.bottom())
                             - panel->ScaleHeight();
         const QRectF numberInk = inkOf(number);
-        const double highest = numberInk.isEmpty() ? lineTop : std::min(lineTop, number->Top() + numberInk.bottom());
+        const double highest = std::min(lineTop, number->Top() + (numberInk.isEmpty() ? 0 : numberInk.bottom()));
         lineTop = std::max(lineTop - std::max(0.0, over), highest);
     }
     line->setTop(lineTop);
@@ -206,8 +208,11 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
 
 bool fwth_IDX::eventFilter(QObject* watched, QEvent* event)
 {
-    // A new temperature or font: the temperature fits its room again, the lines follow it.
-    if (event->type() == QEvent::Resize && watched == findControl(QStringLiteral("lblNUMBER")))
+    // A new temperature, text or font: the temperature fits its room again, the lines
+    // follow it and keep inside the body.
+    if (event->type() == QEvent::Resize
+        && (watched == findControl(QStringLiteral("lblNUMBER")) || watched == findControl(QStringLiteral("lblNUMBERDESC"))
+            || watched == findControl(QStringLiteral("lblDESC"))))
         panelTextsPlace(WeatherLayoutCompute(ScaleWidth(), ScaleHeight()));
     return WidgetForm::eventFilter(watched, event);
 }
