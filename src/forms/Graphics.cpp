@@ -154,6 +154,40 @@ QSize Label::captionSize(const QFont& font) const
     return {r.width() + border, r.height() + border};
 }
 
+QRect Label::captionRoom() const
+{
+    return m_borderStyle == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+bool Label::captionFits(const QFont& font) const
+{
+    const QFontMetrics fm(font);
+    const QRect room = captionRoom();
+    const QRect box = fm.boundingRect(room, textFlags(), m_caption);
+    if (box.left() < room.left() || box.right() > room.right())
+        return false;
+    // Below the baseline only the letters count, not the room the font keeps under them.
+    const QRect ink = fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&')));
+    return ink.isEmpty() || room.top() + fm.ascent() + ink.bottom() <= room.bottom();
+}
+
+QFont Label::captionFont() const
+{
+    QFont font = this->font();
+    if (m_autoSize || m_wordWrap || m_caption.contains(QLatin1Char('\n')) || m_caption.trimmed().isEmpty()
+        || captionFits(font))
+        return font;
+    constexpr double kStep = 0.25;
+    double size = std::floor(font.pointSizeF() / kStep) * kStep;
+    while (size > 1) {
+        size = std::max(1.0, size - kStep);
+        font.setPointSizeF(size);
+        if (captionFits(font))
+            break;
+    }
+    return font;
+}
+
 void Label::fitToCaption()
 {
     if (m_autoSize)
@@ -191,7 +225,7 @@ void Label::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         inner.adjust(1, 1, -1, -1);
     }
-    p.setFont(font());
+    p.setFont(captionFont());
     p.setPen(isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText)));
     p.drawText(inner, textFlags(), m_caption);
     if (hasFocus())

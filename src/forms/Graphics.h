@@ -29,6 +29,11 @@ public:
     void setAutoSize(bool on);
     // The size in pixels that AutoSize gives the label with its caption in `font`.
     QSize captionSize(const QFont& font) const;
+    // The font the caption is drawn in: the label's font, or, for a label of its own size
+    // (no AutoSize) showing one line, the largest smaller size (in quarter points, down
+    // to 1 point) at which the caption's ink stays inside the label, so a font of wider
+    // or taller letters shows the caption whole.
+    QFont captionFont() const;
     int BackStyle() const { return m_backStyle; }  // 0 transparent, 1 opaque
     void setBackStyle(int style);
     int BorderStyle() const { return m_borderStyle; }  // 0 none, 1 fixed single
@@ -43,6 +48,8 @@ protected:
 
 private:
     int textFlags() const;
+    QRect captionRoom() const;
+    bool captionFits(const QFont& font) const;
     void fitToCaption();
     void accessKeyGrab();
 

@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include "forms/DesignTable.h"
+#include "forms/Graphics.h"
 #include "forms/Inputs.h"
 #include "forms/Menu.h"
 #include "platform/SystemColors.h"
@@ -105,5 +106,63 @@ TEST(ControlLooks, MenuSeparatorsShowNoText)
         EXPECT_EQ(pixelsDarkerThan(picture, line, 96), 0);
         EXPECT_LT(line.height(), open.height());
         popup->hide();
+    }
+}
+
+namespace {
+
+struct CaptionRoom {
+    const char* name;
+    QSize size;         // the label's own size
+    const char* caption;
+    bool autoSize;
+    bool wordWrap;
+    bool smaller;       // whether the caption is drawn at a smaller size
+};
+
+const CaptionRoom kCaptionRooms[] = {
+    {"narrower than its caption", {60, 40}, "MMMMMMMM", false, false, true},
+    {"lower than its letters", {300, 14}, "Mg", false, false, true},
+    {"room enough", {300, 40}, "Mg", false, false, false},
+    {"sized to its caption", {60, 14}, "MMMMMMMM", true, false, false},
+    {"wrapping its lines", {60, 200}, "MMMMMMMM", false, true, false},
+};
+
+}  // namespace
+
+// A label of its own size draws a caption that would not fit it at the largest smaller
+// size that fits: the very picture a label sized to its caption in that font draws, and
+// nothing beyond it. A label that fits, sizes itself or wraps keeps its font.
+TEST(ControlLooks, LabelsDrawTheirCaptionsWhole)
+{
+    for (const CaptionRoom& room : kCaptionRooms) {
+        SCOPED_TRACE(room.name);
+        QWidget window;
+        auto* label = new Label(&window);
+        label->setBackColor(0xFFFFFF);
+        label->setForeColor(0);
+        label->setFontSize(14);
+        label->setWordWrap(room.wordWrap);
+        label->setCaption(QString::fromLatin1(room.caption));
+        label->setAutoSize(room.autoSize);
+        if (!room.autoSize)
+            label->resize(room.size);
+        const QFont drawn = label->captionFont();
+        EXPECT_EQ(drawn.pointSizeF() < 14, room.smaller) << drawn.pointSizeF();
+        if (!room.smaller)
+            continue;
+        auto* whole = new Label(&window);
+        whole->setBackColor(0xFFFFFF);
+        whole->setForeColor(0);
+        whole->setFont(drawn);
+        whole->setCaption(label->Caption());
+        whole->setAutoSize(true);
+        ASSERT_LE(whole->width(), label->width());
+        const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = whole->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_GT(pixelsDarkerThan(expected, expected.rect(), 128), 0);
+        const QRect common = expected.rect() & shown.rect();
+        EXPECT_EQ(shown.copy(common), expected.copy(common));
+        EXPECT_EQ(pixelsDarkerThan(shown, shown.rect(), 128), pixelsDarkerThan(expected, common, 128));
     }
 }

@@ -3,6 +3,7 @@
 
 #include "controls/msg_INF.h"
 #include "controls/uctl_PAG.h"
+#include "core/ListFunctions.h"
 #include "core/MessageTable.h"
 #include "dashboard/mdb_IDX.h"
 #include "forms/EventLoop.h"
@@ -26,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRadioButton>
@@ -81,7 +83,7 @@ QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QStri
     QRect r = fm.boundingRect(box, flags | Qt::TextShowMnemonic, text);
     QString plain = text;
     plain.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    const int below = std::max(0, fm.boundingRect(plain).bottom() + 1);
+    const int below = std::max(0, fm.tightBoundingRect(plain).bottom() + 1);
     r.setBottom(r.bottom() - std::max(0, fm.descent() - below));
     // Above: one line's letters reach as high as their tallest ink (less a pixel of
     // smoothing); in more lines the first line's letters are not known apart.
@@ -107,7 +109,7 @@ std::vector<TextPlace> textsOf(QWidget* widget)
                                                   -label->BorderStyle());
         const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
                           | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
-        texts.push_back({label->Caption(), inkedText(QFontMetrics(label->font()), room, flags, label->Caption()), room});
+        texts.push_back({label->Caption(), inkedText(QFontMetrics(label->captionFont()), room, flags, label->Caption()), room});
     } else if (auto* frame = qobject_cast<Frame*>(widget)) {
         const QFontMetrics fm(frame->font());
         const QRect room(8, 0, frame->width() - 10, frame->height());
@@ -354,6 +356,41 @@ TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
         ThemeSettings = values;
         for (const QString& name : windows)
             windowCutsFind(name, theme, cuts);
+    }
+    expectNoCuts(cuts);
+}
+
+namespace {
+
+// The families the theme editor's bar and panel font lists offer on this machine, less
+// the program's own symbol fonts, whose captions are pictures.
+QStringList listedTextFamilies()
+{
+    QStringList families = FontNamesListed(QFontDatabase::families());
+    families.removeIf([](const QString& family) {
+        return family == QLatin1String(Fonts::kIconFamily) || family == QLatin1String(Fonts::kMarksFamily)
+               || family == QLatin1String(Fonts::kDingsFamily);
+    });
+    return families;
+}
+
+}  // namespace
+
+// The same for the windows in the theme's fonts with each family the font lists offer as
+// the bar and the panel font.
+TEST_F(WindowTexts, ShowWholeInEveryListedFont)
+{
+    const QStringList families = listedTextFamilies();
+    ASSERT_FALSE(families.isEmpty());
+    QStringList windows = FormRegistry::names();
+    windows.removeIf([](const QString& name) { return !takesThemeFonts(name); });
+    std::set<QString> cuts;
+    for (const QString& family : families) {
+        ThemeSettings = ThemeSettingsDefaults();
+        ThemeSettings.BarFont = family;
+        ThemeSettings.PanelFont = family;
+        for (const QString& name : windows)
+            windowCutsFind(name, family, cuts);
     }
     expectNoCuts(cuts);
 }

@@ -110,12 +110,11 @@ QStringList WidgetScenesRender(const QString& folder)
     calendar->setblnPAGEDIRTY(false);
     shoot(calendar, QStringLiteral("widget-calendar.png"));
 
-    // The stopwatch after a little over a second.
+    // The stopwatch running, a little over a second after Start.
     auto* stopwatch = form<fstw_IDX>();
     stopwatch->Show();
     stopwatch->lblSTART_Click();
     runFor(1300);
-    stopwatch->lblSTOP_Click();
     shoot(stopwatch, QStringLiteral("widget-stopwatch.png"));
 
     // The countdown timer set to 25 minutes, running.

@@ -1,9 +1,12 @@
 #include "widgets/drawing/CalendarGrid.h"
 
 #include "forms/Form.h"
+#include "forms/Graphics.h"
 #include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
 #include "theme/ThemeSetters.h"
+
+#include <algorithm>
 
 namespace tess {
 namespace {
@@ -38,6 +41,15 @@ ControlDesign cellRow(int cell, const QString& canvas)
     return {.kind = Kind::Label, .name = kCell, .index = cell, .container = canvas,
             .font = FontDesign{"Trebuchet MS", 9}, .backStyle = 0, .alignment = 1, .autoSize = true,
             .visible = false};
+}
+
+// A day number keeps its right edge inside the canvas: a font of wide figures would
+// otherwise run the last column's numbers past it.
+void cellKeepInside(Control* label)
+{
+    const auto* canvas = qobject_cast<const PictureBox*>(label->parentWidget());
+    if (canvas && label->Left() + label->Width() > canvas->ScaleWidth())
+        label->setLeft(std::max(0.0, canvas->ScaleWidth() - label->Width()));
 }
 
 }  // namespace
@@ -86,6 +98,7 @@ void CalendarGridPlace(Form* w, const CalendarGridLayout& g, double tx, double t
         if (auto* label = w->findControl<Control>(QString::fromLatin1(kCell), cell)) {
             const QPointF at = g.cellPosition(cell);
             label->Move(at.x(), at.y());
+            cellKeepInside(label);
         }
 }
 
@@ -102,6 +115,7 @@ void CalendarDaysShow(Form* w, const MonthGrid& grid)
         label->setCaption(day ? MonthCellCaption(day) : QString());
         label->setForeColor(kWindowText);
         label->setVisible(day != 0);
+        cellKeepInside(label);
     }
     if (auto* today = w->findControl<Control>(QString::fromLatin1(kToday)))
         today->setTag(QString());

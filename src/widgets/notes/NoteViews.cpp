@@ -64,7 +64,6 @@ QStringList NotesEditorViewsRender(const QString& folder)
     QStringList failed;
     fnte_IDX* editor = form<fnte_IDX>();
     editor->Show();
-    editor->Move(editor->Left(), editor->Top(), 9585, 6555);
     if (fnte_DOC* note = editor->currentNote()) {
         note->rtbPAGEBOX()->setTextRTF(kSampleNote);
         note->rtbPAGEBOX()->select(9, 5);

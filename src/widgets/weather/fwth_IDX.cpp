@@ -26,6 +26,18 @@ constexpr int kParseIntervalMs = 9999;
 // The temperature's top at its full size: its letters' leading reaches above the body.
 constexpr double kNumberTop = -120;
 
+// Where a label's caption is inked, in twips from the label's top-left, with a pixel of
+// smoothing above the letters.
+QRectF inkOf(const Label* label)
+{
+    const QFontMetricsF fm(label->font());
+    const QRectF ink = fm.tightBoundingRect(label->Caption().trimmed());
+    if (ink.isEmpty())
+        return {};
+    return QRectF(ink.left() * Twips::perPixelX(), (fm.ascent() + ink.top() - 1) * Twips::perPixelY(),
+                  (ink.width() + 1) * Twips::perPixelX(), (ink.height() + 2) * Twips::perPixelY());
+}
+
 DesignTable weatherDesign()
 {
     auto [d, grip] = WidgetFrameDesignNested(QStringLiteral("Weather"), kWidgetSizeSmall);
@@ -95,8 +107,9 @@ void fwth_IDX::connectEvents()
         grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
         grip->setMousePointer(99);
     }
-    if (Control* number = findControl(QStringLiteral("lblNUMBER")))
-        number->installEventFilter(this);
+    for (const char* text : {"lblNUMBER", "lblNUMBERDESC", "lblDESC"})
+        if (Control* label = findControl(QString::fromLatin1(text)))
+            label->installEventFilter(this);
 }
 
 void fwth_IDX::Form_Load()
@@ -163,26 +176,43 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
     if (number) {
         LabelFontFit(number, l.numberFont, WeatherTemperatureRoom(number->Left(), l.glyphLeft));
         // A smaller font keeps the baseline of the full one, so the digits do not rise past
-        // the body's top.
+        // the body's top; nor does a font whose digits reach up to its ascent.
         QFont full = number->font();
         full.setPointSizeF(l.numberFont);
         const double rise = (QFontMetricsF(full).ascent() - QFontMetricsF(number->font()).ascent()) * Twips::perPixelY();
-        const double top = kNumberTop + std::max(0.0, rise);
+        const QRectF ink = inkOf(number);
+        const double top = std::max(kNumberTop + std::max(0.0, rise), ink.isEmpty() ? kNumberTop : -ink.top());
         if (number->Top() != top)
             number->setTop(top);
     }
     fontSizeSet(line, l.lineFont);
     fontSizeSet(desc, l.descFont);
-    if (number && line)
-        line->setTop(WeatherLineTop(number->Top(), number->Height()));
-    if (line && desc)
+    if (!number || !line)
+        return;
+    double lineTop = WeatherLineTop(number->Top(), number->Height());
+    if (auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL")); panel && desc) {
+        // Where the font's lines are taller than the body has room for, the two lines rise
+        // into the room the temperature's font keeps below its digits, up to their ink
+        // (up to its top while it shows none).
+        const QRectF descInk = inkOf(desc);
+        const double over = WeatherDescTop(lineTop, line->Height()) + (descInk.isEmpty() ? 0 : descInk.bottom())
+                            - panel->ScaleHeight();
+        const QRectF numberInk = inkOf(number);
+        const double highest = std::min(lineTop, number->Top() + (numberInk.isEmpty() ? 0 : numberInk.bottom()));
+        lineTop = std::max(lineTop - std::max(0.0, over), highest);
+    }
+    line->setTop(lineTop);
+    if (desc)
         desc->setTop(WeatherDescTop(line->Top(), line->Height()));
 }
 
 bool fwth_IDX::eventFilter(QObject* watched, QEvent* event)
 {
-    // A new temperature or font: the temperature fits its room again, the lines follow it.
-    if (event->type() == QEvent::Resize && watched == findControl(QStringLiteral("lblNUMBER")))
+    // A new temperature, text or font: the temperature fits its room again, the lines
+    // follow it and keep inside the body.
+    if (event->type() == QEvent::Resize
+        && (watched == findControl(QStringLiteral("lblNUMBER")) || watched == findControl(QStringLiteral("lblNUMBERDESC"))
+            || watched == findControl(QStringLiteral("lblDESC"))))
         panelTextsPlace(WeatherLayoutCompute(ScaleWidth(), ScaleHeight()));
     return WidgetForm::eventFilter(watched, event);
 }

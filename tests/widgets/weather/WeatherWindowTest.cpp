@@ -2,6 +2,8 @@
 
 #include "widgets/weather/WeatherLayout.h"
 
+#include <QFontMetricsF>
+
 using namespace tess;
 using namespace tess::test;
 
@@ -59,8 +61,20 @@ TEST_F(WeatherWindowTest, LayoutScalesTheFontsWithTheWidth)
         EXPECT_DOUBLE_EQ(widget->control("lblLOCATION")->FontSize(), l.locationFont);
         Control* number = widget->control("lblNUMBER");
         Control* line = widget->control("lblNUMBERDESC");
-        EXPECT_NEAR(line->Top(), number->Top() + number->Height() - 90, 15);
-        EXPECT_NEAR(widget->control("lblDESC")->Top(), line->Top() + line->Height() + 20, 15);
+        auto* desc = widget->control<Label>("lblDESC");
+        // Under the temperature; higher only by as much as keeps the description's letters
+        // inside the body.
+        const double under = number->Top() + number->Height() - 90;
+        const QFontMetricsF fm(desc->font());
+        const double descBottom = desc->Top() + (fm.ascent() + fm.tightBoundingRect(desc->Caption()).bottom() + 1) * 15;
+        const double body = widget->control<PictureBox>("pfrPANEL")->ScaleHeight();
+        EXPECT_LE(line->Top(), under + 15);
+        if (line->Top() < under - 15) {
+            EXPECT_GE(line->Top(), number->Top() - 15);
+            EXPECT_NEAR(descBottom, body, 45);
+        }
+        EXPECT_LE(descBottom, body + 15);
+        EXPECT_NEAR(desc->Top(), line->Top() + line->Height() + 20, 15);
         Control* settings = widget->control("lblSETTINGS");
         Control* refresh = widget->control("lblREFRESH");
         EXPECT_NEAR(settings->Left() + settings->Width(), widget->control("pfrPANEL")->Width() - 60, 15);
