@@ -487,8 +487,17 @@ void Form::outerSizeSettle()
 void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        emit hidden();
+    if (event->spontaneous())
+        return;
+    // A window taken away belongs to no window any more (Show names its owner again). Until
+    // the window system's focus-out comes, Qt still counts the hidden window as the focus
+    // window; while it is transient for its opener, Qt takes the opener for its ancestor and
+    // activates it (a note maximised as the closed one was) by setting the input focus
+    // itself, past the window manager, whose own choice after the close then comes later
+    // and wins.
+    if (isWindow() && windowHandle())
+        windowHandle()->setTransientParent(nullptr);
+    emit hidden();
 }
 
 void Form::changeEvent(QEvent* event)

@@ -36,7 +36,6 @@ TEST(Notes, AfterTheCancelledSaveDialogTypingGoesOnInTheNote)
 // the note that the next command saves, and the first note keeps its text to the end.
 TEST(Notes, AfterANoteClosedUnsavedTheNewNoteTakesTheTyping)
 {
-    GTEST_SKIP() << "Known fault: after \"Do not save\" the dashboard, not the notes editor, becomes active (open fault: keys after modal windows)";
     DesktopSession desk;
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     desk.input().type("KEEP THIS");
