@@ -370,7 +370,7 @@ void Form::Show(Modality modality, Form* owner)
         // a later show activates as usual.
         const char* const quietShow = "_q_showWithoutActivating";
         windowHandle()->setProperty(quietShow, true);
-        show();
+        showWithRole();
         raise();
         windowHandle()->setProperty(quietShow, QVariant());
         // The program's own bookkeeping runs as if it had been activated: the widget used
@@ -381,7 +381,7 @@ void Form::Show(Modality modality, Form* owner)
     }
     const bool minimised = WindowState() == 1;
     const bool wasVisible = isVisible();
-    show();
+    showWithRole();
     if (minimised) {
         // Shown minimised (the dashboard started so), it stays on the taskbar. The window
         // system maps a window minimised only when it was so when first made: once mapped,
@@ -403,6 +403,14 @@ void Form::Show(Modality modality, Form* owner)
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::DialogExec);
     setWindowModality(Qt::NonModal);
+}
+
+void Form::showWithRole()
+{
+    show();
+    // A window whose stay-on-top hint changed while it was hidden is made anew by the window
+    // system layer as it shows, without the role it had: it is named again.
+    setWindowRole(objectName());
 }
 
 Form::ShowsWithoutActivating::ShowsWithoutActivating() { ++g_showsWithoutActivating; }
