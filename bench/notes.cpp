@@ -7,6 +7,9 @@
 //   build/bench/bench_notes --benchmark_min_time=1
 //   build/bench/bench_notes --benchmark_filter=LargeNote
 //
+// LargeNoteStages says where the 120 MB note's memory goes: the document's own share (its
+// text in UTF-16 and Qt's per-paragraph data) against the editor's (word counts, layout).
+//
 // Goals: open and save in the editor within 1.5 times the reader and writer alone; a
 // keystroke in a 1 MB note within twice the time of one in a 1 KB note; the 120 MB note
 // held in at most 4 times its size, laid out in full.
@@ -19,6 +22,8 @@
 #include "platform/Fonts.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "widgets/notes/NoteCounts.h"
+#include "widgets/notes/NoteFile.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
@@ -35,6 +40,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <malloc.h>
 
 namespace {
@@ -241,6 +250,58 @@ void BM_LargeNoteOpen(benchmark::State& state)
     state.counters["held_x_file"] = held / megabytes;
 }
 BENCHMARK(BM_LargeNoteOpen)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Where the memory of a 120 MB plain-text note goes, stage by stage, each over the stage
+// before: the file read and decoded (its text in UTF-16), the text in a document without
+// a page (the decoded text still held), the decoded text let go, the note's word counts,
+// and the note's layout laid out in full at the editor's width.
+void BM_LargeNoteStages(benchmark::State& state)
+{
+    const qsizetype size = qsizetype(120) << 20;
+    const QString path = writeNote(QStringLiteral("large.txt"), makeNote(size, false));
+    std::vector<std::pair<const char*, double>> stages;
+    for (auto _ : state) {
+        stages.clear();
+        malloc_trim(0);
+        double last = residentMegabytes();
+        auto stage = [&](const char* name) {
+            malloc_trim(0);
+            const double now = residentMegabytes();
+            stages.emplace_back(name, now - last);
+            last = now;
+        };
+        auto read = std::make_unique<tess::NoteFileRead>(tess::NoteFileLoad(path));
+        stage("read_MB");
+        // A box of the note's kind, laid out at the width of the editor's note.
+        const QSizeF page = editor()->currentNote()->rtbPAGEBOX()->document()->pageSize();
+        QTextEdit box;
+        tess::FlowTextLayout::install(&box);
+        QTextDocument* document = box.document();
+        document->setPageSize(QSizeF(0, 0));
+        tess::NoteDocumentFill(document, read->content);
+        stage("document_MB");
+        read.reset();
+        stage("read_freed_MB");
+        tess::NoteTextStats counts(document);
+        stage("counts_MB");
+        document->setPageSize(page);
+        auto* layout = qobject_cast<tess::FlowTextLayout*>(document->documentLayout());
+        QElapsedTimer clock;
+        clock.start();
+        while (layout && !layout->laidOut() && clock.elapsed() < 600000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        stage("layout_MB");
+    }
+    const double megabytes = double(size >> 20);
+    double held = 0;
+    for (const auto& [name, mb] : stages) {
+        state.counters[name] = mb;
+        if (std::strcmp(name, "read_MB") != 0 && std::strcmp(name, "read_freed_MB") != 0)
+            held += mb;
+    }
+    state.counters["held_x_file"] = held / megabytes;
+}
+BENCHMARK(BM_LargeNoteStages)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

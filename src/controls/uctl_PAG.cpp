@@ -1,6 +1,7 @@
 #include "controls/uctl_PAG.h"
 
 #include "forms/DesignTable.h"
+#include "forms/FocusMark.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "theme/ColorBlend.h"
@@ -206,8 +207,17 @@ void uctl_PAG::paintEvent(QPaintEvent*)
         if (n != active)
             tabPaint(p, n, n == hover ? TabState::Hover : TabState::Unselected);
     }
-    if (active >= 1 && active <= int(m_geometry.tabs.size()))
+    if (active >= 1 && active <= int(m_geometry.tabs.size())) {
         tabPaint(p, active, TabState::Selected);
+        // With the focus, the selected tab's caption is framed by the focus mark.
+        if (hasFocus()) {
+            const TabPlacement& tab = m_geometry.tabs[size_t(active - 1)];
+            const QRectF middle = TabPieceRect(tab, TabPiece::Middle, TabState::Selected);
+            const QRectF caption(middle.topLeft() + TabCaptionOrigin(TabState::Selected, tab.label.height()),
+                                 tab.label.size());
+            FocusMarkDraw(p, pixelRect(caption).adjusted(-2, -1, 2, 1) & pixelRect(middle), this);
+        }
+    }
 }
 
 void uctl_PAG::tabPaint(QPainter& p, int n, TabState state)

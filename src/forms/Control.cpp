@@ -308,11 +308,35 @@ void Control::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// A window that sees its controls' keys first has had any key a control leaves unused:
+// passed on up to the client area it would act on it twice (Ctrl+N on the whiteboard
+// asked its question again as soon as Escape closed the first one).
+bool Control::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::KeyPress)
+        if (Form* f = form(); f && f->keyPreview())
+            event->accept();
+    return handled;
+}
+
 void Control::keyReleaseEvent(QKeyEvent* event)
 {
     if (!m_inner)
         reportKey(event);
     QWidget::keyReleaseEvent(event);
+}
+
+void Control::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Control::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 bool Control::eventFilter(QObject* watched, QEvent* event)

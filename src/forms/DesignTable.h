@@ -76,6 +76,7 @@ struct ControlDesign {
     QString picture{};                   // Image, PictureBox: resource or file path
     bool pixelScale = false;           // PictureBox: mouse positions and ScaleWidth in pixels
     bool keepDrawing = false;          // PictureBox: the image never shrinks with the box
+    bool tabStop = false;              // PictureBox: a work area that takes the keys, by Tab and by a click
     std::function<Control*(QWidget* parent)> create{};  // Kind::Custom
 };
 

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace tess {
 
@@ -30,6 +32,13 @@ using Fixed = std::int64_t;
 
 // Qt's layout keeps lengths in 1/64 pixel, cutting off what is finer.
 Fixed fx(qreal r) { return Fixed(int(r * qreal(64))); }
+
+// A paragraph's own lengths are kept in Qt's range for them (32-bit 1/64 pixel); only
+// sums over paragraphs need more.
+std::int32_t extent(Fixed f)
+{
+    return std::int32_t(std::clamp<Fixed>(f, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
 qreal real(Fixed f) { return qreal(f) / qreal(64); }
 
 constexpr qint64 kBackgroundSliceNs = 8'000'000;   // one turn of background layout
@@ -114,14 +123,25 @@ FlowTextLayout::Fixed FlowTextLayout::gapAbove(const QTextBlock& block) const
     return fx(margin);
 }
 
-void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
+void FlowTextLayout::layOutBlock(const QTextBlock& block, int index, bool own) const
 {
     if (!block.isVisible()) {
         setExtent(index, 0, 0);
         setRight(index, 0);
         return;
     }
-    QTextLayout* tl = block.layout();
+    // A paragraph only measured is laid out in a layout that goes at once: the lines of
+    // its own layout, and the layout itself, cost some hundred bytes a paragraph, which a
+    // long note would keep for every paragraph ever laid out. Lines it still has from an
+    // earlier width go, so that it gets new ones when it is placed.
+    std::optional<QTextLayout> measure;
+    QTextLayout* tl = nullptr;
+    if (own) {
+        tl = block.layout();
+    } else {
+        QTextBlock(block).clearLayout();
+        tl = &measure.emplace(block);
+    }
     const QTextDocument* doc = document();
     const QTextBlockFormat format = block.blockFormat();
     if (format.marker() != QTextBlockFormat::MarkerType::NoMarker)
@@ -220,12 +240,13 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index) const
 // A paragraph's widest line, kept with the widest of all while that is known.
 void FlowTextLayout::setRight(int index, Fixed right) const
 {
-    Fixed& old = m_right[size_t(index)];
-    if (m_widest >= 0 && right >= m_widest)
-        m_widest = right;
+    Extent& old = m_right[size_t(index)];
+    const Extent now = extent(right);
+    if (m_widest >= 0 && now >= m_widest)
+        m_widest = now;
     else if (old == m_widest)
         m_widest = -1;
-    old = right;
+    old = now;
 }
 
 // ---------------------------------------------------------------- running sums
@@ -235,7 +256,7 @@ void FlowTextLayout::treeRebuild() const
     const size_t n = m_gap.size();
     m_tree.assign(n + 1, 0);
     for (size_t i = 1; i <= n; ++i) {
-        m_tree[i] += m_gap[i - 1] + m_body[i - 1];
+        m_tree[i] += heightOf(i - 1);
         const size_t parent = i + lowBit(i);
         if (parent <= n)
             m_tree[parent] += m_tree[i];
@@ -288,9 +309,10 @@ FlowTextLayout::Fixed FlowTextLayout::treePrefix(int index) const
 void FlowTextLayout::setExtent(int index, Fixed gap, Fixed body) const
 {
     const size_t i = size_t(index);
-    const Fixed delta = (gap + body) - (m_gap[i] + m_body[i]);
-    m_gap[i] = gap;
-    m_body[i] = body;
+    const Fixed before = heightOf(i);
+    m_gap[i] = extent(gap);
+    m_body[i] = extent(body);
+    const Fixed delta = heightOf(i) - before;
     treeAdd(index, delta);
 }
 
@@ -324,6 +346,8 @@ int FlowTextLayout::blockAt(Fixed y) const
 
 void FlowTextLayout::place(const QTextBlock& block, int index) const
 {
+    if (block.layout()->lineCount() == 0)
+        layOutBlock(block, index, true);
     block.layout()->setPosition(QPointF(real(m_frame.left), real(topOf(index))));
 }
 
@@ -336,7 +360,7 @@ int FlowTextLayout::layOutWhile(const std::function<bool(const QTextBlock&)>& mo
     const int before = m_laid;
     for (QTextBlock block = document()->findBlockByNumber(m_laid); m_laid < blockCount() && block.isValid() && more(block);
          block = block.next())
-        layOutBlock(block, m_laid++);
+        layOutBlock(block, m_laid++, false);
     return m_laid - before;
 }
 
@@ -450,7 +474,7 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
     const Fixed top = shown ? m_frame.top + treePrefix(from) : 0;
     Fixed before = 0;
     for (int i = from; shown && i < from + stale && i < m_laid; ++i)
-        before += m_gap[size_t(i)] + m_body[size_t(i)];
+        before += heightOf(size_t(i));
     for (int i = from; i < from + stale; ++i)
         if (m_right[size_t(i)] == m_widest)
             m_widest = -1;
@@ -462,7 +486,7 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
         for (int i = 0; i < fresh; ++i)
             append();
     } else if (delta != 0) {
-        auto replace = [&](std::vector<Fixed>& v) {
+        auto replace = [&](std::vector<Extent>& v) {
             v.erase(v.begin() + from, v.begin() + from + stale);
             v.insert(v.begin() + from, size_t(fresh), 0);
         };
@@ -476,13 +500,13 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
         m_laid += delta;
         QTextBlock block = first;
         for (int i = from; i < from + fresh && block.isValid(); ++i, block = block.next())
-            layOutBlock(block, i);
+            layOutBlock(block, i, false);
         // The space above the next paragraph follows the last changed one's margin.
         if (from + fresh < m_laid && block.isValid())
             setExtent(from + fresh, gapAbove(block), m_body[size_t(from + fresh)]);
         Fixed after = 0;
         for (int i = from; i < from + fresh; ++i)
-            after += m_gap[size_t(i)] + m_body[size_t(i)];
+            after += heightOf(size_t(i));
         const bool same = after == before && delta == 0;
         emit update(QRectF(0, real(top), kHuge, same ? real(after) : kHuge));
         sizeMaybeChanged();
@@ -536,7 +560,7 @@ FlowTextLayout::Fixed FlowTextLayout::widest() const
     if (m_widest < 0) {
         m_widest = 0;
         for (int i = 0; i < m_laid; ++i)
-            m_widest = std::max(m_widest, m_right[size_t(i)]);
+            m_widest = std::max(m_widest, Fixed(m_right[size_t(i)]));
     }
     return m_widest;
 }

@@ -49,8 +49,10 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // Lengths are kept in 1/64 pixel, as Qt's layout rounds them.
+    // Lengths are kept in 1/64 pixel, as Qt's layout rounds them; a paragraph's own in
+    // 32 bits, as Qt keeps them, sums in 64.
     using Fixed = std::int64_t;
+    using Extent = std::int32_t;
 
     struct Frame {
         Fixed left = 0, width = 0, top = 0, bottom = 0;   // where text goes
@@ -63,7 +65,10 @@ private:
     Frame frameNow() const;
     double dpiScale() const;
     void restart();
-    void layOutBlock(const QTextBlock& block, int index) const;
+    // Lays a paragraph out and keeps its extent. Only with `own` does the paragraph's own
+    // layout (QTextBlock::layout) get the lines, as drawing and the caret need them;
+    // otherwise it is measured and keeps no lines.
+    void layOutBlock(const QTextBlock& block, int index, bool own) const;
     int layOutWhile(const std::function<bool(const QTextBlock&)>& more) const;
     void layOutUpTo(int index) const;
     bool layOutFor(qint64 nanoseconds) const;
@@ -74,6 +79,8 @@ private:
     Fixed topOf(int index) const;          // where the block's text starts
     Fixed laidHeight() const;
     int blockAt(Fixed y) const;             // the last laid-out block starting at or above y
+    Fixed heightOf(size_t index) const { return Fixed(m_gap[index]) + m_body[index]; }
+    // Gives the paragraph its own lines where it has none, and puts them in place.
     void place(const QTextBlock& block, int index) const;
     void truncate(int count) const;
     void append() const;
@@ -94,7 +101,7 @@ private:
     int m_cursorWidth = 1;
     mutable Frame m_frame;
     // Per paragraph: the space above it and its own height; and its widest line's right edge.
-    mutable std::vector<Fixed> m_gap, m_body, m_right;
+    mutable std::vector<Extent> m_gap, m_body, m_right;
     mutable std::vector<Fixed> m_tree;     // running sums of gap + body
     mutable bool m_treeStale = true;
     mutable int m_laid = 0;                // paragraphs [0, m_laid) are laid out

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -24,6 +25,58 @@
 #include <utility>
 
 namespace tess {
+
+namespace {
+
+// The widget that takes the focus for a control: the control, or the widget it hosts.
+QWidget* focusTaker(QWidget* control)
+{
+    QWidget* taker = control;
+    while (taker->focusProxy())
+        taker = taker->focusProxy();
+    return taker;
+}
+
+// Whether Tab stops at the widget now: it takes the focus by Tab, is enabled and shown,
+// and some of it lies inside its containers and the window (a control placed outside the
+// window, to work unseen, is no stop).
+bool takesTab(const QWidget* taker, const QWidget* window)
+{
+    if (!(taker->focusPolicy() & Qt::TabFocus) || !taker->isEnabled() || !taker->isVisibleTo(window))
+        return false;
+    QRect shown = taker->rect();
+    for (const QWidget* w = taker; w != window && w->parentWidget(); w = w->parentWidget()) {
+        shown.translate(w->pos());
+        shown &= w->parentWidget()->rect();
+    }
+    return !shown.isEmpty();
+}
+
+// Moves the focus to the next (or previous) control of the window in design order that
+// Tab stops at, going round at the ends; false when there is none.
+bool tabStep(Form* form, bool next)
+{
+    const QList<Control*> order = form->tabOrder();
+    if (order.isEmpty())
+        return false;
+    qsizetype at = -1;
+    for (QWidget* w = QApplication::focusWidget(); w && at < 0; w = w->parentWidget())
+        if (auto* c = qobject_cast<Control*>(w))
+            at = order.indexOf(c);
+    const qsizetype count = order.size();
+    if (at < 0)
+        at = next ? count - 1 : 0;
+    for (qsizetype step = 1; step <= count; ++step) {
+        QWidget* taker = focusTaker(order[(at + (next ? step : count - step)) % count]);
+        if (takesTab(taker, form)) {
+            taker->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 // The client area of a window: it holds the controls, paints the window's back colour
 // and reports the window's own mouse and key events.
@@ -69,6 +122,10 @@ protected:
             m_form->Form_KeyPress(ascii);
         }
     }
+
+    // Tab and Shift+Tab from any control of the window arrive here: they go through the
+    // controls in design order.
+    bool focusNextPrevChild(bool next) override { return tabStep(m_form, next) || QWidget::focusNextPrevChild(next); }
 
 private:
     static double tx(QMouseEvent* e) { return e->position().x() * Twips::perPixelX(); }
@@ -214,9 +271,11 @@ void Form::build()
     m_backColor = w.backColor;
     m_foreColor = w.foreColor;
 
+    // Tab goes through the controls only (FormClient::focusNextPrevChild); a click on the
+    // client area, or on a glyph, label or picture that takes no focus of its own, leaves
+    // the focus with the control that has it. The client area has the focus in a window
+    // without a control that takes it (see showEvent).
     m_client = new FormClient(this);
-    // The client area takes the focus by Tab only: a click on a glyph, a label or a picture
-    // that takes no focus of its own leaves it with the control that has it.
     m_client->setFocusPolicy(Qt::TabFocus);
     static_cast<QVBoxLayout*>(layout())->addWidget(m_client);
 
@@ -233,24 +292,16 @@ void Form::build()
         layout()->setMenuBar(m_menuBar);
     }
 
-    std::vector<std::pair<int, Control*>> tabOrder;
     for (const ControlDesign& d : m_design.controls) {
         QWidget* parent = m_client;
         if (!d.container.isEmpty()) {
             if (auto* box = m_client->findChild<PictureBox*>(d.container))
                 parent = box;
         }
-        Control* c = createControl(d, parent);
-        if (!c)
-            continue;
-        c->applyDesign(d);
-        if (d.tabIndex >= 0)
-            tabOrder.emplace_back(d.tabIndex, c);
+        if (Control* c = createControl(d, parent))
+            c->applyDesign(d);
     }
     indexControls();
-    std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 
     // A child window of a frame's area is placed by the area; its design size is its size
     // there whenever it is not maximised or minimised.
@@ -304,6 +355,11 @@ bool Form::Unload(int mode)
         layout()->setMenuBar(nullptr);
         std::exchange(m_menuBar, nullptr)->deleteLater();
     }
+
+    // The style keeps pictures of the controls it drew (frames, arrows, buttons) in Qt's
+    // picture cache, keyed by each control's own palette, which no other control shares:
+    // they go with the controls, or each window opened would keep some more of them.
+    QPixmapCache::clear();
 
     m_named.clear();
     m_loaded = false;
@@ -473,6 +529,14 @@ void Form::showEvent(QShowEvent* event)
     // back at their design places: it is laid out once, as after a resize.
     if (m_loaded && !m_laidOut && !event->spontaneous())
         layoutRun();
+    // A window opens with its first control in design order focused, unless its load
+    // has chosen one, and its controls show the focus from the start. A window without
+    // such a control has the focus on its client area, which takes the window's keys.
+    if (m_loaded && isWindow() && !event->spontaneous()) {
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (!focusWidget() && !tabStep(this, true))
+            m_client->setFocus(Qt::OtherFocusReason);
+    }
     outerSizeSettle();
 }
 
@@ -700,24 +764,43 @@ QObject* Form::find(const QString& name, int index) const
     return best;
 }
 
+QList<Control*> Form::tabOrder() const
+{
+    QList<Control*> order;
+    if (!m_client)
+        return order;
+    // The table's controls in its order, then those given a tabIndex sorted into the
+    // places they hold.
+    std::vector<qsizetype> indexedPlaces;
+    std::vector<std::pair<int, Control*>> indexed;
+    for (const ControlDesign& d : m_design.controls) {
+        auto* c = qobject_cast<Control*>(find(d.name, d.index));
+        if (!c || order.contains(c))
+            continue;
+        if (d.tabIndex >= 0) {
+            indexedPlaces.push_back(order.size());
+            indexed.emplace_back(d.tabIndex, c);
+        }
+        order.append(c);
+    }
+    std::stable_sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < indexed.size(); ++i)
+        order[indexedPlaces[i]] = indexed[i].second;
+    for (Control* c : m_client->findChildren<Control*>())
+        if (!order.contains(c) && c->form() == this)
+            order.append(c);
+    return order;
+}
+
 void Form::focusAfter(const Control* control)
 {
-    const std::vector<ControlDesign>& designs = m_design.controls;
-    const auto self = std::find_if(designs.begin(), designs.end(), [&](const ControlDesign& d) {
-        return d.name == control->Name() && d.index == control->Index();
-    });
-    if (self == designs.end())
+    const QList<Control*> order = tabOrder();
+    const qsizetype start = order.indexOf(const_cast<Control*>(control));
+    if (start < 0)
         return;
-    const size_t start = size_t(self - designs.begin());
-    for (size_t step = 1; step < designs.size(); ++step) {
-        const ControlDesign& d = designs[(start + step) % designs.size()];
-        auto* next = qobject_cast<Control*>(find(d.name, d.index));
-        if (!next)
-            continue;
-        QWidget* taker = next;
-        while (taker->focusProxy())
-            taker = taker->focusProxy();
-        if ((taker->focusPolicy() & Qt::TabFocus) && taker->isEnabled() && taker->isVisibleTo(this)) {
+    for (qsizetype step = 1; step < order.size(); ++step) {
+        QWidget* taker = focusTaker(order[(start + step) % order.size()]);
+        if (takesTab(taker, this)) {
             taker->setFocus(Qt::ShortcutFocusReason);
             return;
         }

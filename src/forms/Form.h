@@ -162,7 +162,11 @@ public:
     // as they are built; a control made later joins it here (applyDesign does this).
     void noteControl(QObject* control);
 
-    // Gives the focus to the first control after `control` in the design table, going round
+    // The window's controls in design order, the order Tab goes through them: the order of
+    // the design table, except that controls given a tabIndex take the places of those
+    // controls in the order of their tabIndex. Controls made later follow at the end.
+    QList<Control*> tabOrder() const;
+    // Gives the focus to the first control after `control` in design order, going round
     // to the start, that can take it by Tab: shown, enabled (a label's access key).
     void focusAfter(const Control* control);
 

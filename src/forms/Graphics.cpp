@@ -1,6 +1,7 @@
 #include "forms/Graphics.h"
 
 #include "forms/DesignTable.h"
+#include "forms/FocusMark.h"
 #include "forms/Form.h"
 #include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
@@ -193,6 +194,8 @@ void Label::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText)));
     p.drawText(inner, textFlags(), m_caption);
+    if (hasFocus())
+        FocusMarkDraw(p, rect(), this);
 }
 
 // ---------------------------------------------------------------- PictureBox
@@ -299,6 +302,8 @@ void PictureBox::applyDesign(const ControlDesign& d)
     Control::applyDesign(d);
     m_pixelScale = d.pixelScale;
     m_keepDrawing = d.keepDrawing;
+    if (d.tabStop)
+        setFocusPolicy(Qt::StrongFocus);
     m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;
     edgeUpdate();
     m_picture = designPicture(d.picture);
@@ -320,6 +325,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     fitImage();
     QPainter p(this);
     p.drawImage(event->rect(), m_image, event->rect());
+    if (hasFocus())
+        FocusMarkDraw(p, rect().adjusted(1, 1, -1, -1), this);
 }
 
 // ---------------------------------------------------------------- Image

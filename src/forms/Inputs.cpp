@@ -1,12 +1,15 @@
 #include "forms/Inputs.h"
 
 #include "forms/DesignTable.h"
+#include "forms/FocusListWidget.h"
+#include "forms/FocusMark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStandardItemModel>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 
@@ -57,6 +61,7 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : Control(parent)
     setForeColor(qint32(0x80000008));
     if (multiLine) {
         m_multi = new QPlainTextEdit(this);
+        m_multi->setTabChangesFocus(true);
         connect(m_multi, &QPlainTextEdit::textChanged, this, &TextBox::Change);
         host(m_multi);
     } else {
@@ -110,10 +115,11 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event)
     if (m_multi && watched == m_multi && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        const bool tab = key->key() == Qt::Key_Tab;
+        if ((enter || tab) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
             // The handlers see the key first; the text edit itself would type nothing.
-            if (!Control::eventFilter(watched, event))
-                m_multi->insertPlainText(QStringLiteral("\n"));
+            if (!Control::eventFilter(watched, event) && !Locked())
+                m_multi->insertPlainText(enter ? QStringLiteral("\n") : QStringLiteral("\t"));
             return true;
         }
     }
@@ -325,7 +331,7 @@ void ComboBox::applyDesign(const ControlDesign& d)
 
 // ---------------------------------------------------------------- ListBox
 
-ListBox::ListBox(QWidget* parent) : Control(parent), m_list(new QListWidget(this))
+ListBox::ListBox(QWidget* parent) : Control(parent), m_list(new FocusListWidget(this))
 {
     setBackColor(qint32(0x80000005));
     setForeColor(qint32(0x80000008));
@@ -467,8 +473,52 @@ void OptionButton::applyDesign(const ControlDesign& d)
 
 // ---------------------------------------------------------------- ScrollBar
 
+namespace {
+
+// Qt's scroll bar, reached by Tab, with the focus mark on its thumb.
+class FocusScrollBar : public QScrollBar {
+public:
+    FocusScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent)
+    {
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    // Left and Up step back, Right and Down on, whatever way the bar lies.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() & ~Qt::KeypadModifier) {
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Left: case Qt::Key_Up: triggerAction(SliderSingleStepSub); break;
+        case Qt::Key_Right: case Qt::Key_Down: triggerAction(SliderSingleStepAdd); break;
+        case Qt::Key_PageUp: triggerAction(SliderPageStepSub); break;
+        case Qt::Key_PageDown: triggerAction(SliderPageStepAdd); break;
+        case Qt::Key_Home: triggerAction(SliderToMinimum); break;
+        case Qt::Key_End: triggerAction(SliderToMaximum); break;
+        default: QScrollBar::keyPressEvent(event); return;
+        }
+        event->accept();
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+        QPainter painter(this);
+        FocusMarkDraw(painter, thumb.adjusted(2, 2, -2, -2), this);
+    }
+};
+
+}  // namespace
+
 ScrollBar::ScrollBar(QWidget* parent, bool horizontal)
-    : Control(parent), m_bar(new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, this))
+    : Control(parent), m_bar(new FocusScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, this))
 {
     connect(m_bar, &QScrollBar::valueChanged, this, [this] {
         if (m_bar->isSliderDown())

@@ -40,6 +40,8 @@ public:
     double FittedHeight() const;
     // A box of several lines: Enter types a line break, and so does Ctrl+Enter, which
     // windows that take Enter themselves (a dialog's default button) leave to the box.
+    // Tab and Shift+Tab move the focus on, as in every control of a window; Ctrl+Tab types
+    // a tab.
     bool MultiLine() const { return m_multi != nullptr; }
 
     void applyDesign(const ControlDesign& design) override;
@@ -164,7 +166,10 @@ private:
 };
 
 // Change when the value has changed (by code, a click, or the end of a drag); Scroll
-// while the thumb is dragged.
+// while the thumb is dragged. Tab and a label's access key give it the focus (a click
+// does not take it from the control that has it); then the arrow keys move it by
+// SmallChange, Page Up and Page Down by LargeChange, Home and End to its ends, and its
+// thumb shows the focus mark.
 class ScrollBar : public Control {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "forms/ListView.h"
 
+#include "forms/FocusListWidget.h"
+
 #include <QListWidget>
 #include <QStyle>
 
@@ -22,7 +24,7 @@ public:
 };
 }  // namespace
 
-ListView::ListView(QWidget* parent) : Control(parent), m_list(new QListWidget(this))
+ListView::ListView(QWidget* parent) : Control(parent), m_list(new FocusListWidget(this))
 {
     setBackColor(qint32(0x80000005));
     setForeColor(qint32(0x80000008));

@@ -28,7 +28,7 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::Shape, .name = "shpSHADOW", .container = "pfrPREVIEW", .left = 0, .top = 0,
                  .width = 600, .height = 800, .borderColor = kButtonShadow});
     c.push_back({.kind = Kind::PictureBox, .name = "picPAGEMAIN", .container = "pfrPREVIEW", .left = 15, .top = 15,
-                 .width = 600, .height = 800, .backColor = qint32(0xFFFFFF), .borderStyle = 0});
+                 .width = 600, .height = 800, .backColor = qint32(0xFFFFFF), .borderStyle = 0, .tabStop = true});
     c.push_back({.kind = Kind::ScrollBar, .name = "vsbPREVIEW", .container = "pfrPREVIEW", .left = 5100, .top = 0,
                  .width = 255, .height = 5445, .visible = false, .smallChange = 1000, .largeChange = 3000,
                  .horizontal = false});
@@ -252,10 +252,10 @@ void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
 }
 
 // Text boxes move their caret with Home, End and the arrows; the printer and paper lists
-// choose with them; the tab strip chooses a tab with the arrows left and right. Everywhere
-// else, the page, the zoom list, the page list and the tab strip for its other keys
-// included, they turn and scroll the page: the zoom changes only through a choice in its
-// list and a click on the page.
+// choose with them; a scroll bar moves with them and with the page keys; the tab strip
+// chooses a tab with the arrows left and right. Everywhere else, the page, the zoom list,
+// the page list and the tab strip for its other keys included, they turn and scroll the
+// page: the zoom changes only through a choice in its list and a click on the page.
 bool fnte_PRN::focusTakesNavigationKeys(int keyCode, int shift)
 {
     const QWidget* zoom = control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
@@ -265,7 +265,8 @@ bool fnte_PRN::focusTakesNavigationKeys(int keyCode, int shift)
             return false;
         if (qobject_cast<uctl_PAG*>(w))
             return uctl_PAG::usesKey(keyCode, shift);
-        if (qobject_cast<TextBox*>(w) || qobject_cast<ComboBox*>(w) || qobject_cast<ListBox*>(w))
+        if (qobject_cast<TextBox*>(w) || qobject_cast<ComboBox*>(w) || qobject_cast<ListBox*>(w)
+            || qobject_cast<ScrollBar*>(w))
             return true;
     }
     return false;

@@ -115,8 +115,9 @@ TEST(Keys, ClickThenTypeEntersTheCountdownMinutes)
 }
 
 // In the alarm editor's message box Ctrl+Enter starts a second line and Enter saves: the
-// stored message has both lines.
-TEST(Keys, CtrlEnterStartsASecondLineOfTheAlarmMessage)
+// stored message has both lines. Tab there moves on to the other controls and types
+// nothing into the message.
+TEST(Keys, CtrlEnterStartsASecondLineOfTheAlarmMessageAndTabMovesOn)
 {
     DesktopSession desk;
     ProfileStartWith({});
@@ -134,9 +135,40 @@ TEST(Keys, CtrlEnterStartsASecondLineOfTheAlarmMessage)
     desk.input().type("Wake");
     desk.input().key("ctrl+Return");
     desk.input().type("up");
+    for (int i = 0; i < 10; ++i)
+        desk.input().key("Tab");
+    desk.input().key("alt+m");
     desk.input().key("Return");
     EXPECT_TRUE(desk.waitForUnmapped("falc_ALM"));
     const auto message = [] { return ProfileValue("falc_ALM\\Details", "Alarm Preset Message_0"); };
     EXPECT_TRUE(desk.waitFor([&] { return message().value_or("").split(QRegularExpression("\r?\n")) == QStringList{"Wake", "up"}; }))
         << message().value_or("(none)").toStdString();
+}
+
+// The theme editor from the keyboard alone: the tab strip focused at the start turns to
+// "Customize a Preset" with the right arrow; "T&heme Opacity" and "&Bar angle" reach their
+// scroll bars, whose arrows set the values that Escape stores.
+TEST(Keys, TheThemeEditorsBarsAreSetFromTheKeyboard)
+{
+    DesktopSession desk;
+    ProfileStartWith({});
+    ProfileSet("mdb_THM\\Details", "Theme Main-Opacity", "200");
+    ProfileSet("mdb_THM\\Details", "Theme Bar-Angle", "90");
+    ASSERT_TRUE(desk.programStart());
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    desk.input().key("ctrl+e");
+    ASSERT_TRUE(desk.waitForActive("mdb_THM"));
+
+    desk.input().key("Right");
+    desk.input().key("alt+h");
+    for (int i = 0; i < 3; ++i)
+        desk.input().key("Left");
+    desk.input().key("alt+b");
+    desk.input().key("Right");
+    desk.input().key("Right");
+    desk.input().key("Escape");
+    EXPECT_TRUE(desk.waitForUnmapped("mdb_THM"));
+    const auto opacity = [] { return ProfileValue("mdb_THM\\Details", "Theme Main-Opacity"); };
+    EXPECT_TRUE(desk.waitFor([&] { return opacity() == QStringLiteral("170"); })) << opacity().value_or("(none)").toStdString();
+    EXPECT_EQ(ProfileValue("mdb_THM\\Details", "Theme Bar-Angle"), QStringLiteral("110"));
 }

@@ -16,6 +16,10 @@ constexpr QPoint kNotesSaveGlyph{287, 15};
 constexpr QPoint kNotesPrintGlyph{316, 15};
 constexpr QPoint kNotesCloseGlyph{345, 15};
 constexpr QPoint kNotesSettingsGlyph{383, 15};
+// The minimise button on the title bar of the maximised note, and the restore button on
+// the bar of the one note minimised, at the foot of the note area.
+constexpr QPoint kNotesNoteMinimise{344, 45};
+constexpr QPoint kNotesMinimisedNoteRestore{140, 213};
 
 // Clicks the Print glyph on the editor's title bar once the pointer over it lights it,
 // the pointer coming from the note's page: lit is unlike the glyph's look measured when

@@ -92,3 +92,28 @@ TEST(Notes, AfterCtrlWTheNoteBeforeTakesTheTyping)
     EXPECT_TRUE(next.contains("ghi")) << next.toStdString();
     EXPECT_FALSE(next.contains("abc")) << next.toStdString();
 }
+
+// The current note minimised: the note shown in its place takes the typing; restored, the
+// note takes it back. Each saved file holds only what was typed into it.
+TEST(Notes, AMinimisedNoteGivesTheKeysToTheNoteShownAndTakesThemBackRestored)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("first");
+    desk.input().key("ctrl+n");
+    desk.input().type("second");
+    const QPoint client = desk.window("fnte_IDX")->client.topLeft();
+    desk.input().click(client + kNotesNoteMinimise);
+    desk.input().type(" shown");
+    desk.input().click(client + kNotesMinimisedNoteRestore);
+    desk.input().type(" restored");
+
+    const QString second = NoteSaveAs(desk, folders().scratch + "/second.txt");
+    EXPECT_TRUE(second.contains("second restored")) << second.toStdString();
+    EXPECT_FALSE(second.contains("shown")) << second.toStdString();
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().key("ctrl+w");
+    const QString first = NoteSaveAs(desk, folders().scratch + "/first.txt");
+    EXPECT_TRUE(first.contains("first shown")) << first.toStdString();
+    EXPECT_FALSE(first.contains("restored")) << first.toStdString();
+}

@@ -2,6 +2,7 @@
 // access keys of labels, Alt with a letter that nothing takes, the editable combo box's
 // text and completion, and clicks in a rich-text box.
 
+#include "ShownForm.h"
 #include "support/TestEnvironment.h"
 
 #include "forms/Form.h"
@@ -13,8 +14,6 @@
 #include <QTextEdit>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using namespace tess;
 
@@ -51,34 +50,13 @@ const DesignTable kInput{
         },
 };
 
-class ControlInput : public ::testing::Test {
+class ControlInput : public test::ShownForm {
 protected:
-    void SetUp() override
-    {
-        m_form = std::make_unique<Form>(QStringLiteral("frm_INPUT"), kInput);
-        m_form->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
-    }
-    void TearDown() override
-    {
-        m_form->Unload();
-        m_form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ControlInput() : ShownForm("frm_INPUT", kInput) {}
 
-    template <class T = Control> T* control(const char* name) { return m_form->control<T>(QString::fromLatin1(name)); }
     // The Qt widget that takes the keys of a control.
     QWidget* inner(const char* name) { return control(name)->focusProxy(); }
-    // A key as the keyboard gives it, to whatever has the focus.
-    static void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {})
-    {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        QTest::keyClick(focused, k, modifiers);
-    }
     static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-
-    std::unique_ptr<Form> m_form;
 };
 
 }  // namespace

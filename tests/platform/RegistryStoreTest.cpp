@@ -530,7 +530,7 @@ TEST_F(RegistryStoreTest, AFailingSaveNamesTheSystemsReason)
     using Kind = FailingFolder::Kind;
     QStringList skipped;
     int number = 0;
-    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission}) {
+    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::TooLarge}) {
         SCOPED_TRACE(FailingFolder::name(kind));
         ReportedProblems problems;
         const QString settings = tess::test::folders().scratch + "/settings-" + QString::number(++number);

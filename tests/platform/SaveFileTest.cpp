@@ -55,7 +55,7 @@ TEST(SaveFile, AFailedSaveNamesTheSystemsReason)
     using Kind = FailingFolder::Kind;
     QStringList skipped;
     int number = 0;
-    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::IsDirectory}) {
+    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::IsDirectory, Kind::TooLarge}) {
         SCOPED_TRACE(FailingFolder::name(kind));
         const QString folder = folders().scratch + "/failing-" + QString::number(++number);
         const QString path = folder + "/saved.txt";

@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QListWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -65,6 +66,16 @@ protected:
         return names;
     }
     static void choosePaper(fnte_PRN* w, const QString& name) { papers(w)->setListIndex(paperNames(w).indexOf(name)); }
+    // Clicks the paper's row in the list, as the user chooses it.
+    static void clickPaper(fnte_PRN* w, const QString& name)
+    {
+        auto* rows = papers(w)->findChild<QListWidget*>();
+        ASSERT_NE(rows, nullptr);
+        QListWidgetItem* row = rows->item(int(paperNames(w).indexOf(name)));
+        ASSERT_NE(row, nullptr);
+        rows->scrollToItem(row);
+        test::clickOn(rows->viewport(), Qt::LeftButton, rows->visualItemRect(row).center());
+    }
 };
 
 }  // namespace
@@ -277,10 +288,14 @@ TEST_F(PrintPanelsTest, PaperListHoldsWhatThePrinterTakes)
 TEST_F(PrintPanelsTest, AppliedPaperIsStoredAndChosenNextTime)
 {
     preview([&](fnte_PRN* w) {
-        choosePaper(w, "Letter, 8 1/2 X 11 in");
+        // The user clicks the paper in its list, then presses Enter, which acts on Apply,
+        // the window's default button.
+        showPanel(w, 3);
+        ASSERT_TRUE(test::activate(w));
+        clickPaper(w, "Letter, 8 1/2 X 11 in");
+        ASSERT_EQ(papers(w)->Text(), "Letter, 8 1/2 X 11 in");
         const int runs = engine->layoutRuns();
-        // Enter acts on Apply, the window's default button.
-        QTest::keyClick(w->control<TextBox>("txtUDNMARGINS", 0), Qt::Key_Return);
+        test::typeKey(Qt::Key_Return);
         EXPECT_GT(engine->layoutRuns(), runs);
         EXPECT_NEAR(printer->paperTwips().width(), 12240, 1);
     });

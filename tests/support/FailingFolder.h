@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+#include "support/FileSizeLimit.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -23,12 +26,13 @@ namespace tess::test {
 //   ReadOnly (EROFS)      a small file system of the test's own, then made read-only;
 //   NoPermission (EACCES) a folder of mode 0555; this thread's power to pass over
 //                         permissions (the superuser's) is set aside meanwhile;
-//   IsDirectory (EISDIR)  a folder in the place of the file `name`.
+//   IsDirectory (EISDIR)  a folder in the place of the file `name`;
+//   TooLarge (EFBIG)      no file of this process may grow past 64 bytes (FileSizeLimit).
 // The file systems are mounted in a mount namespace of this thread's own, which takes the
 // superuser's powers: without them ready() is false, and the test says what it skipped.
 class FailingFolder {
 public:
-    enum Kind { NoSpace, ReadOnly, NoPermission, IsDirectory };
+    enum Kind { NoSpace, ReadOnly, NoPermission, IsDirectory, TooLarge };
 
     FailingFolder(Kind kind, const QString& folder, const QString& name,
                   const std::function<void(const QString&)>& prepare = {})
@@ -55,6 +59,10 @@ public:
         case IsDirectory:
             m_ready = QDir(folder).mkpath(name);
             break;
+        case TooLarge:
+            m_limit.emplace(64);
+            m_ready = m_limit->active();
+            break;
         }
     }
 
@@ -76,13 +84,14 @@ public:
     // The system's words for this failure, as strerror gives them.
     QString expectedReason() const
     {
-        static const int numbers[] = {ENOSPC, EROFS, EACCES, EISDIR};
+        static const int numbers[] = {ENOSPC, EROFS, EACCES, EISDIR, EFBIG};
         return QString::fromLocal8Bit(::strerror(numbers[m_kind]));
     }
 
     static const char* name(Kind kind)
     {
-        static const char* names[] = {"full disk", "read-only file system", "no permission", "a folder in its place"};
+        static const char* names[] = {"full disk", "read-only file system", "no permission", "a folder in its place",
+                                      "file size limit"};
         return names[kind];
     }
 
@@ -132,6 +141,7 @@ private:
     Kind m_kind;
     QString m_folder;
     mutable QByteArray m_path;
+    std::optional<FileSizeLimit> m_limit;
     bool m_mounted = false;
     bool m_ready = false;
 };

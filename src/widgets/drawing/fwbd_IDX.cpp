@@ -65,10 +65,12 @@ DesignTable whiteboardDesign()
                      .width = kButtonWidth, .height = 375, .caption = Fonts::symbolText(code),
                      .font = FontDesign{"Icon-Works", 15.75}, .foreColor = qint32(0x80000009u), .backStyle = 0,
                      .alignment = 2, .toolTip = tip});
+    // The board is the window's work area and takes its keys: the first stop, before the list.
     c.push_back({.kind = Kind::Custom, .name = "lvwFILES", .left = 15, .top = kBarHeight, .width = 2240,
-                 .height = h - kBarHeight - kPanelHeight, .create = ListView::create});
+                 .height = h - kBarHeight - kPanelHeight, .tabIndex = 1, .create = ListView::create});
     DrawingBoard::BoardDesign(c, BoardKind::Whiteboard,
-                              {.left = 2270, .top = kBarHeight, .width = w - 2285, .height = h - kBarHeight - kPanelHeight});
+                              {.left = 2270, .top = kBarHeight, .width = w - 2285, .height = h - kBarHeight - kPanelHeight,
+                               .tabIndex = 0, .tabStop = true});
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPANEL", .top = h - kPanelHeight - kStripHeight, .width = w,
                  .height = kPanelHeight, .backColor = themeColor, .borderStyle = 0});
     c.push_back({.kind = Kind::PictureBox, .name = "picBOTTOMSTRIP", .top = h - kStripHeight, .width = w,

@@ -44,7 +44,7 @@ bool holdsRightToLeft(QStringView text)
 
 // What every counted paragraph of one document adds up to. Paragraphs hold it shared, so
 // their counts leave it correctly whichever of the document and the counter goes first.
-struct NoteCountTotals {
+struct NoteCountTotals : QSharedData {
     int words = 0;
     int softBreaks = 0;
     int rightToLeftParagraphs = 0;
@@ -60,20 +60,19 @@ namespace {
 // One paragraph's counts, as if a line break followed it, added to the totals while the
 // paragraph keeps them.
 struct BlockCounts : QTextBlockUserData {
-    BlockCounts(const QTextBlock& paragraph, std::shared_ptr<NoteCountTotals> shared)
-        : totals(std::move(shared))
+    BlockCounts(const QTextBlock& paragraph, NoteCountTotals* shared) : totals(shared)
     {
         const QString text = paragraph.text() + QLatin1Char('\n');
         words = PageWordCount(text);
-        softBreaks = int(text.count(QChar(0x2028)));
+        softBreaks = unsigned(text.count(QChar(0x2028)));
         const qsizetype n = text.size() - 1;
         loneHyphenAtEnd = n > 0 && text[n - 1] == QLatin1Char('-') && (n == 1 || separates(text, n - 2));
         rightToLeft = holdsRightToLeft(text);
         totals->words += words;
         totals->rightToLeftParagraphs += rightToLeft ? 1 : 0;
         if (softBreaks > 0) {
-            totals->softBreaks += softBreaks;
-            totals->softBlocks.emplace(this, std::pair(paragraph, softBreaks));
+            totals->softBreaks += int(softBreaks);
+            totals->softBlocks.emplace(this, std::pair(paragraph, int(softBreaks)));
             totals->softBlocksChanged = true;
         }
     }
@@ -82,22 +81,25 @@ struct BlockCounts : QTextBlockUserData {
         totals->words -= words;
         totals->rightToLeftParagraphs -= rightToLeft ? 1 : 0;
         if (softBreaks > 0) {
-            totals->softBreaks -= softBreaks;
+            totals->softBreaks -= int(softBreaks);
             totals->softBlocks.erase(this);
             totals->softBlocksChanged = true;
         }
     }
 
-    std::shared_ptr<NoteCountTotals> totals;
+    // A long note has one of these for each of its paragraphs: they are kept as small as
+    // a pointer, a count and flags (a note holds fewer than 2^30 characters).
+    QExplicitlySharedDataPointer<NoteCountTotals> totals;
     int words = 0;
-    int softBreaks = 0;
+    unsigned softBreaks : 30 = 0;
     // It ends in a hyphen that stands alone: without a following line break (the last
     // paragraph) that hyphen is a word of its own.
-    bool loneHyphenAtEnd = false;
-    bool rightToLeft = false;
+    unsigned loneHyphenAtEnd : 1 = 0;
+    unsigned rightToLeft : 1 = 0;
 };
+static_assert(sizeof(BlockCounts) <= 24);
 
-const BlockCounts* countsOf(QTextBlock block, const std::shared_ptr<NoteCountTotals>& totals)
+const BlockCounts* countsOf(QTextBlock block, NoteCountTotals* totals)
 {
     if (auto* known = static_cast<const BlockCounts*>(block.userData()))
         return known;
@@ -147,13 +149,15 @@ QString LineStatusText(int caretLine, int lineCount)
 }
 
 NoteTextStats::NoteTextStats(QTextDocument* document)
-    : QObject(document), m_document(document), m_totals(std::make_shared<NoteCountTotals>())
+    : QObject(document), m_document(document), m_totals(new NoteCountTotals)
 {
     // The document reports which range an edit changed only while it has a layout.
     document->documentLayout();
     connect(document, &QTextDocument::contentsChange, this, &NoteTextStats::contentsChanged);
     contentsChanged(0, 0, document->characterCount());
 }
+
+NoteTextStats::~NoteTextStats() = default;
 
 // The paragraphs an edit touched are counted again; the counts of paragraphs it removed
 // went with them.
@@ -163,7 +167,7 @@ void NoteTextStats::contentsChanged(int position, int removed, int added)
     const int end = std::clamp(position + added, 0, m_document->characterCount() - 1);
     const QTextBlock last = m_document->findBlock(end);
     for (QTextBlock b = m_document->findBlock(position); b.isValid(); b = b.next()) {
-        b.setUserData(new BlockCounts(b, m_totals));
+        b.setUserData(new BlockCounts(b, m_totals.data()));
         if (b == last)
             break;
     }
@@ -171,7 +175,7 @@ void NoteTextStats::contentsChanged(int position, int removed, int added)
 
 int NoteTextStats::words() const
 {
-    return m_totals->words + (countsOf(m_document->lastBlock(), m_totals)->loneHyphenAtEnd ? 1 : 0);
+    return m_totals->words + (countsOf(m_document->lastBlock(), m_totals.data())->loneHyphenAtEnd ? 1 : 0);
 }
 
 int NoteTextStats::length() const { return m_document->characterCount() - 1; }
@@ -211,7 +215,7 @@ int NoteTextStats::lineOf(int position) const
     // Line breaks within the paragraphs above this one.
     const auto above = std::lower_bound(m_softBlocks.begin(), m_softBlocks.end(), number);
     int line = 1 + number + (above == m_softBlocks.begin() ? 0 : m_softBefore[above - m_softBlocks.begin() - 1]);
-    if (countsOf(at, m_totals)->softBreaks > 0) {
+    if (countsOf(at, m_totals.data())->softBreaks > 0) {
         const QString before = at.text().left(position - at.position());
         line += int(before.count(QChar(0x2028)));
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QExplicitlySharedDataPointer>
 #include <QObject>
 #include <QString>
 #include <QStringView>
 
-#include <memory>
 #include <vector>
 
 class QTextDocument;
@@ -35,6 +35,7 @@ class NoteTextStats : public QObject {
     Q_OBJECT
 public:
     explicit NoteTextStats(QTextDocument* document);
+    ~NoteTextStats() override;
 
     int words() const;
     // Characters of the plain text, line breaks included.
@@ -54,7 +55,7 @@ private:
     void softIndexUpdate() const;
 
     QTextDocument* m_document;
-    std::shared_ptr<NoteCountTotals> m_totals;
+    QExplicitlySharedDataPointer<NoteCountTotals> m_totals;
     mutable int m_softIndexBlocks = -1;
     mutable std::vector<int> m_softBlocks;
     mutable std::vector<int> m_softBefore;

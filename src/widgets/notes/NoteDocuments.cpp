@@ -83,6 +83,27 @@ void fnte_IDX::noteShow(fnte_DOC* note)
     note->Form_Activate();
 }
 
+// A note's window minimised or restored by the user. The current note minimised gives its
+// place to the note current before it that is not minimised, if there is one, which is
+// then shown in front and has the keys; a current note restored has the keys again.
+void fnte_IDX::noteWindowStateChanged(fnte_DOC* note, Qt::WindowStates before, Qt::WindowStates now)
+{
+    const bool minimised = now & Qt::WindowMinimized;
+    if (note != m_current || minimised == bool(before & Qt::WindowMinimized))
+        return;
+    if (!minimised) {
+        noteShow(note);
+        return;
+    }
+    for (fnte_DOC* other : std::as_const(m_recent))
+        if (other != note && !other->parentWidget()->isMinimized()) {
+            noteShow(other);
+            // The minimised bar stays in sight, for the user to restore it.
+            note->parentWidget()->raise();
+            return;
+        }
+}
+
 void fnte_IDX::subWindowActivated(QMdiSubWindow* window)
 {
     auto* note = window ? qobject_cast<fnte_DOC*>(window->widget()) : nullptr;
@@ -113,6 +134,8 @@ fnte_DOC* fnte_IDX::DocumentCreate(const QString& type)
     QMdiSubWindow* window = m_area->addSubWindow(note);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->installEventFilter(this);
+    connect(window, &QMdiSubWindow::windowStateChanged, this,
+            [this, note](Qt::WindowStates before, Qt::WindowStates now) { noteWindowStateChanged(note, before, now); });
     note->Load();
     note->setTag(type + QLatin1Char(' ') + QString::number(n));
     note->setCaption(note->Tag());

@@ -170,6 +170,7 @@ private:
     void UiColorsApply();
     void stripResized(tess::Control* strip);
     void subWindowActivated(QMdiSubWindow* window);
+    void noteWindowStateChanged(fnte_DOC* note, Qt::WindowStates before, Qt::WindowStates now);
     // Makes the note current: its window active and in front, its text box with the keys,
     // the frame's title and tool panels in step with it (the note's Form_Activate).
     void noteShow(fnte_DOC* note);

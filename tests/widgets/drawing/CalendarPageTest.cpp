@@ -169,7 +169,7 @@ TEST(CalendarPage, AFailedSaveNamesTheSystemsReason)
     using Kind = FailingFolder::Kind;
     QStringList skipped;
     int number = 0;
-    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::IsDirectory}) {
+    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::IsDirectory, Kind::TooLarge}) {
         SCOPED_TRACE(FailingFolder::name(kind));
         const QString folder = folders().scratch + "/calendar-" + QString::number(++number);
         const QString path = folder + "/pic_2024May_WHITE.bmp";

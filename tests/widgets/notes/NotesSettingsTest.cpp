@@ -7,7 +7,6 @@
 #include "widgets/notes/fnte_SET.h"
 
 #include <QCoreApplication>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 using namespace tess;
@@ -49,6 +48,23 @@ protected:
         if (!dialog->isVisible())
             dialog->Show();
         test::clickOn(dialog->control(name));
+    }
+    // Moves the focus to the dialog's control with Tab, as the user does, and types the key
+    // there.
+    void keyIn(const char* name, Qt::Key key)
+    {
+        if (!dialog->isVisible())
+            dialog->Show();
+        ASSERT_TRUE(test::activate(dialog));
+        const QWidget* target = dialog->control(name);
+        const auto focused = [&] {
+            const QWidget* f = QApplication::focusWidget();
+            return f && (f == target || target->isAncestorOf(f));
+        };
+        for (int tab = 0; tab < 20 && !focused(); ++tab)
+            test::typeKey(Qt::Key_Tab);
+        ASSERT_TRUE(focused()) << name;
+        test::typeKey(key);
     }
 
     fnte_SET* dialog = nullptr;
@@ -124,12 +140,12 @@ TEST_F(NotesSettings, ColourDialogSetsTheSwatchAndCancelKeepsIt)
 
 TEST_F(NotesSettings, CancelEscAndCloseWriteNothing)
 {
-    for (const char* way : {"btnCANCEL", "picCLOSE", "Esc"}) {
+    for (const char* way : {"Esc", "btnCANCEL", "picCLOSE"}) {
         dialog->Load();
         dialog->control<ComboBox>("cboNOTETYPE")->setText("Plain Text Note (txt)");
         dialog->control<ComboBox>("cboFONTSIZETEXT")->setText("20");
         if (QByteArray(way) == "Esc")
-            QTest::keyClick(dialog->control("cboNOTETYPE"), Qt::Key_Escape);
+            keyIn("cboNOTETYPE", Qt::Key_Escape);
         else
             click(way);
         EXPECT_FALSE(dialog->isLoaded()) << way;
@@ -142,7 +158,7 @@ TEST_F(NotesSettings, PlainTextTypeMakesNewNotesPlainAndTheOtherKindRich)
 {
     dialog->Load();
     dialog->control<ComboBox>("cboNOTETYPE")->setText("Plain Text Note (txt)");
-    QTest::keyClick(dialog->control("cboFONTSIZETEXT"), Qt::Key_Return);  // Enter saves
+    keyIn("cboFONTSIZETEXT", Qt::Key_Return);  // Enter saves
     EXPECT_EQ(stored("Document Type"), "Plain Text Note (txt)");
     fnte_IDX* editor = form<fnte_IDX>();
     editor->Load();

@@ -55,6 +55,8 @@ protected:
     {
         timer = form<ftim_IDX>();
         timer->Show();
+        // As on a desktop, the window is active (its first field focused) before a click.
+        ASSERT_TRUE(activate(timer));
         start = timer->control<Label>("lblBTNSTART");
         stop = timer->control<Label>("lblBTNSTOP");
         tick = timer->control<Timer>("tmrSTARTPLAY");

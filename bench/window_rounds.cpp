@@ -1,0 +1,162 @@
+// Memory kept by opening and closing windows: each window the program registers is shown
+// and unloaded again, and the print window is opened from the notes editor as Ctrl+P
+// does and closed with Escape. After 20 rounds of warm-up, 100 rounds; the counter
+// kb_per_round is the growth of the resident memory over them, per round.
+//
+//   build/bench/bench_window_rounds [--benchmark_filter=fnte_PRN]
+//
+// Goal: under 20 KB per round for every window. The print window needs a printer queue
+// (scripts/print-queue); without one it is left out.
+//
+// Settings are written to a temporary folder, never the user's.
+
+#include "ResidentMemory.h"
+
+#include "core/ProgramGlobals.h"
+#include "core/ProgramValues.h"
+#include "core/mlib_FNT.h"
+#include "core/mlib_MSG.h"
+#include "dashboard/mdb_STR.h"
+#include "forms/CallByName.h"
+#include "forms/EventLoop.h"
+#include "forms/Form.h"
+#include "forms/FormRegistry.h"
+#include "forms/RichTextBox.h"
+#include "platform/Fonts.h"
+#include "platform/PictureRead.h"
+#include "printing/cls_PRN.h"
+#include "theme/ThemeSettings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+using namespace tess;
+
+namespace {
+
+constexpr int kWarmUp = 20;
+constexpr int kRounds = 100;
+
+// Windows that are no window of their own to open and close: the store form stays
+// loaded for the whole program.
+bool measured(const QString& name) { return name != QLatin1String("mdb_STR"); }
+
+void settle()
+{
+    PendingEventsRun();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PendingEventsRun();
+}
+
+void windowRound(const QString& name)
+{
+    Form* window = Form::byName(name);
+    window->Show();
+    settle();
+    window->repaint();
+    window->Unload();
+    settle();
+}
+
+// The print window as the editor opens it for a note of 50 lines; Escape closes it.
+void printRound()
+{
+    QTimer escape;
+    escape.setInterval(5);
+    // As on the screen, the window is laid out and drawn, which takes a few turns of the
+    // event loop after the show, before the user closes it: closed at the first turn, it went
+    // before the style had drawn all of it, and the round kept less than a user's does.
+    int shownTicks = 0;
+    QObject::connect(&escape, &QTimer::timeout, [&shownTicks] {
+        Form* w = Form::byName(QStringLiteral("fnte_PRN"));
+        QWidget* focus = QApplication::focusWidget();
+        if (!w->isLoaded() || !w->isVisible() || ++shownTicks < 4)
+            return;
+        w->repaint();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(focus && focus->window() == w ? focus : static_cast<QWidget*>(w), &press);
+    });
+    escape.start();
+    callByName(Form::byName(QStringLiteral("fnte_IDX")), "DocumentPrint");
+    escape.stop();
+    settle();
+}
+
+void rounds(benchmark::State& state, const std::function<void()>& round)
+{
+    double before = 0, after = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kWarmUp; ++i)
+            round();
+        before = bench::residentKb();
+        for (int i = 0; i < kRounds; ++i)
+            round();
+        after = bench::residentKb();
+    }
+    state.counters["rss_before_KB"] = before;
+    state.counters["rss_after_KB"] = after;
+    state.counters["kb_per_round"] = (after - before) / kRounds;
+}
+
+QString noteOfLines(int lines)
+{
+    QString text;
+    for (int i = 1; i <= lines; ++i)
+        text += QStringLiteral("Line %1 of a note that is printed again and again.\n").arg(i);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    QTemporaryDir home;
+    qputenv("TESSARINE_CONFIG", config.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("TESSARINE_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ProgramGlobalsSet();
+    Fonts::registerApplicationFonts();
+    PictureReadLimitSet();
+    ThemeSettingsLoad();
+    SystemFontLoad();
+    MessageBoxInstall({.show = [](int, const QString&, QWidget*) {}, .ask = [](int, QWidget*) { return 2; }});
+    PrintEngineCreate();
+    form<mdb_STR>()->Load();
+
+    for (const QString& name : FormRegistry::names())
+        if (measured(name))
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BM_WindowRounds/") + name),
+                                         [name](benchmark::State& state) { rounds(state, [&] { windowRound(name); }); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+
+    QVariant printers;
+    if (PrintEngine)
+        callByName(PrintEngine, "PrinterAvailableCheck", {}, &printers);
+    if (!printers.toString().isEmpty()) {
+        benchmark::RegisterBenchmark("BM_PrintWindowRounds/fnte_PRN", [](benchmark::State& state) {
+            Form* editor = Form::byName(QStringLiteral("fnte_IDX"));
+            editor->Show();
+            settle();
+            if (auto* box = editor->findChild<RichTextBox*>(QStringLiteral("rtbPAGEBOX")))
+                box->setText(noteOfLines(50));
+            rounds(state, printRound);
+            editor->Unload(Form::ByTaskManager);
+            settle();
+        })->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    FormRegistry::destroyAll();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "forms/FocusMark.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QWidget>
+
+namespace tess {
+
+void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget)
+{
+    if (area.width() < 2 || area.height() < 2)
+        return;
+    painter.save();
+    QPen pen(widget->palette().color(QPalette::WindowText), 0);
+    pen.setDashPattern({1.0, 1.0});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+}  // namespace tess

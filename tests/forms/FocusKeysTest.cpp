@@ -1,0 +1,143 @@
+// The focus from the keyboard in a window of the runtime: Tab and Shift+Tab go through the
+// controls in design order (a design's tabIndex orders the controls given one), the window
+// opens with its first control focused, a scroll bar takes the focus from its label's
+// access key and moves with its keys, and a multi-line text box lets Tab move on.
+
+#include "ShownForm.h"
+#include "support/TestEnvironment.h"
+
+#include "forms/Form.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace tess;
+
+namespace {
+
+// The table lists the buttons out of their places on the window; tabIndex puts them in
+// the order of their captions among themselves, in the places they hold in the table.
+const DesignTable kKeys{
+    .window = {.caption = "Keys", .clientWidth = 6000, .clientHeight = 4800},
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "lblTITLE", .left = 120, .top = 120, .width = 1500, .height = 255,
+             .caption = "Title"},
+            {.kind = Kind::TextBox, .name = "txtNAME", .left = 1800, .top = 120, .width = 2400, .height = 315},
+            {.kind = Kind::CommandButton, .name = "btnTHIRD", .left = 120, .top = 4200, .width = 1200, .height = 375,
+             .caption = "Third", .tabIndex = 2},
+            {.kind = Kind::Label, .name = "lblOPACITY", .left = 120, .top = 600, .width = 1500, .height = 255,
+             .caption = "T&heme Opacity:"},
+            {.kind = Kind::Shape, .name = "shpBORDER", .left = 1800, .top = 600, .width = 2400, .height = 315},
+            {.kind = Kind::ScrollBar, .name = "hsbOPACITY", .left = 1830, .top = 630, .width = 2340, .height = 255,
+             .value = 10, .min = 10, .max = 255, .smallChange = 10, .largeChange = 100},
+            {.kind = Kind::PictureBox, .name = "picBOX", .left = 120, .top = 1080, .width = 5700, .height = 1500},
+            {.kind = Kind::Label, .name = "lblMESSAGE", .container = "picBOX", .left = 0, .top = 0, .width = 1500,
+             .height = 255, .caption = "&Message:"},
+            {.kind = Kind::TextBox, .name = "txtMESSAGE", .container = "picBOX", .left = 1680, .top = 0,
+             .width = 2400, .height = 1000, .multiLine = true},
+            {.kind = Kind::CommandButton, .name = "btnFIRST", .left = 1440, .top = 4200, .width = 1200,
+             .height = 375, .caption = "First", .tabIndex = 0},
+            {.kind = Kind::CheckBox, .name = "chkHIDDEN", .left = 120, .top = 2760, .width = 2400, .height = 315,
+             .caption = "Hidden", .visible = false},
+            {.kind = Kind::CheckBox, .name = "chkON", .left = 120, .top = 3240, .width = 2400, .height = 315,
+             .caption = "On"},
+            {.kind = Kind::CommandButton, .name = "btnSECOND", .left = 2760, .top = 4200, .width = 1200,
+             .height = 375, .caption = "Second", .tabIndex = 1},
+        },
+};
+
+class FocusKeys : public test::ShownForm {
+protected:
+    FocusKeys() : ShownForm("frm_KEYS", kKeys) {}
+
+    // The control that holds the keyboard focus, by name.
+    static std::string focused()
+    {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (auto* c = qobject_cast<Control*>(w))
+                return c->Name().toStdString();
+        return "(none)";
+    }
+};
+
+}  // namespace
+
+TEST_F(FocusKeys, TabGoesThroughTheControlsInDesignOrderAndShiftTabBack)
+{
+    const std::vector<std::string> order{"txtNAME",   "btnFIRST", "hsbOPACITY", "txtMESSAGE",
+                                         "btnSECOND", "chkON",    "btnTHIRD"};
+    EXPECT_EQ(focused(), order.front()) << "the window opens with its first control focused";
+    std::vector<std::string> forward{focused()};
+    for (size_t i = 1; i <= order.size(); ++i) {
+        key(Qt::Key_Tab);
+        forward.push_back(focused());
+    }
+    std::vector<std::string> round = order;
+    round.push_back(order.front());
+    EXPECT_EQ(forward, round);
+    std::vector<std::string> backward{focused()};
+    for (size_t i = 1; i <= order.size(); ++i) {
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward.push_back(focused());
+    }
+    std::reverse(round.begin(), round.end());
+    EXPECT_EQ(backward, round);
+}
+
+TEST_F(FocusKeys, AScrollBarTakesTheFocusFromItsLabelAndMovesWithItsKeys)
+{
+    auto* bar = control<ScrollBar>("hsbOPACITY");
+    int changes = 0;
+    QObject::connect(bar, &ScrollBar::Change, [&] { ++changes; });
+    const QImage before = bar->grab().toImage();
+
+    key(Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(focused(), "hsbOPACITY");
+    EXPECT_NE(bar->grab().toImage(), before) << "the bar shows no focus mark";
+
+    struct Step {
+        Qt::Key key;
+        int value;
+    };
+    const Step steps[] = {
+        {Qt::Key_Right, 20}, {Qt::Key_Right, 30}, {Qt::Key_Left, 20}, {Qt::Key_PageDown, 120},
+        {Qt::Key_PageUp, 20}, {Qt::Key_End, 255}, {Qt::Key_Right, 255}, {Qt::Key_Home, 10},
+    };
+    for (const Step& s : steps) {
+        key(s.key);
+        EXPECT_EQ(bar->Value(), s.value) << QKeySequence(s.key).toString().toStdString();
+    }
+    EXPECT_EQ(changes, 7);
+    EXPECT_EQ(focused(), "hsbOPACITY");
+
+    // A click on the bar moves it and leaves the focus where it was.
+    control("txtNAME")->setFocus();
+    QTest::mouseClick(bar->focusProxy(), Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
+    EXPECT_GT(bar->Value(), 10);
+    EXPECT_EQ(focused(), "txtNAME");
+}
+
+TEST_F(FocusKeys, TabInAMultiLineBoxMovesOnAndCtrlTabTypesATab)
+{
+    auto* box = control<TextBox>("txtMESSAGE");
+    key(Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(focused(), "txtMESSAGE");
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Wake up"));
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("now"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "btnSECOND");
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "txtMESSAGE");
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "hsbOPACITY");
+    EXPECT_EQ(box->Text().toStdString(), "Wake up\t\nnow");
+}

@@ -1,0 +1,239 @@
+// Every window of the gallery from the keyboard: it opens with a control focused, Tab goes
+// through every control that can take the focus in design order and comes round to the
+// first, Shift+Tab goes the same way back, and each stop shows that it has the focus.
+// Then two windows in use: the theme editor's scroll bars set from the keyboard, and Tab
+// in the alarm editor's message box.
+
+#include "GallerySetUp.h"
+#include "support/RealInput.h"
+#include "support/TestEnvironment.h"
+
+#include "forms/EventLoop.h"
+#include "forms/Form.h"
+#include "forms/FormRegistry.h"
+#include "theme/ThemeSettings.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <functional>
+#include <map>
+#include <gtest/gtest.h>
+
+using namespace tess;
+
+namespace {
+
+// The control a widget belongs to: itself, or the control that hosts it.
+Control* controlOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* c = qobject_cast<Control*>(w))
+            return c;
+    return nullptr;
+}
+
+QString nameOf(const Control* c)
+{
+    if (!c)
+        return QStringLiteral("(no control)");
+    return c->Name() + (c->Index() >= 0 ? QStringLiteral("(%1)").arg(c->Index()) : QString());
+}
+
+QWidget* taker(Control* c)
+{
+    QWidget* w = c;
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return w;
+}
+
+// Whether some of the widget shows inside its containers and its window.
+bool showsInWindow(const QWidget* widget, const QWidget* window)
+{
+    QRect shown(widget->mapTo(window, QPoint()), widget->size());
+    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        shown &= QRect(w->mapTo(window, QPoint()), w->size());
+    return !(shown & window->rect()).isEmpty();
+}
+
+// The controls Tab should stop at, in design order: those that take the focus by Tab
+// and are enabled, shown and not wholly outside the window.
+QList<Control*> expectedStops(Form* window)
+{
+    QList<Control*> stops;
+    for (Control* c : window->tabOrder()) {
+        QWidget* t = taker(c);
+        if ((t->focusPolicy() & Qt::TabFocus) && t->isEnabled() && t->isVisibleTo(window) && showsInWindow(t, window))
+            stops.append(c);
+    }
+    return stops;
+}
+
+// Windows whose load puts the focus on a control of their choice: the notes editor on the
+// note, the print window on the page (empty in the gallery, so no stop there), the text
+// entry of the drawing boards on its box.
+const std::map<QString, QString> kOwnFocus{{QStringLiteral("fcln_TXT"), QStringLiteral("txtINSERTBOX")},
+                                           {QStringLiteral("fnte_IDX"), QStringLiteral("rtbPAGEBOX")},
+                                           {QStringLiteral("fnte_PRN"), QStringLiteral("picPAGEMAIN")},
+                                           {QStringLiteral("fwbd_TXT"), QStringLiteral("txtINSE")}};
+
+Control* focusedControl() { return controlOf(QApplication::focusWidget()); }
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    test::typeKey(key, modifiers);
+    PendingEventsRun();
+}
+
+// Goes round the window with Tab (Shift+Tab going back), checking each stop's focus mark:
+// the control looks different with the focus and without it. Returns the stops in the
+// order met, starting at the control focused at the start.
+QList<Control*> goRound(Form* window, int limit, bool back, QStringList& faults)
+{
+    QList<Control*> stops{focusedControl()};
+    for (int step = 0; step < limit; ++step) {
+        Control* at = focusedControl();
+        const QImage focused = at ? at->grab().toImage() : QImage();
+        if (back)
+            press(Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            press(Qt::Key_Tab);
+        Control* next = focusedControl();
+        if (at && !back && next != at && at->grab().toImage() == focused)
+            faults << window->Name() + QStringLiteral(": ") + nameOf(at) + QStringLiteral(" shows no focus mark");
+        if (next == stops.first())
+            return stops;
+        stops.append(next);
+    }
+    return stops;
+}
+
+QString names(const QList<Control*>& controls)
+{
+    QStringList list;
+    for (const Control* c : controls)
+        list << nameOf(c);
+    return list.join(QLatin1Char(' '));
+}
+
+class WindowFocus : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { GallerySetUp(); }
+    void TearDown() override
+    {
+        FormRegistry::destroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    Form* open(const QString& name)
+    {
+        Form* window = Form::byName(name);
+        window->Show();
+        PendingEventsRun();
+        EXPECT_TRUE(test::activate(window)) << name.toStdString();
+        PendingEventsRun();
+        return window;
+    }
+};
+
+}  // namespace
+
+TEST_F(WindowFocus, TabGoesRoundEveryWindowInDesignOrderShowingTheFocus)
+{
+    QStringList faults;
+    int windows = 0;
+    for (const QString& name : FormRegistry::names()) {
+        Form* window = open(name);
+        const QList<Control*> expected = expectedStops(window);
+        if (expected.isEmpty()) {
+            window->Unload();
+            PendingEventsRun();
+            continue;
+        }
+        ++windows;
+        Control* first = focusedControl();
+        if (const auto own = kOwnFocus.find(name); own != kOwnFocus.end()) {
+            if (nameOf(first) != own->second)
+                faults << name + QStringLiteral(": opens with ") + nameOf(first) + QStringLiteral(" focused, not ") + own->second;
+            taker(expected.first())->setFocus(Qt::TabFocusReason);
+            first = focusedControl();
+        } else if (first != expected.first()) {
+            faults << name + QStringLiteral(": opens with ") + nameOf(first) + QStringLiteral(" focused, not ")
+                          + nameOf(expected.first());
+        }
+        if (!expected.contains(first)) {
+            faults << name + QStringLiteral(": opens with ") + nameOf(first) + QStringLiteral(" focused, not a stop of ")
+                          + names(expected);
+        } else {
+            const qsizetype at = expected.indexOf(first);
+            const QList<Control*> order = expected.mid(at) + expected.mid(0, at);
+            const QList<Control*> forward = goRound(window, int(expected.size()) + 2, false, faults);
+            if (forward != order)
+                faults << name + QStringLiteral(": Tab goes ") + names(forward) + QStringLiteral(", design order ")
+                              + names(order);
+            QList<Control*> backward = goRound(window, int(expected.size()) + 2, true, faults);
+            std::reverse(backward.begin() + 1, backward.end());
+            if (backward != order)
+                faults << name + QStringLiteral(": Shift+Tab goes back ") + names(backward);
+        }
+        window->Unload();
+        PendingEventsRun();
+    }
+    EXPECT_GT(windows, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The theme editor's four scroll bars from the keyboard: the tab strip that has the focus
+// at the start turns to "Customize a Preset" with the right arrow, each label's access key
+// reaches the bar after it, and the arrow and page keys set the theme at once.
+TEST_F(WindowFocus, TheThemeEditorsBarsAreSetByAccessKeysAndArrows)
+{
+    ThemeSettings.MainOpacity = 200;
+    ThemeSettings.MainContrast = 60;
+    ThemeSettings.BarAngle = 90;
+    ThemeSettings.PanelAngle = 90;
+    Form* editor = open(QStringLiteral("mdb_THM"));
+    ASSERT_EQ(nameOf(focusedControl()), "pagSETTINGS");
+    press(Qt::Key_Right);
+    ASSERT_TRUE(editor->control(QStringLiteral("pfrCUSTOM"))->isVisible());
+
+    struct Step {
+        Qt::Key access;
+        const char* bar;
+        Qt::Key key;
+        int times;
+        std::function<int()> value;
+        int expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_H, "hsbOPACITY", Qt::Key_Left, 3, [] { return int(ThemeSettings.MainOpacity); }, 170},
+        {Qt::Key_N, "hsbCONTRAST", Qt::Key_PageDown, 1, [] { return int(ThemeSettings.MainContrast); }, 160},
+        {Qt::Key_B, "hsbBARANGLE", Qt::Key_Right, 2, [] { return int(ThemeSettings.BarAngle); }, 110},
+        {Qt::Key_P, "hsbPANELANGLE", Qt::Key_End, 1, [] { return int(ThemeSettings.PanelAngle); }, 360},
+    };
+    for (const Step& s : steps) {
+        press(s.access, Qt::AltModifier);
+        EXPECT_EQ(nameOf(focusedControl()), s.bar);
+        for (int i = 0; i < s.times; ++i)
+            press(s.key);
+        EXPECT_EQ(s.value(), s.expected) << s.bar;
+    }
+    editor->Unload();
+}
+
+// In the alarm editor's message box Tab moves on to the next control and types nothing.
+TEST_F(WindowFocus, TabInTheAlarmMessageMovesOn)
+{
+    Form* alarms = open(QStringLiteral("falc_ALM"));
+    alarms->control<CheckBox>(QStringLiteral("chkSET"), 0)->setValue(1);
+    press(Qt::Key_M, Qt::AltModifier);
+    ASSERT_EQ(nameOf(focusedControl()), "txtMESSAGE(0)");
+    test::typeText(QStringLiteral("Wake up"));
+    press(Qt::Key_Tab);
+    EXPECT_NE(nameOf(focusedControl()), "txtMESSAGE(0)");
+    for (int i = 1; i < 10; ++i)
+        press(Qt::Key_Tab);
+    EXPECT_EQ(alarms->control<TextBox>(QStringLiteral("txtMESSAGE"), 0)->Text(), QStringLiteral("Wake up"));
+    alarms->Unload();
+}
