@@ -187,8 +187,9 @@ void mdb_IDX::mnuVIEWRESET_Click() { WidgetUsedLastSizeReset(); }
 void mdb_IDX::mnuFILETHEME_Click()
 {
     BusyPointer::setBusy();
+    // The theme editor belongs to the dashboard: kept above it and above widgets on top.
     if (Form* editor = Form::byName(QStringLiteral("mdb_THM")))
-        editor->Show();
+        editor->Show(Modeless, this);
     BusyPointer::setDefault();
 }
 

@@ -426,7 +426,7 @@ void Form::Show(Modality modality, Form* owner)
         // a later show activates as usual.
         const char* const quietShow = "_q_showWithoutActivating";
         windowHandle()->setProperty(quietShow, true);
-        show();
+        showWithRole();
         raise();
         windowHandle()->setProperty(quietShow, QVariant());
         // The program's own bookkeeping runs as if it had been activated: the widget used
@@ -437,7 +437,7 @@ void Form::Show(Modality modality, Form* owner)
     }
     const bool minimised = WindowState() == 1;
     const bool wasVisible = isVisible();
-    show();
+    showWithRole();
     if (minimised) {
         // Shown minimised (the dashboard started so), it stays on the taskbar. The window
         // system maps a window minimised only when it was so when first made: once mapped,
@@ -459,6 +459,14 @@ void Form::Show(Modality modality, Form* owner)
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::DialogExec);
     setWindowModality(Qt::NonModal);
+}
+
+void Form::showWithRole()
+{
+    show();
+    // A window whose stay-on-top hint changed while it was hidden is made anew by the window
+    // system layer as it shows, without the role it had: it is named again.
+    setWindowRole(objectName());
 }
 
 Form::ShowsWithoutActivating::ShowsWithoutActivating() { ++g_showsWithoutActivating; }
@@ -551,8 +559,17 @@ void Form::outerSizeSettle()
 void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        emit hidden();
+    if (event->spontaneous())
+        return;
+    // A window taken away belongs to no window any more (Show names its owner again). Until
+    // the window system's focus-out comes, Qt still counts the hidden window as the focus
+    // window; while it is transient for its opener, Qt takes the opener for its ancestor and
+    // activates it (a note maximised as the closed one was) by setting the input focus
+    // itself, past the window manager, whose own choice after the close then comes later
+    // and wins.
+    if (isWindow() && windowHandle())
+        windowHandle()->setTransientParent(nullptr);
+    emit hidden();
 }
 
 void Form::changeEvent(QEvent* event)

@@ -238,6 +238,8 @@ private:
     void layoutNow();
     static void checkProgramEnd();
     void becameActive();
+    // show(), and the window's role set again on the platform window it shows in.
+    void showWithRole();
 
     const DesignTable& m_design;
     FormClient* m_client = nullptr;

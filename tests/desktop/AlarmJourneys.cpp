@@ -105,7 +105,6 @@ TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen) { PopUpOverTheClockS
 
 TEST(Alarm, TheEditorOpenedFromThePopUpOverADialogComesInFront)
 {
-    GTEST_SKIP() << "Known fault: the alarm editor opened from the pop-up over a dialog is not yet activated (open fault: keys after modal windows)";
     PopUpOverTheClockSettings("Return", "falc_ALM");
 }
 

@@ -36,7 +36,6 @@ TEST(Notes, AfterTheCancelledSaveDialogTypingGoesOnInTheNote)
 // the note that the next command saves, and the first note keeps its text to the end.
 TEST(Notes, AfterANoteClosedUnsavedTheNewNoteTakesTheTyping)
 {
-    GTEST_SKIP() << "Known fault: after \"Do not save\" the dashboard, not the notes editor, becomes active (open fault: keys after modal windows)";
     DesktopSession desk;
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     desk.input().type("KEEP THIS");
@@ -64,6 +63,34 @@ TEST(Notes, AfterANoteClosedUnsavedTheNewNoteTakesTheTyping)
     }
     const QString first = NoteSaveAs(desk, folders().scratch + QStringLiteral("/first.txt"));
     EXPECT_TRUE(first.contains("KEEP THIS")) << first.toStdString();
+}
+
+// A note closed with Ctrl+W with nothing unsaved asks nothing: the note before it takes
+// its place, or a new note when it was the last, and what is typed next goes into that
+// note without a click.
+TEST(Notes, AfterCtrlWTheNoteBeforeTakesTheTyping)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("abc");
+    desk.input().key("ctrl+n");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().key("ctrl+w");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("def");
+    const QString saved = NoteSaveAs(desk, folders().scratch + "/closed.txt");
+    EXPECT_TRUE(saved.contains("abcdef")) << saved.toStdString();
+
+    // The last note, saved, closed the same way: a new empty note takes its place and the
+    // typing.
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().key("ctrl+w");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().type("ghi");
+    const QString next = NoteSaveAs(desk, folders().scratch + "/next.txt");
+    EXPECT_TRUE(next.contains("ghi")) << next.toStdString();
+    EXPECT_FALSE(next.contains("abc")) << next.toStdString();
 }
 
 // The current note minimised: the note shown in its place takes the typing; restored, the

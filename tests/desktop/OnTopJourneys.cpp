@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tess::test;
 
 // The calculator kept on top lies over the middle of the screen, where the program
@@ -30,30 +32,54 @@ TEST(OnTop, ADialogOfTheDashboardComesAboveAWidgetKeptOnTop)
     EXPECT_TRUE(desk.waitForUnmapped("mdb_SET"));
 }
 
-// The calculator kept on top lies over the middle of the screen; the alarm editor opened
-// from the dashboard (the Alarm Clock row, then "Alarm Setup...") comes above it: a
-// click where both lie reaches the editor.
-TEST(OnTop, TheAlarmEditorComesAboveAWidgetKeptOnTop)
+namespace {
+
+// A window the dashboard opens without a question, and how the user opens it.
+struct DashboardWindow {
+    const char* role;
+    std::function<void(DesktopSession&)> open;
+};
+
+}  // namespace
+
+// The calculator kept on top lies over the middle of the screen; a window opened from the
+// dashboard there (the alarm editor: the Alarm Clock row, then "Alarm Setup..."; the theme
+// editor: "Choose / Edit a Theme" on the Home pane) comes above it: once the dashboard has
+// been clicked meanwhile, a click where both lie reaches that window.
+TEST(OnTop, AWindowOfTheDashboardComesAboveAWidgetKeptOnTop)
 {
-    DesktopSession desk;
-    ProfileStartWith({"Start-Load-Calc"});
-    ProfileSet("mdb_SET\\Details", "On-Top", "1");
-    ProfileWindowPlace("fclc_IDX", {540, 320});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
-    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
-    // The dashboard's keys: Down from the Home row selects the Alarm Clock row.
-    desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(300, 10));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    desk.input().key("Down");
-    desk.input().key("alt+a");
-    ASSERT_TRUE(desk.waitForMapped("falc_ALM"));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
-    const QRect both = desk.window("falc_ALM")->frame.intersected(desk.window("fclc_IDX")->frame);
-    ASSERT_FALSE(both.isEmpty()) << "the calculator does not lie under the alarm editor";
-    desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(300, 10));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    desk.input().click(both.center());
-    EXPECT_TRUE(desk.waitForActive("falc_ALM"));
+    const DashboardWindow windows[] = {
+        {"falc_ALM",
+         [](DesktopSession& desk) {
+             // The dashboard's keys: Down from the Home row selects the Alarm Clock row.
+             desk.input().key("Down");
+             desk.input().key("alt+a");
+         }},
+        {"mdb_THM",
+         [](DesktopSession& desk) { desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(240, 403)); }},
+    };
+    for (const DashboardWindow& window : windows) {
+        SCOPED_TRACE(window.role);
+        DesktopSession desk;
+        ProfileStartWith({"Start-Load-Calc"});
+        ProfileSet("mdb_SET\\Details", "On-Top", "1");
+        ProfileWindowPlace("fclc_IDX", {540, 320});
+        ASSERT_TRUE(desk.programStart());
+        ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
+        ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        const QPoint dashboardStrip = desk.window("mdb_IDX")->client.topLeft() + QPoint(300, 10);
+        desk.input().click(dashboardStrip);
+        ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+        window.open(desk);
+        ASSERT_TRUE(desk.waitForMapped(window.role));
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        const QRect both = desk.window(window.role)->frame.intersected(desk.window("fclc_IDX")->frame);
+        ASSERT_FALSE(both.isEmpty()) << "the calculator does not lie under the window";
+        // The dashboard clicked at its left edge, beside the window opened: it is active.
+        desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(4, 30));
+        ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+        desk.input().click(both.center());
+        EXPECT_TRUE(desk.waitForActive(window.role));
+    }
 }

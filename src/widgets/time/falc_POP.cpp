@@ -96,7 +96,9 @@ void falc_POP::AlarmShow(const QString& time, const QString& message)
     control<Label>("lttTITLE")->setCaption(time);
     // The pop-up comes over the window the user is at and belongs to it: closed, it gives
     // that window the keys back (over a modal dialog, the pop-up is that dialog's).
-    Show(Modeless, qobject_cast<Form*>(ModalOpener()));
+    if (auto* opener = qobject_cast<Form*>(ModalOpener()); opener != this)
+        m_owner = opener;
+    Show(Modeless, m_owner);
     FormOnTopSet(this, true);
 }
 
@@ -134,8 +136,10 @@ void falc_POP::popupThemeApply()
 
 void falc_POP::btnEDIT_Click()
 {
+    // The editor stands where the pop-up stood: above the window it came over, also when
+    // that is a modal dialog or a widget kept on top.
     if (Form* editor = Form::byName(QStringLiteral("falc_ALM")))
-        editor->Show();
+        editor->Show(Modeless, m_owner);
     Unload();
 }
 

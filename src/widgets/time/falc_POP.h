@@ -2,6 +2,8 @@
 
 #include "forms/Form.h"
 
+#include <QPointer>
+
 // The alarm pop-up: "Alarm Call!", the alarm's time and message, "&Edit Alarm..." (Enter:
 // opens the alarm editor modeless and closes the pop-up) and "&Close" (Esc, or the close
 // button). Borderless, above every window, dragged with the left button anywhere on its
@@ -30,4 +32,7 @@ private:
     // Opacity, colours and fonts from the theme and the clock, the pop-up kept on top.
     void popupThemeApply();
     void dragMouseMove(int button, int shift, double x, double y);
+
+    // The window the pop-up came over: the alarm editor opened from it belongs to it too.
+    QPointer<tess::Form> m_owner;
 };
