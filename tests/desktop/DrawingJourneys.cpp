@@ -1,7 +1,7 @@
 // What a widget draws on a real desktop after its window changed size under the window
 // manager.
 #include "DesktopSession.h"
-#include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,7 @@ using namespace tess::test;
 TEST(Drawing, AStopwatchStretchedAndBackShowsOnlyItsTime)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Stopwatch"});
-    ProfileWindowPlace("fstw_IDX", {20, 500});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fstw_IDX"));
-    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Stopwatch", "fstw_IDX", QPoint(20, 500)}}));
     const QRect normal = desk.window("fstw_IDX")->client;
     // The bar is the window's top fifth; the start button ends 20 pixels left of the middle
     // whatever its caption's width, the stop button sits to the right of the middle.
