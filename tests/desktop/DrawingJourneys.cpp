@@ -41,20 +41,12 @@ TEST(Drawing, AStopwatchStretchedAndBackShowsOnlyItsTime)
     ASSERT_TRUE(desk.waitFor([&] { return desk.windows().screenshot(body()) != back; }));
 
     desk.input().click(at(start));   // Pause
-    QImage paused;
-    ASSERT_TRUE(desk.waitFor([&] {
-        const QImage before = std::exchange(paused, desk.windows().screenshot(body()));
-        return before == paused;
-    }));
+    // Drawn once the program has handled the click: a running time can look the same twice.
+    const QImage paused = desk.screenSettled(body());
     // Drawn anew: another window active, then the stopwatch again.
     desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(420, 30));
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
     desk.input().click(at(barEnd));
     ASSERT_TRUE(desk.waitForActive("fstw_IDX"));
-    QImage redrawn;
-    ASSERT_TRUE(desk.waitFor([&] {
-        const QImage before = std::exchange(redrawn, desk.windows().screenshot(body()));
-        return before == redrawn;
-    }));
-    EXPECT_EQ(paused, redrawn);
+    EXPECT_EQ(paused, desk.screenSettled(body()));
 }

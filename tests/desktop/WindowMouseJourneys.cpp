@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 using namespace tess::test;
 
 namespace {
@@ -51,6 +53,30 @@ TEST(WindowMouse, ATapOnAWidgetLeavesItInPlaceAndTheNextClickWorks)
     const QPoint from = barPoint(clock) + QPoint(40, 0);
     desk.input().drag(from, from + QPoint(200, 150));
     EXPECT_TRUE(desk.waitFor([&] { return desk.window("falc_IDX")->frame == clock.frame.translated(200, 150); }));
+}
+
+// The program busy (stopped for a while) when the user taps the clock's bar and then clicks
+// the dashboard's caption, which the window manager makes active at once: once the program
+// has caught up with both, the dashboard, the user's last choice, is still the active window.
+TEST(WindowMouse, TheLastWindowClickedStaysActiveAfterTheProgramCaughtUp)
+{
+    GTEST_SKIP() << "Known fault: a tap handled late takes the activation back from the window clicked after it (open fault: keys land where the user was typing)";
+    DesktopSession desk;
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX", QPoint(100, 100)}}));
+    const XWindowInfo clock = *desk.window("falc_IDX");
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.programSignal(SIGSTOP);
+    desk.input().tap(barPoint(clock));
+    const bool clockActive = desk.waitFor("the clock active", [&] { return desk.activeRole() == "falc_IDX"; });
+    desk.input().click(QPoint(dashboard.frame.center().x(), dashboard.frame.top() + 8));
+    const bool dashboardActive = desk.waitFor("the dashboard active", [&] { return desk.activeRole() == "mdb_IDX"; });
+    desk.programSignal(SIGCONT);
+    ASSERT_TRUE(clockActive);
+    ASSERT_TRUE(dashboardActive);
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    // What the program asked of the window manager meanwhile has been granted by now.
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_EQ(desk.activeRole(), "mdb_IDX");
 }
 
 // A double-click on a widget's title bar maximises it; another puts it back.
