@@ -105,7 +105,7 @@ void BM_LockTakeAndListen(benchmark::State& state)
     QTemporaryDir root;
     const QString config = root.path() + "/config", home = root.path() + "/home";
     for (auto _ : state) {
-        ProgramInstance instance(config, home);
+        ProgramInstance instance({config, home});
         if (!instance.first()) {
             state.SkipWithError("the lock was not taken");
             break;

@@ -28,8 +28,10 @@ int main(int argc, char** argv)
 {
     QApplication::setApplicationName("Tessarine");
     // One program per profile: a second start hands over to the running one and ends,
-    // before anything of the profile is read or written.
-    tess::ProgramInstance instance(tess::RegistryStore::defaultFolder(), tess::ProgramFolder::chosen());
+    // before anything of the profile is read or written. The folders locked are the ones
+    // the program writes: the program folder is the one used (ProgramFolder::path creates
+    // it, or gives way to another when it cannot be used).
+    tess::ProgramInstance instance({tess::RegistryStore::defaultFolder(), tess::ProgramFolder::path()});
     if (!instance.first() && instance.handOver())
         return 0;
     if (!instance.first())

@@ -10,6 +10,8 @@
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
 
+#include <QApplication>
+
 namespace tess {
 namespace {
 
@@ -46,6 +48,11 @@ void ProgramChoiceOpen(int choice)
 
 void ProgramShowAsked()
 {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
     const int choice = ProgramChoiceRead();
     if (choice >= 0 && choice < kDashboardChoice) {
         ProgramChoiceOpen(choice);

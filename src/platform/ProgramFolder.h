@@ -24,7 +24,7 @@ public:
     static QString path();
 
     // The folder the rules above choose, before any look at whether it can be used (nothing
-    // is created or reported): what tells one profile from another.
+    // is created or reported).
     static QString chosen();
 
     // Why a folder cannot serve as the program folder (creating it when missing), or empty

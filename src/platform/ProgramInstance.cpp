@@ -1,16 +1,18 @@
 #include "platform/ProgramInstance.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace tess {
@@ -20,8 +22,7 @@ constexpr int kRetryMs = 50;
 const QByteArray kShowRequest = "show\n";
 const QByteArray kShownAnswer = "shown\n";
 
-// A folder as it is on the disk (a link followed) when it exists, else as written: two
-// ways of naming one folder are one profile.
+// A folder as it is on the disk (a link followed): two ways of naming one folder are one.
 QString folderKey(const QString& folder)
 {
     const QFileInfo info(folder);
@@ -29,43 +30,102 @@ QString folderKey(const QString& folder)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-// The user's runtime folder (kept in memory, emptied at logout), else the temporary one.
-QString runtimeFolder()
+// The lock of a folder the program writes lies inside it.
+QString lockPath(const QString& folder) { return folder + QStringLiteral("/.tessarine.lock"); }
+
+// The socket a running program listens on: named after its process, in the abstract
+// namespace (no file, so no folder it depends on). Whoever answers there is checked to be
+// that process of this user (answeredBy).
+QString socketName(qint64 pid) { return QStringLiteral("tessarine-%1-%2").arg(::getuid()).arg(pid); }
+
+bool answeredBy(const QLocalSocket& socket, qint64 pid)
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
-        return runtime;
-    return QDir::tempPath();
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && peer.pid == pid && peer.uid == ::getuid();
 }
 
-QString profileName(const QString& settingsFolder, const QString& programFolder)
+int remaining(const QDeadlineTimer& deadline) { return int(std::max<qint64>(1, deadline.remainingTime())); }
+
+// Asks the program `pid` to show itself; true once it answered that it did.
+bool showAsk(qint64 pid, const QDeadlineTimer& deadline)
 {
-    const QByteArray key = (folderKey(settingsFolder) + u'\n' + folderKey(programFolder)).toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
-    return runtimeFolder() + QStringLiteral("/tessarine-%1-").arg(::getuid()) + QString::fromLatin1(hash);
+    QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(socketName(pid));
+    if (!socket.waitForConnected(remaining(deadline)) || !answeredBy(socket, pid))
+        return false;
+    socket.write(kShowRequest);
+    if (!socket.waitForBytesWritten(remaining(deadline)))
+        return false;
+    // The running program answers once it has shown itself (after its start).
+    while (!socket.canReadLine() && socket.waitForReadyRead(remaining(deadline)))
+        ;
+    return socket.canReadLine() && socket.readLine() == kShownAnswer;
 }
 
 }  // namespace
 
 struct ProgramInstance::Impl {
-    QString socket;
-    QLockFile lock;
+    struct Guard {
+        QString folder;
+        std::unique_ptr<QLockFile> lock;
+    };
+    std::vector<Guard> guards;
     bool first = false;
     std::unique_ptr<QLocalServer> server;
     std::function<void()> show;
 
-    explicit Impl(const QString& name) : socket(name + QStringLiteral(".socket")), lock(name + QStringLiteral(".lock"))
+    explicit Impl(const QStringList& folders)
     {
-        // Only a lock whose process is gone is stale, however long the program has run.
-        lock.setStaleLockTime(0);
+        QStringList keys;
+        for (const QString& folder : folders) {
+            const QString key = folderKey(folder);
+            if (keys.contains(key))
+                continue;
+            keys << key;
+            auto lock = std::make_unique<QLockFile>(lockPath(key));
+            // Only a lock whose process is gone is stale, however long the program has run.
+            lock->setStaleLockTime(0);
+            guards.push_back({key, std::move(lock)});
+        }
     }
 
-    bool lockTake()
+    // Takes every lock, or none: a start that finds one held lets go of the others. The
+    // folders that exist come first, so a start that hands over makes no folder; a missing
+    // folder is made to hold its lock.
+    bool locksTake()
     {
-        if (lock.tryLock(0))
-            return true;
-        // A lock that cannot be made at all guards nothing: the program runs as before.
-        return lock.error() != QLockFile::LockFailedError;
+        for (const bool existing : {true, false}) {
+            for (const Guard& guard : guards) {
+                if (guard.lock->isLocked() || QFileInfo(guard.folder).isDir() != existing)
+                    continue;
+                if (!existing)
+                    QDir().mkpath(guard.folder);
+                // A lock that cannot be made at all guards nothing: that folder is not
+                // guarded.
+                if (!guard.lock->tryLock(0) && guard.lock->error() == QLockFile::LockFailedError) {
+                    for (const Guard& taken : guards)
+                        if (taken.lock->isLocked())
+                            taken.lock->unlock();
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // The process holding one of the locks, or 0 when none is held by another.
+    qint64 holder() const
+    {
+        for (const Guard& guard : guards) {
+            qint64 pid = 0;
+            QString host, program;
+            if (!guard.lock->isLocked() && guard.lock->getLockInfo(&pid, &host, &program) && pid > 0)
+                return pid;
+        }
+        return 0;
     }
 
     void answer(QLocalSocket* client)
@@ -89,10 +149,9 @@ struct ProgramInstance::Impl {
     }
 };
 
-ProgramInstance::ProgramInstance(const QString& settingsFolder, const QString& programFolder)
-    : d(std::make_unique<Impl>(profileName(settingsFolder, programFolder)))
+ProgramInstance::ProgramInstance(const QStringList& folders) : d(std::make_unique<Impl>(folders))
 {
-    d->first = d->lockTake();
+    d->first = d->locksTake();
 }
 
 ProgramInstance::~ProgramInstance()
@@ -107,28 +166,19 @@ bool ProgramInstance::handOver(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(d->socket);
-        if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
-            socket.write(kShowRequest);
-            if (!socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime()))))
-                continue;
-            // The running program answers once it has shown itself (after its start).
-            while (!socket.canReadLine() && socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))
-                ;
-            if (socket.canReadLine() && socket.readLine() == kShownAnswer)
-                return true;
-            if (deadline.hasExpired())
-                break;
-        }
+        const qint64 pid = d->holder();
+        if (pid > 0 && showAsk(pid, deadline))
+            return true;
+        if (deadline.hasExpired())
+            break;
         // Nobody listens yet (the running program is starting), or it has just ended.
-        if (d->lockTake()) {
+        if (d->locksTake()) {
             d->first = true;
             return false;
         }
         QThread::msleep(kRetryMs);
     }
-    std::fprintf(stderr, "Tessarine: another copy runs with these settings and did not answer\n");
+    std::fprintf(stderr, "Tessarine: another copy runs with these folders and did not answer\n");
     return false;
 }
 
@@ -137,14 +187,12 @@ void ProgramInstance::listen()
     if (d->server)
         return;
     d->server = std::make_unique<QLocalServer>();
-    d->server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a program that was killed: this start holds the lock, so it is ours.
-    QLocalServer::removeServer(d->socket);
+    d->server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     QObject::connect(d->server.get(), &QLocalServer::newConnection, d->server.get(), [this] {
         if (d->show)
             d->accept();
     });
-    if (!d->server->listen(d->socket))
+    if (!d->server->listen(socketName(::getpid())))
         std::fprintf(stderr, "Tessarine: a second start cannot reach this one: %s\n",
                      qPrintable(d->server->errorString()));
 }
@@ -154,16 +202,6 @@ void ProgramInstance::serve(std::function<void()> show)
     d->show = std::move(show);
     if (d->server)
         d->accept();
-}
-
-QString ProgramInstance::lockPath(const QString& settingsFolder, const QString& programFolder)
-{
-    return profileName(settingsFolder, programFolder) + QStringLiteral(".lock");
-}
-
-QString ProgramInstance::socketPath(const QString& settingsFolder, const QString& programFolder)
-{
-    return profileName(settingsFolder, programFolder) + QStringLiteral(".socket");
 }
 
 }  // namespace tess

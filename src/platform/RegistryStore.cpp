@@ -496,12 +496,15 @@ std::function<void(const QString&)>& saveProblemReporter()
 }
 
 // The lock beside the file could not be taken: why, as the system would say it. Taking it
-// writes a file, so a full disk or a read-only folder shows here first; the lock does not
-// keep the system's answer, so a small file is written beside it to hear it again.
-int lockError(const QLockFile& lock, const QString& folder)
+// writes a file, so a full disk, a file-size limit or a read-only folder shows here first.
+// The lock does not keep the system's answer: `systemError` is the error number left by
+// its last failed call; without one a small file is written beside it to hear it again.
+int lockError(const QLockFile& lock, const QString& folder, int systemError)
 {
     if (lock.error() == QLockFile::LockFailedError)
         return EBUSY;
+    if (systemError != 0)
+        return systemError;
     QByteArray probe = QFile::encodeName(folder) + "/.write-probe-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0)
@@ -705,8 +708,9 @@ struct RegistryStore::Impl {
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         }
         QLockFile lock(h.file + QStringLiteral(".lock"));
+        errno = 0;
         if (!lock.tryLock(3000)) {
-            saveError = lockError(lock, folder);
+            saveError = lockError(lock, folder, errno);
             return false;
         }
 

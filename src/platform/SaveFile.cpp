@@ -18,7 +18,7 @@ bool SaveFileCommit(QSaveFile& file)
 
 QString SaveErrorText(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
 
-QString SaveFileReason(const QSaveFile& file)
+QString SaveFileReason(const QSaveFile& file, int errorNumber)
 {
     // Qt words a folder in the file's place its own way; the system's word is the one
     // every other failure uses.
@@ -31,20 +31,28 @@ QString SaveFileReason(const QSaveFile& file)
     const QString target = info.exists() ? info.absoluteFilePath() : info.absolutePath();
     if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
         return SaveErrorText(errno);
-    // The device keeps the system's text from the moment its write or rename failed;
-    // without one (a writer that gave up before writing) the system's last error.
+    // The system's number from where the write or the rename failed. Qt keeps no text of
+    // its own for a write that stopped part of the way (a file-size limit, a disk that
+    // filled up during it): its device says "Unknown error" then.
+    if (errorNumber != 0)
+        return SaveErrorText(errorNumber);
     if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
         return file.errorString();
-    return SaveErrorText(errno ? errno : EIO);
+    return SaveErrorText(EIO);
 }
 
 QString SaveFileWrite(const QString& path, const std::function<bool(QIODevice&)>& write)
 {
     QSaveFile file(path);
     errno = 0;
-    if (file.open(QIODevice::WriteOnly) && write(file) && SaveFileCommit(file))
-        return {};
-    const QString reason = SaveFileReason(file);
+    if (file.open(QIODevice::WriteOnly)) {
+        // Only what the writing and the commit fail with names the reason, not a look the
+        // opening took and gave up.
+        errno = 0;
+        if (write(file) && SaveFileCommit(file))
+            return {};
+    }
+    const QString reason = SaveFileReason(file, errno);
     file.cancelWriting();
     return reason;
 }

@@ -18,10 +18,11 @@ namespace tess {
 bool SaveFileCommit(QSaveFile& file);
 
 // Why a save failed, in the system's words ("No space left on device", "Permission
-// denied", "Read-only file system", "Is a directory"): the one place where the program's
-// saves turn an error into the text the user reads.
+// denied", "Read-only file system", "Is a directory", "File too large"): the one place
+// where the program's saves turn an error into the text the user reads. SaveFileReason
+// takes the system's error number at the failure (0 when there was none).
 QString SaveErrorText(int errorNumber);
-QString SaveFileReason(const QSaveFile& file);
+QString SaveFileReason(const QSaveFile& file, int errorNumber);
 
 // Writes a file in place of `path` through a temporary copy beside it (SaveFileCommit):
 // `write` puts the content into the device and says whether it could. Empty when the file

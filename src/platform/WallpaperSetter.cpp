@@ -1,12 +1,12 @@
 #include "platform/WallpaperSetter.h"
 
+#include "platform/InputFileRead.h"
 #include "platform/SaveFile.h"
 #include "platform/SerialWorker.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace tess {
@@ -77,11 +77,9 @@ QString WallpaperSetter::copyForDesktop(const QString& file)
     QString target = first;
     if (a.exists() && (!b.exists() || b.lastModified() < a.lastModified()))
         target = second;
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) != source.size() || !SaveFileCommit(copy))
+    // Read as every input of the program's is: a regular file, of at most the input limit.
+    const InputFileRead source = InputFileReadWhole(file);
+    if (!source.ok() || !SaveFileWrite(target, source.bytes).isEmpty())
         return {};
     // With a coarse clock both copies may carry the same time: the other one is made the
     // older, so the next setting takes it.

@@ -3,7 +3,11 @@
 #include "DesktopSession.h"
 #include "ProgramProfile.h"
 #include "ProgramStart.h"
+#include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace tess::test;
@@ -52,4 +56,37 @@ TEST(Start, TheDashboardStartsMinimisedWhenAsked)
         EXPECT_FALSE(desk.isMapped("mdb_IDX"));
         EXPECT_NE(desk.activeRole(), "mdb_IDX");
     }
+}
+
+// A settings file damaged through and through (no line of it can be read): the first-run
+// wizard comes, and after it the message that the file was kept aside shows in a window,
+// not only on the terminal; the damaged file is kept beside the new one.
+TEST(Start, AWhollyDamagedSettingsFileIsToldInAWindow)
+{
+    DesktopSession desk;
+    const QString settings = folders().config + "/HKEY_CURRENT_USER.txt";
+    // Written here, not through the profile: a settings store of the test's own would set
+    // the damaged file aside itself.
+    writeFile(settings, QByteArray(3000, '\xb7'));
+    QProcess program;
+    program.setProcessEnvironment(desk.programEnvironment());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(TESSARINE_PROGRAM, QStringList());
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const auto programEnd = qScopeGuard([&] {
+        program.terminate();
+        if (!program.waitForFinished(DesktopSession::kTimeoutMs))
+            program.kill();
+        program.waitForFinished();
+    });
+    ASSERT_TRUE(desk.waitForActive("msg_WIZ")) << program.readAll().toStdString();
+    // "Let's Start", at the wizard's bottom right.
+    desk.input().click(desk.window("msg_WIZ")->client.bottomRight() - QPoint(76, 28));
+    ASSERT_TRUE(desk.waitForActive("msg_INF")) << program.readAll().toStdString();
+    const QStringList aside = QDir(folders().config).entryList({"HKEY_CURRENT_USER.txt.corrupt-*"}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readFile(folders().config + "/" + aside.first()), QByteArray(3000, '\xb7'));
+    desk.input().key("Return");
+    EXPECT_TRUE(desk.waitForUnmapped("msg_INF"));
+    EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
 }

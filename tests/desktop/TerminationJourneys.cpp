@@ -168,23 +168,44 @@ TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
     EXPECT_TRUE(drawn);
 }
 
-// A second start on the same profile hands over: the running program's dashboard comes to
-// the front, active, and the second start ends with status 0. After the first program was
-// killed, a start runs as usual; a start on another profile runs beside it.
+// A second start that shares a folder with the running program hands over: the running
+// program's dashboard comes to the front, active, and the second start ends with status 0
+// without writing anything. The same profile; either folder with another beside it; another
+// runtime folder. After the first program was killed, a start runs as usual; a start on
+// another profile runs beside it.
 TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
 {
     DesktopSession desk;
     const StartWidget calculator{"Start-Load-Calc", "fclc_IDX", QPoint(500, 300)};
     ASSERT_TRUE(ProgramStartedWith(desk, {calculator}));
-    desk.input().click(desk.window("fclc_IDX")->client.center());
-    ASSERT_TRUE(desk.waitForActive("fclc_IDX"));
 
-    {
-        OtherStart second(desk.programEnvironment());
+    QTemporaryDir otherConfig, otherHome, otherRuntime;
+    const struct {
+        const char* name;
+        const char* variable;
+        QString value;
+    } sharing[] = {
+        {"the same profile", nullptr, {}},
+        {"another settings folder", "TESSARINE_CONFIG", otherConfig.path()},
+        {"another program folder", "TESSARINE_HOME", otherHome.path()},
+        {"another runtime folder", "XDG_RUNTIME_DIR", otherRuntime.path()},
+    };
+    for (const auto& c : sharing) {
+        SCOPED_TRACE(c.name);
+        // Another window is active before: as from a taskbar, the dashboard lying over it.
+        desk.windows().activate(desk.window("fclc_IDX")->id);
+        ASSERT_TRUE(desk.waitForActive("fclc_IDX"));
+        QProcessEnvironment env = desk.programEnvironment();
+        if (c.variable)
+            env.insert(c.variable, c.value);
+        OtherStart second(env);
         EXPECT_TRUE(second.endedWithZero()) << second.process.readAll().toStdString();
+        EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
+        EXPECT_TRUE(desk.programRunning());
     }
-    EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
-    EXPECT_TRUE(desk.programRunning());
+    for (const QTemporaryDir* folder : {&otherConfig, &otherHome})
+        EXPECT_TRUE(QDir(folder->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << folder->path().toStdString();
 
     desk.programSignal(SIGKILL);
     ASSERT_TRUE(desk.waitFor([&] { return !desk.programRunning(); }));
@@ -205,4 +226,34 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
     })) << beside.process.readAll().toStdString();
     EXPECT_EQ(beside.process.state(), QProcess::Running);
     EXPECT_TRUE(desk.programRunning());
+}
+
+// A second start while a question of the exit shows brings the question forward, not the
+// dashboard beneath it; the answer then goes to it, and the note keeps the keys after it.
+TEST(Termination, ASecondStartWhileAQuestionShowsBringsTheQuestionForward)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("abc");
+    desk.programSignal(SIGTERM);
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+
+    OtherStart second(desk.programEnvironment());
+    EXPECT_TRUE(second.endedWithZero()) << second.process.readAll().toStdString();
+    EXPECT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_EQ(desk.activeRole(), "msg_INF");
+
+    questionAnswer(desk, "Escape");
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("def");
+    EXPECT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_TRUE(desk.programRunning());
+    desk.programSignal(SIGTERM);
+    questionAnswer(desk, "y");
+    ASSERT_TRUE(NoteSaveDialogShows(desk));
+    const QString path = folders().scratch + "/forward.txt";
+    desk.input().type(path);
+    desk.input().key("Return");
+    EXPECT_TRUE(desk.waitForProgramExit());
+    EXPECT_TRUE(readFile(path).contains("abcdef")) << readFile(path).toStdString();
 }

@@ -529,7 +529,8 @@ TEST_F(RegistryStoreTest, AFailingSaveNamesTheSystemsReason)
     using tess::test::FailingFolder;
     QByteArray before;
     tess::test::FailingFoldersEach(
-        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission}, "settings",
+        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission, FailingFolder::TooLarge},
+        "settings",
         "HKEY_CURRENT_USER.txt",
         [&](const QString& settings) {
             RegistryStore first(settings);

@@ -53,7 +53,8 @@ TEST(SaveFile, AWholeWriteReplacesTheOldFile)
 TEST(SaveFile, AFailedSaveNamesTheSystemsReason)
 {
     FailingFoldersEach(
-        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission, FailingFolder::IsDirectory},
+        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission, FailingFolder::IsDirectory,
+         FailingFolder::TooLarge},
         "failing", "saved.txt", [](const QString& folder) { writeFile(folder + "/saved.txt", "the old file"); },
         [](const FailingFolder& failing, const QString& folder) {
             const QString path = folder + "/saved.txt";

@@ -11,6 +11,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+
+#include "support/FileSizeLimit.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -30,12 +33,13 @@ namespace tess::test {
 //   NoPermission (EACCES) a folder of mode 0555; this thread's power to pass over
 //                         permissions (the superuser's) is set aside meanwhile;
 //   IsDirectory (EISDIR)  a folder in the place of the file `name` (the old file, if
-//                         `prepare` wrote one, makes way for it).
+//                         `prepare` wrote one, makes way for it);
+//   TooLarge (EFBIG)      no file of this process may grow past 64 bytes (FileSizeLimit).
 // The file systems are mounted in a mount namespace of this thread's own, which takes the
 // superuser's powers: without them ready() is false, and the test says what it skipped.
 class FailingFolder {
 public:
-    enum Kind { NoSpace, ReadOnly, NoPermission, IsDirectory };
+    enum Kind { NoSpace, ReadOnly, NoPermission, IsDirectory, TooLarge };
 
     FailingFolder(Kind kind, const QString& folder, const QString& name,
                   const std::function<void(const QString&)>& prepare = {})
@@ -63,6 +67,10 @@ public:
             QFile::remove(QDir(folder).filePath(name));
             m_ready = QDir(folder).mkpath(name);
             break;
+        case TooLarge:
+            m_limit.emplace(64);
+            m_ready = m_limit->active();
+            break;
         }
     }
 
@@ -85,13 +93,14 @@ public:
     // The system's words for this failure, as strerror gives them.
     QString expectedReason() const
     {
-        static const int numbers[] = {ENOSPC, EROFS, EACCES, EISDIR};
+        static const int numbers[] = {ENOSPC, EROFS, EACCES, EISDIR, EFBIG};
         return QString::fromLocal8Bit(::strerror(numbers[m_kind]));
     }
 
     static const char* name(Kind kind)
     {
-        static const char* names[] = {"full disk", "read-only file system", "no permission", "a folder in its place"};
+        static const char* names[] = {"full disk", "read-only file system", "no permission", "a folder in its place",
+                                      "file size limit"};
         return names[kind];
     }
 
@@ -141,6 +150,7 @@ private:
     Kind m_kind;
     QString m_folder;
     mutable QByteArray m_path;
+    std::optional<FileSizeLimit> m_limit;
     bool m_mounted = false;
     bool m_ready = false;
 };

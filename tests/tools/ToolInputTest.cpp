@@ -1,6 +1,6 @@
 // Every command-line tool that reads an input file refuses one that is no regular file:
 // a link to an endless device and a pipe with no writer end it at once with status 1 and
-// a message, before a byte is read.
+// a message, before a byte is read. A tool that lists a folder refuses them as no folder.
 
 #include "support/TestEnvironment.h"
 
@@ -16,10 +16,12 @@ using namespace tess::test;
 
 namespace {
 
-// The tool's path and its arguments, INPUT standing for the file given.
+// The tool's path and its arguments, INPUT standing for the file given, and what it says
+// of an input it refuses.
 struct Tool {
     const char* program;
     QStringList arguments;
+    const char* refusal = "It is not a file.";
 };
 
 QStringList withInput(QStringList arguments, const QString& input)
@@ -44,6 +46,8 @@ TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnce)
         {NOTE_STATS_PROGRAM, {"INPUT"}},
         {DICTIONARY_SPLIT_PROGRAM, {"INPUT", out}},
         {SPELL_DICTIONARY_MAKE_PROGRAM, {"INPUT", out + ".dct"}},
+        {WALLPAPER_SET_PROGRAM, {"INPUT"}},
+        {BOARD_LIST_PROGRAM, {"INPUT", "WHITE"}, "It is not a folder."},
     };
     const QString zero = scratch + "/zero.rtf";
     const QString pipe = scratch + "/pipe.rtf";
@@ -66,7 +70,7 @@ TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnce)
             EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name.toStdString();
             EXPECT_EQ(process.exitCode(), 1) << name.toStdString();
             const QString said = QString::fromLocal8Bit(process.readAllStandardError());
-            EXPECT_TRUE(said.contains(input + ": It is not a file.")) << name.toStdString() << ": " << said.toStdString();
+            EXPECT_TRUE(said.contains(input + ": " + tool.refusal)) << name.toStdString() << ": " << said.toStdString();
         }
     }
     EXPECT_FALSE(QFileInfo::exists(out + ".pdf"));

@@ -209,17 +209,19 @@ std::vector<LaterState> laterStates()
                  FileProblemDetail(QStringLiteral("/home/someone/Documents/Notes/Shopping list for the weekend.rtf"),
                                    QStringLiteral("No space left on device"))));
          }},
-        // What went wrong at the start, with the longest paths the program writes: a damaged
-        // settings file kept aside, and a program folder it could not use.
+        // What went wrong at the start, with the longest paths the program writes: both
+        // settings files damaged and kept aside, and a program folder it could not use.
         {"msg_INF", "start problems", [](Form* box) {
-             const QString settings = QStringLiteral("/home/someone-with-a-long-name/.config/tessarine/HKEY_CURRENT_USER.txt");
+             const QString settings = QStringLiteral("/home/someone-with-a-long-name/.config/tessarine/HKEY_%1.txt");
+             const QString damaged = QStringLiteral("The settings file %1 was damaged; it was kept as "
+                                                    "%1.corrupt-20261215-081500-123-2 and a new one written with what "
+                                                    "could be read from it.\r\n");
              static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
                  kInformationStartProblems,
-                 QStringLiteral("The settings file %1 was damaged; it was kept as %1.corrupt-20261215-081500-123-2 and a new "
-                                "one written with what could be read from it.\r\nThe program folder "
-                                "/media/someone-with-a-long-name/USB-STICK/Tessarine cannot be used (it cannot be read and "
-                                "written); using /home/someone-with-a-long-name/.local/share/Tessarine instead.")
-                     .arg(settings)));
+                 damaged.arg(settings.arg("CURRENT_USER")) + damaged.arg(settings.arg("LOCAL_MACHINE"))
+                     + QStringLiteral("The program folder /media/someone-with-a-long-name/USB-STICK/Tessarine cannot be "
+                                      "used (it cannot be read and written); using "
+                                      "/home/someone-with-a-long-name/.local/share/Tessarine instead.")));
          }},
         // The settings that could not be saved at the end, with the system's reason.
         {"msg_INF", "settings not saved", [](Form* box) {

@@ -3,12 +3,13 @@
 // Prints the whiteboard's saved boards of the colour in FOLDER, newest first, one a line:
 // the list key, a tab, the file name. With --name it prints only the name a board of that
 // colour saved at that local time would take in FOLDER.
-// Exit status: 0 done, 1 the folder cannot be read, 2 bad arguments.
+// Exit status: 0 done, 1 the folder cannot be read (or FOLDER is no folder), 2 bad arguments.
 
 #include "widgets/drawing/BoardFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -28,6 +29,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = args.at(0), colour = args.at(1);
+    // A folder only: a link to a device or a pipe named as FOLDER is refused before it is
+    // opened.
+    const QFileInfo named(folder);
+    if (named.exists() && !named.isDir())
+        return std::fprintf(stderr, "board-list: cannot read %s: It is not a folder.\n", qPrintable(folder)), 1;
     if (!when.isNull()) {
         const QDateTime time = QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         if (!time.isValid()) {

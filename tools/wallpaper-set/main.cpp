@@ -1,8 +1,11 @@
 // wallpaper-set FILE [--style 0|1|2]
 // Makes FILE the desktop wallpaper through the running desktop, as the webcam page does,
 // and prints the desktop used. Styles: 0 centred, 1 tiled, 2 stretched (the default).
-// Exit status: 0 set, 1 no desktop or its command failed, 2 bad arguments or no such file.
+// Exit status: 0 set, 1 no desktop or its command failed, or FILE is no regular file (a
+// folder, a device, a pipe) or is too large; 2 bad arguments, no such file or it cannot be
+// read.
 
+#include "platform/InputFileRead.h"
 #include "platform/WallpaperSetter.h"
 
 #include <QCoreApplication>
@@ -40,10 +43,9 @@ int main(int argc, char** argv)
     }
     if (args.size() != 1 || args[0].startsWith(u'-'))
         return usage();
-    if (!QFileInfo(args[0]).isFile()) {
-        std::fprintf(stderr, "wallpaper-set: no such file: %s\n", qPrintable(args[0]));
-        return 2;
-    }
+    const InputFileRead input = ToolInputRead("wallpaper-set", args[0]);
+    if (!input.ok())
+        return input.outcome == InputFileRead::Outcome::Refused ? 1 : 2;
     WallpaperSetter setter;
     int status = 1;
     QObject::connect(&setter, &WallpaperSetter::Finished, &app,

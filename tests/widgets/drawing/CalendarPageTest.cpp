@@ -169,7 +169,8 @@ TEST(CalendarPage, AFailedSaveNamesTheSystemsReason)
     const QString name = "pic_2024May_WHITE.bmp";
     QByteArray old;
     FailingFoldersEach(
-        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission, FailingFolder::IsDirectory},
+        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission, FailingFolder::IsDirectory,
+         FailingFolder::TooLarge},
         "calendar", name,
         [&](const QString& folder) {
             ASSERT_TRUE(CalendarPageSave(folder + u'/' + name, drawn(40, 20)).ok);
