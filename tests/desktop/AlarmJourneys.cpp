@@ -2,6 +2,7 @@
 #include "DesktopSession.h"
 #include "NotesDesk.h"
 #include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include "support/TestEnvironment.h"
 
@@ -72,14 +73,10 @@ void PopUpOverTheClockSettings(const char* key, const char* activeAfter)
     // start and the set-up below on a busy machine.
     constexpr int kLeadS = 45;
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Clock"});
-    ProfileWindowPlace("falc_IDX", {100, 100});
     const QDateTime due = QDateTime::currentDateTimeUtc().addSecs(kLeadS);
     ProfileAlarmDueAfter(desk, kLeadS);
     ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "0");
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX", QPoint(100, 100)}}));
     AlarmOneTurnOn(desk);
     if (::testing::Test::HasFatalFailure())
         return;

@@ -2,6 +2,7 @@
 
 #include "XInput.h"
 #include "XWindows.h"
+#include "support/QtPrinters.h"
 
 #include <QImage>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // What a widget draws on a real desktop after its window changed size under the window
 // manager.
 #include "DesktopSession.h"
-#include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,7 @@ using namespace tess::test;
 TEST(Drawing, AStopwatchStretchedAndBackShowsOnlyItsTime)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Stopwatch"});
-    ProfileWindowPlace("fstw_IDX", {20, 500});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fstw_IDX"));
-    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Stopwatch", "fstw_IDX", QPoint(20, 500)}}));
     const QRect normal = desk.window("fstw_IDX")->client;
     // The bar is the window's top fifth; the start button ends 20 pixels left of the middle
     // whatever its caption's width, the stop button sits to the right of the middle.
@@ -45,20 +41,12 @@ TEST(Drawing, AStopwatchStretchedAndBackShowsOnlyItsTime)
     ASSERT_TRUE(desk.waitFor([&] { return desk.windows().screenshot(body()) != back; }));
 
     desk.input().click(at(start));   // Pause
-    QImage paused;
-    ASSERT_TRUE(desk.waitFor([&] {
-        const QImage before = std::exchange(paused, desk.windows().screenshot(body()));
-        return before == paused;
-    }));
+    // Drawn once the program has handled the click: a running time can look the same twice.
+    const QImage paused = desk.screenSettled(body());
     // Drawn anew: another window active, then the stopwatch again.
     desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(420, 30));
     ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
     desk.input().click(at(barEnd));
     ASSERT_TRUE(desk.waitForActive("fstw_IDX"));
-    QImage redrawn;
-    ASSERT_TRUE(desk.waitFor([&] {
-        const QImage before = std::exchange(redrawn, desk.windows().screenshot(body()));
-        return before == redrawn;
-    }));
-    EXPECT_EQ(paused, redrawn);
+    EXPECT_EQ(paused, desk.screenSettled(body()));
 }

@@ -1,7 +1,7 @@
 // Modal windows opened from the notes editor's title-bar glyphs on a real desktop, with the
 // user going straight on to another window.
 #include "NotesDesk.h"
-#include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include "support/TestEnvironment.h"
 
@@ -28,12 +28,10 @@ QPoint editorPoint(const DesktopSession& desk, QPoint offset)
 // the editor is active again, not the dashboard that was active before the click.
 TEST(Glyphs, AClickRightAfterAModalWindowClosedIsNotLost)
 {
+    if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Notes"});
-    ProfileWindowPlace("fnte_IDX", {100, 60});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart}));
     const QPoint dashboardStrip = desk.window("mdb_IDX")->client.topLeft() + QPoint(420, 30);
 
     for (int round = 1; round <= 10; ++round) {
@@ -104,6 +102,8 @@ std::function<bool(const DesktopSession&)> noneMappedTitled(const char* title)
 // focus, and the editor gets the keys back). The note saved at the end holds every letter.
 TEST(Glyphs, TypingGoesOnInTheNoteAfterTheWindowOfEachGlyph)
 {
+    if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     const BarWindow windows[] = {
         {"Print", kNotesPrintGlyph, activeRole("fnte_PRN"), unmappedRole("fnte_PRN"), 'b'},
         {"Open", kNotesOpenGlyph, activeTitle("Open a Document"), noneMappedTitled("Open a Document"), 'c'},

@@ -2,6 +2,7 @@
 // dialog's labels.
 #include "NotesDesk.h"
 #include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include "support/TestEnvironment.h"
 
@@ -40,9 +41,7 @@ TEST(Keys, TypingAfterCtrlNGoesIntoTheNewNote)
 TEST(Keys, AccessKeysChooseTheWeatherCountry)
 {
     DesktopSession desk;
-    ProfileStartWith({});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {}));
     // The settings glyph on the dashboard's Home pane.
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
     desk.input().click(dashboard.client.topLeft() + QPoint(589, 180));
@@ -73,7 +72,7 @@ TEST(Keys, TheSelectionFoundWithTheSameCase)
     desk.input().type("a.b A.B");
     for (int step = 0; step < 3; ++step)
         desk.input().key("shift+Left");
-    desk.input().key("ctrl+f");
+    ASSERT_TRUE(NotesPanelOpenByKey(desk, "ctrl+f"));
     // In twips of the panel: the same-case box at 105, 4620; Replace at 105, 2520;
     // Replace all at 1470, 2940.
     desk.input().click(NotesPanelPoint(desk, 400, 4820));
@@ -94,12 +93,7 @@ TEST(Keys, TheSelectionFoundWithTheSameCase)
 TEST(Keys, ClickThenTypeEntersTheCountdownMinutes)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Timer"});
-    ProfileWindowPlace("ftim_IDX", {100, 60});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("ftim_IDX"));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Timer", "ftim_IDX", QPoint(100, 60)}}));
     const XWindowInfo countdown = *desk.window("ftim_IDX");
     // The middle of the three fields.
     desk.input().click(countdown.client.center());
@@ -120,11 +114,9 @@ TEST(Keys, ClickThenTypeEntersTheCountdownMinutes)
 TEST(Keys, CtrlEnterStartsASecondLineOfTheAlarmMessageAndTabMovesOn)
 {
     DesktopSession desk;
-    ProfileStartWith({});
     ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "1");
     ProfileSet("falc_ALM\\Details", "Alarm Preset Message_0", "");
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {}));
     // "Alarm Clock" in the dashboard's list, then its "Alarm Setup...".
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
     desk.input().click(dashboard.client.topLeft() + QPoint(68, 138));

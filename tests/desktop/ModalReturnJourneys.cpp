@@ -2,7 +2,7 @@
 // that opened it is active again and its keys reach it.
 #include "DesktopSession.h"
 #include "NotesDesk.h"
-#include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include "support/TestEnvironment.h"
 
@@ -43,13 +43,7 @@ bool BoardDrawnAndNewCancelled(DesktopSession& desk)
 TEST(ModalReturn, AfterTheQuestionTheWhiteboardKeepsItsKeys)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Whiteboard"});
-    ProfileWindowPlace("fwbd_IDX", {40, 40});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fwbd_IDX"));
-    // The start ends with the dashboard active, once the program asked for it.
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)}}));
     ASSERT_TRUE(BoardDrawnAndNewCancelled(desk));
     EXPECT_TRUE(desk.waitForActive("fwbd_IDX"));
 
@@ -65,16 +59,12 @@ TEST(ModalReturn, AfterTheQuestionTheWhiteboardKeepsItsKeys)
 TEST(ModalReturn, AfterInsertIconTheIconFollowsThePointerOverTheCalendar)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Calendar"});
-    ProfileWindowPlace("fcln_IDX", {100, 100});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fcln_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Calendar", "fcln_IDX", QPoint(100, 100)}}));
     const XWindowInfo calendar = *desk.window("fcln_IDX");
     // Two points in the empty last row of the month's page, left of the dashboard.
     const QPoint first = calendar.client.topLeft() + QPoint(15, 203);
     const QPoint second = calendar.client.topLeft() + QPoint(200, 203);
     // The page once painted: blank and the same at both points, and holding still.
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
     QImage firstPage = desk.windows().screenshot(iconSquare(first));
     QImage secondPage;
     ASSERT_TRUE(desk.waitFor([&] {
@@ -151,14 +141,9 @@ TEST(ModalReturn, AFileOpenedInTheEditorComesInFront)
 TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Whiteboard", "Start-Load-Notes"});
-    ProfileWindowPlace("fwbd_IDX", {40, 40});
-    ProfileWindowPlace("fnte_IDX", {860, 60});  // beside the dashboard, not under it
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fwbd_IDX"));
-    ASSERT_TRUE(desk.waitForMapped("fnte_IDX"));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    // The editor beside the dashboard, not under it.
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)},
+                                          {"Start-Load-Notes", "fnte_IDX", QPoint(860, 60)}}));
     desk.input().click(desk.window("fnte_IDX")->client.center());
     ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
     ASSERT_TRUE(BoardDrawnAndNewCancelled(desk));

@@ -2,6 +2,8 @@
 
 #include "ProgramProfile.h"
 
+#include "printing/PdfQueue.h"
+
 #include "support/TestEnvironment.h"
 
 #include <QColor>
@@ -31,20 +33,22 @@ QColor g_printGlyphUnlit;
 
 bool NotesOpenAndClickedInto(DesktopSession& desk)
 {
-    ProfileStartWith({"Start-Load-Notes"});
-    ProfileWindowPlace("fnte_IDX", {100, 60});
-    if (!desk.programStart() || !desk.waitForMapped("fnte_IDX"))
-        return false;
     // The start ends with the dashboard active; then the user clicks into the note's text.
-    // The dashboard's own request to be active, sent once the program saw it mapped, may
-    // still be on its way and would take the editor's place after the click.
-    if (!desk.waitForActive("mdb_IDX") || !desk.waitForProgramCaughtUp())
+    const ::testing::AssertionResult started = ProgramStartedWith(desk, {kNotesAtStart});
+    EXPECT_TRUE(started);
+    if (!started)
         return false;
     desk.input().click(desk.window("fnte_IDX")->client.center());
     if (!desk.waitForActive("fnte_IDX"))
         return false;
     g_printGlyphUnlit = desk.windows().pixel(printGlyphCorner(desk));
     return true;
+}
+
+QString NotesPrintUnavailable()
+{
+    QString whyNot;
+    return pdfQueueReady(whyNot) ? QString() : whyNot;
 }
 
 void NotesPrintGlyphClick(DesktopSession& desk)
@@ -69,6 +73,17 @@ QPoint NotesPanelPoint(const DesktopSession& desk, int twipsX, int twipsY)
 {
     const QPoint client = desk.window("fnte_IDX")->client.topLeft();
     return client + QPoint(twipsX / kTwipsPerPixel, (kTrayTopTwips + twipsY) / kTwipsPerPixel);
+}
+
+bool NotesPanelOpenByKey(DesktopSession& desk, const QString& key)
+{
+    // Below the note's first lines, where neither text nor caret changes the page's look.
+    const QRect panel(NotesPanelPoint(desk, 0, 1200), NotesPanelPoint(desk, 3165, 4500));
+    const QImage page = desk.screenSettled(panel);
+    desk.input().key(key);
+    return desk.waitForScreen(QStringLiteral("the tool panel of %1 drawn").arg(key), panel,
+                              [&](const QImage& now) { return now != page; })
+           && desk.waitForActive("fnte_IDX");
 }
 
 QPoint NotesPagePoint(const DesktopSession& desk)

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "DesktopSession.h"
+#include "ProgramStart.h"
 
 #include <QString>
 
 namespace tess::test {
+
+// The notes editor as the journeys start with it, at 100, 60.
+inline constexpr StartWidget kNotesAtStart{"Start-Load-Notes", "fnte_IDX", QPoint(100, 60)};
 
 // Starts the program with the notes editor open and clicks into its note, as a user does
 // before typing; false when the editor did not become the active window.
@@ -20,6 +24,10 @@ constexpr QPoint kNotesSettingsGlyph{383, 15};
 // the bar of the one note minimised, at the foot of the note area.
 constexpr QPoint kNotesNoteMinimise{344, 45};
 constexpr QPoint kNotesMinimisedNoteRestore{140, 213};
+
+// Why the print window cannot open here (it opens only where a printer is; the tests' is
+// the PDF printer of scripts/print-queue); empty when it can.
+QString NotesPrintUnavailable();
 
 // Clicks the Print glyph on the editor's title bar once the pointer over it lights it,
 // the pointer coming from the note's page: lit is unlike the glyph's look measured when
@@ -37,6 +45,11 @@ void ProfileNotesEditorTall();
 // A point of the open tool panel, given as the panel's design gives its controls: in twips
 // from the panel's top-left corner.
 QPoint NotesPanelPoint(const DesktopSession& desk, int twipsX, int twipsY);
+
+// Opens a tool panel by its key ("ctrl+f", "F7") and waits until the program has drawn it
+// where the note's page was, with the editor still the active window (the note keeps the
+// keyboard): clicks then reach the panel's controls. False when it did not show.
+bool NotesPanelOpenByKey(DesktopSession& desk, const QString& key);
 
 // A point in the note's page, right of the tool tray.
 QPoint NotesPagePoint(const DesktopSession& desk);

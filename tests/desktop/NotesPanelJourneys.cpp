@@ -48,7 +48,7 @@ TEST(NotesPanels, TheFindBoxKeepsTheCaseTypedAndItsAccessKeys)
     ProfileNotesEditorTall();
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     desk.input().type("a.b A.B");
-    desk.input().key("ctrl+f");
+    ASSERT_TRUE(NotesPanelOpenByKey(desk, "ctrl+f"));
 
     // In twips of the panel: Find what at 105, 525; the same-case box at 105, 4620;
     // Replace at 105, 2520; Replace all at 1470, 2940.
@@ -81,7 +81,7 @@ TEST(NotesPanels, TheWordBoxClickedKeepsTheWordOnReplace)
     ProfileNotesEditorTall();
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     desk.input().type("the quick brwn fox");
-    desk.input().key("F7");
+    ASSERT_TRUE(NotesPanelOpenByKey(desk, "F7"));
 
     // In twips of the panel: Check Spelling at 105, 210; the word box at 105, 945,
     // 2955 x 855; Replace at 1365, 5145.

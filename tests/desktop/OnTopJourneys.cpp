@@ -1,6 +1,7 @@
 // Widgets kept on top ("Apps always stay on top") and the program's own dialogs.
 #include "DesktopSession.h"
 #include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,8 @@ using namespace tess::test;
 TEST(OnTop, ADialogOfTheDashboardComesAboveAWidgetKeptOnTop)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Calc"});
     ProfileSet("mdb_SET\\Details", "On-Top", "1");
-    ProfileWindowPlace("fclc_IDX", {780, 500});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
-    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Calc", "fclc_IDX", QPoint(780, 500)}}));
     // "Edit Program Settings" on the dashboard's Home pane.
     desk.input().click(desk.window("mdb_IDX")->client.topLeft() + QPoint(406, 403));
     ASSERT_TRUE(desk.waitForActive("mdb_SET"));
@@ -61,13 +57,8 @@ TEST(OnTop, AWindowOfTheDashboardComesAboveAWidgetKeptOnTop)
     for (const DashboardWindow& window : windows) {
         SCOPED_TRACE(window.role);
         DesktopSession desk;
-        ProfileStartWith({"Start-Load-Calc"});
         ProfileSet("mdb_SET\\Details", "On-Top", "1");
-        ProfileWindowPlace("fclc_IDX", {540, 320});
-        ASSERT_TRUE(desk.programStart());
-        ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
-        ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
-        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Calc", "fclc_IDX", QPoint(540, 320)}}));
         const QPoint dashboardStrip = desk.window("mdb_IDX")->client.topLeft() + QPoint(300, 10);
         desk.input().click(dashboardStrip);
         ASSERT_TRUE(desk.waitForActive("mdb_IDX"));

@@ -118,6 +118,8 @@ TEST(PrintJourney, LetterInTheWindowIsLetterOnPaper)
 // in one step; End then turns to the last page and leaves that zoom, which Escape stores.
 TEST(PrintJourney, TheSamePictureInTwoNotesPreviewsAndEndTurnsToTheLastPage)
 {
+    if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     DesktopSession desk;
     ProfileSet("fnte_PRN\\Details", "Print Zoom", "70 %");
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));

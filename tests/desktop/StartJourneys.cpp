@@ -2,6 +2,7 @@
 // dashboard comes up.
 #include "DesktopSession.h"
 #include "ProgramProfile.h"
+#include "ProgramStart.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -44,12 +45,9 @@ TEST(Start, TheDashboardStartsMinimisedWhenAsked)
     for (const Case& c : {Case{"0", true}, Case{"1", false}}) {
         SCOPED_TRACE(c.hideWhenMinimised);
         DesktopSession desk;
-        ProfileStartWith({"Start-Load-Clock"});
         ProfileSet("mdb_SET\\Details", "Program Minimize on Start", "1");
         ProfileSet("mdb_SET\\Details", "Window Minimize", c.hideWhenMinimised);
-        ASSERT_TRUE(desk.programStart());
-        ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
-        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX"}}, DashboardAtStart::NotShown));
         const auto dashboard = desk.window("mdb_IDX");
         if (c.minimised) {
             ASSERT_TRUE(dashboard.has_value());

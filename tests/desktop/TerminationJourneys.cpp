@@ -1,7 +1,7 @@
 // Ending the program with a termination signal on a real desktop, and starting it twice.
 #include "DesktopSession.h"
 #include "NotesDesk.h"
-#include "ProgramProfile.h"
+#include "ProgramStart.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -70,9 +70,7 @@ struct OtherStart {
 TEST(Termination, ASignalWithNothingChangedEndsTheProgramWithStatusZero)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Notes", "Start-Load-Whiteboard"});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fwbd_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Notes", "fnte_IDX"}, {"Start-Load-Whiteboard", "fwbd_IDX"}}));
     desk.programSignal(SIGTERM);
     EXPECT_TRUE(desk.waitForProgramExit());
 }
@@ -124,16 +122,12 @@ TEST(Termination, ASignalWhileTheQuestionShowsEndsTheProcessAtOnce)
 TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Calendar"});
-    ProfileWindowPlace("fcln_IDX", {100, 100});
     // A write past the limit fails instead of ending the program (the setting is inherited).
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    const bool started = desk.programStart();
+    const ::testing::AssertionResult started =
+        ProgramStartedWith(desk, {{"Start-Load-Calendar", "fcln_IDX", QPoint(100, 100)}});
     std::signal(SIGXFSZ, previous);
     ASSERT_TRUE(started);
-    ASSERT_TRUE(desk.waitForMapped("fcln_IDX"));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
     // Room for the settings, not for a page.
     ASSERT_TRUE(fileSizeLimit(desk.programId(), 16 * 1024));
     const XWindowInfo calendar = *desk.window("fcln_IDX");
@@ -182,11 +176,8 @@ TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
 TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Calc"});
-    ProfileWindowPlace("fclc_IDX", {500, 300});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    const StartWidget calculator{"Start-Load-Calc", "fclc_IDX", QPoint(500, 300)};
+    ASSERT_TRUE(ProgramStartedWith(desk, {calculator}));
 
     QTemporaryDir otherConfig, otherHome, otherRuntime;
     const struct {
@@ -218,8 +209,7 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
 
     desk.programSignal(SIGKILL);
     ASSERT_TRUE(desk.waitFor([&] { return !desk.programRunning(); }));
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("fclc_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {calculator}));
 
     // Another profile: its own settings and program folders.
     QTemporaryDir config, home;

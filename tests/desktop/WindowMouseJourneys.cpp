@@ -2,8 +2,11 @@
 // clicks that must not start a move, double-clicks on the bars, the snap to the edges.
 #include "DesktopSession.h"
 #include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 using namespace tess::test;
 
@@ -12,6 +15,21 @@ namespace {
 // A point on a widget's title bar, clear of its bar buttons.
 QPoint barPoint(const XWindowInfo& w) { return w.client.topLeft() + QPoint(12, 8); }
 
+// A person's click: the pointer wanders a few pixels while the button is down, less than
+// the drag distance. The program has seen the press, and each step, before the next: a
+// window move begun on the press would have the window manager carry the window along.
+void clickWithAWobble(DesktopSession& desk, QPoint at)
+{
+    desk.input().move(at);
+    desk.input().press();
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    for (const QPoint step : {QPoint(1, 0), QPoint(2, 1), QPoint(3, 2)}) {
+        desk.input().move(at + step);
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    }
+    desk.input().release();
+}
+
 }  // namespace
 
 // A touchpad tap on the clock's bar is a click, not the start of a move: the clock stays
@@ -19,11 +37,7 @@ QPoint barPoint(const XWindowInfo& w) { return w.client.topLeft() + QPoint(12, 8
 TEST(WindowMouse, ATapOnAWidgetLeavesItInPlaceAndTheNextClickWorks)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Clock"});
-    ProfileWindowPlace("falc_IDX", {100, 100});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
-    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX", QPoint(100, 100)}}));
     const XWindowInfo clock = *desk.window("falc_IDX");
 
     desk.input().tap(barPoint(clock));
@@ -41,6 +55,30 @@ TEST(WindowMouse, ATapOnAWidgetLeavesItInPlaceAndTheNextClickWorks)
     EXPECT_TRUE(desk.waitFor([&] { return desk.window("falc_IDX")->frame == clock.frame.translated(200, 150); }));
 }
 
+// The program busy (stopped for a while) when the user taps the clock's bar and then clicks
+// the dashboard's caption, which the window manager makes active at once: once the program
+// has caught up with both, the dashboard, the user's last choice, is still the active window.
+TEST(WindowMouse, TheLastWindowClickedStaysActiveAfterTheProgramCaughtUp)
+{
+    GTEST_SKIP() << "Known fault: a tap handled late takes the activation back from the window clicked after it (open fault: keys land where the user was typing)";
+    DesktopSession desk;
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX", QPoint(100, 100)}}));
+    const XWindowInfo clock = *desk.window("falc_IDX");
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.programSignal(SIGSTOP);
+    desk.input().tap(barPoint(clock));
+    const bool clockActive = desk.waitFor("the clock active", [&] { return desk.activeRole() == "falc_IDX"; });
+    desk.input().click(QPoint(dashboard.frame.center().x(), dashboard.frame.top() + 8));
+    const bool dashboardActive = desk.waitFor("the dashboard active", [&] { return desk.activeRole() == "mdb_IDX"; });
+    desk.programSignal(SIGCONT);
+    ASSERT_TRUE(clockActive);
+    ASSERT_TRUE(dashboardActive);
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    // What the program asked of the window manager meanwhile has been granted by now.
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_EQ(desk.activeRole(), "mdb_IDX");
+}
+
 // A double-click on a widget's title bar maximises it; another puts it back.
 struct BarWidget {
     const char* form;
@@ -55,10 +93,7 @@ TEST_P(BarDoubleClick, TogglesTheWidgetsSize)
 {
     const BarWidget& widget = GetParam();
     DesktopSession desk;
-    ProfileStartWith({widget.startLoad});
-    ProfileWindowPlace(widget.form, {100, 100});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped(widget.form));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{widget.startLoad, widget.form, QPoint(100, 100)}}));
     const XWindowInfo normal = *desk.window(widget.form);
     const QSize screen = desk.windows().screenSize();
 
@@ -78,9 +113,7 @@ INSTANTIATE_TEST_SUITE_P(WindowMouse, BarDoubleClick,
 TEST(WindowMouse, TheDashboardDraggedByItsToolbarSnapsToTheEdge)
 {
     DesktopSession desk;
-    ProfileStartWith({});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {}));
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
     // Between the toolbar's boxes, right of the share box.
     const QPoint strip = dashboard.client.topLeft() + QPoint(420, 30);
@@ -95,12 +128,9 @@ TEST(WindowMouse, TheDashboardDraggedByItsToolbarSnapsToTheEdge)
 TEST(WindowMouse, EachDoubleClickRollsTheWebcamPageUpOrDown)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Webcam"});
     // A camera the list does not hold: the page downloads nothing.
     ProfileSet("mdb_WCM\\Details", "Cam Location webcam", "(none)");
-    ProfileWindowPlace("mdb_WCM", {0, 0});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("mdb_WCM"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Webcam", "mdb_WCM", QPoint(0, 0)}}));
     const XWindowInfo page = *desk.window("mdb_WCM");
     // On the bar right of the title, and on the title.
     const QPoint bar = page.client.topLeft() + QPoint(300, 15);
@@ -127,17 +157,16 @@ TEST(WindowMouse, EachDoubleClickRollsTheWebcamPageUpOrDown)
 
 // A double-click on a widget's row in the dashboard's side list opens the widget, and one
 // on the row of an open widget closes it: on the row's caption and on the row beside it,
-// as a person gives them and as a touchpad's taps. Each round begins with a tap on the
-// dashboard's toolbar strip, as a user brings the dashboard forward: the tap must leave
-// the dashboard in place and the double-click after it must arrive whole.
+// as a person gives them and as a touchpad's taps. Each round begins with a click on the
+// dashboard's toolbar strip, as a user brings the dashboard forward (a person's, which
+// wobbles, or a tap): the click must leave the dashboard in place, however long the button
+// is held, and the double-click after it must arrive whole.
 TEST(WindowMouse, DoubleClicksOnTheDashboardsListOpenAndCloseAWidget)
 {
     DesktopSession desk;
-    ProfileStartWith({});
     // Clear of the dashboard.
     ProfileWindowPlace("fclc_IDX", {1000, 500});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(ProgramStartedWith(desk, {}));
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
     // Between the toolbar's boxes, right of the share box; the middle of the Calculator row.
     const QPoint strip = dashboard.client.topLeft() + QPoint(420, 30);
@@ -157,7 +186,10 @@ TEST(WindowMouse, DoubleClicksOnTheDashboardsListOpenAndCloseAWidget)
     bool open = false;
     for (const Round& round : rounds) {
         SCOPED_TRACE(round.what);
-        desk.input().tap(strip);
+        if (round.quick)
+            desk.input().tap(strip);
+        else
+            ASSERT_NO_FATAL_FAILURE(clickWithAWobble(desk, strip));
         ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
         if (round.quick)
             desk.input().quickDoubleClick(round.at);

@@ -2,7 +2,7 @@
 // and again under the window manager.
 #include "DesktopSession.h"
 #include "NotesDesk.h"
-#include "ProgramProfile.h"
+#include "ProgramStart.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,12 @@ using namespace tess::test;
 TEST(WindowSize, AWidgetsSizeHoldsAcrossReopening)
 {
     DesktopSession desk;
-    ProfileStartWith({"Start-Load-Clock"});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("falc_IDX"));
+    const StartWidget clock{"Start-Load-Clock", "falc_IDX"};
+    ASSERT_TRUE(ProgramStartedWith(desk, {clock}));
     QList<QSize> sizes{desk.window("falc_IDX")->client.size()};
     for (int round = 1; round <= 5; ++round) {
         ASSERT_TRUE(desk.programEnd()) << round;
-        ASSERT_TRUE(desk.programStart()) << round;
-        ASSERT_TRUE(desk.waitForMapped("falc_IDX")) << round;
+        ASSERT_TRUE(ProgramStartedWith(desk, {clock})) << round;
         sizes << desk.window("falc_IDX")->client.size();
     }
     EXPECT_EQ(sizes, QList<QSize>(6, sizes.first()));
@@ -30,6 +28,8 @@ TEST(WindowSize, AWidgetsSizeHoldsAcrossReopening)
 // closed five times under the window manager, keeps it exactly.
 TEST(WindowSize, ThePrintWindowsSizeHoldsAcrossReopening)
 {
+    if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
     DesktopSession desk;
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     QList<QSize> sizes;

@@ -527,34 +527,27 @@ TEST_F(RegistryStoreTest, AFailingSaveIsReportedOnceUntilASaveWorks)
 TEST_F(RegistryStoreTest, AFailingSaveNamesTheSystemsReason)
 {
     using tess::test::FailingFolder;
-    using Kind = FailingFolder::Kind;
-    QStringList skipped;
-    int number = 0;
-    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::TooLarge}) {
-        SCOPED_TRACE(FailingFolder::name(kind));
-        ReportedProblems problems;
-        const QString settings = tess::test::folders().scratch + "/settings-" + QString::number(++number);
-        QByteArray before;
-        const FailingFolder failing(kind, settings, "HKEY_CURRENT_USER.txt", [&](const QString&) {
+    QByteArray before;
+    tess::test::FailingFoldersEach(
+        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission, FailingFolder::TooLarge},
+        "settings",
+        "HKEY_CURRENT_USER.txt",
+        [&](const QString& settings) {
             RegistryStore first(settings);
             first.createKey(Hive::CurrentUser, kKey);
             first.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("old"));
             ASSERT_TRUE(first.flush());
             before = readFile(settings + "/HKEY_CURRENT_USER.txt");
+        },
+        [&](const FailingFolder& failing, const QString& settings) {
+            ReportedProblems problems;
+            RegistryStore store(settings);
+            store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("new"));
+            EXPECT_FALSE(store.flush());
+            ASSERT_EQ(problems.lines.size(), 1);
+            EXPECT_TRUE(problems.lines[0].endsWith(": " + failing.expectedReason())) << problems.lines[0].toStdString();
+            EXPECT_EQ(readFile(settings + "/HKEY_CURRENT_USER.txt"), before);
         });
-        if (!failing.ready()) {
-            skipped << FailingFolder::name(kind);
-            continue;
-        }
-        RegistryStore store(settings);
-        store.setValue(Hive::CurrentUser, kKey, "A", RegistryValue::fromString("new"));
-        EXPECT_FALSE(store.flush());
-        ASSERT_EQ(problems.lines.size(), 1);
-        EXPECT_TRUE(problems.lines[0].endsWith(": " + failing.expectedReason())) << problems.lines[0].toStdString();
-        EXPECT_EQ(readFile(settings + "/HKEY_CURRENT_USER.txt"), before);
-    }
-    if (!skipped.isEmpty())
-        GTEST_SKIP() << "not made on this machine: " << skipped.join(", ").toStdString();
 }
 
 TEST_F(RegistryStoreTest, AFileThatMayNotBeReadIsLeftAloneAndNeverSavedOver)

@@ -52,26 +52,15 @@ TEST(SaveFile, AWholeWriteReplacesTheOldFile)
 // program's own (SaveFileWrite) and the settings.
 TEST(SaveFile, AFailedSaveNamesTheSystemsReason)
 {
-    using Kind = FailingFolder::Kind;
-    QStringList skipped;
-    int number = 0;
-    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::IsDirectory, Kind::TooLarge}) {
-        SCOPED_TRACE(FailingFolder::name(kind));
-        const QString folder = folders().scratch + "/failing-" + QString::number(++number);
-        const QString path = folder + "/saved.txt";
-        const FailingFolder failing(kind, folder, "saved.txt", [&](const QString&) {
-            if (kind != Kind::IsDirectory)
-                writeFile(path, "the old file");
+    FailingFoldersEach(
+        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission, FailingFolder::IsDirectory,
+         FailingFolder::TooLarge},
+        "failing", "saved.txt", [](const QString& folder) { writeFile(folder + "/saved.txt", "the old file"); },
+        [](const FailingFolder& failing, const QString& folder) {
+            const QString path = folder + "/saved.txt";
+            EXPECT_EQ(SaveFileWrite(path, QByteArray(100, 'x')), failing.expectedReason());
+            if (failing.kind() != FailingFolder::IsDirectory) {
+                EXPECT_EQ(readFile(path), "the old file");
+            }
         });
-        if (!failing.ready()) {
-            skipped << FailingFolder::name(kind);
-            continue;
-        }
-        EXPECT_EQ(SaveFileWrite(path, QByteArray(100, 'x')), failing.expectedReason());
-        if (kind != Kind::IsDirectory) {
-            EXPECT_EQ(readFile(path), "the old file");
-        }
-    }
-    if (!skipped.isEmpty())
-        GTEST_SKIP() << "not made on this machine: " << skipped.join(", ").toStdString();
 }

@@ -54,20 +54,28 @@ inline QStringList pdfFirstLines(const QString& pdf)
     return lines;
 }
 
-// The queue's output folder; empty, with the reason, when the queue cannot be used.
-inline QString pdfQueueFolder(QString& whyNot)
+// Whether the PDF printer takes jobs (a scheduler runs and has it); the reason when not.
+inline bool pdfQueueReady(QString& whyNot)
 {
     if (tool("lpstat").isEmpty() || tool("pdfinfo").isEmpty()) {
         whyNot = "CUPS or poppler-utils are not installed";
-        return {};
+        return false;
     }
     QProcess p;
     p.start(tool("lpstat"), {"-p", "Tessarine_PDF"});
     p.waitForFinished(10000);
     if (p.exitCode() != 0) {
-        whyNot = "no printer Tessarine_PDF (scripts/print-queue adds it)";
-        return {};
+        whyNot = "no printer Tessarine_PDF, or no CUPS scheduler runs (scripts/print-queue starts both)";
+        return false;
     }
+    return true;
+}
+
+// The queue's output folder; empty, with the reason, when the queue cannot be used.
+inline QString pdfQueueFolder(QString& whyNot)
+{
+    if (!pdfQueueReady(whyNot))
+        return {};
     // Tests run side by side and print to the one output folder: a test using the queue
     // holds it until its process ends.
     static QLockFile queueLock(QDir::temp().filePath("tessarine-pdf-queue-test.lock"));

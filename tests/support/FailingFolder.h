@@ -1,10 +1,16 @@
 #pragma once
 
+#include "support/TestEnvironment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "support/FileSizeLimit.h"
@@ -26,7 +32,8 @@ namespace tess::test {
 //   ReadOnly (EROFS)      a small file system of the test's own, then made read-only;
 //   NoPermission (EACCES) a folder of mode 0555; this thread's power to pass over
 //                         permissions (the superuser's) is set aside meanwhile;
-//   IsDirectory (EISDIR)  a folder in the place of the file `name`;
+//   IsDirectory (EISDIR)  a folder in the place of the file `name` (the old file, if
+//                         `prepare` wrote one, makes way for it);
 //   TooLarge (EFBIG)      no file of this process may grow past 64 bytes (FileSizeLimit).
 // The file systems are mounted in a mount namespace of this thread's own, which takes the
 // superuser's powers: without them ready() is false, and the test says what it skipped.
@@ -57,6 +64,7 @@ public:
             m_ready = ::chmod(path(), 0555) == 0 && permissionOverride(false);
             break;
         case IsDirectory:
+            QFile::remove(QDir(folder).filePath(name));
             m_ready = QDir(folder).mkpath(name);
             break;
         case TooLarge:
@@ -80,6 +88,7 @@ public:
     FailingFolder& operator=(const FailingFolder&) = delete;
 
     bool ready() const { return m_ready; }
+    Kind kind() const { return m_kind; }
 
     // The system's words for this failure, as strerror gives them.
     QString expectedReason() const
@@ -145,5 +154,28 @@ private:
     bool m_mounted = false;
     bool m_ready = false;
 };
+
+// Tries a save in a failing folder of each kind in turn, each a folder of its own below the
+// scratch folder (`stem`-1, `stem`-2, ...), with the kind's name on any failure: `prepare`
+// writes the old files (as FailingFolder's), `check` saves and judges what came of it.
+// Called last in a test: the kinds this machine cannot make are skipped, and it says which.
+inline void FailingFoldersEach(std::initializer_list<FailingFolder::Kind> kinds, const QString& stem,
+                               const QString& name, const std::function<void(const QString& folder)>& prepare,
+                               const std::function<void(const FailingFolder&, const QString& folder)>& check)
+{
+    QStringList skipped;
+    int number = 0;
+    for (const FailingFolder::Kind kind : kinds) {
+        SCOPED_TRACE(FailingFolder::name(kind));
+        const QString folder = folders().scratch + u'/' + stem + u'-' + QString::number(++number);
+        const FailingFolder failing(kind, folder, name, prepare);
+        if (failing.ready())
+            check(failing, folder);
+        else
+            skipped << FailingFolder::name(kind);
+    }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << "not made on this machine: " << skipped.join(", ").toStdString();
+}
 
 }  // namespace tess::test

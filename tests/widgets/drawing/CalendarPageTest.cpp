@@ -166,33 +166,24 @@ TEST(CalendarPage, ASaveThatRunsOutOfSpaceKeepsTheOldPage)
 // "Unknown error"), and the old page stays.
 TEST(CalendarPage, AFailedSaveNamesTheSystemsReason)
 {
-    using Kind = FailingFolder::Kind;
-    QStringList skipped;
-    int number = 0;
-    for (Kind kind : {Kind::NoSpace, Kind::ReadOnly, Kind::NoPermission, Kind::IsDirectory, Kind::TooLarge}) {
-        SCOPED_TRACE(FailingFolder::name(kind));
-        const QString folder = folders().scratch + "/calendar-" + QString::number(++number);
-        const QString path = folder + "/pic_2024May_WHITE.bmp";
-        QByteArray old;
-        const FailingFolder failing(kind, folder, "pic_2024May_WHITE.bmp", [&](const QString&) {
-            if (kind != Kind::IsDirectory) {
-                ASSERT_TRUE(CalendarPageSave(path, drawn(40, 20)).ok);
+    const QString name = "pic_2024May_WHITE.bmp";
+    QByteArray old;
+    FailingFoldersEach(
+        {FailingFolder::NoSpace, FailingFolder::ReadOnly, FailingFolder::NoPermission, FailingFolder::IsDirectory,
+         FailingFolder::TooLarge},
+        "calendar", name,
+        [&](const QString& folder) {
+            ASSERT_TRUE(CalendarPageSave(folder + u'/' + name, drawn(40, 20)).ok);
+            old = readFile(folder + u'/' + name);
+        },
+        [&](const FailingFolder& failing, const QString& folder) {
+            const CalendarPageWrite write = CalendarPageSave(folder + u'/' + name, drawn(200, 150));
+            EXPECT_FALSE(write.ok);
+            EXPECT_EQ(write.reason, failing.expectedReason());
+            if (failing.kind() != FailingFolder::IsDirectory) {
+                EXPECT_EQ(readFile(folder + u'/' + name), old);
             }
-            old = readFile(path);
         });
-        if (!failing.ready()) {
-            skipped << FailingFolder::name(kind);
-            continue;
-        }
-        const CalendarPageWrite write = CalendarPageSave(path, drawn(200, 150));
-        EXPECT_FALSE(write.ok);
-        EXPECT_EQ(write.reason, failing.expectedReason());
-        if (kind != Kind::IsDirectory) {
-            EXPECT_EQ(readFile(path), old);
-        }
-    }
-    if (!skipped.isEmpty())
-        GTEST_SKIP() << "not made on this machine: " << skipped.join(", ").toStdString();
 }
 
 TEST(CalendarPage, MoveAsideKeepsEarlierCopies)

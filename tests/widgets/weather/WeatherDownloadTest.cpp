@@ -43,6 +43,14 @@ void boundsShorten(fwth_SET* data)
     data->downloader().setSizeCap(4000);
 }
 
+// The usual bounds again, for a good feed after a failure: a busy machine may take longer
+// than the short time-out to serve it.
+void boundsRestore(fwth_SET* data)
+{
+    data->downloader().setTimeout(uctl_WEB::kDefaultTimeoutMs);
+    data->downloader().setSizeCap(uctl_WEB::kDefaultSizeCap);
+}
+
 }  // namespace
 
 TEST_F(WeatherDownload, AGoodFeedFillsTheWidgetAndTheDashboard)
@@ -123,6 +131,7 @@ TEST_F(WeatherDownload, FailuresAfterAFeedKeepItAndNameTheFailure)
             widget->control("lblNUMBERDESC")->toolTip());
 
         // The next good feed clears the note.
+        boundsRestore(data());
         serve("GBXX2521", {.body = WeatherFeedFixture("London, United Kingdom", "32.gif", "Sunny, and 50 F.")});
         download();
         EXPECT_EQ(caption(widget, "lblNUMBERDESC"), "50F 10C");

@@ -180,11 +180,14 @@ TEST_F(WebcamPage, LiveRefreshDownloadsAfterThePeriod)
         downloadEnds();
         const QString path = pathOf("Austria - Salzburg (mtns)");
         page()->StreamPlay();
-        downloadEnds();
-        const int before = server.requests(path);
         auto* timer = page()->control<Timer>("tmrWPAPER");
         EXPECT_TRUE(timer->Enabled());
         EXPECT_EQ(timer->Interval(), 400);
+        // The test gives every tick itself: the running timer would add ticks of its own
+        // while the download ends, the more the busier the machine.
+        timer->setEnabled(false);
+        downloadEnds();
+        const int before = server.requests(path);
         for (int i = 1; i < tick; ++i)
             emit timer->Tick();
         QTest::qWait(20);  // a while for a request that must not come yet
