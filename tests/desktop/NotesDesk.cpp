@@ -41,7 +41,9 @@ bool NotesOpenAndClickedInto(DesktopSession& desk)
     desk.input().click(desk.window("fnte_IDX")->client.center());
     if (!desk.waitForActive("fnte_IDX"))
         return false;
-    g_printGlyphUnlit = desk.windows().pixel(printGlyphCorner(desk));
+    // Measured once the editor has drawn its bar in the active look, not as it was before.
+    const QPoint corner = printGlyphCorner(desk);
+    g_printGlyphUnlit = desk.screenSettled(QRect(corner, QSize(1, 1))).pixelColor(0, 0);
     return true;
 }
 
@@ -58,9 +60,17 @@ void NotesPrintGlyphClick(DesktopSession& desk)
     // Over the note's page the pointer leaves the glyph unlit, as it was measured.
     desk.input().move(desk.window("fnte_IDX")->client.center());
     EXPECT_TRUE(g_printGlyphUnlit.isValid()) << "the editor was not opened with NotesOpenAndClickedInto";
-    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) == g_printGlyphUnlit; }));
+    const auto cornerSays = [&] {
+        return QStringLiteral(" (unlit %1, the corner shows %2)")
+            .arg(g_printGlyphUnlit.name(), desk.windows().pixel(glyphCorner).name());
+    };
+    EXPECT_TRUE(desk.waitFor(QStringLiteral("the Print glyph unlit with the pointer on the page"),
+                             [&] { return desk.windows().pixel(glyphCorner) == g_printGlyphUnlit; }))
+        << cornerSays().toStdString();
     desk.input().move(printGlyph);
-    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().pixel(glyphCorner) != g_printGlyphUnlit; }));
+    EXPECT_TRUE(desk.waitFor(QStringLiteral("the Print glyph lit with the pointer on it"),
+                             [&] { return desk.windows().pixel(glyphCorner) != g_printGlyphUnlit; }))
+        << cornerSays().toStdString();
     desk.input().click(printGlyph);
 }
 
