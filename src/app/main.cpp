@@ -15,6 +15,7 @@
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -28,10 +29,13 @@ int main(int argc, char** argv)
 {
     QApplication::setApplicationName("Tessarine");
     // One program per profile: a second start hands over to the running one and ends,
-    // before anything of the profile is read or written. The folders locked are the ones
-    // the program writes: the program folder is the one used (ProgramFolder::path creates
-    // it, or gives way to another when it cannot be used).
-    tess::ProgramInstance instance({tess::RegistryStore::defaultFolder(), tess::ProgramFolder::path()});
+    // before anything of the profile is read, written or made. The folders locked are the
+    // ones the program writes. A program folder that does not exist yet is made by taking
+    // its lock, once this start holds the settings folder's; one that exists is the one
+    // used (ProgramFolder::path gives way to another when it cannot be used).
+    const QString programFolder = tess::ProgramFolder::chosen();
+    tess::ProgramInstance instance({tess::RegistryStore::defaultFolder(),
+                                    QFileInfo::exists(programFolder) ? tess::ProgramFolder::path() : programFolder});
     if (!instance.first() && instance.handOver())
         return 0;
     if (!instance.first())
@@ -39,7 +43,10 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<QApplication> application = tess::ApplicationConnect(argc, argv);
     QApplication& app = *application;
+    // Later starts are answered from here on: during the start only a modal window open
+    // then (the first-run wizard) comes forward; the start shows its other windows itself.
     instance.listen();
+    instance.serve(tess::ProgramShowAsked);
     // The program ends when its last window unloads, not when its last window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(tess::ProgramIcon());
@@ -56,7 +63,6 @@ int main(int argc, char** argv)
     };
     tess::Main({.enginesCreate = enginesCreate, .themeLoad = tess::ThemeSettingsLoad});
     tess::Form::setProgramStarted(true);
-    instance.serve(tess::ProgramShowAsked);
     // What went wrong with the settings file or the program folder is told in a window too.
     tess::StartProblemsShowWatch();
     const int result = tess::ProgramRun();

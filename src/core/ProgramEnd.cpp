@@ -127,6 +127,7 @@ void ProgramEndReset()
     g_signalEnds = 0;
 }
 bool ProgramEndAsked() { return g_endAsked; }
+bool ProgramRunning() { return g_running; }
 
 void ProgramEndNow(int mode)
 {
@@ -184,6 +185,9 @@ int ProgramRun()
 
 void ProgramSignalsCatch()
 {
+    // Under a file-size limit a write past it would end the process (SIGXFSZ) with every
+    // window's work unsaved; ignored, the write fails (EFBIG) and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (g_signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
     struct sigaction action {};

@@ -26,7 +26,8 @@ namespace tess {
 
 // Catches the termination signals from here on; the program does it before its other
 // initialisers run, long before the application object exists. A signal caught before
-// ProgramEndWatch waits for it.
+// ProgramEndWatch waits for it. SIGXFSZ is ignored from here on, so a write past a file-size
+// limit fails like one on a full disk instead of ending the process.
 void ProgramSignalsCatch();
 
 // Installs the signal's handling in the event loop, and the session and quit hooks; once,
@@ -35,6 +36,9 @@ void ProgramEndWatch();
 
 // Whether a termination signal came during the start: the start steps stop there.
 bool ProgramEndAsked();
+
+// Whether the start is over (ProgramRun has begun).
+bool ProgramRunning();
 
 // Runs the event loop once the start is over; when a signal came during the start, its
 // exit runs first, and the program ends (status 0) unless a window cancelled it.

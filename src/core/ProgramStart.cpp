@@ -53,6 +53,9 @@ void ProgramShowAsked()
         modal->activateWindow();
         return;
     }
+    // The start shows what the program starts with itself, once its windows are loaded.
+    if (!ProgramRunning())
+        return;
     const int choice = ProgramChoiceRead();
     if (choice >= 0 && choice < kDashboardChoice) {
         ProgramChoiceOpen(choice);

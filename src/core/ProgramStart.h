@@ -52,9 +52,10 @@ void ProgramChoiceOpen(int choice);
 
 // A second start on this profile handed over: the program shows what it starts with, in
 // front and active, as the tray's Show does: the dashboard (in normal state), or the widget
-// chosen to start alone. While a modal window is open (a question, a dialog) that window
-// comes forward instead: it is what the user has to answer, and the windows beneath it
-// take no input until then.
+// chosen to start alone. While a modal window is open (a question, a dialog, the first-run
+// wizard) that window comes forward instead: it is what the user has to answer, and the
+// windows beneath it take no input until then. Before the start is over
+// (ProgramRunning) nothing else is shown: the start shows its windows itself.
 void ProgramShowAsked();
 
 }  // namespace tess

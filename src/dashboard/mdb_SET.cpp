@@ -52,7 +52,8 @@ int checkValue(const QString& text) { return LongRead(text).value_or(0) == 1 ? 1
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 7245, .clientHeight = 5430, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25}}};
+                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .keyPreview = true}};
     auto& c = d.controls;
     DialogChromeDesign(c, {.title = QStringLiteral("General Settings"), .tabs = kGeneralTab, .strip = {7575, 4335},
                            .closeLeft = 6480});
@@ -150,6 +151,13 @@ void mdb_SET::btnOK_Click()
 
     StartupLaunchSet();
     Unload();
+}
+
+// Enter saves and Esc closes without saving, as in the other settings dialogs, wherever the
+// focus is: a keyboard user need not Tab to the buttons.
+void mdb_SET::Form_KeyDown(int& keyCode, int shift)
+{
+    DialogDefaultKeys(keyCode, shift, [this] { btnOK_Click(); }, [this] { Unload(); });
 }
 
 void mdb_SET::pagSETTINGS_Click(const QString& caption)

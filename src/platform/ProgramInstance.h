@@ -22,9 +22,9 @@ namespace tess {
 //   if (!instance.first())
 //       return instance.handOver() ? 0 : 1;
 //   QApplication app(...);
-//   instance.listen();                  // later starts wait until the start is over
+//   instance.listen();
+//   instance.serve([] { /* show the dashboard, or the modal window open */ });
 //   ... start ...
-//   instance.serve([] { /* show the dashboard */ });
 class ProgramInstance {
 public:
     // A missing folder is made to hold its lock, unless another folder's lock is held.

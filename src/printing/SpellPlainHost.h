@@ -56,8 +56,8 @@ public:
 
     QString replacement;              // txtSUGG
     bool includeEnabled = false;      // btnINCLUDE (disabled at design)
-    bool changeEnabled = true;        // btnCHANGE
-    bool ignoreEnabled = true;        // btnIGNORE
+    bool changeEnabled = false;       // btnCHANGE (disabled at design)
+    bool ignoreEnabled = false;       // btnIGNORE (disabled at design)
 
     SpellNote* activeNote() override { return note; }
     bool spellRequested() const override { return requested; }

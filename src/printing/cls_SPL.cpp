@@ -261,8 +261,13 @@ bool cls_SPL::ScanNextWord(int start, int limit)
     m_shownStart = hit.start;
     m_shownWord = hit.word;
     CurrentWordShow(hit.word);
-    if (m_host)
+    // A word is shown: it can be added, passed or replaced (by what the replacement box
+    // holds: a suggestion, or the word itself from the word box).
+    if (m_host) {
         m_host->setIncludeEnabled(true);
+        m_host->setIgnoreEnabled(true);
+        m_host->setChangeEnabled(true);
+    }
     return true;
 }
 

@@ -113,23 +113,26 @@ TEST_F(ProgramSettings, SaveWritesEveryOptionAndTheAutostartEntryFollowsProgramL
     EXPECT_EQ(WebcamRefreshSeconds, 60);
     EXPECT_TRUE(autostartEntryExists());
 
-    // Turned off, the entry goes.
-    dialog()->Load();
+    // Turned off, the entry goes; Enter typed at a check box saves as "Save" does.
+    dialog()->Show();
     EXPECT_EQ(box("chkONTOP")->Value(), 1);
     box("chkSTARTUP")->setValue(0);
-    click("btnOK");
+    QTest::keyClick(box("chkSTARTUP")->findChild<QWidget*>(), Qt::Key_Return);
+    EXPECT_FALSE(dialog()->isLoaded());
     EXPECT_EQ(stored(kOptionsKey, "Program Launch"), "0");
     EXPECT_FALSE(autostartEntryExists());
 }
 
 TEST_F(ProgramSettings, CancelAndTheCloseButtonWriteNothing)
 {
-    for (const char* way : {"btnCANCEL", "picCLOSE"}) {
+    for (const char* way : {"btnCANCEL", "picCLOSE", "Esc"}) {
         dialog()->Show();
         box("chkSTARTUP")->setValue(0);
         box("chkONTOP")->setValue(1);
         if (QString(way) == "picCLOSE")
             QTest::mouseClick(dialog()->control("picCLOSE"), Qt::LeftButton, {}, QPoint(5, 5));
+        else if (QString(way) == "Esc")
+            QTest::keyClick(box("chkONTOP")->findChild<QWidget*>(), Qt::Key_Escape);
         else
             click(way);
         EXPECT_FALSE(dialog()->isLoaded()) << way;

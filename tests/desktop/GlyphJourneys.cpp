@@ -5,9 +5,14 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -53,27 +58,27 @@ TEST(Glyphs, AClickRightAfterAModalWindowClosedIsNotLost)
 
 namespace {
 
-// A glyph of the editor's bar, the window it opens, and the letter typed after that
-// window closed.
+// A window or panel the user opens over a widget (a glyph clicked or a key), waits for, and
+// closes again (Escape, or the key that opened a panel).
 struct BarWindow {
-    const char* glyph;
-    QPoint at;  // from the editor's client's top-left corner
-    std::function<bool(const DesktopSession&)> shows;
-    std::function<bool(const DesktopSession&)> gone;
-    char typedAfter;
+    const char* name;
+    std::function<bool(DesktopSession&)> open;   // true once it shows
+    std::function<bool(DesktopSession&)> close;  // true once it is gone
 };
 
-std::function<bool(const DesktopSession&)> activeRole(const char* role)
+using Check = std::function<bool(const DesktopSession&)>;
+
+Check activeRole(const char* role)
 {
     return [role](const DesktopSession& desk) { return desk.waitForActive(role); };
 }
 
-std::function<bool(const DesktopSession&)> unmappedRole(const char* role)
+Check unmappedRole(const char* role)
 {
     return [role](const DesktopSession& desk) { return desk.waitForUnmapped(role); };
 }
 
-std::function<bool(const DesktopSession&)> activeTitle(const char* title)
+Check activeTitle(const char* title)
 {
     return [title](const DesktopSession& desk) {
         return desk.waitFor([&] {
@@ -83,7 +88,7 @@ std::function<bool(const DesktopSession&)> activeTitle(const char* title)
     };
 }
 
-std::function<bool(const DesktopSession&)> noneMappedTitled(const char* title)
+Check noneMappedTitled(const char* title)
 {
     return [title](const DesktopSession& desk) {
         return desk.waitFor([&] {
@@ -95,36 +100,196 @@ std::function<bool(const DesktopSession&)> noneMappedTitled(const char* title)
     };
 }
 
+using Dismiss = std::function<void(DesktopSession&)>;
+
+void escape(DesktopSession& desk) { desk.input().key("Escape"); }
+
+// A glyph of the widget's window, found from its client area, that opens a window: a click
+// on it, and Escape in the window (or what else closes it).
+BarWindow glyphWindow(const char* name, const char* form, std::function<QPoint(const QRect&)> glyph, Check shows,
+                      Check gone, Dismiss dismiss = escape)
+{
+    return {name,
+            [=](DesktopSession& desk) {
+                desk.input().click(glyph(desk.window(form)->client));
+                return shows(desk);
+            },
+            [=](DesktopSession& desk) {
+                dismiss(desk);
+                return gone(desk);
+            }};
+}
+
+
+BarWindow keyWindow(const char* name, const char* key, Check shows, Check gone)
+{
+    return {name,
+            [=](DesktopSession& desk) {
+                desk.input().key(key);
+                return shows(desk);
+            },
+            [=](DesktopSession& desk) {
+                desk.input().key("Escape");
+                return gone(desk);
+            }};
+}
+
+std::function<QPoint(const QRect&)> fromTopLeft(QPoint offset)
+{
+    return [=](const QRect& client) { return client.topLeft() + offset; };
+}
+
+std::function<QPoint(const QRect&)> fromBottomLeft(QPoint offset)
+{
+    return [=](const QRect& client) { return client.bottomLeft() + offset; };
+}
+
+std::function<QPoint(const QRect&)> fromTopRight(QPoint offset)
+{
+    return [=](const QRect& client) { return client.topRight() + offset; };
+}
+
+// A click on the Cancel button of a dialog that has no key for it, found from its client area.
+Dismiss cancelButton(const char* dialog, std::function<QPoint(const QRect&)> at)
+{
+    return [=](DesktopSession& desk) { desk.input().click(at(desk.window(dialog)->client)); };
+}
+
+// The editor's find panel opened by its key, and put away by the same key again.
+BarWindow findPanel(const char* key)
+{
+    return {key, [=](DesktopSession& desk) { return NotesPanelOpenByKey(desk, key); },
+            [=](DesktopSession& desk) {
+                const QRect panel(NotesPanelPoint(desk, 0, 1200), NotesPanelPoint(desk, 3165, 4500));
+                const QImage open = desk.screenSettled(panel);
+                desk.input().key(key);
+                return bool(desk.waitForScreen(QStringLiteral("the panel of %1 put away").arg(key), panel,
+                                               [&](const QImage& now) { return now != open; }));
+            }};
+}
+
+// Each window opened and closed in turn over the widget `form`; after each, the widget is
+// the active window again and `landed` types or presses a key there and checks where it went.
+::testing::AssertionResult EachOpenedAndClosed(DesktopSession& desk, const char* form,
+                                               const std::vector<BarWindow>& windows,
+                                               const std::function<::testing::AssertionResult(const BarWindow&)>& landed)
+{
+    for (const BarWindow& window : windows) {
+        if (!window.open(desk))
+            return ::testing::AssertionFailure() << window.name << " did not open";
+        if (!window.close(desk))
+            return ::testing::AssertionFailure() << window.name << " did not close";
+        if (auto active = desk.waitForActive(form); !active)
+            return active << " after " << window.name;
+        if (auto result = landed(window); !result)
+            return result << " after " << window.name;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
-// Typing in a note, a click on each glyph of the editor's bar, and Escape in the window it
-// opened: what is typed next goes on in the note, as before the click (the glyph takes no
-// focus, and the editor gets the keys back). The note saved at the end holds every letter.
+// Typing in a note, then each window of the editor's bar glyphs (Escape in it) and the
+// find panel opened and put away by its keys: what is typed next goes on in the note, as
+// before (a glyph takes no focus, and the editor gets the keys back). The saved note holds every letter.
 TEST(Glyphs, TypingGoesOnInTheNoteAfterTheWindowOfEachGlyph)
 {
     if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
-    const BarWindow windows[] = {
-        {"Print", kNotesPrintGlyph, activeRole("fnte_PRN"), unmappedRole("fnte_PRN"), 'b'},
-        {"Open", kNotesOpenGlyph, activeTitle("Open a Document"), noneMappedTitled("Open a Document"), 'c'},
-        {"Save", kNotesSaveGlyph, activeTitle("Save as a new file"), noneMappedTitled("Save as a new file"), 'd'},
-        {"Settings", kNotesSettingsGlyph, activeRole("fnte_SET"), unmappedRole("fnte_SET"), 'e'},
+    const char* const editor = "fnte_IDX";
+    const std::vector<BarWindow> windows = {
+        glyphWindow("Print", editor, fromTopLeft(kNotesPrintGlyph), activeRole("fnte_PRN"), unmappedRole("fnte_PRN")),
+        glyphWindow("Open", editor, fromTopLeft(kNotesOpenGlyph), activeTitle("Open a Document"),
+                    noneMappedTitled("Open a Document")),
+        glyphWindow("Save", editor, fromTopLeft(kNotesSaveGlyph), activeTitle("Save as a new file"),
+                    noneMappedTitled("Save as a new file")),
+        glyphWindow("Settings", editor, fromTopLeft(kNotesSettingsGlyph), activeRole("fnte_SET"),
+                    unmappedRole("fnte_SET")),
         // The note has changes: Close asks first, and Escape cancels.
-        {"Close", kNotesCloseGlyph, activeRole("msg_INF"), unmappedRole("msg_INF"), 'f'},
+        glyphWindow("Close", editor, fromTopLeft(kNotesCloseGlyph), activeRole("msg_INF"), unmappedRole("msg_INF")),
+        findPanel("ctrl+f"),
+        findPanel("ctrl+h"),
     };
     DesktopSession desk;
+    ProfileNotesEditorTall();
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     desk.input().type("a");
     QString typed = "a";
-    for (const BarWindow& window : windows) {
-        desk.input().click(editorPoint(desk, window.at));
-        ASSERT_TRUE(window.shows(desk)) << window.glyph;
-        desk.input().key("Escape");
-        ASSERT_TRUE(window.gone(desk)) << window.glyph;
-        EXPECT_TRUE(desk.waitForActive("fnte_IDX")) << window.glyph;
-        desk.input().type(QString(QLatin1Char(window.typedAfter)));
-        typed += QLatin1Char(window.typedAfter);
-    }
+    EXPECT_TRUE(EachOpenedAndClosed(desk, editor, windows, [&](const BarWindow&) {
+        const QChar letter(QLatin1Char('b' + typed.size() - 1));
+        desk.input().type(QString(letter));
+        typed += letter;
+        return ::testing::AssertionSuccess();
+    }));
     const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("typed.rtf"));
     EXPECT_TRUE(saved.contains(typed)) << saved.toStdString();
+}
+
+// The calendar's Insert Text and Insert Icon windows, each cancelled: the calendar's keys
+// work again at once, so Ctrl+N shows the previous month (its bar changes).
+TEST(Glyphs, TheCalendarKeepsItsKeysAfterTheWindowOfEachGlyph)
+{
+    const char* const calendar = "fcln_IDX";
+    const std::vector<BarWindow> windows = {
+        glyphWindow("Insert Text", calendar, fromBottomLeft({18, -22}), activeRole("fcln_TXT"), unmappedRole("fcln_TXT"),
+                    cancelButton("fcln_TXT", fromBottomLeft({308, -28}))),
+        glyphWindow("Insert Icon", calendar, fromBottomLeft({51, -22}), activeRole("fcln_INS"), unmappedRole("fcln_INS"),
+                    cancelButton("fcln_INS", fromTopLeft({511, 316}))),
+    };
+    DesktopSession desk;
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Calendar", calendar, QPoint(100, 100)}}));
+    desk.input().click(desk.window(calendar)->client.topLeft() + QPoint(15, 203));
+    ASSERT_TRUE(desk.waitForActive(calendar));
+    EXPECT_TRUE(EachOpenedAndClosed(desk, calendar, windows, [&](const BarWindow&) {
+        const QRect client = desk.window(calendar)->client;
+        const QRect bar(client.topLeft(), QSize(client.width(), 30));
+        const QImage month = desk.screenSettled(bar);
+        desk.input().key("ctrl+n");
+        return desk.waitForScreen("the previous month", bar, [&](const QImage& now) { return now != month; });
+    }));
+}
+
+namespace {
+
+// When the whiteboard's board file was last written; invalid when there is none.
+QDateTime boardWritten()
+{
+    QDateTime last;
+    for (const QFileInfo& file : QDir(folders().home + "/wboard").entryInfoList(QDir::Files))
+        last = std::max(last, file.lastModified());
+    return last;
+}
+
+}  // namespace
+
+// A stroke on the whiteboard, then each window Ctrl+N and its glyphs open (the question
+// about the drawing, Insert Text, Insert Picture, Settings), each cancelled: the board's
+// own keys work again at once, so Ctrl+S writes the board's file (on the dashboard it
+// opens the stopwatch).
+TEST(Glyphs, TheWhiteboardKeepsItsKeysAfterTheWindowOfEachGlyph)
+{
+    const char* const whiteboard = "fwbd_IDX";
+    const std::vector<BarWindow> windows = {
+        // First, while the drawing is not saved yet: the question comes only then.
+        keyWindow("New Board", "ctrl+n", activeRole("msg_INF"), unmappedRole("msg_INF")),
+        glyphWindow("Insert Text", whiteboard, fromBottomLeft({18, -22}), activeRole("fwbd_TXT"),
+                    unmappedRole("fwbd_TXT"), cancelButton("fwbd_TXT", fromBottomLeft({308, -28}))),
+        glyphWindow("Insert Picture", whiteboard, fromBottomLeft({51, -22}), activeTitle("Insert a Picture"),
+                    noneMappedTitled("Insert a Picture")),
+        glyphWindow("Settings", whiteboard, fromTopRight({-19, 16}), activeRole("fwbd_SET"), unmappedRole("fwbd_SET"),
+                    cancelButton("fwbd_SET", fromTopLeft({420, 424}))),
+    };
+    DesktopSession desk;
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", whiteboard, QPoint(40, 40)}}));
+    const QPoint from = desk.window(whiteboard)->client.topLeft() + QPoint(200, 80);
+    desk.input().drag(from, from + QPoint(120, 90));
+    ASSERT_TRUE(desk.waitForActive(whiteboard));
+    EXPECT_TRUE(EachOpenedAndClosed(desk, whiteboard, windows, [&](const BarWindow&) {
+        const QDateTime before = boardWritten();
+        desk.input().key("ctrl+s");
+        if (!desk.waitFor([&] { return boardWritten() > before; }))
+            return ::testing::AssertionFailure() << "the board was not saved";
+        return ::testing::AssertionSuccess();
+    }));
+    EXPECT_FALSE(desk.window("fstw_IDX").has_value());
 }

@@ -33,7 +33,7 @@ QStringList calendarPages()
 }
 
 // No file of the process may grow past `bytes` from now on (RLIM_INFINITY: no limit): a
-// write beyond fails as on a full disk. The process must ignore SIGXFSZ.
+// write beyond fails as on a full disk, because the program ignores SIGXFSZ.
 bool fileSizeLimit(qint64 pid, rlim_t bytes)
 {
     const rlimit limit{bytes, RLIM_INFINITY};
@@ -122,8 +122,9 @@ TEST(Termination, ASignalWhileTheQuestionShowsEndsTheProcessAtOnce)
 TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
 {
     DesktopSession desk;
-    // A write past the limit fails instead of ending the program (the setting is inherited).
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    // Started with SIGXFSZ at its default action: a write past the limit fails instead of
+    // ending the program only because the program ignores the signal itself.
+    const sighandler_t previous = std::signal(SIGXFSZ, SIG_DFL);
     const ::testing::AssertionResult started =
         ProgramStartedWith(desk, {{"Start-Load-Calendar", "fcln_IDX", QPoint(100, 100)}});
     std::signal(SIGXFSZ, previous);
@@ -170,9 +171,10 @@ TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
 
 // A second start that shares a folder with the running program hands over: the running
 // program's dashboard comes to the front, active, and the second start ends with status 0
-// without writing anything. The same profile; either folder with another beside it; another
-// runtime folder. After the first program was killed, a start runs as usual; a start on
-// another profile runs beside it.
+// without writing or making anything. The same profile; either folder with another beside it,
+// or with one not made yet; another runtime folder. After the first program was killed, a
+// start runs as usual; a start on another profile runs beside it, and a start on that
+// profile while its first-run wizard shows hands over to it and ends with status 0.
 TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
 {
     DesktopSession desk;
@@ -188,6 +190,8 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
         {"the same profile", nullptr, {}},
         {"another settings folder", "TESSARINE_CONFIG", otherConfig.path()},
         {"another program folder", "TESSARINE_HOME", otherHome.path()},
+        {"a settings folder not made yet", "TESSARINE_CONFIG", otherConfig.path() + "/new"},
+        {"a program folder not made yet", "TESSARINE_HOME", otherHome.path() + "/new"},
         {"another runtime folder", "XDG_RUNTIME_DIR", otherRuntime.path()},
     };
     for (const auto& c : sharing) {
@@ -226,6 +230,13 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
     })) << beside.process.readAll().toStdString();
     EXPECT_EQ(beside.process.state(), QProcess::Running);
     EXPECT_TRUE(desk.programRunning());
+
+    // A start on that profile while its wizard shows is answered at once (the wizard is
+    // served) and leaves the wizard active.
+    OtherStart again(env);
+    EXPECT_TRUE(again.endedWithZero()) << again.process.readAll().toStdString();
+    EXPECT_TRUE(desk.waitForActive("msg_WIZ"));
+    EXPECT_EQ(beside.process.state(), QProcess::Running);
 }
 
 // A second start while a question of the exit shows brings the question forward, not the

@@ -295,24 +295,23 @@ int fnte_IDX::DocumentSaveAsNew()
     return 0;
 }
 
-int fnte_IDX::DocumentClose()
+int fnte_IDX::DocumentAsk()
 {
     fnte_DOC* note = currentNote();
     if (!note)
         return 0;
     noteTabShow(note->TagNo());
-    if (!note->DocumentEdited()) {
-        DocumentCloseTab();
+    if (!note->DocumentEdited())
         return 0;
-    }
-    int answer = MessageAsk(2, this);
-    if (answer == 6) {
-        answer = DocumentSaveMain(note->DocumentType(), note->Tag());
-        if (answer != 2)
-            DocumentCloseTab();
-    } else if (answer == 7) {
+    const int answer = MessageAsk(2, this);
+    return answer == 6 ? DocumentSaveMain(note->DocumentType(), note->Tag()) : answer;
+}
+
+int fnte_IDX::DocumentClose()
+{
+    const int answer = DocumentAsk();
+    if (answer != 2)
         DocumentCloseTab();
-    }
     return answer;
 }
 

@@ -40,9 +40,9 @@ void SpellPanelDesign(std::vector<ControlDesign>& c)
     c.push_back({.kind = Kind::ListBox, .name = "lstSUGGESTIONS", .container = p, .left = 105, .top = 3255,
                  .width = 2955, .height = 1695, .font = tahoma});
     c.push_back({.kind = Kind::CommandButton, .name = "btnIGNORE", .container = p, .left = 105, .top = 5145,
-                 .width = 1170, .height = 330, .caption = " Ig&nore", .font = tahoma});
+                 .width = 1170, .height = 330, .caption = " Ig&nore", .font = tahoma, .enabled = false});
     c.push_back({.kind = Kind::CommandButton, .name = "btnCHANGE", .container = p, .left = 1365, .top = 5145,
-                 .width = 1170, .height = 330, .caption = "&Replace", .font = tahoma});
+                 .width = 1170, .height = 330, .caption = "&Replace", .font = tahoma, .enabled = false});
     c.push_back({.kind = Kind::CommandButton, .name = "btnSETT", .container = p, .left = 2625, .top = 5145,
                  .width = 435, .height = 330, .caption = ">", .font = tahoma});
     c.push_back({.kind = Kind::Line, .name = "lneSPELL01", .container = p, .x1 = 90, .y1 = 5670, .x2 = 4150,

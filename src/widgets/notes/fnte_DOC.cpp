@@ -140,9 +140,11 @@ void fnte_DOC::UnloadByFrame()
     m_frameUnloads = false;
 }
 
+// Asked in the program's exit, after its frame (loaded before it, so asked first) has
+// agreed to close, the note agrees: the frame asked about it and unloads it with itself.
 void fnte_DOC::Form_QueryUnload(bool& cancel, int mode)
 {
-    if (!m_frameUnloads && mode != ByTaskManager)
+    if (!m_frameUnloads && mode != ByTaskManager && !m_frame->EditorClosing)
         cancel = true;
 }
 

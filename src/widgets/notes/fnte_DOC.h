@@ -72,7 +72,8 @@ public:
 
     // Unloads the note for its frame's document layer. Any other unload (a list of
     // windows closing at the program's end) is refused, so a note is never closed past
-    // its question; only an end of the program from outside takes it down unasked.
+    // its question; only an end of the program from outside takes it down unasked. Asked
+    // while its frame closes (the frame has asked about it), the note agrees.
     void UnloadByFrame();
 
     tess::RichTextBox* rtbPAGEBOX() { return control<tess::RichTextBox>(QStringLiteral("rtbPAGEBOX")); }

@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -388,9 +389,15 @@ void fnte_IDX::Form_QueryUnload(bool& cancel, int mode)
     m_closing = true;
     BusyPointer::setBusy();
     EditorClosing = true;
-    const int notes = int(m_tabs.size());
-    for (int i = 0; i < notes; ++i) {
-        if (DocumentClose() == 2) {
+    // Each note is asked about in front, the current one first; none closes here. A note
+    // answered "Do not save" keeps its text until the editor unloads, so a refusal later
+    // in the same exit (another note, another window) leaves every note as it was.
+    const QList<QPointer<fnte_DOC>> notes(m_recent.cbegin(), m_recent.cend());
+    for (const QPointer<fnte_DOC>& note : notes) {
+        if (!note)
+            continue;
+        noteShow(note);
+        if (DocumentAsk() == 2) {
             cancel = true;
             EditorClosing = false;
             m_refused = true;

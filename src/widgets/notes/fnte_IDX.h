@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE int DocumentSaveMain(const QString& type, const QString& path);
     Q_INVOKABLE int DocumentSaveAsNew();
     Q_INVOKABLE int DocumentClose();
+    // Asks about the current note when it has unsaved changes and saves it on Save,
+    // closing nothing: 0 nothing to ask or saved, 7 to be closed without saving, 2 cancelled.
+    int DocumentAsk();
     Q_INVOKABLE void DocumentPrint();
     // Opens one file into a note (or fronts the note that has it open already).
     void DocumentOpenFile(const QString& path);
@@ -108,8 +111,8 @@ public:
     Q_INVOKABLE void InsertFoldersLoad();
     tess::InsertPanels* insertPanels() const { return m_insert; }
 
-    // While set, the closing sequence closes the notes and closing the last note opens
-    // no new one.
+    // Set while the frame closes, from its question round on: its notes agree to close
+    // with it and closing the last note opens no new one.
     bool EditorClosing = false;
 
     // The current note (none when no note is open).

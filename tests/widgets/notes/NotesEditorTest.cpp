@@ -313,18 +313,24 @@ TEST_F(NotesEditorTest, ClosingTheEditorAsksAboutEachChangedNoteAndStopsAtCancel
     type("two");
     editor->DocumentNew("Main");
     type("three");
+    fnte_DOC* third = note();
+    // "Do not save" on the third, Cancel on the second: nothing closes before every note
+    // has agreed, so the third keeps its text and its mark.
     answers << 7 << 2;
     EXPECT_FALSE(editor->Unload());
     EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(noteCount(), 2);  // the first closed, no replacement opened
+    EXPECT_EQ(asked, (QList<int>{2, 2}));
+    EXPECT_EQ(noteCount(), 3);
+    EXPECT_EQ(third->rtbPAGEBOX()->Text(), "three");
+    EXPECT_TRUE(third->DocumentEdited());
     EXPECT_FALSE(editor->EditorClosing);
 
-    // A later close asks again about both.
+    // A later close asks again about all three.
     QCoreApplication::processEvents();
     asked.clear();
-    answers << 7 << 7;
+    answers << 7 << 7 << 7;
     EXPECT_TRUE(editor->Unload());
-    EXPECT_EQ(asked, (QList<int>{2, 2}));
+    EXPECT_EQ(asked, (QList<int>{2, 2, 2}));
 }
 
 TEST_F(NotesEditorTest, EveryWayOfClosingRunsTheQuestionsAndCancelKeepsTheEditor)

@@ -151,7 +151,14 @@ TEST_F(SpellPanelTest, IgnoreToTheEndShowsMessageOneOnce)
 TEST_F(SpellPanelTest, AButtonBeforeAnyCheckResetsThePanelWithoutAMessage)
 {
     write("qick fx", 0);
-    press("btnIGNORE");
+    // From the first show the panel holds no word: none of its buttons can act on one.
+    showEditor();
+    EXPECT_EQ(shownWord(), "");
+    EXPECT_FALSE(enabled("btnCHANGE"));
+    EXPECT_FALSE(enabled("btnIGNORE"));
+    EXPECT_FALSE(enabled("btnINCLUDE"));
+    // Ignore asked for all the same (as a click on the button would).
+    editor->btnIGNORE_Click();
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_FALSE(enabled("btnCHANGE"));
     EXPECT_FALSE(enabled("btnIGNORE"));
@@ -221,6 +228,7 @@ TEST_F(SpellPanelTest, ScrollingTheSuggestionsPutsTheSelectedOneInTheReplacement
     auto* list = c<ListBox>("lstSUGGESTIONS");
     list->setListIndex(2);
     editor->setChangeEnabled(false);
+    editor->setIgnoreEnabled(true);
     c<TextBox>("txtSUGG")->setText("typed");
     QScrollBar* bar = list->findChild<QListWidget*>()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
