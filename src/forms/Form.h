@@ -97,7 +97,11 @@ public:
     // session ending): true when the window agrees to close. The next Unload does not ask
     // again; clearQuery() forgets the answer when another window refused.
     bool QueryUnload(int mode);
-    void clearQuery() { m_queried = false; }
+    void clearQuery()
+    {
+        m_queried = false;
+        Form_QueryForget();
+    }
     // Loads, then shows. A modal show returns when the window is hidden or unloaded;
     // meanwhile the program's other windows take no input.
     void Show(Modality modality = Modeless, Form* owner = nullptr);
@@ -204,6 +208,9 @@ protected:
     virtual void Form_Deactivate() {}
     virtual void Form_Resize() {}
     virtual void Form_QueryUnload(bool& cancel, int mode) { Q_UNUSED(cancel) Q_UNUSED(mode) }
+    // The window's agreement to close is forgotten (another window refused): whatever it
+    // set up for closing is undone, as the window stays open.
+    virtual void Form_QueryForget() {}
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel) }
     virtual void Form_Click() {}
     virtual void Form_DblClick() {}

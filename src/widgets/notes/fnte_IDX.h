@@ -156,6 +156,9 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, int mode) override;
+    // Another window refused the exit the editor had agreed to: it is no longer closing,
+    // so its last note closed opens a new one again.
+    void Form_QueryForget() override { EditorClosing = false; }
     void Form_Unload(bool& cancel) override;
     void Form_MouseDown(int button, int shift, double x, double y) override;
     void WidgetLayout() override;

@@ -325,6 +325,15 @@ TEST_F(NotesEditorTest, ClosingTheEditorAsksAboutEachChangedNoteAndStopsAtCancel
     EXPECT_TRUE(third->DocumentEdited());
     EXPECT_FALSE(editor->EditorClosing);
 
+    // The editor agrees; another window then refuses the exit and the agreement is
+    // forgotten: the editor is no longer closing.
+    QCoreApplication::processEvents();
+    answers << 7 << 7 << 7;
+    EXPECT_TRUE(editor->QueryUnload(Form::ByCode));
+    EXPECT_TRUE(editor->EditorClosing);
+    editor->clearQuery();
+    EXPECT_FALSE(editor->EditorClosing);
+
     // A later close asks again about all three.
     QCoreApplication::processEvents();
     asked.clear();
