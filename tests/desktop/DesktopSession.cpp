@@ -311,6 +311,15 @@ QImage DesktopSession::screenSettled(const QRect& part) const
     return waitFor(what, [&] { return check(screenSettled(part)); }, timeoutMs);
 }
 
+bool DesktopSession::imageShows(const QImage& image, const std::function<bool(const QColor&)>& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (colour(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
 QString DesktopSession::screenshotSave(const QString& name) const
 {
     const QString folder = QStringLiteral(TESSARINE_DESKTOP_FAILURES);

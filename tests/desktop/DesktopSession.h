@@ -96,6 +96,9 @@ public:
     ::testing::AssertionResult waitForScreen(const QString& what, const QRect& part,
                                              const std::function<bool(const QImage&)>& check,
                                              int timeoutMs = kTimeoutMs) const;
+    // Whether any pixel of the image has a colour the check accepts: the red of a word
+    // marked, the green of a picture, a stroke on a plain page.
+    static bool imageShows(const QImage& image, const std::function<bool(const QColor&)>& colour);
 
     // The screenshot saved under the build folder's desktop-failures/ as <name>.png.
     QString screenshotSave(const QString& name) const;

@@ -162,11 +162,8 @@ TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
     // The stroke is on the page: not every pixel has the colour of the first.
     const QImage page(folders().home + "/calendar/" + pages.first());
     ASSERT_FALSE(page.isNull());
-    bool drawn = false;
-    for (int y = 0; y < page.height() && !drawn; ++y)
-        for (int x = 0; x < page.width() && !drawn; ++x)
-            drawn = page.pixel(x, y) != page.pixel(0, 0);
-    EXPECT_TRUE(drawn);
+    const QColor ground = page.pixelColor(0, 0);
+    EXPECT_TRUE(DesktopSession::imageShows(page, [&](const QColor& c) { return c != ground; }));
 }
 
 // A second start that shares a folder with the running program hands over: the running
