@@ -55,15 +55,10 @@ void AlarmOneTurnOn(DesktopSession& desk)
     desk.input().key("alt+a");
     ASSERT_TRUE(desk.waitForActive("falc_ALM"));
     // The box seen ticked before Enter: a click the program lost and a tick Enter did not
-    // save are told apart. The pointer rests on the box first, so its hover look is drawn
-    // before the look the tick is compared with.
+    // save are told apart.
     const QPoint boxAt = desk.window("falc_ALM")->client.topLeft() + kAlarmOneBox;
-    const QRect box(boxAt - QPoint(10, 10), QSize(21, 21));
-    desk.input().move(boxAt);
-    const QImage unticked = desk.screenSettled(box);
-    desk.input().click(boxAt);
-    ASSERT_TRUE(desk.waitForScreen("the box of the first alarm ticked by the click", box,
-                                   [&](const QImage& now) { return now != unticked; }));
+    ASSERT_TRUE(desk.clickSeen("the box of the first alarm ticked by the click", boxAt,
+                               QRect(boxAt - QPoint(10, 10), QSize(21, 21))));
     desk.input().key("Return");
     ASSERT_TRUE(desk.waitForUnmapped("falc_ALM"));
     ASSERT_TRUE(desk.waitFor("the first alarm stored as on", [] {
