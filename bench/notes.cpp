@@ -213,12 +213,14 @@ BENCHMARK(BM_TwentyNotesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A 120 MB plain-text note: the time until the editor has it in a note, until it shows it
 // and until it is laid out in full (in the background); the memory at its peak and once
-// laid out, over the memory before, and the same as a multiple of the file's size.
+// laid out, over the memory before, and the same as a multiple of the file's size. Then
+// the note saved to its file: the time, and the memory at the save's peak over what the
+// opened note holds (save_peak_MB, and as a multiple of the file's size).
 void BM_LargeNoteOpen(benchmark::State& state)
 {
     const qsizetype size = qsizetype(120) << 20;
     const QString path = writeNote(QStringLiteral("large.txt"), makeNote(size, false));
-    double opened = 0, shown = 0, laid = 0, before = 0, peak = 0, held = 0;
+    double opened = 0, shown = 0, laid = 0, before = 0, peak = 0, held = 0, saved = 0, savePeak = 0;
     for (auto _ : state) {
         malloc_trim(0);
         before = residentMegabytes();
@@ -236,6 +238,15 @@ void BM_LargeNoteOpen(benchmark::State& state)
         laid = double(clock.elapsed()) / 1000;
         peak = tess::bench::peakKb() / 1024 - before;
         held = residentMegabytes() - before;
+
+        malloc_trim(0);
+        const double open = residentMegabytes();
+        tess::bench::peakReset();
+        clock.restart();
+        fnte_DOC* note = editor()->currentNote();
+        benchmark::DoNotOptimize(editor()->DocumentSaveMain(note->DocumentType(), note->Tag()));
+        saved = double(clock.elapsed()) / 1000;
+        savePeak = tess::bench::peakKb() / 1024 - open;
         editor()->DocumentClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -247,6 +258,9 @@ void BM_LargeNoteOpen(benchmark::State& state)
     state.counters["held_MB"] = held;
     state.counters["peak_x_file"] = peak / megabytes;
     state.counters["held_x_file"] = held / megabytes;
+    state.counters["saved_s"] = saved;
+    state.counters["save_peak_MB"] = savePeak;
+    state.counters["save_peak_x_file"] = savePeak / megabytes;
 }
 BENCHMARK(BM_LargeNoteOpen)->Iterations(1)->Unit(benchmark::kSecond);
 
