@@ -103,7 +103,7 @@ TEST(NotePages, CountIsLinesOverLinesPerPage)
             QTextDocument doc;
             linesFill(doc, n);
             NotePages pages;
-            pages.layout(doc, printer.metricsDevice(), printer.dpi, g);
+            pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
             EXPECT_EQ(pages.pageCount(), (n + perPage - 1) / perPage) << "margin " << margin << ", lines " << n;
         }
     }
@@ -114,17 +114,17 @@ TEST(NotePages, EmptyNoteAndNoTextAreaGiveOnePage)
     FakePrinter printer;
     QTextDocument empty;
     NotePages pages;
-    pages.layout(empty, printer.metricsDevice(), printer.dpi, geometryOf(printer, {1, 1, 1, 1}));
+    pages.layout(QTextCursor(&empty), printer.metricsDevice(), printer.dpi, geometryOf(printer, {1, 1, 1, 1}));
     EXPECT_EQ(pages.pageCount(), 1);
 
     QTextDocument doc;
     linesFill(doc, 500);
     for (PrintMargins m : {PrintMargins{5, 5, 1, 1}, PrintMargins{1, 1, 6, 6}, PrintMargins{-1, 1, 1, 1}}) {
-        pages.layout(doc, printer.metricsDevice(), printer.dpi, geometryOf(printer, m));
+        pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, geometryOf(printer, m));
         EXPECT_EQ(pages.pageCount(), 1);
     }
     // A text area lower than one line still advances page by page and ends.
-    pages.layout(doc, printer.metricsDevice(), printer.dpi, geometryOf(printer, {1, 1, 5.8, 5.8}));
+    pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, geometryOf(printer, {1, 1, 5.8, 5.8}));
     EXPECT_GE(pages.pageCount(), 500);
     EXPECT_LE(pages.pageCount(), 5000);
 }
@@ -142,12 +142,12 @@ TEST(NotePages, SelectionIsTheCopy)
     PrintCopy copy;
     copy.copyFrom(selection);
     NotePages pages;
-    pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+    pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
     EXPECT_EQ(pages.pageCount(), 2);
     EXPECT_TRUE(copy.toPlainText().startsWith("line 1\nline 2"));
 
     copy.copyFrom(QTextCursor(&doc));  // nothing selected: the whole note
-    pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+    pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
     EXPECT_EQ(pages.pageCount(), 4);
     EXPECT_FALSE(copy.nothingToPrint());
     QTextDocument none;
@@ -163,7 +163,7 @@ TEST(PagePrinting, RangesFailuresAndTheJobAlwaysClosed)
     QTextDocument doc;
     linesFill(doc, 4 * perPage);
     NotePages pages;
-    pages.layout(doc, printer.metricsDevice(), printer.dpi, g);
+    pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
     ASSERT_EQ(pages.pageCount(), 4);
 
     QStringList pageTexts;
@@ -214,7 +214,7 @@ TEST(PagePrinting, TextAndHeaderReachThePage)
     QTextDocument doc;
     linesFill(doc, 3);
     NotePages pages;
-    pages.layout(doc, printer.metricsDevice(), printer.dpi, g);
+    pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
     PrintRun run;
     run.from = 1;
     run.to = 1;
@@ -285,7 +285,7 @@ TEST(PrintCopy, FindsTheNotesPicturesWithoutAskingItselfAgain)
         noteRead(note, fixture);
         copy.copyFrom(QTextCursor(&note));
         NotePages pages;
-        pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+        pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
         EXPECT_GT(colouredPixels(pageDrawn(pages, 1)), 200) << fixture << ": no picture on the page";
     }
 }
@@ -300,7 +300,7 @@ TEST(NotePages, ParagraphsStandOnPaperWhereTheNoteShowsThem)
         QTextDocument note;
         noteRead(note, fixture);
         NotePages pages;
-        pages.layout(note, printer.metricsDevice(), printer.dpi, g);
+        pages.layout(QTextCursor(&note), printer.metricsDevice(), printer.dpi, g);
         const double scale = printer.dpi / 96.0;
         std::unique_ptr<QTextDocument> screen(note.clone());
         screen->setDocumentMargin(0);
@@ -329,7 +329,7 @@ TEST(NotePages, PicturesTooLargeForThePageAreScaledToFitKeepingProportions)
             QTextDocument note;
             noteRead(note, fixture);
             NotePages pages;
-            pages.layout(note, printer.metricsDevice(), printer.dpi, g);
+            pages.layout(QTextCursor(&note), printer.metricsDevice(), printer.dpi, g);
             const double scale = printer.dpi / 96.0;
             const double width = g.textOnPaper().width() * printer.dpi / 1440.0;
             for (QTextBlock block = pages.laidOutCopy()->begin(); block.isValid(); block = block.next()) {
@@ -397,7 +397,7 @@ TEST(NotePages, EveryReaderInputPaginates)
         PrintCopy copy;
         copy.copyFrom(QTextCursor(&note));
         NotePages pages;
-        pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+        pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
         ASSERT_GE(pages.pageCount(), 1);
         for (int page = 1; page <= std::min(pages.pageCount(), 3); ++page)
             pageDrawn(pages, page);

@@ -255,11 +255,12 @@ TEST_F(PrintWindowTest, TheJobTakesThePaperAndOrientationTheDialogEndsWith)
 {
     noteFill(200);
     PrintSettingWrite("Print Page Paper", "1");
-    int previewed = 0;
+    int previewed = 0, laidOut = 0;
     const auto printLandscape = [&](fnte_PRN* w) {
         w->control<OptionButton>("optLANDSCAPE")->setValue(true);
         previewed = list(w, "cboPAGENO")->ListCount();
         press(w, "btnPRINT");
+        laidOut = engine->pages().pageCount();
     };
     dialogAnswer = {.accepted = true};
     preview(printLandscape);
@@ -273,9 +274,11 @@ TEST_F(PrintWindowTest, TheJobTakesThePaperAndOrientationTheDialogEndsWith)
     dialogAnswer = {.accepted = true, .paper = PaperPageSize(9), .orientation = 1};
     preview(printLandscape);
     EXPECT_EQ(printer->pages[0].size(), QSize(595, 842));
-    EXPECT_EQ(printer->pages.size(), engine->pages().pageCount());
+    EXPECT_EQ(printer->pages.size(), laidOut);
     EXPECT_LT(printer->pages.size(), previewed);
     EXPECT_TRUE(messages.isEmpty());
+    // The window closed, the engine holds nothing of the note.
+    EXPECT_FALSE(engine->pages().laidOut());
 }
 
 TEST_F(PrintWindowTest, SelectionIsCountedPreviewedAndPrinted)
