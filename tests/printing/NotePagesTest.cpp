@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextList>
 #include <QTextImageFormat>
 #include <QTextLayout>
 
@@ -153,6 +155,91 @@ TEST(NotePages, SelectionIsTheCopy)
     QTextDocument none;
     copy.copyFrom(QTextCursor(&none));
     EXPECT_TRUE(copy.nothingToPrint());
+}
+
+// A long note is counted in steps: the first pages at once, then more with each step,
+// to the count and the page starts of the whole note laid out at once.
+TEST(NotePages, CountedInStepsToTheCountAtOnce)
+{
+    FakePrinter printer;
+    const PageGeometry g = geometryOf(printer, {1, 1, 1, 1});
+    const int perPage = linesPerPage(printer, g);
+    QTextDocument doc;
+    linesFill(doc, 200 * perPage);
+    NotePages whole;
+    whole.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
+    ASSERT_EQ(whole.pageCount(), 200);
+
+    NotePages steps;
+    steps.start(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
+    EXPECT_FALSE(steps.counted());
+    EXPECT_GE(steps.pageCount(), 1);
+    EXPECT_LT(steps.pageCount(), 200);
+    int counts = 0;
+    for (int before = steps.pageCount(); !steps.countFor(0); before = steps.pageCount(), ++counts)
+        EXPECT_GE(steps.pageCount(), before);
+    EXPECT_GT(counts, 0);
+    EXPECT_TRUE(steps.counted());
+    EXPECT_EQ(steps.pageCount(), 200);
+    for (int page : {1, 2, 100, 200})
+        EXPECT_EQ(steps.pageStart(page), whole.pageStart(page)) << "page " << page;
+}
+
+// A whole note is copied paragraph by paragraph: the copy holds what a copy through a
+// fragment holds (formats, two lists of one format kept apart, a picture, an empty last
+// paragraph).
+TEST(PrintCopy, WholeNoteCopiedAsAFragmentCopiesIt)
+{
+    QTextDocument note;
+    note.setDefaultFont(QFont("DejaVu Serif", 11));
+    QTextCursor at(&note);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    at.insertText("Title", bold);
+    at.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    at.insertList(QTextListFormat::ListDisc);
+    at.insertText("one");
+    at.insertBlock();
+    at.insertText("two");
+    at.insertBlock(QTextBlockFormat());
+    at.insertText("between");
+    at.insertBlock();
+    at.insertList(QTextListFormat::ListDisc);
+    at.insertText("again");
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setLeftMargin(24);
+    at.insertBlock(centred);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    at.insertText("a picture ", italic);
+    QTextImageFormat picture;
+    picture.setName("rtfimage:copy-test");
+    picture.setWidth(40);
+    picture.setHeight(30);
+    at.insertImage(picture);
+    at.insertBlock(QTextBlockFormat());
+
+    PrintCopy copy;
+    copy.copyFrom(QTextCursor(&note));
+    QTextDocument fragment;
+    fragment.setDefaultFont(note.defaultFont());
+    QTextCursor(&fragment).insertFragment(QTextDocumentFragment(&note));
+    EXPECT_EQ(copy.toHtml(), fragment.toHtml());
+    // Each paragraph in the list of the same place: none, the first list, the second.
+    const auto listsOf = [](const QTextDocument& doc) {
+        QList<const QTextList*> seen;
+        QList<int> places;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextList* list = block.textList();
+            if (list && !seen.contains(list))
+                seen << list;
+            places << (list ? int(seen.indexOf(list)) + 1 : 0);
+        }
+        return places;
+    };
+    ASSERT_EQ(listsOf(note).count(2), 1);
+    EXPECT_EQ(listsOf(copy), listsOf(note));
 }
 
 TEST(PagePrinting, RangesFailuresAndTheJobAlwaysClosed)

@@ -7,6 +7,8 @@
 #include "core/MessageTable.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_MSG.h"
+#include "forms/BusyPointer.h"
+#include "printing/NotePages.h"
 #include "printing/PaperSizes.h"
 #include "printing/PrintSettings.h"
 #include "printing/cls_PRN.h"
@@ -279,6 +281,43 @@ TEST_F(PrintWindowTest, TheJobTakesThePaperAndOrientationTheDialogEndsWith)
     EXPECT_TRUE(messages.isEmpty());
     // The window closed, the engine holds nothing of the note.
     EXPECT_FALSE(engine->pages().laidOut());
+}
+
+// A long note: the window shows before every page is counted, with the busy pointer;
+// the pages are counted on while it shows, the page list grows to every page and the
+// pointer goes back. Print pressed at once prints every page, the dialog offering them.
+TEST_F(PrintWindowTest, ALongNoteIsCountedWhileTheWindowShows)
+{
+    noteFill(10000);
+    NotePages whole;
+    whole.layout(QTextCursor(&note), *printer, PrintMargins{});
+    const int count = whole.pageCount();
+    ASSERT_GT(count, 100);
+
+    bool counting = false, busy = false;
+    preview([&](fnte_PRN* w) {
+        counting = !engine->pages().counted();
+        busy = BusyPointer::isBusy();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return engine->pages().counted(); }, 60000));
+        EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), count);
+        EXPECT_FALSE(BusyPointer::isBusy());
+        press(w, "btnLAST");
+        EXPECT_EQ(list(w, "cboPAGENO")->Text(), QString::number(count));
+    });
+    EXPECT_TRUE(counting);
+    EXPECT_TRUE(busy);
+
+    dialogAnswer = {.accepted = true};
+    preview([&](fnte_PRN* w) {
+        counting = !engine->pages().counted();
+        press(w, "btnPRINT");
+    });
+    EXPECT_TRUE(counting);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].maxPage, count);
+    EXPECT_EQ(dialogs[0].toPage, count);
+    EXPECT_EQ(printer->pages.size(), count);
+    EXPECT_FALSE(BusyPointer::isBusy());
 }
 
 TEST_F(PrintWindowTest, SelectionIsCountedPreviewedAndPrinted)
