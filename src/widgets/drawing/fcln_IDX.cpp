@@ -269,6 +269,8 @@ void fcln_IDX::ThemeElementsUpdate()
         ForeColorUpdate(label, theme.PanelColor);
         FontNameUpdate(label, theme.PanelFont);
     }
+    // The captions took the size of the new font: the year is placed after the month again.
+    MonthCaptionsShow();
     for (Control* glyph : controls<Control>(QStringLiteral("lablDATE")))
         ForeColorUpdate(glyph, theme.BarColor);
     m_board.ThemeFontsApply(theme.BarFont);
