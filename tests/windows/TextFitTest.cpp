@@ -20,6 +20,7 @@
 #include "theme/ThemePresetFile.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetForm.h"
+#include "theme/WidgetTheme.h"
 #include "widgets/time/fstw_IDX.h"
 #include "widgets/time/ftim_IDX.h"
 #include "widgets/weather/WeatherFeedFixtures.h"
@@ -477,6 +478,34 @@ TEST_F(WindowTexts, ShowWholeInEveryListedFont)
         ThemeSettings.PanelFont = family;
         for (const QString& name : windows)
             windowCutsFind(name, family, cuts, false);
+    }
+    expectNoCuts(cuts);
+}
+
+// The same when the theme's fonts change while the windows show (the theme editor applying
+// a font): no window keeps a place measured in the font before.
+TEST_F(WindowTexts, ShowWholeAfterALiveFontChange)
+{
+    QStringList windows = FormRegistry::names();
+    windows.removeIf([](const QString& name) { return !takesThemeFonts(name); });
+    std::set<QString> cuts;
+    for (const QString& name : windows) {
+        Form* window = Form::byName(name);
+        ThemeSettings = ThemeSettingsDefaults();
+        window->Show();
+        PendingEventsRun();
+        for (const QString& family : listedTextFamilies()) {
+            ThemeSettings.BarFont = family;
+            ThemeSettings.PanelFont = family;
+            if (auto* dashboard = qobject_cast<mdb_IDX*>(window))
+                dashboard->ThemeRefresh();
+            else
+                WidgetThemeApply(window);
+            PendingEventsRun();
+            cutTextsFind(window, family + QStringLiteral(", changed while shown"), cuts);
+        }
+        window->Unload();
+        PendingEventsRun();
     }
     expectNoCuts(cuts);
 }

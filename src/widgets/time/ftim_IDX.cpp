@@ -209,6 +209,8 @@ void ftim_IDX::ThemeElementsUpdate()
         ForeColorUpdate(label, theme.PanelColor);
         FontNameUpdate(label, theme.PanelFont);
     }
+    // The fields and separators measured in the new font.
+    WidgetLayout();
 }
 
 CountdownTime ftim_IDX::fieldsRead()
