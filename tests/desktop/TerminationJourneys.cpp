@@ -244,7 +244,7 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
             EXPECT_TRUE(desk.waitFor("the start's first-run wizard, or its end", [&] {
                 return wizardShows(desk) || second.process.state() == QProcess::NotRunning;
             }));
-            EXPECT_EQ(second.process.state(), QProcess::Running) << second.process.readAll().toStdString();
+            ASSERT_EQ(second.process.state(), QProcess::Running) << second.process.readAll().toStdString();
             EXPECT_TRUE(desk.waitForActive("msg_WIZ"));
             second.process.kill();
             second.process.waitForFinished(DesktopSession::kTimeoutMs);
