@@ -24,7 +24,8 @@ QString pageName() { return QStringLiteral("picALARMS"); }
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 9270, .clientHeight = 4590, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25}, .keyPreview = true}};
+                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .defaultControl = "btnSAVE", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     DialogChromeDesign(c, {.title = QStringLiteral("Alarm Settings"),
                            .tabs = QStringLiteral("Alarm 1,Alarm 2,Alarm 3,Alarm 4,Alarm 5,Alarm 6"),
@@ -220,11 +221,6 @@ void falc_ALM::btnTEST_Click()
     if (isLoaded())
         client()->setEnabled(true);
     BusyPointer::setDefault();
-}
-
-void falc_ALM::Form_KeyDown(int& keyCode, int shift)
-{
-    DialogDefaultKeys(keyCode, shift, [this] { btnSAVE_Click(); }, [this] { Unload(); });
 }
 
 void falc_ALM::Form_MouseDown(int button, int shift, double x, double y)
