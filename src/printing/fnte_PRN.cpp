@@ -45,7 +45,7 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::ComboBox, .name = "cboPAGEZOOM", .container = "pfrPREV", .left = 735, .top = 105,
                  .width = 1275, .height = 315, .toolTip = "Page Zoom", .style = 2});
     c.push_back({.kind = Kind::OptionButton, .name = "optPORTRAIT", .container = "pfrPREV", .left = 735, .top = 525,
-                 .width = 1575, .height = 255, .caption = "Por&trait "});
+                 .width = 1575, .height = 255, .caption = "Po&rtrait "});
     c.push_back({.kind = Kind::OptionButton, .name = "optLANDSCAPE", .container = "pfrPREV", .left = 735, .top = 840,
                  .width = 1575, .height = 255, .caption = "&Landscape "});
     c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .container = "pfrPREV", .left = 0, .top = 1260,

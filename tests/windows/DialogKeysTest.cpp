@@ -1,16 +1,21 @@
-// Enter and Esc in every dialog, from every control Tab stops at.
+// Enter and Esc in every dialog, from every control Tab stops at, and the access keys of
+// every window of the gallery.
 
 #include "GallerySetUp.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 
+#include "controls/uctl_PAG.h"
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
 #include "forms/FormRegistry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QSignalSpy>
 
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace tess;
@@ -186,4 +191,57 @@ TEST_F(DialogKeysTest, EveryWindowWithACloseGlyphHasItsKeys)
         close(window);
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+}
+
+namespace {
+
+// The access key of a control's caption, as the runtime and Qt read it; none for controls
+// without one.
+QKeySequence accessKey(Control* c)
+{
+    QString caption;
+    if (auto* label = qobject_cast<Label*>(c))
+        caption = label->Caption();
+    else if (auto* button = c->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        caption = button->text();
+    return QKeySequence::mnemonic(caption);
+}
+
+// The controls shown at once that share an access key.
+QStringList sharedAccessKeys(Form* window)
+{
+    std::map<QString, QStringList> byKey;
+    for (Control* c : window->client()->findChildren<Control*>())
+        if (const QKeySequence key = accessKey(c); !key.isEmpty() && c->isVisibleTo(window))
+            byKey[key.toString()] << nameOf(c);
+    QStringList shared;
+    for (const auto& [key, names] : byKey)
+        if (names.size() > 1)
+            shared << window->Name() + QStringLiteral(": ") + key + QStringLiteral(" on ") + names.join(QLatin1Char(' '));
+    return shared;
+}
+
+}  // namespace
+
+// No two controls shown together share an access key, on any tab of any window (the tab
+// strips turned by their arrow key, as a keyboard user does).
+TEST_F(DialogKeysTest, NoTwoControlsShownTogetherShareAnAccessKey)
+{
+    QStringList faults;
+    for (const QString& name : FormRegistry::names()) {
+        Form* window = open(name);
+        faults << sharedAccessKeys(window);
+        for (uctl_PAG* strip : window->client()->findChildren<uctl_PAG*>()) {
+            if (!strip->isVisibleTo(window) || !strip->isEnabled())
+                continue;
+            strip->setFocus(Qt::TabFocusReason);
+            for (int tab = 1; tab < strip->TabCount(); ++tab) {
+                press(Qt::Key_Right);
+                faults << sharedAccessKeys(window);
+            }
+        }
+        close(window);
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

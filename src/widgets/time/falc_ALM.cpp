@@ -46,7 +46,7 @@ DesignTable makeDesign()
                      .top = 480, .width = 3975, .height = 375,
                      .caption = QStringLiteral("&Turn on Alarm %1").arg(i + 1), .tabIndex = tab++});
         c.push_back({.kind = Kind::Label, .name = "lblTIME", .index = i, .container = pageName(), .left = 2040,
-                     .top = 1080, .width = 1815, .height = 210, .caption = "Alarm &time:", .backStyle = 0});
+                     .top = 1080, .width = 1815, .height = 210, .caption = "Alarm t&ime:", .backStyle = 0});
         c.push_back({.kind = Kind::ComboBox, .name = "cboTIME", .index = i, .container = pageName(), .left = 2040,
                      .top = 1320, .width = 1815, .height = 315, .enabled = false, .tabIndex = tab++,
                      .items = AlarmTimeTexts(), .style = 2});
