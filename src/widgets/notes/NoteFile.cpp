@@ -131,7 +131,8 @@ void plainTextMarks(QString& text, qsizetype from)
 
 // The document's plain text (the text toPlainText gives) in UTF-8, CR LF line ends when
 // crlf is set, written out a paragraph at a time in parts of about kWritePartChars (a
-// long paragraph in several), so that a large note is never copied whole. Each paragraph,
+// long paragraph a run of one format at a time), so that a large note is never copied
+// whole. Each paragraph,
 // a frame's edges among them, ends in a line end but the last. False when the device
 // took fewer bytes than it was given.
 bool plainTextWrite(QIODevice& device, const QTextDocument* document, bool crlf)
@@ -147,19 +148,15 @@ bool plainTextWrite(QIODevice& device, const QTextDocument* document, bool crlf)
         part.remove(0, whole);
         return device.write(bytes) == bytes.size();
     };
-    QTextCursor cursor(const_cast<QTextDocument*>(document));
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (block != document->begin())
             part += QLatin1Char('\n');
-        const int end = block.position() + block.length() - 1;
-        for (int at = block.position(); at < end;) {
-            const int to = std::min(end, at + kWritePartChars);
-            cursor.setPosition(at);
-            cursor.setPosition(to, QTextCursor::KeepAnchor);
+        // A paragraph's text is read a run of one format at a time: through a cursor each
+        // step would have the paragraph laid out.
+        for (QTextBlock::iterator run = block.begin(); !run.atEnd(); ++run) {
             const qsizetype from = part.size();
-            part += cursor.selectedText();
+            part += run.fragment().text();
             plainTextMarks(part, from);
-            at = to;
             if (part.size() >= kWritePartChars && !partWrite(false))
                 return false;
         }
@@ -207,16 +204,6 @@ RtfReadResult NoteDocumentFill(QTextDocument* document, const NoteFileContent& c
 RtfReadResult NoteDocumentFillReleasing(QTextDocument* document, NoteFileContent& content)
 {
     return documentFill(document, content, true);
-}
-
-QByteArray NoteFileBytes(const QTextDocument* document, const QString& type, bool crlf)
-{
-    if (type == kNoteTypeRtf)
-        return RtfWriter::write(document);
-    QString text = document->toPlainText();
-    if (crlf)
-        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text.toUtf8();
 }
 
 bool NoteBytesWrite(QIODevice& device, const QTextDocument* document, const QString& type, bool crlf)

@@ -57,10 +57,6 @@ RtfReadResult NoteDocumentFill(QTextDocument* document, const NoteFileContent& c
 // note is not held twice at once; content.bytes is empty afterwards.
 RtfReadResult NoteDocumentFillReleasing(QTextDocument* document, NoteFileContent& content);
 
-// The bytes of a note of that type: RTF, or the plain text in UTF-8 (CR LF line ends when
-// crlf is set).
-QByteArray NoteFileBytes(const QTextDocument* document, const QString& type, bool crlf);
-
 // Writes the bytes of a note of that type into the device: RTF, or the plain text in UTF-8
 // (CR LF line ends when crlf is set), the plain text a part at a time, never copied whole.
 // False when the device took fewer bytes than it was given.

@@ -104,7 +104,7 @@ QString longParagraph(int chars, int pair)
 TEST(NoteFile, PlainTextIsWrittenAsTheWholeText)
 {
     constexpr int kPart = 1 << 19;
-    struct Case { const char* name; std::function<void(QTextDocument&)> fill; };
+    struct Case { const char* name; std::function<void(QTextDocument&)> fill; QByteArray bytes; };  // bytes with LF
     const auto plain = [](const QString& text) { return [text](QTextDocument& d) { d.setPlainText(text); }; };
     const auto read = [](const QByteArray& bytes) {
         return [bytes](QTextDocument& d) {
@@ -115,19 +115,19 @@ TEST(NoteFile, PlainTextIsWrittenAsTheWholeText)
         };
     };
     const Case cases[] = {
-        {"empty", plain("")},
-        {"one line", plain("one line")},
-        {"last line ends", plain("one\ntwo\n")},
-        {"only line ends", plain("\n\n")},
-        {"lone CR", plain("lone\rCR\r")},
-        {"UTF-8", plain("café naïve € \U0001F600")},
-        {"lone halves of a pair", plain(QString("a") + QChar(0xD800) + "b" + QChar(0xDC00))},
-        {"read CR LF", read("caf\xC3\xA9\r\nna\xC3\xAFve\r\n")},
-        {"read Windows-1252", read("caf\xE9 \x80\r\nend")},
+        {"empty", plain(""), ""},
+        {"one line", plain("one line"), "one line"},
+        {"last line ends", plain("one\ntwo\n"), "one\ntwo\n"},
+        {"only line ends", plain("\n\n"), "\n\n"},
+        {"lone CR", plain("lone\rCR\r"), "lone\nCR\n"},
+        {"UTF-8", plain("café naïve € \U0001F600"), "café naïve € \U0001F600"},
+        {"lone halves of a pair", plain(QString("a") + QChar(0xD800) + "b" + QChar(0xDC00)), "a?b?"},
+        {"read CR LF", read("caf\xC3\xA9\r\nna\xC3\xAFve\r\n"), "caf\xC3\xA9\nna\xC3\xAFve\n"},
+        {"read Windows-1252", read("caf\xE9 \x80\r\nend"), "caf\xC3\xA9 \xE2\x82\xAC\nend"},
         {"breaks and no-break spaces", [](QTextDocument& d) {
              QTextCursor c(&d);
              c.insertText(QString("line") + QChar::LineSeparator + "break" + QChar::Nbsp + "here");
-         }},
+         }, "line\nbreak here"},
         {"table", [](QTextDocument& d) {
              QTextCursor c(&d);
              c.insertText("before");
@@ -135,18 +135,26 @@ TEST(NoteFile, PlainTextIsWrittenAsTheWholeText)
              table->cellAt(0, 1).firstCursorPosition().insertText("cell");
              c.movePosition(QTextCursor::End);
              c.insertText("after");
-         }},
-        {"long paragraphs", plain(longParagraph(kPart - 1, kPart - 2) + '\n' + longParagraph(2 * kPart + 5, kPart - 1))},
-        {"many paragraphs", plain(QString("seventy characters of a line in a long note that goes on and on.\n").repeated(20000))},
+         }, "before\n\ncell\n\n\nafter"},
+        {"a pair split between runs of two formats", [](QTextDocument& d) {
+             QTextCursor c(&d);
+             c.insertText(QString(kPart - 1, QChar(u'x')) + QChar(0xD83D));
+             QTextCharFormat bold;
+             bold.setFontWeight(QFont::Bold);
+             c.insertText(QString(QChar(0xDE00)) + "after", bold);
+         }, QByteArray(kPart - 1, 'x') + "\U0001F600after"},
+        {"long paragraphs", plain(longParagraph(kPart - 1, kPart - 2) + '\n' + longParagraph(2 * kPart + 5, kPart - 1)),
+         longParagraph(kPart - 1, kPart - 2).toUtf8() + '\n' + longParagraph(2 * kPart + 5, kPart - 1).toUtf8()},
+        {"many paragraphs", plain(QString("seventy characters of a line in a long note that goes on and on.\n").repeated(20000)),
+         QByteArray("seventy characters of a line in a long note that goes on and on.\n").repeated(20000)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTextDocument document;
         c.fill(document);
-        for (const bool crlf : {false, true}) {
-            EXPECT_TRUE(noteBytes(document, kNoteTypeText, crlf) == NoteFileBytes(&document, kNoteTypeText, crlf)) << crlf;
-            EXPECT_TRUE(noteBytes(document, kNoteTypeRtf, crlf) == NoteFileBytes(&document, kNoteTypeRtf, crlf)) << crlf;
-        }
+        const QByteArray lf = noteBytes(document, kNoteTypeText, false);
+        EXPECT_TRUE(lf == c.bytes) << lf.left(200).toStdString();
+        EXPECT_TRUE(noteBytes(document, kNoteTypeText, true) == QByteArray(c.bytes).replace("\n", "\r\n"));
     }
 }
 
