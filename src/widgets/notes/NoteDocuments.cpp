@@ -358,17 +358,10 @@ void fnte_IDX::DocumentPrint()
     if (!note || !PrintEngine)
         return;
     PrintDocumentName = FileNameGet(note->Tag(), false);
-    RichTextBox* scratch = form<mdb_STR>()->rtbTEMPSTORE();
     RichTextBox* box = note->rtbPAGEBOX();
-    scratch->setText(QString());
     box->Refresh();
-    scratch->setText(QString());
-    if (box->SelLength() > 0) {
-        scratch->setSelRTF(box->SelRTF());
-        // The box holds a selection, and holds it selected: the print dialog then offers
-        // to print the selection.
-        scratch->select(0, scratch->document()->characterCount());
-    } else
-        scratch->setTextRTF(box->TextRTF());
-    callByName(PrintEngine, "PrintPreview", {QVariant::fromValue<QObject*>(scratch)});
+    // The engine copies the note's selection, or the whole note, straight from its box
+    // (the print dialog then offers to print the selection): the note cannot change while
+    // the print window is open over the editor, and a long note is copied once.
+    callByName(PrintEngine, "PrintPreview", {QVariant::fromValue<QObject*>(box)});
 }
