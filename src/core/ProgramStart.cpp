@@ -64,10 +64,10 @@ void ProgramShowAsked()
     Form* dashboard = dashboardForm();
     if (!dashboard)
         return;
-    dashboard->Show();
+    // Restored first: a dashboard minimised into the tray is not shown while minimised.
+    // Show raises it and asks for its activation once it is mapped.
     dashboard->setWindowState(0);
-    dashboard->raise();
-    dashboard->activateWindow();
+    dashboard->Show();
 }
 
 void Main(const ProgramStartSteps& steps)

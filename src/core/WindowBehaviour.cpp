@@ -165,9 +165,13 @@ void FormOnTopSet(QWidget* window, bool onTop)
     if (!window || !window->isVisible())
         return;
     window = window->window();
+    const bool wasOnTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     windowFlagsReplace(window, onTop ? window->windowFlags() | Qt::WindowStaysOnTopHint
                                      : window->windowFlags() & ~Qt::WindowStaysOnTopHint);
-    if (onTop)
+    // A window put on top comes forward; one on top already stays where it is among the
+    // windows on top (the theme applied again to every widget must not lift them over a
+    // dialog of the program).
+    if (onTop && !wasOnTop)
         window->raise();
 }
 

@@ -155,29 +155,6 @@ QRect outerGeometry(const QWidget* window)
     return window->frameGeometry();
 }
 
-// Runs a step once, when the window is mapped (its first expose).
-class WhenMapped : public QObject {
-public:
-    WhenMapped(QWindow* window, std::function<void()> then) : QObject(window), m_then(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && m_then) {
-            watched->removeEventFilter(this);
-            deleteLater();
-            std::exchange(m_then, nullptr)();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_then;
-};
-
 Control* createControl(const ControlDesign& d, QWidget* parent)
 {
     switch (d.kind) {
@@ -435,19 +412,11 @@ void Form::Show(Modality modality, Form* owner)
             becameActive();
         return;
     }
+    // Shown minimised (the dashboard started so), it stays on the taskbar: not raised, not
+    // activated.
     const bool minimised = WindowState() == 1;
-    const bool wasVisible = isVisible();
     showWithRole();
-    if (minimised) {
-        // Shown minimised (the dashboard started so), it stays on the taskbar. The window
-        // system maps a window minimised only when it was so when first made: once mapped,
-        // it is asked to minimise it.
-        if (!wasVisible && isVisible())
-            new WhenMapped(windowHandle(), [handle = windowHandle()] {
-                handle->setWindowStates(Qt::WindowNoState);
-                handle->setWindowStates(Qt::WindowMinimized);
-            });
-    } else {
+    if (!minimised) {
         raise();
         ActivateWhenMapped(this);
     }
@@ -500,6 +469,20 @@ void Form::checkProgramEnd()
 
 // ---------------------------------------------------------------- window events
 
+void Form::setVisible(bool visible)
+{
+    if (visible && isWindow() && !isVisible() && WindowState() == 1) {
+        // The window system layer learns of the minimised state only now (setWindowState),
+        // and its window takes the place first: a place or size changed after the state
+        // would map the window in its normal state. Then the window manager maps it iconic.
+        winId();
+        if (windowHandle()->geometry() != geometry())
+            windowHandle()->setGeometry(geometry());
+        windowHandle()->setWindowStates(Qt::WindowMinimized);
+    }
+    QWidget::setVisible(visible);
+}
+
 void Form::closeEvent(QCloseEvent* event)
 {
     if (m_loaded && !Unload(ByUser))
@@ -542,7 +525,9 @@ void Form::showEvent(QShowEvent* event)
 
 void Form::outerSizeSettle()
 {
-    if (!m_outerWidth && !m_outerHeight)
+    // A size asked of a minimised window would bring it back on the X window system, at
+    // whatever place its frame had meanwhile: it waits until the window is restored.
+    if ((!m_outerWidth && !m_outerHeight) || isMinimized())
         return;
     const QRect frame = outerGeometry(this);
     if (frame.size() == QWidget::size())
@@ -575,6 +560,8 @@ void Form::hideEvent(QHideEvent* event)
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        outerSizeSettle();
     // A child window of a frame takes no part: its frame tells it when it becomes current.
     if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !m_loaded
         || g_active == this)
@@ -697,6 +684,14 @@ int Form::WindowState() const
 
 void Form::setWindowState(int state)
 {
+    // A window minimised while hidden is minimised by the window manager as it maps it
+    // (Show): the window system layer learns of it only then. Told before, it would map the
+    // window, in its normal state, at the next change of its place or size.
+    if (state == 1 && isWindow() && !isVisible()) {
+        if (WindowState() != 1)
+            overrideWindowState(Qt::WindowMinimized);
+        return;
+    }
     QWidget::setWindowState(state == 1 ? Qt::WindowMinimized : state == 2 ? Qt::WindowMaximized : Qt::WindowNoState);
 }
 

@@ -220,6 +220,10 @@ protected:
     virtual void Form_KeyDown(int& keyCode, int shift) { Q_UNUSED(keyCode) Q_UNUSED(shift) }
     virtual void Form_KeyPress(int& keyAscii) { Q_UNUSED(keyAscii) }
 
+    // A window shown while minimised maps iconic: the window manager puts it straight on
+    // the taskbar, at its place.
+    void setVisible(bool visible) override;
+
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -34,8 +34,9 @@ TEST(Start, AWidgetClickedDuringTheStartStaysActive)
     EXPECT_EQ(desk.activeRole(), "ftim_IDX");
 }
 
-// "When program is started" ticked: the dashboard starts minimised; with "When minimizing
-// the window" ticked too it is not shown at all.
+// "When program is started" ticked: the dashboard starts minimised, never shown in its
+// normal state; with "When minimizing the window" ticked too it is not shown at all. Picked
+// on the taskbar, the minimised one comes back where it was left.
 TEST(Start, TheDashboardStartsMinimisedWhenAsked)
 {
     struct Case {
@@ -47,6 +48,8 @@ TEST(Start, TheDashboardStartsMinimisedWhenAsked)
         DesktopSession desk;
         ProfileSet("mdb_SET\\Details", "Program Minimize on Start", "1");
         ProfileSet("mdb_SET\\Details", "Window Minimize", c.hideWhenMinimised);
+        const QPoint place(200, 150);
+        ProfileWindowPlace("mdb_IDX", place);
         ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX"}}, DashboardAtStart::NotShown));
         const auto dashboard = desk.window("mdb_IDX");
         if (c.minimised) {
@@ -55,6 +58,15 @@ TEST(Start, TheDashboardStartsMinimisedWhenAsked)
         }
         EXPECT_FALSE(desk.isMapped("mdb_IDX"));
         EXPECT_NE(desk.activeRole(), "mdb_IDX");
+        if (!c.minimised)
+            continue;
+        desk.windows().activate(dashboard->id);
+        ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+        EXPECT_TRUE(desk.waitFor("the dashboard at its place",
+                                 [&] { return desk.window("mdb_IDX")->frame.topLeft() == place; }));
+        // It stays there once the program has seen it restored.
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        EXPECT_EQ(desk.window("mdb_IDX")->frame.topLeft(), place);
     }
 }
 
