@@ -2,6 +2,7 @@
 // every window of the gallery.
 
 #include "GallerySetUp.h"
+#include "support/FocusedControl.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 
@@ -19,6 +20,9 @@
 #include <gtest/gtest.h>
 
 using namespace tess;
+using test::controlOf;
+using test::focusedControl;
+using test::nameOf;
 
 namespace {
 
@@ -45,23 +49,6 @@ const DialogKeys kDialogs[] = {
 
 // The message box answers its keys itself, by the buttons it shows (its own tests).
 const char* const kOwnKeys = "msg_INF";
-
-Control* controlOf(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* c = qobject_cast<Control*>(w))
-            return c;
-    return nullptr;
-}
-
-QString nameOf(const Control* c)
-{
-    if (!c)
-        return QStringLiteral("(no control)");
-    return c->Name() + (c->Index() >= 0 ? QStringLiteral("(%1)").arg(c->Index()) : QString());
-}
-
-Control* focusedControl() { return controlOf(QApplication::focusWidget()); }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
