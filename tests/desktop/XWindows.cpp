@@ -265,6 +265,12 @@ QString XWindows::describe() const
                      .arg(w.frame.width())
                      .arg(w.frame.height())
                      .arg(w.mapped ? QStringLiteral("mapped") : QStringLiteral("unmapped"));
+    // Which window covers which: a click that reached the wrong one shows here.
+    QStringList stacking;
+    for (unsigned long id :
+         longsProperty(m_display, DefaultRootWindow(m_display), atom("_NET_CLIENT_LIST_STACKING"), XA_WINDOW))
+        stacking << QStringLiteral("0x%1").arg(id, 0, 16);
+    lines << QStringLiteral("stacking, bottom to top: ") + stacking.join(QStringLiteral(", "));
     return lines.join(u'\n');
 }
 
