@@ -5,6 +5,7 @@
 // of option buttons is one stop whose arrows choose within it.
 
 #include "ShownForm.h"
+#include "support/FocusedControl.h"
 #include "support/TestEnvironment.h"
 
 #include "forms/Form.h"
@@ -21,6 +22,13 @@
 using namespace tess;
 
 namespace {
+
+// The control that holds the keyboard focus, by name.
+std::string focused()
+{
+    const Control* c = test::focusedControl();
+    return c ? c->Name().toStdString() : "(none)";
+}
 
 // The table lists the buttons out of their places on the window; tabIndex puts them in
 // the order of their captions among themselves, in the places they hold in the table.
@@ -57,15 +65,6 @@ const DesignTable kKeys{
 class FocusKeys : public test::ShownForm {
 protected:
     FocusKeys() : ShownForm("frm_KEYS", kKeys) {}
-
-    // The control that holds the keyboard focus, by name.
-    static std::string focused()
-    {
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (auto* c = qobject_cast<Control*>(w))
-                return c->Name().toStdString();
-        return "(none)";
-    }
 };
 
 }  // namespace
@@ -175,13 +174,6 @@ class OptionGroups : public test::ShownForm {
 protected:
     OptionGroups() : ShownForm("frm_GROUPS", kGroups) {}
 
-    static std::string focused()
-    {
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (auto* c = qobject_cast<Control*>(w))
-                return c->Name().toStdString();
-        return "(none)";
-    }
     // The chosen buttons of the window, by name.
     std::string chosen()
     {
