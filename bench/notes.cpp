@@ -41,7 +41,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 #include <malloc.h>
@@ -214,12 +213,14 @@ BENCHMARK(BM_TwentyNotesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A 120 MB plain-text note: the time until the editor has it in a note, until it shows it
 // and until it is laid out in full (in the background); the memory at its peak and once
-// laid out, over the memory before, and the same as a multiple of the file's size.
+// laid out, over the memory before, and the same as a multiple of the file's size. Then
+// the note saved to its file: the time, and the memory at the save's peak over what the
+// opened note holds (save_peak_MB, and as a multiple of the file's size).
 void BM_LargeNoteOpen(benchmark::State& state)
 {
     const qsizetype size = qsizetype(120) << 20;
     const QString path = writeNote(QStringLiteral("large.txt"), makeNote(size, false));
-    double opened = 0, shown = 0, laid = 0, before = 0, peak = 0, held = 0;
+    double opened = 0, shown = 0, laid = 0, before = 0, peak = 0, held = 0, saved = 0, savePeak = 0;
     for (auto _ : state) {
         malloc_trim(0);
         before = residentMegabytes();
@@ -237,6 +238,15 @@ void BM_LargeNoteOpen(benchmark::State& state)
         laid = double(clock.elapsed()) / 1000;
         peak = tess::bench::peakKb() / 1024 - before;
         held = residentMegabytes() - before;
+
+        malloc_trim(0);
+        const double open = residentMegabytes();
+        tess::bench::peakReset();
+        clock.restart();
+        fnte_DOC* note = editor()->currentNote();
+        benchmark::DoNotOptimize(editor()->DocumentSaveMain(note->DocumentType(), note->Tag()));
+        saved = double(clock.elapsed()) / 1000;
+        savePeak = tess::bench::peakKb() / 1024 - open;
         editor()->DocumentClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -248,29 +258,37 @@ void BM_LargeNoteOpen(benchmark::State& state)
     state.counters["held_MB"] = held;
     state.counters["peak_x_file"] = peak / megabytes;
     state.counters["held_x_file"] = held / megabytes;
+    state.counters["saved_s"] = saved;
+    state.counters["save_peak_MB"] = savePeak;
+    state.counters["save_peak_x_file"] = savePeak / megabytes;
 }
 BENCHMARK(BM_LargeNoteOpen)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Where the memory of a 120 MB plain-text note goes, stage by stage, each over the stage
-// before: the file read and decoded (its text in UTF-16), the text in a document without
-// a page (the decoded text still held), the decoded text let go, the note's word counts,
-// and the note's layout laid out in full at the editor's width.
+// before: the file read (its bytes), the text in a document without a page (over the
+// memory before the read: the bytes are let go of as the text goes in, so this is what
+// the document alone holds), the note's word counts, and the note's layout laid out in
+// full at the editor's width. peak_x_file is the highest the memory went, over the memory
+// before the read, as a multiple of the file's size.
 void BM_LargeNoteStages(benchmark::State& state)
 {
     const qsizetype size = qsizetype(120) << 20;
     const QString path = writeNote(QStringLiteral("large.txt"), makeNote(size, false));
     std::vector<std::pair<const char*, double>> stages;
+    double peak = 0;
     for (auto _ : state) {
         stages.clear();
         malloc_trim(0);
-        double last = residentMegabytes();
+        const double start = residentMegabytes();
+        double last = start;
         auto stage = [&](const char* name) {
             malloc_trim(0);
             const double now = residentMegabytes();
             stages.emplace_back(name, now - last);
             last = now;
         };
-        auto read = std::make_unique<tess::NoteFileRead>(tess::NoteFileLoad(path));
+        tess::bench::peakReset();
+        tess::NoteFileRead read = tess::NoteFileLoad(path);
         stage("read_MB");
         // A box of the note's kind, laid out at the width of the editor's note.
         const QSizeF page = editor()->currentNote()->rtbPAGEBOX()->document()->pageSize();
@@ -278,10 +296,9 @@ void BM_LargeNoteStages(benchmark::State& state)
         tess::FlowTextLayout::install(&box);
         QTextDocument* document = box.document();
         document->setPageSize(QSizeF(0, 0));
-        tess::NoteDocumentFill(document, read->content);
+        tess::NoteDocumentFillReleasing(document, read.content);
+        last = start;
         stage("document_MB");
-        read.reset();
-        stage("read_freed_MB");
         tess::NoteTextStats counts(document);
         stage("counts_MB");
         document->setPageSize(page);
@@ -291,15 +308,19 @@ void BM_LargeNoteStages(benchmark::State& state)
         while (layout && !layout->laidOut() && clock.elapsed() < 600000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         stage("layout_MB");
+        peak = tess::bench::peakKb() / 1024 - start;
     }
     const double megabytes = double(size >> 20);
     double held = 0;
     for (const auto& [name, mb] : stages) {
         state.counters[name] = mb;
-        if (std::strcmp(name, "read_MB") != 0 && std::strcmp(name, "read_freed_MB") != 0)
+        if (std::strcmp(name, "read_MB") != 0) {
             held += mb;
+            state.counters[QByteArray(name).replace("_MB", "_x_file").toStdString()] = mb / megabytes;
+        }
     }
     state.counters["held_x_file"] = held / megabytes;
+    state.counters["peak_x_file"] = peak / megabytes;
 }
 BENCHMARK(BM_LargeNoteStages)->Iterations(1)->Unit(benchmark::kSecond);
 

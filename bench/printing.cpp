@@ -124,7 +124,7 @@ QTextDocument& note()
             PrintCopy copy;
             copy.copyFrom(QTextCursor(d));
             NotePages pages;
-            pages.layout(copy, layoutPrinter(), PrintMargins{});
+            pages.layout(QTextCursor(&copy), layoutPrinter(), PrintMargins{});
             if (pages.pageCount() >= 195 && pages.pageCount() <= 205)
                 break;
             paragraphs = paragraphs * 200 / std::max(1, pages.pageCount());
@@ -140,7 +140,7 @@ void BM_Pagination200Pages(benchmark::State& state)
     copy.copyFrom(QTextCursor(&note()));
     NotePages pages;
     for (auto _ : state) {
-        pages.layout(copy, layoutPrinter(), PrintMargins{});
+        pages.layout(QTextCursor(&copy), layoutPrinter(), PrintMargins{});
         benchmark::DoNotOptimize(pages.pageCount());
     }
     state.counters["pages"] = pages.pageCount();
@@ -187,7 +187,7 @@ void BM_Pagination200PagesPictures(benchmark::State& state)
     copy.copyFrom(QTextCursor(&noteWithPictures(int(state.range(0)))));
     NotePages pages;
     for (auto _ : state) {
-        pages.layout(copy, layoutPrinter(), PrintMargins{});
+        pages.layout(QTextCursor(&copy), layoutPrinter(), PrintMargins{});
         benchmark::DoNotOptimize(pages.pageCount());
     }
     state.counters["pages"] = pages.pageCount();
@@ -201,7 +201,7 @@ void BM_PreviewEveryPagePictures(benchmark::State& state)
     PrintCopy copy;
     copy.copyFrom(QTextCursor(&noteWithPictures(int(state.range(0)))));
     NotePages pages;
-    pages.layout(copy, layoutPrinter(), PrintMargins{});
+    pages.layout(QTextCursor(&copy), layoutPrinter(), PrintMargins{});
     const QSizeF paper = pages.paperPixels();
     QImage image(QSize(qRound(paper.width() * 0.7 * 96 / pages.dpi()), qRound(paper.height() * 0.7 * 96 / pages.dpi())),
                  QImage::Format_RGB32);
@@ -234,7 +234,7 @@ void BM_PrintToPdf200Pages(benchmark::State& state)
     copy.copyFrom(QTextCursor(&note()));
     for (auto _ : state) {
         NotePages pages;
-        pages.layout(copy, printer, PrintMargins{});
+        pages.layout(QTextCursor(&copy), printer, PrintMargins{});
         PrintRun run;
         run.to = pages.pageCount();
         run.title = QStringLiteral("bench");

@@ -3,14 +3,26 @@
 // does and closed with Escape. After 20 rounds of warm-up, 100 rounds; the counter
 // kb_per_round is the growth of the resident memory over them, per round.
 //
-//   build/bench/bench_window_rounds [--benchmark_filter=fnte_PRN]
+// The print window on a large plain-text note (1, 10 and 100 MB, opened in the editor and
+// laid out there first): Ctrl+P until the window shows (shown_s) and until the pages are
+// counted and the busy pointer is gone (ready_s); the longest time the event loop did not
+// turn meanwhile (stall_ms); the memory at its peak, once ready, and after Escape, each
+// over the memory with the note open.
 //
-// Goal: under 20 KB per round for every window. The print window needs a printer queue
+//   build/bench/bench_window_rounds [--benchmark_filter=fnte_PRN]
+//   build/bench/bench_window_rounds --benchmark_filter=PrintWindowLargeNote
+//
+// Goals: under 20 KB per round for every window; the print window shows within 1 s on
+// every note, the event loop never stops for more than a quarter of a second, and no
+// whole extra copy of the note is kept (the peak under the note's size in UTF-16, twice
+// its bytes, plus its print layout). The print window needs a printer queue
 // (scripts/print-queue); without one it is left out.
 //
 // Settings are written to a temporary folder, never the user's.
 
 #include "ResidentMemory.h"
+
+#include "forms/BusyPointer.h"
 
 #include "core/ProgramGlobals.h"
 #include "core/ProgramValues.h"
@@ -20,18 +32,27 @@
 #include "forms/CallByName.h"
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
+#include "forms/FlowTextLayout.h"
 #include "forms/FormRegistry.h"
 #include "forms/RichTextBox.h"
 #include "platform/Fonts.h"
 #include "platform/PictureRead.h"
 #include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
+#include "widgets/notes/fnte_DOC.h"
+#include "widgets/notes/fnte_IDX.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 using namespace tess;
 
@@ -109,6 +130,80 @@ QString noteOfLines(int lines)
     return text;
 }
 
+// A plain-text note of about `megabytes` MB in a file of the temporary folder.
+QString largeNoteFile(const QString& folder, int megabytes)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("large%1.txt").arg(megabytes));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    const QByteArray block = noteOfLines(1000).toUtf8();
+    for (qint64 written = 0; written < qint64(megabytes) << 20; written += block.size())
+        file.write(block);
+    return path;
+}
+
+double residentMb()
+{
+    malloc_trim(0);
+    return bench::residentKb() / 1024;
+}
+
+void printWindowLargeNote(benchmark::State& state, const QString& folder)
+{
+    const int megabytes = int(state.range(0));
+    auto* editor = qobject_cast<fnte_IDX*>(Form::byName(QStringLiteral("fnte_IDX")));
+    editor->Show();
+    settle();
+    editor->DocumentOpenFile(largeNoteFile(folder, megabytes));
+    QTextDocument* document = editor->currentNote()->rtbPAGEBOX()->document();
+    // The note is laid out in the editor first, in the background, as a user waits for it.
+    QElapsedTimer clock;
+    clock.start();
+    auto* layout = qobject_cast<FlowTextLayout*>(document->documentLayout());
+    while (layout && !layout->laidOut() && clock.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settle();
+    double shown = 0, ready = 0, stall = 0, before = 0, peak = 0, settled = 0, closed = 0;
+    for (auto _ : state) {
+        before = residentMb();
+        bench::peakReset();
+        QTimer tick;
+        qint64 lastTick = 0;
+        clock.restart();
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            stall = std::max(stall, double(clock.elapsed() - lastTick));
+            lastTick = clock.elapsed();
+            Form* w = Form::byName(QStringLiteral("fnte_PRN"));
+            if (!w->isLoaded() || !w->isVisible())
+                return;
+            if (shown == 0)
+                shown = clock.elapsed() / 1000.0;
+            if (BusyPointer::isBusy())
+                return;
+            tick.stop();
+            ready = clock.elapsed() / 1000.0;
+            peak = bench::peakKb() / 1024 - before;
+            w->repaint();
+            settled = residentMb() - before;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &press);
+        });
+        tick.start(10);
+        callByName(editor, "DocumentPrint");
+        settle();
+        closed = residentMb() - before;
+    }
+    editor->DocumentClose();
+    settle();
+    state.counters["shown_s"] = shown;
+    state.counters["ready_s"] = ready;
+    state.counters["stall_ms"] = stall;
+    state.counters["peak_MB"] = peak;
+    state.counters["ready_MB"] = settled;
+    state.counters["closed_MB"] = closed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -152,6 +247,9 @@ int main(int argc, char** argv)
             editor->Unload(Form::ByTaskManager);
             settle();
         })->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark("BM_PrintWindowLargeNote/fnte_PRN", [&home](benchmark::State& state) {
+            printWindowLargeNote(state, home.path());
+        })->ArgName("MB")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);
     }
 
     benchmark::Initialize(&argc, argv);

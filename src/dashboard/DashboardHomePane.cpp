@@ -38,24 +38,68 @@ void mdb_IDX::tmrWIDGETS_Timer()
     captionSet(QStringLiteral("lblSECS"), texts.seconds);
     captionSet(QStringLiteral("lblSTYLE"), texts.designator);
     if (style.modern) {
-        if (Control* seconds = findControl(QStringLiteral("lblSECS")); seconds && seconds->Visible() != style.secondsShown)
+        bool shownChanged = false;
+        if (Control* seconds = findControl(QStringLiteral("lblSECS")); seconds && seconds->Visible() != style.secondsShown) {
             seconds->setVisible(style.secondsShown);
-        if (Control* mark = findControl(QStringLiteral("lblSTYLE")); mark && mark->Visible() != style.designatorShown)
+            shownChanged = true;
+        }
+        if (Control* mark = findControl(QStringLiteral("lblSTYLE")); mark && mark->Visible() != style.designatorShown) {
             mark->setVisible(style.designatorShown);
+            shownChanged = true;
+        }
+        if (shownChanged)
+            ClockPlace();
     }
     if (Control* date = findControl(QStringLiteral("lblBARDATE")); date && !style.systemDate)
         date->setTag(style.customDate);
     captionSet(QStringLiteral("lblBARDATE"), texts.date);
 }
 
+namespace {
+
+// Where the clock's texts end in the Home pane: the right edge of the time, or of the
+// seconds or AM/PM mark beside it when shown.
+double clockRight(Form* dashboard)
+{
+    double right = 0;
+    for (const char* name : {"lblPANECLOCK", "lblSECS", "lblSTYLE"})
+        if (Control* text = dashboard->findControl(QString::fromLatin1(name)); text && text->Visible())
+            right = std::max(right, text->Left() + text->Width());
+    return right;
+}
+
+}  // namespace
+
 void mdb_IDX::WeatherLinePlace()
 {
-    Control* line = findControl(QStringLiteral("lblNUMBERDESC"));
+    auto* line = findControl<Label>(QStringLiteral("lblNUMBERDESC"));
     Control* pane = findControl(QStringLiteral("pfrHOME"));
     if (!line || !pane)
         return;
-    const double room = pane->Width() - DashboardDesign::WeatherLineRightMargin - line->Width();
-    line->setLeft(std::max(0.0, std::min(DashboardDesign::WeatherLineLeft, room)));
+    const double right = pane->Width() - DashboardDesign::WeatherLineRightMargin;
+    const double least = std::min(DashboardDesign::WeatherLineLeft, clockRight(this) + DashboardDesign::ClockMarksGap);
+    LabelFontFit(line, DashboardDesign::WeatherLinePoints, right - least);
+    const double left = std::max(least, std::min(DashboardDesign::WeatherLineLeft, right - line->Width()));
+    if (line->Left() != left)
+        line->setLeft(left);
+}
+
+void mdb_IDX::ClockPlace()
+{
+    auto* time = findControl<Label>(QStringLiteral("lblPANECLOCK"));
+    Control* seconds = findControl(QStringLiteral("lblSECS"));
+    Control* mark = findControl(QStringLiteral("lblSTYLE"));
+    if (!time || !seconds || !mark)
+        return;
+    const double beside = std::max(seconds->Visible() ? seconds->Width() : 0.0, mark->Visible() ? mark->Width() : 0.0);
+    const double room = DashboardDesign::WeatherLineLeft - DashboardDesign::ClockMarksGap - DashboardDesign::ClockLeft
+                        - (beside > 0 ? DashboardDesign::ClockMarksGap + beside : 0.0);
+    LabelFontFit(time, DashboardDesign::ClockPoints, room);
+    const double left = time->Left() + time->Width() + DashboardDesign::ClockMarksGap;
+    for (Control* text : {seconds, mark})
+        if (text->Left() != left)
+            text->setLeft(left);
+    WeatherLinePlace();
 }
 
 void mdb_IDX::TemperaturePlace()
@@ -78,6 +122,9 @@ bool mdb_IDX::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize) {
         if (watched == findControl(QStringLiteral("lblNUMBERDESC")))
             WeatherLinePlace();
+        else if (watched == findControl(QStringLiteral("lblPANECLOCK")) || watched == findControl(QStringLiteral("lblSECS"))
+                 || watched == findControl(QStringLiteral("lblSTYLE")))
+            ClockPlace();
         else if (watched == findControl(QStringLiteral("lblNUMBER")) || watched == findControl(QStringLiteral("lblWEATHER")))
             TemperaturePlace();
     }

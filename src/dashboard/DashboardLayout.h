@@ -34,6 +34,12 @@ inline constexpr QRectF Home{2220, 960, 6915, 4935};   // pfrHOME, the Home pane
 // leaves at the pane's right edge when a longer text moves it left.
 inline constexpr double WeatherLineLeft = 3780;
 inline constexpr double WeatherLineRightMargin = 120;
+inline constexpr double WeatherLinePoints = 18;
+// The clock in the Home pane: the time lblPANECLOCK's left edge and font size at design,
+// and the room between it and the seconds lblSECS and the AM/PM mark lblSTYLE beside it.
+inline constexpr double ClockLeft = 360;
+inline constexpr double ClockPoints = 36;
+inline constexpr double ClockMarksGap = 105;
 // The temperature lblNUMBER in the Home pane: its left edge and font size at design, and
 // the least room it keeps from the condition glyph lblWEATHER on its left.
 inline constexpr double TemperatureLeft = 5580;

@@ -102,8 +102,8 @@ void mdb_IDX::ThemeRefresh()
 
     // 3. Font sizes.
     const std::pair<const char*, double> sizes[] = {
-        {"lttTITLE", 22}, {"lttTITLE2", 18}, {"lblPANECLOCK", 36}, {"lblBARDATE", 14}, {"lblDESC", 14},
-        {"lblLOCATION", 12}, {"lblNUMBERDESC", 18}, {"lblNUMBER", DashboardDesign::TemperaturePoints}, {"lblNOTES", 10}, {"lablABOUT", 12},
+        {"lttTITLE", 22}, {"lttTITLE2", 18}, {"lblPANECLOCK", DashboardDesign::ClockPoints}, {"lblBARDATE", 14}, {"lblDESC", 14},
+        {"lblLOCATION", 12}, {"lblNUMBERDESC", DashboardDesign::WeatherLinePoints}, {"lblNUMBER", DashboardDesign::TemperaturePoints}, {"lblNOTES", 10}, {"lablABOUT", 12},
         {"lblSECS", 15}, {"lblSTYLE", 19}, {"lblWEATHER", 72},
     };
     for (const auto& [name, points] : sizes)

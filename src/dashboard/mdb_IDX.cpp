@@ -136,7 +136,9 @@ void mdb_IDX::Form_Load()
     for (const char* name : {"lablABOUT", "lblBARDATE", "lblDESC", "lblLOCATION", "lblNUMBERDESC", "lblNOTES"})
         control(name)->setFontName(ThemeSettings.PanelFont);
     control("lblNUMBERDESC")->installEventFilter(this);
-    WeatherLinePlace();
+    for (const char* name : {"lblPANECLOCK", "lblSECS", "lblSTYLE"})
+        control(name)->installEventFilter(this);
+    ClockPlace();
     for (const char* name : {"lblNUMBER", "lblWEATHER"})
         control(name)->installEventFilter(this);
     for (const char* name : {"lblPANECLOCK", "lblSTYLE", "lblNUMBER"})

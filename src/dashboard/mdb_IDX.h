@@ -77,8 +77,8 @@ protected:
     // Shown while minimised (the start with "Program Minimize on Start"), the window stays
     // hidden when minimising hides it.
     void setVisible(bool visible) override;
-    // The weather line and the temperature size themselves to the texts the weather sets:
-    // see WeatherLinePlace and TemperaturePlace.
+    // The clock, the weather line and the temperature size themselves to the texts they
+    // show: see ClockPlace, WeatherLinePlace and TemperaturePlace.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,9 +87,14 @@ private:
     // selects the Home row.
     void WidgetOpenClose(int index);
     void ListInfoShow(int index);
-    // Keeps the weather line inside the Home pane: a text too long for its place
-    // ("Weather not available") moves it left as far as it needs.
+    // Keeps the weather line inside the Home pane and clear of the clock: a text too long
+    // for its place ("Weather not available") moves it left as far as the clock allows,
+    // and then takes a smaller font.
     void WeatherLinePlace();
+    // Places the seconds and the AM/PM mark beside the time as the font draws it; a font
+    // of wider letters gives the time a smaller size, so the clock ends before the
+    // weather line's place.
+    void ClockPlace();
     // Keeps the temperature inside the Home pane and clear of the condition glyph: a
     // caption too wide for its place moves it left, as far as the glyph allows, and then
     // takes a smaller font.

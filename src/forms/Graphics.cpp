@@ -3,6 +3,7 @@
 #include "forms/DesignTable.h"
 #include "forms/FocusMark.h"
 #include "forms/Form.h"
+#include "forms/TextContrast.h"
 #include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace tess {
@@ -58,6 +60,56 @@ Qt::PenStyle penStyle(int borderStyle)
     case 5: return Qt::DashDotDotLine;
     default: return Qt::SolidLine;
     }
+}
+
+// The mean colour of a picture box's drawing in `area` (pixels of the box).
+std::optional<QColor> drawingMean(PictureBox* box, const QRect& area)
+{
+    const QImage& image = box->image();
+    const QRect under = area & image.rect();
+    if (under.isEmpty())
+        return std::nullopt;
+    // Every other pixel of every other row: enough for the mean of a gradient.
+    double red = 0, green = 0, blue = 0;
+    int count = 0;
+    for (int y = under.top(); y <= under.bottom(); y += 2)
+        for (int x = under.left(); x <= under.right(); x += 2) {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+            ++count;
+        }
+    return QColor(int(red / count), int(green / count), int(blue / count));
+}
+
+// What a transparent label is drawn on, where the runtime knows it: the opaque control
+// beneath its middle (a label's back colour, a shape's fill or back colour, a picture
+// box's drawing), else its
+// picture box's drawing under it or its window's back colour.
+std::optional<QColor> backdropOf(Label* label)
+{
+    QWidget* parent = label->parentWidget();
+    if (!parent)
+        return std::nullopt;
+    const QPoint middle = label->geometry().center();
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(label) - 1; i >= 0; --i) {
+        auto* below = qobject_cast<Control*>(siblings[i]);
+        if (!below || below->isHidden() || !below->geometry().contains(middle))
+            continue;
+        if (auto* box = qobject_cast<PictureBox*>(below))
+            return drawingMean(box, label->geometry().translated(-box->pos()));
+        if (auto* other = qobject_cast<Label*>(below); other && other->BackStyle() == 1)
+            return colour(other->BackColor());
+        if (auto* shape = qobject_cast<Shape*>(below); shape && (shape->FillStyle() == 0 || shape->BackStyle() == 1))
+            return colour(shape->FillStyle() == 0 ? shape->FillColor() : shape->BackColor());
+    }
+    if (auto* box = qobject_cast<PictureBox*>(parent))
+        return drawingMean(box, label->geometry());
+    if (auto* window = qobject_cast<Form*>(parent->window()); window && parent == window->client())
+        return colour(window->BackColor());
+    return std::nullopt;
 }
 
 // Design pictures name a compiled-in resource or a file.
@@ -151,7 +203,11 @@ QSize Label::captionSize(const QFont& font) const
         return {QWidget::width(), r.height() + border};
     }
     const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), m_caption);
-    return {r.width() + border, r.height() + border};
+    // One line whose last letter's ink reaches past its advance takes the room for it.
+    int overhang = 0;
+    if (!m_caption.contains(QLatin1Char('\n')))
+        overhang = std::max(0, fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&'))).right() + 1 - r.width());
+    return {r.width() + overhang + border, r.height() + border};
 }
 
 QRect Label::captionRoom() const
@@ -226,7 +282,11 @@ void Label::paintEvent(QPaintEvent*)
         inner.adjust(1, 1, -1, -1);
     }
     p.setFont(captionFont());
-    p.setPen(isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText)));
+    QColor text = isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText));
+    // A text on what lies behind it keeps readable whatever colours a theme gives both.
+    if (const std::optional<QColor> back = m_backStyle == 1 ? colour(BackColor()) : backdropOf(this); back && isEnabled())
+        text = ReadableTextColor(text, *back);
+    p.setPen(text);
     p.drawText(inner, textFlags(), m_caption);
     if (hasFocus())
         FocusMarkDraw(p, rect(), this);

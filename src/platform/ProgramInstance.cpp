@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -13,14 +14,18 @@
 #include <vector>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tess {
 namespace {
 
 constexpr int kRetryMs = 50;
-const QByteArray kShowRequest = "show\n";
+// A later start asks "show <lock file>" about the lock it found; the holder shows itself
+// only when that lock is one it holds, and otherwise answers that it holds another.
+const QByteArray kShowRequest = "show ";
 const QByteArray kShownAnswer = "shown\n";
+const QByteArray kElsewhereAnswer = "elsewhere\n";
 
 // A folder as it is on the disk (a link followed): two ways of naming one folder are one.
 QString folderKey(const QString& folder)
@@ -32,6 +37,16 @@ QString folderKey(const QString& folder)
 
 // The lock of a folder the program writes lies inside it.
 QString lockPath(const QString& folder) { return folder + QStringLiteral("/.tessarine.lock"); }
+
+// A lock file as it is on the disk (device and inode): the program holding it and a later
+// start that found it name it alike, whatever path reached the folder.
+QByteArray fileIdentity(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino));
+}
 
 // The socket a running program listens on: named after its process, in the abstract
 // namespace (no file, so no folder it depends on). Whoever answers there is checked to be
@@ -48,21 +63,26 @@ bool answeredBy(const QLocalSocket& socket, qint64 pid)
 
 int remaining(const QDeadlineTimer& deadline) { return int(std::max<qint64>(1, deadline.remainingTime())); }
 
-// Asks the program `pid` to show itself; true once it answered that it did.
-bool showAsk(qint64 pid, const QDeadlineTimer& deadline)
+enum class ShowAnswer { Shown, Elsewhere, None };
+
+// Asks the program `pid` to show itself, as the holder of the lock file `lock`.
+ShowAnswer showAsk(qint64 pid, const QByteArray& lock, const QDeadlineTimer& deadline)
 {
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     socket.connectToServer(socketName(pid));
     if (!socket.waitForConnected(remaining(deadline)) || !answeredBy(socket, pid))
-        return false;
-    socket.write(kShowRequest);
+        return ShowAnswer::None;
+    socket.write(kShowRequest + lock + '\n');
     if (!socket.waitForBytesWritten(remaining(deadline)))
-        return false;
+        return ShowAnswer::None;
     // The running program answers once it has shown itself (after its start).
     while (!socket.canReadLine() && socket.waitForReadyRead(remaining(deadline)))
         ;
-    return socket.canReadLine() && socket.readLine() == kShownAnswer;
+    const QByteArray answer = socket.canReadLine() ? socket.readLine() : QByteArray();
+    return answer == kShownAnswer       ? ShowAnswer::Shown
+           : answer == kElsewhereAnswer ? ShowAnswer::Elsewhere
+                                        : ShowAnswer::None;
 }
 
 }  // namespace
@@ -71,6 +91,7 @@ struct ProgramInstance::Impl {
     struct Guard {
         QString folder;
         std::unique_ptr<QLockFile> lock;
+        QByteArray identity;  // of the lock file, once held
     };
     std::vector<Guard> guards;
     bool first = false;
@@ -98,7 +119,7 @@ struct ProgramInstance::Impl {
     bool locksTake()
     {
         for (const bool existing : {true, false}) {
-            for (const Guard& guard : guards) {
+            for (Guard& guard : guards) {
                 if (guard.lock->isLocked() || QFileInfo(guard.folder).isDir() != existing)
                     continue;
                 if (!existing)
@@ -111,30 +132,45 @@ struct ProgramInstance::Impl {
                             taken.lock->unlock();
                     return false;
                 }
+                if (guard.lock->isLocked())
+                    guard.identity = fileIdentity(guard.lock->fileName());
             }
         }
         return true;
     }
 
-    // The process holding one of the locks, or 0 when none is held by another.
-    qint64 holder() const
+    // A lock held by another process: the process its file names, and the guard.
+    struct Held {
+        qint64 pid = 0;
+        Guard* guard = nullptr;
+    };
+    Held holder()
     {
-        for (const Guard& guard : guards) {
+        for (Guard& guard : guards) {
             qint64 pid = 0;
             QString host, program;
             if (!guard.lock->isLocked() && guard.lock->getLockInfo(&pid, &host, &program) && pid > 0)
-                return pid;
+                return {pid, &guard};
         }
-        return 0;
+        return {};
+    }
+
+    bool holds(const QByteArray& identity) const
+    {
+        return !identity.isEmpty() && std::any_of(guards.begin(), guards.end(), [&](const Guard& guard) {
+                   return guard.lock->isLocked() && guard.identity == identity;
+               });
     }
 
     void answer(QLocalSocket* client)
     {
         if (!show || !client->canReadLine())
             return;
-        if (client->readLine() == kShowRequest)
+        const QByteArray request = client->readLine().chopped(1);
+        const bool held = request.startsWith(kShowRequest) && holds(request.mid(kShowRequest.size()));
+        if (held)
             show();
-        client->write(kShownAnswer);
+        client->write(held ? kShownAnswer : kElsewhereAnswer);
         client->flush();
         client->disconnectFromServer();
     }
@@ -166,9 +202,22 @@ bool ProgramInstance::handOver(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
-        const qint64 pid = d->holder();
-        if (pid > 0 && showAsk(pid, deadline))
-            return true;
+        const Impl::Held held = d->holder();
+        if (held.pid > 0) {
+            const QByteArray lock = fileIdentity(held.guard->lock->fileName());
+            switch (showAsk(held.pid, lock, deadline)) {
+            case ShowAnswer::Shown:
+                return true;
+            case ShowAnswer::Elsewhere:
+                // The process the lock names is a program of other folders that took over
+                // the number of the one that died holding it: the lock is stale. (One still
+                // held keeps its file: the removal needs the holder's own file lock.)
+                held.guard->lock->removeStaleLockFile();
+                break;
+            case ShowAnswer::None:
+                break;
+            }
+        }
         if (deadline.hasExpired())
             break;
         // Nobody listens yet (the running program is starting), or it has just ended.

@@ -15,7 +15,8 @@ namespace tess {
 // listens on a local socket named after its process. A later start that finds either
 // folder locked asks the program holding that lock to show itself and ends, before it has
 // read or written any file of the profile. A lock left by a program that was killed is
-// stale (its process is gone) and the next start takes it over. Another profile (other
+// stale (its process is gone, or its number now belongs to a program holding other
+// folders, which says so) and the next start takes it over. Another profile (other
 // folders) has other locks and runs side by side.
 //
 //   ProgramInstance instance({settingsFolder, programFolder});

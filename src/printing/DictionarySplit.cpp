@@ -33,6 +33,8 @@ DictionarySplitResult DictionarySplitRun(const QString& wordFile, const QString&
                                          const std::function<void(int percent)>& progress)
 {
     DictionarySplitResult result;
+    // The folder first: the tool window lists it after every run, also one whose file
+    // could not be read.
     if (!QDir().mkpath(folder)) {
         result.outcome = DictionarySplitResult::Outcome::FolderNotCreated;
         return result;
@@ -44,8 +46,18 @@ DictionarySplitResult DictionarySplitRun(const QString& wordFile, const QString&
         result.refused = source.outcome == InputFileRead::Outcome::Refused;
         return result;
     }
+    return DictionarySplitWords(source.bytes, folder, progress);
+}
 
-    const QString text = utf8OrAnsiText(source.bytes);
+DictionarySplitResult DictionarySplitWords(const QByteArray& bytes, const QString& folder,
+                                           const std::function<void(int percent)>& progress)
+{
+    DictionarySplitResult result;
+    if (!QDir().mkpath(folder)) {
+        result.outcome = DictionarySplitResult::Outcome::FolderNotCreated;
+        return result;
+    }
+    const QString text = utf8OrAnsiText(bytes);
     const QDir dir(folder);
     QSet<QString> made;
     const qsizetype length = text.size();

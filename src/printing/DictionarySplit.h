@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -26,9 +27,14 @@ bool DictionaryWordUsable(const QString& word);
 // word counts also without a line end; empty words between two separators are ignored.
 // The file is read as notes are: only a regular file of at most 128 MB, as UTF-8 when it
 // is valid UTF-8, else Windows-1252.
-// `progress` is told the whole percentage read, only when it changes. When the folder cannot be made nothing is read; when the
-// file cannot be read nothing is written.
+// `progress` is told the whole percentage read, only when it changes. When the folder cannot
+// be made nothing is read; when the file cannot be read nothing is written in the folder.
 DictionarySplitResult DictionarySplitRun(const QString& wordFile, const QString& folder,
                                          const std::function<void(int percent)>& progress = {});
+
+// The same split of a word file's bytes, already read (FileNotRead never comes): a caller
+// that must not make the folder for a file it refuses reads the file first.
+DictionarySplitResult DictionarySplitWords(const QByteArray& bytes, const QString& folder,
+                                           const std::function<void(int percent)>& progress = {});
 
 }  // namespace tess

@@ -4,7 +4,9 @@
 #include "printing/PrinterDevice.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QSet>
 #include <QTextBlock>
@@ -23,20 +25,58 @@ namespace tess {
 
 PrintCopy::PrintCopy(QObject* parent) : QTextDocument(parent) { setUndoRedoEnabled(false); }
 
-void PrintCopy::copyFrom(const QTextCursor& source)
+void PrintCopy::copyFrom(const QTextCursor& source, const std::function<void()>& meanwhile)
 {
     clear();
-    const QTextDocument* from = source.document();
+    const QTextDocument* from = source.isNull() ? nullptr : source.document();
     if (!from)
         return;
     setDefaultFont(from->defaultFont());
     setDefaultTextOption(from->defaultTextOption());
-    QTextCursor into(this);
     if (source.hasSelection())
-        into.insertFragment(source.selection());
+        QTextCursor(this).insertFragment(source.selection());
+    else if (from->rootFrame()->childFrames().isEmpty())
+        paragraphsTake(*from, meanwhile);
     else
-        into.insertFragment(QTextDocumentFragment(from));
+        QTextCursor(this).insertFragment(QTextDocumentFragment(from));
     picturesTake(*from);
+}
+
+// A whole note of paragraphs (no tables or frames) is copied paragraph by paragraph, run
+// by run, with their formats and lists: a fragment of it would be a whole copy more, made
+// first and then copied again.
+void PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<void()>& meanwhile)
+{
+    QTextCursor into(this);
+    into.beginEditBlock();
+    QHash<const QTextList*, QTextList*> lists;
+    QElapsedTimer clock;
+    clock.start();
+    for (QTextBlock block = from.begin(); block.isValid(); block = block.next()) {
+        // A list is an object of its own document: the copy's paragraph joins the copy's.
+        QTextBlockFormat format = block.blockFormat();
+        format.setObjectIndex(-1);
+        if (block == from.begin()) {
+            into.setBlockFormat(format);
+            into.setBlockCharFormat(block.charFormat());
+        } else {
+            into.insertBlock(format, block.charFormat());
+        }
+        if (const QTextList* list = block.textList()) {
+            QTextList*& copied = lists[list];
+            if (copied)
+                copied->add(into.block());
+            else
+                copied = into.createList(list->format());
+        }
+        for (auto run = block.begin(); !run.atEnd(); ++run)
+            into.insertText(run.fragment().text(), run.fragment().charFormat());
+        if (meanwhile && clock.elapsed() >= 50) {
+            meanwhile();
+            clock.restart();
+        }
+    }
+    into.endEditBlock();
 }
 
 // A fragment carries the pictures' names, not their data: each picture of the copy is
@@ -80,10 +120,20 @@ void NotePages::clear()
 {
     m_doc.reset();
     m_pageCount = 1;
+    m_countedTo = -1;
 }
 
-void NotePages::layout(const QTextDocument& text, QPaintDevice* device, int dpi, const PageGeometry& geometry)
+void NotePages::layout(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry)
 {
+    start(source, device, dpi, geometry);
+    countFor(-1);
+}
+
+void NotePages::start(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry,
+                      const std::function<void()>& meanwhile)
+{
+    m_pageCount = 1;
+    m_countedTo = -1;
     m_geometry = geometry;
     m_dpi = dpi > 0 ? dpi : 1440;
     const QRectF area = geometry.textOnPaper();
@@ -91,8 +141,10 @@ void NotePages::layout(const QTextDocument& text, QPaintDevice* device, int dpi,
 
     // The copy is copied, measured for the device and fitted to the page before its first
     // layout, so that it is laid out once.
+    // The copy before goes first: a long note is then held twice, not three times.
+    m_doc.reset();
     m_doc = std::make_unique<PrintCopy>();
-    m_doc->copyFrom(QTextCursor(const_cast<QTextDocument*>(&text)));
+    m_doc->copyFrom(source, meanwhile);
     m_doc->setDocumentMargin(0);
     // A text area of less than a pixel takes no text: one empty page.
     const bool usable = geometry.marginsUsable() && m_textArea.width() >= 1 && m_textArea.height() >= 1;
@@ -107,12 +159,44 @@ void NotePages::layout(const QTextDocument& text, QPaintDevice* device, int dpi,
         picturesFit(device, scale);
     if (device)
         m_doc->documentLayout()->setPaintDevice(device);
-    if (!usable) {
-        m_pageCount = 1;
+    if (!usable)
         return;
-    }
     m_doc->setPageSize(m_textArea.size());
-    m_pageCount = std::max(1, m_doc->pageCount());
+    m_countedTo = 0;
+    m_countStep = 4096;
+    countFor(0);
+}
+
+// Laying out up to a paragraph lays out the paragraphs before it, and the layout carries
+// on by itself in the background while the event loop turns: this lays out up to a
+// paragraph further on, in steps, until the time is up, and counts the pages it reached.
+bool NotePages::countFor(int milliseconds)
+{
+    if (counted())
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
+    const double pageHeight = m_doc->pageSize().height();
+    do {
+        const qint64 stepStart = clock.nsecsElapsed();
+        const QTextBlock block = m_doc->findBlock(m_countedTo + m_countStep);
+        if (!block.isValid() || !block.next().isValid()) {
+            m_pageCount = std::max(1, m_doc->pageCount());
+            m_countedTo = -1;
+            return true;
+        }
+        const double bottom = layout->blockBoundingRect(block).bottom();
+        m_countedTo = block.position() + block.length();
+        m_pageCount = std::max(m_pageCount, static_cast<int>(std::ceil(bottom / pageHeight)));
+        // Steps of about a hundredth of a second each, whatever the note.
+        const qint64 spent = clock.nsecsElapsed() - stepStart;
+        if (spent < 2'000'000)
+            m_countStep = std::min(m_countStep * 2, 1 << 20);
+        else if (spent > 20'000'000)
+            m_countStep = std::max(m_countStep / 2, 256);
+    } while (milliseconds < 0 || clock.elapsed() < milliseconds);
+    return false;
 }
 
 // The layout takes a paragraph's left and right margins and its first-line indent as
@@ -178,9 +262,16 @@ void NotePages::picturesFit(QPaintDevice* device, double scale)
     }
 }
 
-void NotePages::layout(const QTextDocument& text, PrinterDevice& printer, const PrintMargins& margins)
+void NotePages::layout(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins)
 {
-    layout(text, printer.metricsDevice(), printer.resolution(), {printer.paperTwips(), printer.offsetsTwips(), margins});
+    layout(source, printer.metricsDevice(), printer.resolution(), {printer.paperTwips(), printer.offsetsTwips(), margins});
+}
+
+void NotePages::start(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins,
+                      const std::function<void()>& meanwhile)
+{
+    start(source, printer.metricsDevice(), printer.resolution(), {printer.paperTwips(), printer.offsetsTwips(), margins},
+          meanwhile);
 }
 
 QSizeF NotePages::paperPixels() const

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QTextDocument>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -24,8 +25,9 @@ public:
     explicit PrintCopy(QObject* parent = nullptr);
 
     // Replaces the copy with the cursor's selection, or the whole document when the
-    // cursor selects nothing; the copy takes the document's default font.
-    void copyFrom(const QTextCursor& source);
+    // cursor selects nothing; the copy takes the document's default font. A long copy
+    // calls `meanwhile` every twentieth of a second or so.
+    void copyFrom(const QTextCursor& source, const std::function<void()>& meanwhile = {});
     // The copy's plain text is empty: nothing to print.
     bool nothingToPrint() const;
 
@@ -33,6 +35,7 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
+    void paragraphsTake(const QTextDocument& from, const std::function<void()>& meanwhile);
     void picturesTake(const QTextDocument& from);
 };
 
@@ -41,17 +44,35 @@ private:
 // preview. Laid out again only when the note, the paper, the orientation, the margins or
 // the printer change.
 //
+// The note is the source cursor's selection, or its whole document when it selects
+// nothing; the pages hold the one copy of it that is laid out.
+//
+// A long note is counted in steps: `start` copies it and lays out as much as the first
+// page needs, `countFor` lays out more of it in a given time, and any page drawn is laid
+// out as far as it reaches. Until the count is done, pageCount() is the pages laid out
+// so far.
+//
 // Pages count from 1. Margins that leave no text area give one empty page.
 class NotePages {
 public:
     NotePages();
     ~NotePages();
 
-    // Lays the text out for the device (its font metrics) at `dpi` device pixels per inch.
-    void layout(const QTextDocument& text, QPaintDevice* device, int dpi, const PageGeometry& geometry);
+    // Lays the text out for the device (its font metrics) at `dpi` device pixels per inch,
+    // and counts every page.
+    void layout(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry);
     // Lays the text out for the printer's paper, orientation and offsets as they are now.
-    void layout(const QTextDocument& text, PrinterDevice& printer, const PrintMargins& margins);
-    // Forgets the layout.
+    void layout(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins);
+    // As layout, counting only the first page; `meanwhile` as for PrintCopy::copyFrom.
+    void start(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry,
+               const std::function<void()>& meanwhile = {});
+    void start(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins,
+               const std::function<void()>& meanwhile = {});
+    // Counts on for about `milliseconds` (all of the rest when negative); true once every
+    // page is counted.
+    bool countFor(int milliseconds);
+    bool counted() const { return m_countedTo < 0; }
+    // Forgets the layout and the copy.
     void clear();
 
     bool laidOut() const { return m_doc != nullptr; }
@@ -62,7 +83,7 @@ public:
     QSizeF paperPixels() const;
     // The copy as laid out (measured for the device), and the height of a page's text
     // area in its device pixels: page n holds the lines from (n - 1) x that height on.
-    const QTextDocument* laidOutCopy() const { return m_doc.get(); }
+    const PrintCopy* laidOutCopy() const { return m_doc.get(); }
     double pageHeight() const { return m_pageHeight; }
     // The first character of each page in the copy's text, and its length.
     int pageStart(int page) const;
@@ -88,6 +109,8 @@ private:
     PageGeometry m_geometry;
     int m_dpi = 1440;
     int m_pageCount = 1;
+    int m_countedTo = -1;     // the copy's text is laid out up to here; -1 once counted
+    int m_countStep = 0;      // characters laid out per look at the clock
     double m_pageHeight = 0;  // device pixels of the text area
     QRectF m_textArea;        // device pixels from the paper's corner
 };

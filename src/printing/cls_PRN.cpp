@@ -57,6 +57,8 @@ cls_PRN::cls_PRN(QObject* parent)
     : QObject(parent), m_printer(std::make_unique<QtPrinterDevice>()), m_read(&PrintSettingRead),
       m_now([] { return QDateTime::currentDateTime(); })
 {
+    m_counting.setInterval(0);
+    connect(&m_counting, &QTimer::timeout, this, [this] { PagesCountOn(); });
 }
 
 cls_PRN::~cls_PRN() = default;
@@ -106,7 +108,13 @@ void cls_PRN::PagesPrepare(int orientation)
     LayoutKey key{m_printer->deviceName(), m_printer->paperCode(), m_printer->orientation(), m_printer->paperTwips(),
                   {m_margins.left, m_margins.right, m_margins.top, m_margins.bottom}};
     if (m_copyChanged || !(key == m_laidOutFor)) {
-        m_pages.layout(m_copy, *m_printer, m_margins);
+        m_counting.stop();
+        // A long note takes a while to copy: the screen is kept drawn meanwhile, and no
+        // key or click is taken until the copy is done.
+        m_pages.start(m_source, *m_printer, m_margins,
+                      [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        if (!m_pages.counted())
+            m_counting.start();
         m_laidOutFor = key;
         m_copyChanged = false;
         m_pageShown = 0;
@@ -118,17 +126,56 @@ int cls_PRN::PagesCount()
 {
     PagesPrepare();
     const int count = m_pages.pageCount();
-    CommonDialog* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE"));
-    if (dialog) {
-        dialog->setFromPage(1);
+    PrintRangeSet(count);
+    if (CommonDialog* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE"))) {
         dialog->setOrientation(window()->PrintPageType() == u"LANDSCAPE" ? 2 : 1);
-        dialog->setToPage(count);
-        dialog->setMin(1);
-        dialog->setMax(count);
         dialog->setCopies(1);
     }
     m_printer->setCopies(1, true);
     return count;
+}
+
+void cls_PRN::PrintRangeSet(int count)
+{
+    if (CommonDialog* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE"))) {
+        dialog->setFromPage(1);
+        dialog->setToPage(count);
+        dialog->setMin(1);
+        dialog->setMax(count);
+    }
+}
+
+void cls_PRN::PagesCountOn(bool toEnd)
+{
+    if (!m_pages.laidOut() || m_pages.counted()) {
+        m_counting.stop();
+        return;
+    }
+    const bool done = m_pages.countFor(toEnd ? -1 : 30);
+    fnte_PRN* w = window();
+    if (w->isLoaded()) {
+        auto* pageList = w->control<ComboBox>(QStringLiteral("cboPAGENO"));
+        // Pages are added once the list has been filled after a count.
+        if (pageList->ListCount() > 0) {
+            for (int i = pageList->ListCount() + 1; i <= m_pages.pageCount(); ++i)
+                pageList->AddItem(QString::number(i));
+            m_pageCount = pageList->ListCount();
+            PageEnabled();
+        }
+    }
+    if (done) {
+        m_counting.stop();
+        PrintRangeSet(m_pages.pageCount());
+        PointerSettle();
+    }
+}
+
+void cls_PRN::PointerSettle()
+{
+    if (m_pages.laidOut() && !m_pages.counted())
+        BusyPointer::setBusy();
+    else
+        BusyPointer::setDefault();
 }
 
 void cls_PRN::PrintPreview(QObject* source)
@@ -141,9 +188,8 @@ void cls_PRN::PrintPreview(QObject* source)
     // The window loads first: its load sets the orientation and the paper.
     fnte_PRN* w = window();
     w->Load();
-    const QTextCursor cursor = sourceCursor(source);
-    m_selection = cursor.hasSelection();
-    m_copy.copyFrom(cursor);
+    m_source = sourceCursor(source);
+    m_selection = m_source.hasSelection();
     m_copyChanged = true;
     if (auto* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE")))
         dialog->setFlags(m_selection ? 0x100111 : 0x100114);
@@ -171,9 +217,14 @@ void cls_PRN::PrintPreview(QObject* source)
     pageList->show();
     PageEnabled();
     PrintPreviewPaint();
-    BusyPointer::setDefault();
+    PointerSettle();
     QWidget* owner = Form::byName(QStringLiteral("fnte_IDX"));
     w->Show(Form::Modal, qobject_cast<Form*>(owner));
+    // Nothing of the note stays once the window has closed.
+    m_counting.stop();
+    m_pages.clear();
+    m_source = QTextCursor();
+    m_copyChanged = true;
     BusyPointer::setDefault();
 }
 
@@ -186,6 +237,10 @@ void cls_PRN::PagesPrint(int mode)
     }
     PaperMarginsLoad();
     PagesPrepare();
+    // The dialog offers every page: the count is finished first.
+    BusyPointer::setBusy();
+    PagesCountOn(true);
+    BusyPointer::setDefault();
     if (!m_pages.geometry().marginsUsable()) {
         MessageShow(kInformationMarginsRefused, QString(), w);
         return;
@@ -216,10 +271,11 @@ void cls_PRN::PagesPrint(int mode)
             if (const int code = PaperCodeOfSize(paper))
                 m_printer->setPaperCode(code);
         PagesPrepare(dialog->Orientation());
+        PagesCountOn(true);
     } else if (mode == -1) {
         m_printer->setCopies(1, true);
     }
-    if (m_copy.nothingToPrint()) {
+    if (!m_pages.laidOutCopy() || m_pages.laidOutCopy()->nothingToPrint()) {
         MessageShow(6, QString(), w);
         return;
     }
@@ -246,7 +302,7 @@ void cls_PRN::PageSelect(int page)
     if (m_pageCount < 1)
         m_pageCount = 1;
     PrintPreviewPaint();
-    BusyPointer::setDefault();
+    PointerSettle();
 }
 
 void cls_PRN::PrintPreviewPaint()

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QTextCursor>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -20,8 +22,12 @@ namespace tess {
 // operations: page turns, zoom, set-up changes (ReviewRefresh) and printing (PagesPrint).
 //
 // The one copy is counted, previewed and printed. It is laid out at the printer's
-// resolution in the paper's text area and laid out again only when the margins, paper,
-// orientation or printer change; the preview draws the page shown, scaled to its size.
+// resolution in the paper's text area and laid out again, from the note, only when the
+// margins, paper, orientation or printer change; the preview draws the page shown, scaled
+// to its size. The window shows once the first page is laid out; the pages of a long
+// note are counted on in short steps while the window is shown (the busy pointer shows
+// meanwhile), and the page list grows as they are counted. Printing counts them all first.
+// The note, the copy and its layout are let go when the window closes.
 class cls_PRN : public QObject {
     Q_OBJECT
 public:
@@ -36,7 +42,6 @@ public:
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
 
     // --- State, for the window and tests -----------------------------------------------
-    const PrintCopy& printCopy() const { return m_copy; }
     const NotePages& pages() const { return m_pages; }
     const PrintMargins& margins() const { return m_margins; }
     bool selectionPrinted() const { return m_selection; }
@@ -74,6 +79,12 @@ private:
     // copy out again when anything it was laid out for changed.
     void PagesPrepare(int orientation = 0);
     int PagesCount();
+    // Counts on for a moment, adds the pages counted to the page list and, once all are
+    // counted, sets the print dialog's range; all of them at once with `toEnd`.
+    void PagesCountOn(bool toEnd = false);
+    void PrintRangeSet(int count);
+    // The busy pointer while pages are being counted, else the default one.
+    void PointerSettle();
     void PageZoomApply(double zoom);
     void PageZoomView();
     void PrintPreviewPaint();
@@ -83,8 +94,9 @@ private:
     std::unique_ptr<PrinterDevice> m_printer;
     PrintSettingReader m_read;
     std::function<QDateTime()> m_now;
-    PrintCopy m_copy;
+    QTextCursor m_source;  // the note, or its selection, while the window is open
     NotePages m_pages;
+    QTimer m_counting;
     PrintMargins m_margins;
     bool m_selection = false;
     int m_pageCurrent = 1;

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <utility>
+#include <vector>
+
 #include <sys/resource.h>
 
 using namespace tess::test;
@@ -24,6 +27,30 @@ void questionAnswer(DesktopSession& desk, const char* key)
     ASSERT_TRUE(desk.waitForActive("msg_INF"));
     desk.input().key(key);
     ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+}
+
+// Answers the next question of an exit that asks several: waits until a question box other
+// than the one answered before is active, then gives the key and remembers the box.
+void nextQuestionAnswer(DesktopSession& desk, unsigned long& previous, const char* key)
+{
+    ASSERT_TRUE(desk.waitFor(QStringLiteral("the next question, to answer with %1").arg(key), [&] {
+        const auto active = desk.windows().active();
+        return active && active->role == "msg_INF" && active->id != previous;
+    }));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    previous = desk.windows().active()->id;
+    desk.input().key(key);
+}
+
+// Whether the picture file holds a stroke: not every pixel has the colour of the first.
+bool pictureDrawnOn(const QString& path)
+{
+    const QImage picture(path);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                return true;
+    return false;
 }
 
 // The calendar's pages in the test's program folder.
@@ -62,6 +89,15 @@ struct OtherStart {
     }
     QProcess process;
 };
+
+// Whether a first-run wizard shows (of whichever program).
+bool wizardShows(const DesktopSession& desk)
+{
+    for (const XWindowInfo& w : desk.windows().windows())
+        if (w.role == "msg_WIZ" && w.mapped)
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -159,21 +195,15 @@ TEST(Termination, APageThatCannotBeSavedKeepsEveryWindowOpenWithTheDrawing)
     EXPECT_TRUE(desk.waitForProgramExit());
     const QStringList pages = calendarPages();
     ASSERT_EQ(pages.size(), 1);
-    // The stroke is on the page: not every pixel has the colour of the first.
-    const QImage page(folders().home + "/calendar/" + pages.first());
-    ASSERT_FALSE(page.isNull());
-    bool drawn = false;
-    for (int y = 0; y < page.height() && !drawn; ++y)
-        for (int x = 0; x < page.width() && !drawn; ++x)
-            drawn = page.pixel(x, y) != page.pixel(0, 0);
-    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(pictureDrawnOn(folders().home + "/calendar/" + pages.first()));
 }
 
 // A second start that shares a folder with the running program hands over: the running
 // program's dashboard comes to the front, active, and the second start ends with status 0
 // without writing or making anything. The same profile; either folder with another beside it,
-// or with one not made yet; another runtime folder. After the first program was killed, a
-// start runs as usual; a start on another profile runs beside it, and a start on that
+// or with one not made yet; another runtime folder. A start on another profile whose lock
+// names the running program (left by a program that died, whose process number the running
+// one took over) runs. After the first program was killed, a start runs as usual; a start on another profile runs beside it, and a start on that
 // profile while its first-run wizard shows hands over to it and ends with status 0.
 TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
 {
@@ -181,30 +211,48 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
     const StartWidget calculator{"Start-Load-Calc", "fclc_IDX", QPoint(500, 300)};
     ASSERT_TRUE(ProgramStartedWith(desk, {calculator}));
 
-    QTemporaryDir otherConfig, otherHome, otherRuntime;
+    QTemporaryDir otherConfig, otherHome, otherRuntime, staleConfig, staleHome;
+    const QString lockName = "/.tessarine.lock";
+    ASSERT_TRUE(QFile::copy(desk.programEnvironment().value("TESSARINE_CONFIG") + lockName,
+                            staleConfig.path() + lockName));
     const struct {
         const char* name;
-        const char* variable;
-        QString value;
-    } sharing[] = {
-        {"the same profile", nullptr, {}},
-        {"another settings folder", "TESSARINE_CONFIG", otherConfig.path()},
-        {"another program folder", "TESSARINE_HOME", otherHome.path()},
-        {"a settings folder not made yet", "TESSARINE_CONFIG", otherConfig.path() + "/new"},
-        {"a program folder not made yet", "TESSARINE_HOME", otherHome.path() + "/new"},
-        {"another runtime folder", "XDG_RUNTIME_DIR", otherRuntime.path()},
+        std::vector<std::pair<const char*, QString>> variables;
+        bool handsOver;
+    } starts[] = {
+        {"the same profile", {}, true},
+        {"another settings folder", {{"TESSARINE_CONFIG", otherConfig.path()}}, true},
+        {"another program folder", {{"TESSARINE_HOME", otherHome.path()}}, true},
+        {"a settings folder not made yet", {{"TESSARINE_CONFIG", otherConfig.path() + "/new"}}, true},
+        {"a program folder not made yet", {{"TESSARINE_HOME", otherHome.path() + "/new"}}, true},
+        {"another runtime folder", {{"XDG_RUNTIME_DIR", otherRuntime.path()}}, true},
+        {"another profile with a stale lock naming the running program",
+         {{"TESSARINE_CONFIG", staleConfig.path()}, {"TESSARINE_HOME", staleHome.path()}},
+         false},
     };
-    for (const auto& c : sharing) {
+    for (const auto& c : starts) {
         SCOPED_TRACE(c.name);
         // Another window is active before: as from a taskbar, the dashboard lying over it.
         desk.windows().activate(desk.window("fclc_IDX")->id);
         ASSERT_TRUE(desk.waitForActive("fclc_IDX"));
         QProcessEnvironment env = desk.programEnvironment();
-        if (c.variable)
-            env.insert(c.variable, c.value);
+        for (const auto& [variable, value] : c.variables)
+            env.insert(variable, value);
         OtherStart second(env);
-        EXPECT_TRUE(second.endedWithZero()) << second.process.readAll().toStdString();
-        EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
+        if (c.handsOver) {
+            EXPECT_TRUE(second.endedWithZero()) << second.process.readAll().toStdString();
+            EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
+        } else {
+            // It runs: its first-run wizard shows, and the running program was not asked.
+            EXPECT_TRUE(desk.waitFor("the start's first-run wizard, or its end", [&] {
+                return wizardShows(desk) || second.process.state() == QProcess::NotRunning;
+            }));
+            EXPECT_EQ(second.process.state(), QProcess::Running) << second.process.readAll().toStdString();
+            EXPECT_TRUE(desk.waitForActive("msg_WIZ"));
+            second.process.kill();
+            second.process.waitForFinished(DesktopSession::kTimeoutMs);
+            EXPECT_TRUE(desk.waitFor("the wizard gone with its program", [&] { return !wizardShows(desk); }));
+        }
         EXPECT_TRUE(desk.programRunning());
     }
     for (const QTemporaryDir* folder : {&otherConfig, &otherHome})
@@ -222,12 +270,7 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
     env.insert("TESSARINE_HOME", home.path());
     OtherStart beside(env);
     // Its first run shows the first-run wizard: it runs, and the first program too.
-    EXPECT_TRUE(desk.waitFor([&] {
-        for (const XWindowInfo& w : desk.windows().windows())
-            if (w.role == "msg_WIZ" && w.mapped)
-                return true;
-        return false;
-    })) << beside.process.readAll().toStdString();
+    EXPECT_TRUE(desk.waitFor([&] { return wizardShows(desk); })) << beside.process.readAll().toStdString();
     EXPECT_EQ(beside.process.state(), QProcess::Running);
     EXPECT_TRUE(desk.programRunning());
 
@@ -267,4 +310,80 @@ TEST(Termination, ASecondStartWhileAQuestionShowsBringsTheQuestionForward)
     desk.input().key("Return");
     EXPECT_TRUE(desk.waitForProgramExit());
     EXPECT_TRUE(readFile(path).contains("abcdef")) << readFile(path).toStdString();
+}
+
+// An exit where both changed notes are answered "Do not save" and then the whiteboard's
+// question Cancel stops with nothing lost: the program, the notes and the drawing stay,
+// typing goes on in the note shown, closing the editor asks again, and the next exit asks
+// about each note and the drawing again. Answered Save everywhere, it writes each note with
+// its own text, and the drawing.
+TEST(Termination, AnExitCancelledAfterDoNotSaveKeepsEveryNoteAndTheDrawing)
+{
+    const QString first = folders().scratch + "/first.txt";
+    const QString second = folders().scratch + "/second.txt";
+    writeFile(first, "alpha");
+    writeFile(second, "beta");
+    DesktopSession desk;
+    ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart, {"Start-Load-Whiteboard", "fwbd_IDX", QPoint(640, 300)}}));
+    const QPoint from = desk.window("fwbd_IDX")->client.topLeft() + QPoint(200, 80);
+    desk.input().drag(from, from + QPoint(120, 90));
+    ASSERT_TRUE(desk.waitForActive("fwbd_IDX"));
+    const QRect stroke = QRect(from, from + QPoint(120, 90)).adjusted(-8, -8, 8, 8);
+    ASSERT_FALSE(stroke.intersects(desk.window("fnte_IDX")->frame));
+    const QImage drawing = desk.screenSettled(stroke);
+
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    ASSERT_TRUE(NoteOpen(desk, first));
+    desk.input().key("ctrl+End");
+    desk.input().type(" one");
+    ASSERT_TRUE(NoteOpen(desk, second));
+    desk.input().key("ctrl+End");
+    desk.input().type(" two");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+
+    desk.programSignal(SIGTERM);
+    unsigned long question = 0;
+    // Each note is shown and asked about, the current one first.
+    nextQuestionAnswer(desk, question, "alt+d");
+    nextQuestionAnswer(desk, question, "alt+d");
+    nextQuestionAnswer(desk, question, "Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+    EXPECT_TRUE(desk.programRunning());
+    EXPECT_TRUE(desk.isMapped("fnte_IDX"));
+    EXPECT_TRUE(desk.isMapped("fwbd_IDX"));
+    EXPECT_EQ(desk.screenSettled(stroke), drawing);
+
+    // The questions showed every note in turn, the editor's first (empty) note last: that
+    // note is shown now and takes the typing.
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("three");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    // The editor no longer counts on the exit's answers: closed by itself, it asks again
+    // about the note, and Cancel keeps it with the typing going on in that note.
+    desk.input().key("alt+F4");
+    nextQuestionAnswer(desk, question, "Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("four");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+
+    desk.programSignal(SIGTERM);
+    // That note first, saved through the save dialog; then the two files and the drawing.
+    nextQuestionAnswer(desk, question, "y");
+    ASSERT_TRUE(NoteSaveDialogShows(desk));
+    const QString third = folders().scratch + "/third.txt";
+    desk.input().type(third);
+    desk.input().key("Return");
+    for (int asked = 0; asked < 3; ++asked)
+        nextQuestionAnswer(desk, question, "y");
+    EXPECT_TRUE(desk.waitForProgramExit());
+    // A new note is saved as rich text.
+    EXPECT_TRUE(readFile(third).contains("threefour")) << readFile(third).toStdString();
+    EXPECT_EQ(readFile(first).trimmed().toStdString(), "alpha one");
+    EXPECT_EQ(readFile(second).trimmed().toStdString(), "beta two");
+    const QStringList boards = QDir(folders().home + "/wboard").entryList(QDir::Files);
+    ASSERT_EQ(boards.size(), 1) << boards.join(", ").toStdString();
+    EXPECT_TRUE(pictureDrawnOn(folders().home + "/wboard/" + boards.first()));
 }

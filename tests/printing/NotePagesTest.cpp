@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextList>
 #include <QTextImageFormat>
 #include <QTextLayout>
 
@@ -103,7 +105,7 @@ TEST(NotePages, CountIsLinesOverLinesPerPage)
             QTextDocument doc;
             linesFill(doc, n);
             NotePages pages;
-            pages.layout(doc, printer.metricsDevice(), printer.dpi, g);
+            pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
             EXPECT_EQ(pages.pageCount(), (n + perPage - 1) / perPage) << "margin " << margin << ", lines " << n;
         }
     }
@@ -114,17 +116,17 @@ TEST(NotePages, EmptyNoteAndNoTextAreaGiveOnePage)
     FakePrinter printer;
     QTextDocument empty;
     NotePages pages;
-    pages.layout(empty, printer.metricsDevice(), printer.dpi, geometryOf(printer, {1, 1, 1, 1}));
+    pages.layout(QTextCursor(&empty), printer.metricsDevice(), printer.dpi, geometryOf(printer, {1, 1, 1, 1}));
     EXPECT_EQ(pages.pageCount(), 1);
 
     QTextDocument doc;
     linesFill(doc, 500);
     for (PrintMargins m : {PrintMargins{5, 5, 1, 1}, PrintMargins{1, 1, 6, 6}, PrintMargins{-1, 1, 1, 1}}) {
-        pages.layout(doc, printer.metricsDevice(), printer.dpi, geometryOf(printer, m));
+        pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, geometryOf(printer, m));
         EXPECT_EQ(pages.pageCount(), 1);
     }
     // A text area lower than one line still advances page by page and ends.
-    pages.layout(doc, printer.metricsDevice(), printer.dpi, geometryOf(printer, {1, 1, 5.8, 5.8}));
+    pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, geometryOf(printer, {1, 1, 5.8, 5.8}));
     EXPECT_GE(pages.pageCount(), 500);
     EXPECT_LE(pages.pageCount(), 5000);
 }
@@ -142,17 +144,102 @@ TEST(NotePages, SelectionIsTheCopy)
     PrintCopy copy;
     copy.copyFrom(selection);
     NotePages pages;
-    pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+    pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
     EXPECT_EQ(pages.pageCount(), 2);
     EXPECT_TRUE(copy.toPlainText().startsWith("line 1\nline 2"));
 
     copy.copyFrom(QTextCursor(&doc));  // nothing selected: the whole note
-    pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+    pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
     EXPECT_EQ(pages.pageCount(), 4);
     EXPECT_FALSE(copy.nothingToPrint());
     QTextDocument none;
     copy.copyFrom(QTextCursor(&none));
     EXPECT_TRUE(copy.nothingToPrint());
+}
+
+// A long note is counted in steps: the first pages at once, then more with each step,
+// to the count and the page starts of the whole note laid out at once.
+TEST(NotePages, CountedInStepsToTheCountAtOnce)
+{
+    FakePrinter printer;
+    const PageGeometry g = geometryOf(printer, {1, 1, 1, 1});
+    const int perPage = linesPerPage(printer, g);
+    QTextDocument doc;
+    linesFill(doc, 200 * perPage);
+    NotePages whole;
+    whole.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
+    ASSERT_EQ(whole.pageCount(), 200);
+
+    NotePages steps;
+    steps.start(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
+    EXPECT_FALSE(steps.counted());
+    EXPECT_GE(steps.pageCount(), 1);
+    EXPECT_LT(steps.pageCount(), 200);
+    int counts = 0;
+    for (int before = steps.pageCount(); !steps.countFor(0); before = steps.pageCount(), ++counts)
+        EXPECT_GE(steps.pageCount(), before);
+    EXPECT_GT(counts, 0);
+    EXPECT_TRUE(steps.counted());
+    EXPECT_EQ(steps.pageCount(), 200);
+    for (int page : {1, 2, 100, 200})
+        EXPECT_EQ(steps.pageStart(page), whole.pageStart(page)) << "page " << page;
+}
+
+// A whole note is copied paragraph by paragraph: the copy holds what a copy through a
+// fragment holds (formats, two lists of one format kept apart, a picture, an empty last
+// paragraph).
+TEST(PrintCopy, WholeNoteCopiedAsAFragmentCopiesIt)
+{
+    QTextDocument note;
+    note.setDefaultFont(QFont("DejaVu Serif", 11));
+    QTextCursor at(&note);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    at.insertText("Title", bold);
+    at.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    at.insertList(QTextListFormat::ListDisc);
+    at.insertText("one");
+    at.insertBlock();
+    at.insertText("two");
+    at.insertBlock(QTextBlockFormat());
+    at.insertText("between");
+    at.insertBlock();
+    at.insertList(QTextListFormat::ListDisc);
+    at.insertText("again");
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    centred.setLeftMargin(24);
+    at.insertBlock(centred);
+    QTextCharFormat italic;
+    italic.setFontItalic(true);
+    at.insertText("a picture ", italic);
+    QTextImageFormat picture;
+    picture.setName("rtfimage:copy-test");
+    picture.setWidth(40);
+    picture.setHeight(30);
+    at.insertImage(picture);
+    at.insertBlock(QTextBlockFormat());
+
+    PrintCopy copy;
+    copy.copyFrom(QTextCursor(&note));
+    QTextDocument fragment;
+    fragment.setDefaultFont(note.defaultFont());
+    QTextCursor(&fragment).insertFragment(QTextDocumentFragment(&note));
+    EXPECT_EQ(copy.toHtml(), fragment.toHtml());
+    // Each paragraph in the list of the same place: none, the first list, the second.
+    const auto listsOf = [](const QTextDocument& doc) {
+        QList<const QTextList*> seen;
+        QList<int> places;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+            const QTextList* list = block.textList();
+            if (list && !seen.contains(list))
+                seen << list;
+            places << (list ? int(seen.indexOf(list)) + 1 : 0);
+        }
+        return places;
+    };
+    ASSERT_EQ(listsOf(note).count(2), 1);
+    EXPECT_EQ(listsOf(copy), listsOf(note));
 }
 
 TEST(PagePrinting, RangesFailuresAndTheJobAlwaysClosed)
@@ -163,7 +250,7 @@ TEST(PagePrinting, RangesFailuresAndTheJobAlwaysClosed)
     QTextDocument doc;
     linesFill(doc, 4 * perPage);
     NotePages pages;
-    pages.layout(doc, printer.metricsDevice(), printer.dpi, g);
+    pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
     ASSERT_EQ(pages.pageCount(), 4);
 
     QStringList pageTexts;
@@ -214,7 +301,7 @@ TEST(PagePrinting, TextAndHeaderReachThePage)
     QTextDocument doc;
     linesFill(doc, 3);
     NotePages pages;
-    pages.layout(doc, printer.metricsDevice(), printer.dpi, g);
+    pages.layout(QTextCursor(&doc), printer.metricsDevice(), printer.dpi, g);
     PrintRun run;
     run.from = 1;
     run.to = 1;
@@ -285,7 +372,7 @@ TEST(PrintCopy, FindsTheNotesPicturesWithoutAskingItselfAgain)
         noteRead(note, fixture);
         copy.copyFrom(QTextCursor(&note));
         NotePages pages;
-        pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+        pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
         EXPECT_GT(colouredPixels(pageDrawn(pages, 1)), 200) << fixture << ": no picture on the page";
     }
 }
@@ -300,7 +387,7 @@ TEST(NotePages, ParagraphsStandOnPaperWhereTheNoteShowsThem)
         QTextDocument note;
         noteRead(note, fixture);
         NotePages pages;
-        pages.layout(note, printer.metricsDevice(), printer.dpi, g);
+        pages.layout(QTextCursor(&note), printer.metricsDevice(), printer.dpi, g);
         const double scale = printer.dpi / 96.0;
         std::unique_ptr<QTextDocument> screen(note.clone());
         screen->setDocumentMargin(0);
@@ -329,7 +416,7 @@ TEST(NotePages, PicturesTooLargeForThePageAreScaledToFitKeepingProportions)
             QTextDocument note;
             noteRead(note, fixture);
             NotePages pages;
-            pages.layout(note, printer.metricsDevice(), printer.dpi, g);
+            pages.layout(QTextCursor(&note), printer.metricsDevice(), printer.dpi, g);
             const double scale = printer.dpi / 96.0;
             const double width = g.textOnPaper().width() * printer.dpi / 1440.0;
             for (QTextBlock block = pages.laidOutCopy()->begin(); block.isValid(); block = block.next()) {
@@ -397,7 +484,7 @@ TEST(NotePages, EveryReaderInputPaginates)
         PrintCopy copy;
         copy.copyFrom(QTextCursor(&note));
         NotePages pages;
-        pages.layout(copy, printer.metricsDevice(), printer.dpi, g);
+        pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
         ASSERT_GE(pages.pageCount(), 1);
         for (int page = 1; page <= std::min(pages.pageCount(), 3); ++page)
             pageDrawn(pages, page);

@@ -134,7 +134,7 @@ Preview previewOf(const QString& file, const Paper& paper)
     EXPECT_TRUE(printer.setPaperCode(paper.code));
     printer.setOrientation(paper.landscape ? 2 : 1);
     NotePages pages;
-    pages.layout(copy, printer, PrintMargins{});
+    pages.layout(QTextCursor(&copy), printer, PrintMargins{});
 
     Preview preview;
     preview.pages = pages.pageCount();

@@ -52,7 +52,7 @@ protected:
         preview([&](fnte_PRN* w) {
             if (landscape)
                 w->control<OptionButton>("optLANDSCAPE")->setValue(true);
-            const QString text = engine->printCopy().toPlainText();
+            const QString text = engine->pages().laidOutCopy()->toPlainText();
             for (int page = 1; page <= engine->pages().pageCount(); ++page)
                 firstLines << text.mid(engine->pages().pageStart(page)).section('\n', 0, 0);
             auto* poll = new QTimer;

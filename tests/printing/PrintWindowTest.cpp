@@ -7,6 +7,8 @@
 #include "core/MessageTable.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_MSG.h"
+#include "forms/BusyPointer.h"
+#include "printing/NotePages.h"
 #include "printing/PaperSizes.h"
 #include "printing/PrintSettings.h"
 #include "printing/cls_PRN.h"
@@ -255,11 +257,12 @@ TEST_F(PrintWindowTest, TheJobTakesThePaperAndOrientationTheDialogEndsWith)
 {
     noteFill(200);
     PrintSettingWrite("Print Page Paper", "1");
-    int previewed = 0;
+    int previewed = 0, laidOut = 0;
     const auto printLandscape = [&](fnte_PRN* w) {
         w->control<OptionButton>("optLANDSCAPE")->setValue(true);
         previewed = list(w, "cboPAGENO")->ListCount();
         press(w, "btnPRINT");
+        laidOut = engine->pages().pageCount();
     };
     dialogAnswer = {.accepted = true};
     preview(printLandscape);
@@ -273,9 +276,48 @@ TEST_F(PrintWindowTest, TheJobTakesThePaperAndOrientationTheDialogEndsWith)
     dialogAnswer = {.accepted = true, .paper = PaperPageSize(9), .orientation = 1};
     preview(printLandscape);
     EXPECT_EQ(printer->pages[0].size(), QSize(595, 842));
-    EXPECT_EQ(printer->pages.size(), engine->pages().pageCount());
+    EXPECT_EQ(printer->pages.size(), laidOut);
     EXPECT_LT(printer->pages.size(), previewed);
     EXPECT_TRUE(messages.isEmpty());
+    // The window closed, the engine holds nothing of the note.
+    EXPECT_FALSE(engine->pages().laidOut());
+}
+
+// A long note: the window shows before every page is counted, with the busy pointer;
+// the pages are counted on while it shows, the page list grows to every page and the
+// pointer goes back. Print pressed at once prints every page, the dialog offering them.
+TEST_F(PrintWindowTest, ALongNoteIsCountedWhileTheWindowShows)
+{
+    noteFill(10000);
+    NotePages whole;
+    whole.layout(QTextCursor(&note), *printer, PrintMargins{});
+    const int count = whole.pageCount();
+    ASSERT_GT(count, 100);
+
+    bool counting = false, busy = false;
+    preview([&](fnte_PRN* w) {
+        counting = !engine->pages().counted();
+        busy = BusyPointer::isBusy();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return engine->pages().counted(); }, 60000));
+        EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), count);
+        EXPECT_FALSE(BusyPointer::isBusy());
+        press(w, "btnLAST");
+        EXPECT_EQ(list(w, "cboPAGENO")->Text(), QString::number(count));
+    });
+    EXPECT_TRUE(counting);
+    EXPECT_TRUE(busy);
+
+    dialogAnswer = {.accepted = true};
+    preview([&](fnte_PRN* w) {
+        counting = !engine->pages().counted();
+        press(w, "btnPRINT");
+    });
+    EXPECT_TRUE(counting);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].maxPage, count);
+    EXPECT_EQ(dialogs[0].toPage, count);
+    EXPECT_EQ(printer->pages.size(), count);
+    EXPECT_FALSE(BusyPointer::isBusy());
 }
 
 TEST_F(PrintWindowTest, SelectionIsCountedPreviewedAndPrinted)

@@ -1,9 +1,11 @@
 // Every command-line tool that reads an input file refuses one that is no regular file:
 // a link to an endless device and a pipe with no writer end it at once with status 1 and
 // a message, before a byte is read. A tool that lists a folder refuses them as no folder.
+// A refused input, or a missing one, makes none of the tool's output: no file, no folder.
 
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -32,30 +34,48 @@ QStringList withInput(QStringList arguments, const QString& input)
 
 }  // namespace
 
-TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnce)
+TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnceAndMakesNothing)
 {
     const QString scratch = folders().scratch;
     const QString out = scratch + "/out";
     writeFile(scratch + "/words.dct", "word\r\n");
     const Tool tools[] = {
-        {RTF_CONVERT_PROGRAM, {"--to", "txt", "INPUT"}},
+        {RTF_CONVERT_PROGRAM, {"--to", "txt", "INPUT", out + ".txt"}},
         {PRINT_NOTE_PROGRAM, {"INPUT", out + ".pdf"}},
         {WEATHER_FEED_PROGRAM, {"INPUT"}},
         {SPELL_CHECK_PROGRAM, {"--dictionary", scratch + "/words.dct", "INPUT"}},
         {NOTE_FIND_PROGRAM, {"INPUT", "word"}},
-        {NOTE_STATS_PROGRAM, {"INPUT"}},
+        {NOTE_STATS_PROGRAM, {"INPUT", "--save", out + ".txt"}},
         {DICTIONARY_SPLIT_PROGRAM, {"INPUT", out}},
         {SPELL_DICTIONARY_MAKE_PROGRAM, {"INPUT", out + ".dct"}},
         {WALLPAPER_SET_PROGRAM, {"INPUT"}},
         {BOARD_LIST_PROGRAM, {"INPUT", "WHITE"}, "It is not a folder."},
+        {CALENDAR_ICONS_PROGRAM, {out, "--font", "INPUT"}},
     };
     const QString zero = scratch + "/zero.rtf";
     const QString pipe = scratch + "/pipe.rtf";
+    const QString missing = scratch + "/missing.rtf";
     ASSERT_TRUE(QFile::link("/dev/zero", zero));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const QStringList inputs = QDir(scratch).entryList(all);
+    // What a run made beside the inputs, taken away again so that the next run is judged alone.
+    const auto madeTakeAway = [&] {
+        QStringList made;
+        for (const QFileInfo& entry : QDir(scratch).entryInfoList(all)) {
+            if (inputs.contains(entry.fileName()))
+                continue;
+            made << entry.fileName();
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+        return made.join(", ").toStdString();
+    };
 
     for (const Tool& tool : tools) {
-        for (const QString& input : {zero, pipe}) {
+        for (const QString& input : {zero, pipe, missing}) {
             const QString name = QFileInfo(tool.program).fileName() + " " + QFileInfo(input).fileName();
             QProcess process;
             process.start(tool.program, withInput(tool.arguments, input));
@@ -68,11 +88,16 @@ TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnce)
             }
             EXPECT_TRUE(ended) << name.toStdString();
             EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name.toStdString();
-            EXPECT_EQ(process.exitCode(), 1) << name.toStdString();
             const QString said = QString::fromLocal8Bit(process.readAllStandardError());
-            EXPECT_TRUE(said.contains(input + ": " + tool.refusal)) << name.toStdString() << ": " << said.toStdString();
+            if (input == missing) {
+                EXPECT_NE(process.exitCode(), 0) << name.toStdString();
+                EXPECT_TRUE(said.contains(input)) << name.toStdString() << ": " << said.toStdString();
+            } else {
+                EXPECT_EQ(process.exitCode(), 1) << name.toStdString();
+                EXPECT_TRUE(said.contains(input + ": " + tool.refusal))
+                    << name.toStdString() << ": " << said.toStdString();
+            }
+            EXPECT_EQ(madeTakeAway(), "") << name.toStdString();
         }
     }
-    EXPECT_FALSE(QFileInfo::exists(out + ".pdf"));
-    EXPECT_FALSE(QFileInfo::exists(out + ".dct"));
 }

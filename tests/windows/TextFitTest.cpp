@@ -12,12 +12,15 @@
 #include "forms/Frame.h"
 #include "forms/Graphics.h"
 #include "forms/Inputs.h"
+#include "forms/TextContrast.h"
+#include "forms/TextPlaces.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "core/SettingsStore.h"
 #include "theme/ThemePresetFile.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetForm.h"
+#include "theme/WidgetTheme.h"
 #include "widgets/time/fstw_IDX.h"
 #include "widgets/time/ftim_IDX.h"
 #include "widgets/weather/WeatherFeedFixtures.h"
@@ -30,6 +33,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegion>
 #include <QStyle>
@@ -37,7 +41,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -83,13 +89,20 @@ QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QStri
     QRect r = fm.boundingRect(box, flags | Qt::TextShowMnemonic, text);
     QString plain = text;
     plain.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    const int below = std::max(0, fm.tightBoundingRect(plain).bottom() + 1);
+    const QRect tight = fm.tightBoundingRect(plain);
+    const int below = std::max(0, tight.bottom() + 1);
     r.setBottom(r.bottom() - std::max(0, fm.descent() - below));
-    // Above: one line's letters reach as high as their tallest ink (less a pixel of
-    // smoothing); in more lines the first line's letters are not known apart.
+    // One line's letters reach as high as their tallest ink, and from their first letter's
+    // ink to their last's, which may stand beyond the advances (each less a pixel of
+    // smoothing); in more lines the lines' letters are not known apart.
     if (!plain.contains(QLatin1Char('\n')) && !(flags & Qt::TextWordWrap)) {
-        const int above = -fm.tightBoundingRect(plain).top() + 1;
+        const int above = -tight.top() + 1;
         r.setTop(r.top() + std::max(0, fm.ascent() - above));
+        if (tight.width() > 2) {
+            const int left = r.left();
+            r.setLeft(left + tight.left() + 1);
+            r.setRight(left + tight.right() - 1);
+        }
     }
     return r;
 }
@@ -139,7 +152,15 @@ std::vector<TextPlace> textsOf(QWidget* widget)
         const QRect room = button->style()->subElementRect(contents, &option, button);
         const int flags = (contents == QStyle::SE_PushButtonContents ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
         texts.push_back({button->text(), inkedText(QFontMetrics(button->font()), room, flags, button->text()), room});
+    } else if (auto* box = qobject_cast<TextBox*>(widget); box && !box->MultiLine()) {
+        auto* line = box->findChild<QLineEdit*>();
+        const QRect room = TextBoxTextRoom(box);
+        const int flags = (line->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+        texts.push_back({line->text(), inkedText(QFontMetrics(line->font()), room, flags, line->text()), room});
     }
+    // The texts the window drew into the control itself.
+    for (const DrawnText& drawn : DrawnTextsOf(widget))
+        texts.push_back({drawn.text, drawn.inked, drawn.room});
     // Captions in the program's symbol fonts are pictures (a size grip, arrows), not text.
     const QString family = QFontInfo(widget->font()).family();
     if (family == QLatin1String(Fonts::kIconFamily) || family == QLatin1String(Fonts::kMarksFamily)
@@ -149,11 +170,51 @@ std::vector<TextPlace> textsOf(QWidget* widget)
     return texts;
 }
 
-// Every text of the window's shown controls that does not show whole; `when` names the
-// state and the theme it was seen in.
-void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts)
+// How well a text stands out in the window's picture: the contrast of the pixel of its ink
+// that stands out most against the middle lightness of the pixels just around it (clear of
+// the pixel of smoothing the ink may reach further); none for a text with nothing shown
+// around it.
+struct Readability {
+    QColor text;
+    QColor back;
+    double contrast = 21;
+};
+std::optional<Readability> readabilityOf(const QImage& window, const QRect& inked, const QRegion& shown)
+{
+    std::vector<QColor> ring;
+    const QRect outer = inked.adjusted(-4, -3, 4, 3);
+    const QRect inner = inked.adjusted(-3, -2, 3, 2);
+    for (int y = outer.top(); y <= outer.bottom(); ++y)
+        for (int x = outer.left(); x <= outer.right(); ++x)
+            if (!inner.contains(x, y) && window.rect().contains(x, y) && shown.contains(QPoint(x, y)))
+                ring.push_back(window.pixelColor(x, y));
+    if (ring.empty())
+        return std::nullopt;
+    std::sort(ring.begin(), ring.end(), [](const QColor& a, const QColor& b) { return a.lightnessF() < b.lightnessF(); });
+    Readability r{QColor(), ring[ring.size() / 2], 1};
+    for (int y = inked.top(); y <= inked.bottom(); ++y)
+        for (int x = inked.left(); x <= inked.right(); ++x)
+            if (window.rect().contains(x, y))
+                if (const double c = ColorContrast(window.pixelColor(x, y), r.back); c >= r.contrast) {
+                    r.contrast = c;
+                    r.text = window.pixelColor(x, y);
+                }
+    return r;
+}
+
+struct ShownText {
+    QString where;
+    QString text;
+    QRect inked;  // in the window, where it shows
+};
+
+// Every text of the window's shown controls that does not show whole or runs into
+// another control's text, and, given the window's picture, every text that does not stand
+// out from what lies behind it; `when` names the state and the theme it was seen in.
+void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts, const QImage& picture = {})
 {
     QWidget* client = window->client();
+    std::vector<ShownText> shownTexts;
     for (auto* control : client->findChildren<Control*>()) {
         if (!control->isVisibleTo(window))
             continue;
@@ -166,6 +227,14 @@ void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts)
         const QPoint origin = control->mapTo(window, QPoint());
         for (const TextPlace& text : textsOf(control)) {
             const QRect inked = text.inked.translated(origin);
+            if (const QRect seen = inked & shown.boundingRect(); !seen.isEmpty())
+                shownTexts.push_back({where, text.text, seen});
+            if (!picture.isNull() && (QRegion(inked) - shown).isEmpty())
+                if (const std::optional<Readability> r = readabilityOf(picture, inked, shown);
+                    r && r->contrast < kTextContrastLeast)
+                    cuts.insert(QStringLiteral("%1 \"%2\" (%3): %4 on %5, contrast %6")
+                                    .arg(where, text.text, when, r->text.name(), r->back.name())
+                                    .arg(r->contrast, 0, 'f', 2));
             if (text.room.contains(text.inked) && (QRegion(inked) - shown).isEmpty())
                 continue;
             const QRect seen = shown.boundingRect() & text.room.translated(origin);
@@ -176,6 +245,18 @@ void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts)
                             .arg(when));
         }
     }
+    // Texts of two controls neither overlap nor touch: each keeps a pixel of its own on
+    // either side.
+    for (size_t i = 0; i < shownTexts.size(); ++i)
+        for (size_t j = i + 1; j < shownTexts.size(); ++j) {
+            const ShownText& a = shownTexts[i];
+            const ShownText& b = shownTexts[j];
+            if (a.where != b.where && a.inked.adjusted(-1, 0, 1, 0).intersects(b.inked))
+                cuts.insert(QStringLiteral("%1 \"%2\" runs into %3 \"%4\" (%5): %6-%7 and %8-%9, rows %10-%11 and %12-%13")
+                                .arg(a.where, a.text, b.where, b.text, when)
+                                .arg(a.inked.left()).arg(a.inked.right()).arg(b.inked.left()).arg(b.inked.right())
+                                .arg(a.inked.top()).arg(a.inked.bottom()).arg(b.inked.top()).arg(b.inked.bottom()));
+        }
 }
 
 // The weather as the service sends it: a clear sky at `fahrenheit` degrees, shown in
@@ -249,14 +330,18 @@ std::vector<LaterState> laterStates()
     return states;
 }
 
-// The window in each of its states, and each page of its tab strips: the texts cut in any.
-void windowCutsFind(const QString& name, const QString& theme, std::set<QString>& cuts)
+// What the window shows, when its texts' contrast is looked at too.
+QImage pictureOf(Form* window, bool readable) { return readable ? window->grab().toImage() : QImage(); }
+
+// The window in each of its states, and each page of its tab strips: the texts cut in any
+// and, when `readable` asks, those that do not stand out.
+void windowCutsFind(const QString& name, const QString& theme, std::set<QString>& cuts, bool readable)
 {
     Form* window = Form::byName(name);
     ASSERT_NE(window, nullptr) << name.toStdString();
     window->Show();
     PendingEventsRun();
-    cutTextsFind(window, theme, cuts);
+    cutTextsFind(window, theme, cuts, pictureOf(window, readable));
     for (const LaterState& later : laterStates())
         if (name == QLatin1String(later.window)) {
             later.show(window);
@@ -266,7 +351,7 @@ void windowCutsFind(const QString& name, const QString& theme, std::set<QString>
                                         : QString();
             cutTextsFind(window, theme + QStringLiteral(", ") + QLatin1String(later.state)
                                      + (caption.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + caption.trimmed()),
-                         cuts);
+                         cuts, pictureOf(window, readable));
         }
     for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
         const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
@@ -274,7 +359,7 @@ void windowCutsFind(const QString& name, const QString& theme, std::set<QString>
             strip->setActiveTab(n);
             emit strip->Click(captions.value(n - 1));
             PendingEventsRun();
-            cutTextsFind(window, theme, cuts);
+            cutTextsFind(window, theme, cuts, pictureOf(window, readable));
         }
     }
     window->Unload();
@@ -338,24 +423,26 @@ TEST_F(WindowTexts, ShowWhole)
     ASSERT_DOUBLE_EQ(Twips::perPixelX(), 15.0);
     std::set<QString> cuts;
     for (const QString& name : FormRegistry::names())
-        windowCutsFind(name, QStringLiteral("default theme"), cuts);
+        windowCutsFind(name, QStringLiteral("default theme"), cuts, true);
     expectNoCuts(cuts);
 }
 
-// The same for the windows in the theme's fonts under every theme that comes with the
-// program.
+// The same for the windows in the theme's fonts and colours under every theme that comes
+// with the program (the webcam page takes the theme's colours): every text whole, clear
+// of the others, and standing out from what lies behind it.
 TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
 {
     const std::vector<std::pair<QString, ThemeValues>> themes = presetThemes();
     ASSERT_FALSE(themes.empty());
     QStringList windows = FormRegistry::names();
-    windows.removeIf([](const QString& name) { return !takesThemeFonts(name); });
+    windows.removeIf([](const QString& name) { return !takesThemeFonts(name) && name != u"mdb_WCM"; });
     ASSERT_TRUE(windows.contains(QStringLiteral("ftim_IDX")));
+    ASSERT_TRUE(windows.contains(QStringLiteral("mdb_WCM")));
     std::set<QString> cuts;
     for (const auto& [theme, values] : themes) {
         ThemeSettings = values;
         for (const QString& name : windows)
-            windowCutsFind(name, theme, cuts);
+            windowCutsFind(name, theme, cuts, true);
     }
     expectNoCuts(cuts);
 }
@@ -390,7 +477,35 @@ TEST_F(WindowTexts, ShowWholeInEveryListedFont)
         ThemeSettings.BarFont = family;
         ThemeSettings.PanelFont = family;
         for (const QString& name : windows)
-            windowCutsFind(name, family, cuts);
+            windowCutsFind(name, family, cuts, false);
+    }
+    expectNoCuts(cuts);
+}
+
+// The same when the theme's fonts change while the windows show (the theme editor applying
+// a font): no window keeps a place measured in the font before.
+TEST_F(WindowTexts, ShowWholeAfterALiveFontChange)
+{
+    QStringList windows = FormRegistry::names();
+    windows.removeIf([](const QString& name) { return !takesThemeFonts(name); });
+    std::set<QString> cuts;
+    for (const QString& name : windows) {
+        Form* window = Form::byName(name);
+        ThemeSettings = ThemeSettingsDefaults();
+        window->Show();
+        PendingEventsRun();
+        for (const QString& family : listedTextFamilies()) {
+            ThemeSettings.BarFont = family;
+            ThemeSettings.PanelFont = family;
+            if (auto* dashboard = qobject_cast<mdb_IDX*>(window))
+                dashboard->ThemeRefresh();
+            else
+                WidgetThemeApply(window);
+            PendingEventsRun();
+            cutTextsFind(window, family + QStringLiteral(", changed while shown"), cuts);
+        }
+        window->Unload();
+        PendingEventsRun();
     }
     expectNoCuts(cuts);
 }

@@ -8,7 +8,10 @@
 // /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf), which needs to be installed only to
 // run this tool; a few are two emoji combined (a small badge in the lower right corner),
 // and the calculator is drawn from shapes. Exit 0, or 1 with a message when the font cannot
-// be loaded or a file cannot be written.
+// be loaded (PATH is no regular file, say) or a file cannot be written; nothing is written
+// before the font is loaded.
+
+#include "platform/InputFileRead.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -168,7 +171,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: calendar-icons OUTDIR [--font PATH]\n");
         return 1;
     }
-    const int id = QFontDatabase::addApplicationFont(fontPath);
+    // Read as every tool reads its input: a regular file of at most 128 MB, or nothing.
+    const tess::InputFileRead font = tess::ToolInputRead("calendar-icons", fontPath);
+    const int id = font.ok() ? QFontDatabase::addApplicationFontFromData(font.bytes) : -1;
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         return fail(QStringLiteral("cannot load the emoji font ") + fontPath

@@ -4,10 +4,12 @@
 //   made 3, skipped 0
 //
 // Usage: dictionary-split WORDFILE FOLDER
-// FOLDER is created with its parents when missing. Exit status 0 when the split ran, 1 when
-// WORDFILE is no regular file of at most 128 MB, 2 on a usage error, a word file that
-// cannot be read or a folder that cannot be made.
+// FOLDER is created with its parents when missing, once WORDFILE has been read: a word file
+// refused or missing makes nothing. Exit status 0 when the split ran, 1 when WORDFILE is no
+// regular file of at most 128 MB, 2 on a usage error, a word file that cannot be read or a
+// folder that cannot be made.
 
+#include "platform/InputFileRead.h"
 #include "printing/DictionarySplit.h"
 
 #include <QCoreApplication>
@@ -25,16 +27,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: dictionary-split WORDFILE FOLDER\n");
         return 2;
     }
-    const DictionarySplitResult result = DictionarySplitRun(args[0], args[1]);
-    switch (result.outcome) {
-    case DictionarySplitResult::Outcome::FolderNotCreated:
+    const InputFileRead words = ToolInputRead("dictionary-split", args[0]);
+    if (!words.ok())
+        return words.outcome == InputFileRead::Outcome::Refused ? 1 : 2;
+    const DictionarySplitResult result = DictionarySplitWords(words.bytes, args[1]);
+    if (result.outcome == DictionarySplitResult::Outcome::FolderNotCreated) {
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(args[1]));
         return 2;
-    case DictionarySplitResult::Outcome::FileNotRead:
-        std::fprintf(stderr, "Cannot read %s: %s\n", qPrintable(args[0]), qPrintable(result.reason));
-        return result.refused ? 1 : 2;
-    case DictionarySplitResult::Outcome::Done:
-        break;
     }
     std::printf("made %d, skipped %d\n", result.made, result.skipped);
     return 0;

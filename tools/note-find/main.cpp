@@ -64,13 +64,13 @@ int main(int argc, char** argv)
         return usage("a file and a text are needed");
     const QString& what = positional[1];
 
-    const tess::NoteFileRead read = tess::NoteFileLoad(positional[0]);
+    tess::NoteFileRead read = tess::NoteFileLoad(positional[0]);
     if (!read.ok) {
         std::cerr << "note-find: " << positional[0].toStdString() << ": " << read.reason.toStdString() << "\n";
         return read.refused ? 1 : 2;
     }
     QTextDocument document;
-    tess::NoteDocumentFill(&document, read.content);
+    tess::NoteDocumentFillReleasing(&document, read.content);
     const QString text = document.toPlainText();
 
     if (replacement) {

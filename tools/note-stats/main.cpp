@@ -72,14 +72,14 @@ int main(int argc, char** argv)
     if (file.isEmpty())
         return usage("no file given");
 
-    const tess::NoteFileRead read = tess::NoteFileLoad(file);
+    tess::NoteFileRead read = tess::NoteFileLoad(file);
     if (!read.ok) {
         std::cerr << "note-stats: " << file.toStdString() << ": " << read.reason.toStdString() << "\n";
         return 1;
     }
     QTextDocument document;
     tess::NoteTextStats stats(&document);
-    tess::NoteDocumentFill(&document, read.content);
+    tess::NoteDocumentFillReleasing(&document, read.content);
 
     const int last = document.characterCount() - 1;
     QTextCursor cursor(&document);

@@ -253,8 +253,6 @@ int main(int argc, char** argv)
         source.setPosition(std::min(o.selStart, end));
         source.setPosition(std::min(o.selStart + o.selLength, end), QTextCursor::KeepAnchor);
     }
-    PrintCopy copy;
-    copy.copyFrom(source);
 
     QtPrinterDevice printer;
     const QString partial = o.output.isEmpty() ? QString() : o.output + ".part";
@@ -271,10 +269,10 @@ int main(int argc, char** argv)
     printer.setCopies(1, true);
 
     NotePages pages;
-    pages.layout(copy, printer, o.margins);
+    pages.layout(source, printer, o.margins);
     std::printf("%d\n", pages.pageCount());
     std::fflush(stdout);
-    if (copy.nothingToPrint())
+    if (pages.laidOutCopy()->nothingToPrint())
         return fail(Empty, "You have either nothing selected correctly or your file is empty. Please try again.");
     if (!pages.geometry().marginsUsable())
         return fail(MarginsRefused,

@@ -269,6 +269,10 @@ void fcln_IDX::ThemeElementsUpdate()
         ForeColorUpdate(label, theme.PanelColor);
         FontNameUpdate(label, theme.PanelFont);
     }
+    // The captions and day numbers took the size of the new font: the year is placed after
+    // the month again, and the numbers in their cells.
+    MonthCaptionsShow();
+    CalendarGridLayout();
     for (Control* glyph : controls<Control>(QStringLiteral("lablDATE")))
         ForeColorUpdate(glyph, theme.BarColor);
     m_board.ThemeFontsApply(theme.BarFont);

@@ -14,7 +14,6 @@
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
 
@@ -127,13 +126,8 @@ bool previewRead(const QString& path, NoteFileContent& content)
     if (!read.ok)
         return false;
     content = read.content;
-    if (!content.rtf && content.text.startsWith(QLatin1String("{\\rtf"))) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            content.bytes = file.read(kNoteFileMaxBytes);
-            content.rtf = RtfReader::looksLikeRtf(content.bytes);
-        }
-    }
+    const QByteArrayView body = QByteArrayView(content.bytes).sliced(content.bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+    content.rtf = content.rtf || body.startsWith("{\\rtf");
     return true;
 }
 

@@ -21,6 +21,8 @@
 #include <QTextEdit>
 #include <QTextDocument>
 
+#include <algorithm>
+
 using namespace tess;
 
 int fnte_IDX::DocumentCounter = 0;
@@ -141,10 +143,13 @@ fnte_DOC* fnte_IDX::DocumentCreate(const QString& type)
     note->setCaption(note->Tag());
     m_tabs.append({tabKey(n), note->Tag(), QString()});
     // As in a desktop's multi-document window: each note has its own place, a step down
-    // and right of the one made before it; it shows maximised while the current note is
-    // (and as the first note), else at its own size and place.
-    const int step = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
-    const int cascade = int(m_area->subWindowList().size() - 1) % 8;
+    // and right of the one made before it, the steps starting again at the top-left where
+    // the next place would take the note past the area's edge; it shows maximised while
+    // the current note is (and as the first note), else at its own size and place.
+    const int step = std::max(1, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    const QSize room = m_area->viewport()->size() - window->size();
+    const int places = 1 + std::max(0, std::min(room.width(), room.height())) / step;
+    const int cascade = int(m_area->subWindowList().size() - 1) % places;
     window->move(cascade * step, cascade * step);
     if (!m_current || qobject_cast<QMdiSubWindow*>(m_current->parentWidget())->isMaximized())
         window->showMaximized();
@@ -195,7 +200,7 @@ void fnte_IDX::DocumentOpenFile(const QString& path)
             noteShow(noteOf(tab.key.mid(3).toInt()));
             return;
         }
-    const NoteFileRead read = NoteFileLoad(path);
+    NoteFileRead read = NoteFileLoad(path);
     if (!read.ok) {
         BusyPointer::setDefault();
         MessageShow(kInformationFileReadFailed, FileProblemDetail(path, read.reason), this);
@@ -212,7 +217,7 @@ void fnte_IDX::DocumentOpenFile(const QString& path)
     const QSizeF page = document->pageSize();
     document->setPageSize(QSizeF(0, 0));
     EditorUpdating = true;
-    const RtfReadResult filled = NoteDocumentFill(document, read.content);
+    const RtfReadResult filled = NoteDocumentFillReleasing(document, read.content);
     EditorUpdating = false;
     box->setSelStart(0);
     document->setPageSize(page);
@@ -354,17 +359,10 @@ void fnte_IDX::DocumentPrint()
     if (!note || !PrintEngine)
         return;
     PrintDocumentName = FileNameGet(note->Tag(), false);
-    RichTextBox* scratch = form<mdb_STR>()->rtbTEMPSTORE();
     RichTextBox* box = note->rtbPAGEBOX();
-    scratch->setText(QString());
     box->Refresh();
-    scratch->setText(QString());
-    if (box->SelLength() > 0) {
-        scratch->setSelRTF(box->SelRTF());
-        // The box holds a selection, and holds it selected: the print dialog then offers
-        // to print the selection.
-        scratch->select(0, scratch->document()->characterCount());
-    } else
-        scratch->setTextRTF(box->TextRTF());
-    callByName(PrintEngine, "PrintPreview", {QVariant::fromValue<QObject*>(scratch)});
+    // The engine copies the note's selection, or the whole note, straight from its box
+    // (the print dialog then offers to print the selection): the note cannot change while
+    // the print window is open over the editor, and a long note is copied once.
+    callByName(PrintEngine, "PrintPreview", {QVariant::fromValue<QObject*>(box)});
 }

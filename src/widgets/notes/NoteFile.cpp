@@ -10,27 +10,97 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace tess {
 namespace {
 
-// Plain text from bytes: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
-void plainTextRead(QByteArrayView bytes, NoteFileContent& content)
+// Plain text is decoded and put into a document this many bytes at a time.
+constexpr qsizetype kFillPartBytes = qsizetype(1) << 20;
+
+QByteArrayView plainTextBody(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        content.encoding = QStringLiteral("UTF-8");
-    } else {
-        text.clear();
-        rtf::ByteDecoder().append(1252, bytes, text);
-        content.encoding = QStringLiteral("Windows-1252");
-    }
-    content.crlf = text.contains(QLatin1String("\r\n"));
-    if (content.crlf)
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+// Plain text reads as UTF-8 when its bytes are valid UTF-8, else as Windows-1252 (a
+// byte-order mark dropped either way).
+void plainTextRead(NoteFileContent& content)
+{
+    const QByteArrayView body = plainTextBody(content.bytes);
+    content.encoding = body.isValidUtf8() ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+    content.crlf = body.contains("\r\n");
+}
+
+// The whole memory pages within [from, to) go back to the system; they read as zeros
+// afterwards.
+void pagesRelease(const char* from, const char* to)
+{
+    const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (uintptr_t(from) + page - 1) & ~(page - 1);
+    const uintptr_t last = uintptr_t(to) & ~(page - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+// The text goes in part by part, each part decoded and handed to the document and let
+// go of, so the note's text is never held whole outside the document; with release, the
+// bytes of each part go too. The result is the document setPlainText makes of the whole
+// text with its CR LF line ends read as LF: a part's trailing CRs wait for the next part,
+// so no CR LF is split, and the load leaves nothing to undo.
+void plainTextFill(QTextDocument* document, QByteArray& bytes, bool utf8, bool release)
+{
+    release = release && bytes.isDetached();
+    const QByteArrayView body = plainTextBody(bytes);
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    document->clear();
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    QStringDecoder utf8Decoder(QStringDecoder::Utf8);
+    rtf::ByteDecoder windowsDecoder;
+    const char* released = bytes.constData();
+    QString text;
+    for (qsizetype at = 0; at < body.size();) {
+        const QByteArrayView part = body.sliced(at, std::min(kFillPartBytes, body.size() - at));
+        at += part.size();
+        if (utf8)
+            text += utf8Decoder.decode(part);
+        else
+            windowsDecoder.append(1252, part, text);
+        qsizetype waiting = 0;
+        while (at < body.size() && waiting < text.size() && text[text.size() - 1 - waiting] == QLatin1Char('\r'))
+            ++waiting;
+        QString next = text.right(waiting);
+        text.chop(waiting);
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    content.text = std::move(text);
+        cursor.insertText(text);
+        text = std::move(next);
+        if (release) {
+            pagesRelease(released, part.data() + part.size());
+            released = part.data() + part.size();
+        }
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+    if (release)
+        bytes = QByteArray();
+}
+
+RtfReadResult documentFill(QTextDocument* document, NoteFileContent& content, bool release)
+{
+    if (content.rtf) {
+        const RtfReadResult read = RtfReader::read(content.bytes, document);
+        if (release)
+            content.bytes = QByteArray();
+        return read;
+    }
+    plainTextFill(document, content.bytes, content.encoding == QLatin1String("UTF-8"), release);
+    return {};
 }
 
 }  // namespace
@@ -48,30 +118,31 @@ QString NoteFileType(const QString& path, QByteArrayView bytes)
 NoteFileRead NoteFileLoad(const QString& path)
 {
     NoteFileRead result;
-    const InputFileRead read = InputFileReadWhole(path, kNoteFileMaxBytes);
+    InputFileRead read = InputFileReadWhole(path, kNoteFileMaxBytes);
     if (!read.ok()) {
         result.refused = read.outcome == InputFileRead::Outcome::Refused;
         result.reason = read.reason;
         return result;
     }
-    const QByteArray& bytes = read.bytes;
     NoteFileContent& content = result.content;
-    content.type = NoteFileType(path, bytes);
-    content.rtf = content.type == kNoteTypeRtf && RtfReader::looksLikeRtf(bytes);
-    if (content.rtf)
-        content.bytes = bytes;
-    else
-        plainTextRead(bytes, content);
+    content.type = NoteFileType(path, read.bytes);
+    content.rtf = content.type == kNoteTypeRtf && RtfReader::looksLikeRtf(read.bytes);
+    content.bytes = std::move(read.bytes);
+    if (!content.rtf)
+        plainTextRead(content);
     result.ok = true;
     return result;
 }
 
 RtfReadResult NoteDocumentFill(QTextDocument* document, const NoteFileContent& content)
 {
-    if (content.rtf)
-        return RtfReader::read(content.bytes, document);
-    document->setPlainText(content.text);
-    return {};
+    NoteFileContent shared = content;
+    return documentFill(document, shared, false);
+}
+
+RtfReadResult NoteDocumentFillReleasing(QTextDocument* document, NoteFileContent& content)
+{
+    return documentFill(document, content, true);
 }
 
 QByteArray NoteFileBytes(const QTextDocument* document, const QString& type, bool crlf)

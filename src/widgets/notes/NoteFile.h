@@ -27,9 +27,8 @@ constexpr qint64 kNoteFileMaxBytes = kInputFileMaxBytes;
 
 struct NoteFileContent {
     QString type;          // kNoteTypeRtf or kNoteTypeText
-    bool rtf = false;      // bytes hold RTF for the RTF reader; otherwise text holds plain text
-    QByteArray bytes;
-    QString text;          // line breaks "\n"
+    bool rtf = false;      // bytes hold RTF for the RTF reader; otherwise plain text
+    QByteArray bytes;      // the file as read; plain text is decoded as it fills a document
     QString encoding;      // plain text: "UTF-8" or "Windows-1252"
     bool crlf = false;     // plain text whose lines ended in CR LF
 };
@@ -49,8 +48,13 @@ QString NoteFileType(const QString& path, QByteArrayView bytes);
 NoteFileRead NoteFileLoad(const QString& path);
 
 // Fills a document with what was read; the result tells whether a limit of the RTF reader
-// cut the content (plain text is never cut).
+// cut the content (plain text is never cut). Plain text goes in as setPlainText would put
+// it (CR LF read as one line end), in parts, with nothing left to undo.
 RtfReadResult NoteDocumentFill(QTextDocument* document, const NoteFileContent& content);
+
+// The same, letting go of the bytes read as they go into the document, so that a large
+// note is not held twice at once; content.bytes is empty afterwards.
+RtfReadResult NoteDocumentFillReleasing(QTextDocument* document, NoteFileContent& content);
 
 // The bytes of a note of that type: RTF, or the plain text in UTF-8 (CR LF line ends when
 // crlf is set).

@@ -69,7 +69,12 @@ void checkShow(Form* frame, const char* name, std::optional<bool> value)
 
 NoteSpellBox::NoteSpellBox(RichTextBox* box) : SpellNote(box), m_box(box)
 {
-    connect(box->document(), &QTextDocument::contentsChanged, this, [this] { m_stale = true; });
+    // A copy no longer current is let go of at once: in a long note it is as large as the
+    // note's text.
+    connect(box->document(), &QTextDocument::contentsChanged, this, [this] {
+        m_stale = true;
+        m_text.clear();
+    });
 }
 
 QString NoteSpellBox::text() const

@@ -3,7 +3,10 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace tess {
 
@@ -44,6 +47,32 @@ qreal CharGlyphs::offset(QStringView text, qsizetype index)
     for (qsizetype i = 0; i < index && i < text.size(); ++i)
         x += glyphs(text[i]).advance;
     return x;
+}
+
+qreal CharGlyphs::widest(QStringView characters)
+{
+    qreal most = 0;
+    for (const QChar c : characters)
+        most = std::max(most, glyphs(c).advance);
+    return most;
+}
+
+QRectF CharGlyphs::inked(QStringView text)
+{
+    QRectF ink;
+    qreal x = 0;
+    for (const QChar c : text) {
+        const Glyphs& g = glyphs(c);
+        for (const QGlyphRun& run : g.runs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i)
+                ink |= font.boundingRect(indexes[i]).translated(positions[i] + QPointF(x, 0));
+        }
+        x += g.advance;
+    }
+    return ink;
 }
 
 void CharGlyphs::print(QPainter& painter, QPointF topLeft, QStringView text, qsizetype from)

@@ -21,6 +21,10 @@ public:
 
     // From the text's left edge to the start of its character `index` (its width at its length).
     qreal offset(QStringView text, qsizetype index);
+    // The largest advance among `characters`.
+    qreal widest(QStringView characters);
+    // Where the text's letters are inked, its top left corner at (0, 0).
+    QRectF inked(QStringView text);
     // Ascent plus descent.
     qreal height() const { return m_height; }
 

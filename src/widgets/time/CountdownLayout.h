@@ -19,6 +19,10 @@ struct CountdownLayout {
     double secondSeparatorLeft = 0;
 };
 
+// The widest ink (twips) a separator's colon may have: the room the layout leaves between
+// the second separator's left edge and the seconds, less a pixel or two on either side.
+inline constexpr double CountdownSeparatorInk = 200;
+
 // The font size the fields take in a body `bodyWidth` wide.
 double CountdownFieldFontSize(double bodyWidth);
 

@@ -5,6 +5,7 @@
 #include "core/WindowBehaviour.h"
 #include "core/WindowPlacement.h"
 #include "dashboard/DialogSetup.h"
+#include "forms/TextPlaces.h"
 #include "platform/BootClock.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -24,8 +25,9 @@ namespace {
 const QString kStart = QStringLiteral("lblSTART");
 const QString kStop = QStringLiteral("lblSTOP");
 constexpr double kButtonGap = 600;
-// The text the printed time is centred by, whatever it shows.
-const QString kMeasure = QStringLiteral("00:00:00");
+// The printed time: two digits, a colon, two digits, a point and two digits.
+constexpr QStringView kDigits = u"0123456789";
+constexpr QStringView kMarks = u":.";
 // Pixels a glyph may reach past its advance on either side.
 constexpr int kOverhang = 2;
 
@@ -118,6 +120,9 @@ void fstw_IDX::StopwatchDraw()
     const double points = RoundHalfEven(body->Width() / 95);
     if (points >= 1 && body->FontSize() != points)
         body->setFontSize(points);
+    // A font of wider or taller letters prints smaller, so every time shows whole.
+    if (const double fitted = timeFontFit(body); fitted != body->FontSize())
+        body->setFontSize(fitted);
     gradientKeep(body);
     textShow(StopwatchText(m_count.elapsed(BootClockMs())));
 }
@@ -133,6 +138,24 @@ void fstw_IDX::gradientKeep(PictureBox* body)
     m_shown.clear();
 }
 
+qreal fstw_IDX::timeWidth()
+{
+    return 6 * m_glyphs.widest(kDigits) + 2 * m_glyphs.widest(kMarks);
+}
+
+double fstw_IDX::timeFontFit(PictureBox* body)
+{
+    QFont font = body->font();
+    const QRect room = body->image().rect().adjusted(kOverhang, 0, -kOverhang, 0);
+    constexpr double kStep = 0.25;
+    for (;;) {
+        m_glyphs.setFont(font, &body->image());
+        if (font.pointSizeF() <= 1 || (timeWidth() <= room.width() && m_glyphs.height() <= room.height()))
+            return font.pointSizeF();
+        font.setPointSizeF(std::max(1.0, std::floor(font.pointSizeF() / kStep) * kStep - kStep));
+    }
+}
+
 QRect fstw_IDX::textPrint(const QString& text)
 {
     auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
@@ -143,10 +166,9 @@ QRect fstw_IDX::textPrint(const QString& text)
         gradientKeep(body);
     QImage& image = body->image();
     m_glyphs.setFont(body->font(), &image);
-    // Centred by the measure, in pixels of the body.
+    // Centred by the widest time the font prints, in pixels of the body.
     const int height = qCeil(m_glyphs.height());
-    const QPoint at((image.width() - qCeil(m_glyphs.offset(kMeasure, kMeasure.size()))) / 2,
-                    (image.height() - height) / 2);
+    const QPoint at((image.width() - qCeil(timeWidth())) / 2, (image.height() - height) / 2);
     // The characters before the first that changed stay as printed. The one before it is
     // printed again where the cleared strip overlaps it, as a glyph may reach past its advance.
     qsizetype same = 0;
@@ -167,6 +189,7 @@ QRect fstw_IDX::textPrint(const QString& text)
     p.end();
     m_textRect = QRect(at.x() - kOverhang, at.y(), right - at.x() + kOverhang, height);
     m_shown = text;
+    TextDrawn(body, QStringLiteral("time"), {text, m_glyphs.inked(text).translated(at).toAlignedRect(), image.rect()});
     return dirty;
 }
 

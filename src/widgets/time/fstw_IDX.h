@@ -51,6 +51,11 @@ private:
     void StopwatchDraw();
     // The body shows its gradient alone, kept for the ticks to print over.
     void gradientKeep(tess::PictureBox* body);
+    // The width of the widest time in the glyphs' font.
+    qreal timeWidth();
+    // The largest font size, from the body's down in quarter points, at which every time
+    // fits the body.
+    double timeFontFit(tess::PictureBox* body);
     // Prints the time over the kept gradient from its first changed character on; returns
     // the pixels of the body that changed.
     QRect textPrint(const QString& text);

@@ -8,14 +8,19 @@
 #include "core/mlib_MSG.h"
 #include "dashboard/DialogSetup.h"
 #include "platform/BootClock.h"
+#include "platform/Twips.h"
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+#include "forms/TextPlaces.h"
 #include "widgets/time/CountdownLayout.h"
 #include "widgets/time/TimerFrame.h"
 
 
+#include <QFontMetrics>
+
 #include <algorithm>
+#include <cmath>
 
 using namespace tess;
 
@@ -115,6 +120,40 @@ void ftim_IDX::Form_MouseMove(int button, int, double, double) { FormDragStart(t
 
 void ftim_IDX::GripMouseDown(int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); }
 
+double ftim_IDX::fieldFontFit(TextBox* field, double points)
+{
+    constexpr double kStep = 0.25;
+    for (double size = points;; size = std::max(1.0, std::floor(size / kStep) * kStep - kStep)) {
+        if (size < 1)
+            return size;
+        if (field->FontSize() != size)
+            field->setFontSize(size);
+        const double side = field->FittedHeight();
+        field->Move(field->Left(), field->Top(), side, side);
+        // Two of the font's widest digits show whole in the square.
+        const QFontMetrics fm(field->font());
+        int widest = 0;
+        for (const QChar digit : QStringView(u"0123456789"))
+            widest = std::max(widest, fm.horizontalAdvance(digit));
+        if (size <= 1 || 2 * widest <= TextBoxTextRoom(field).width())
+            return size;
+    }
+}
+
+void ftim_IDX::separatorFontFit(Label* colon, double points)
+{
+    constexpr double kStep = 0.25;
+    QFont font = colon->font();
+    for (double size = points; size >= 1; size = std::floor(size / kStep) * kStep - kStep) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).tightBoundingRect(colon->Caption()).width() * Twips::perPixelX() <= CountdownSeparatorInk
+            || size - kStep < 1)
+            break;
+    }
+    if (colon->FontSize() != font.pointSizeF())
+        colon->setFontSize(font.pointSizeF());
+}
+
 void ftim_IDX::WidgetLayout()
 {
     TimerFramePlace(this, kStart, kStop, kButtonGap);
@@ -123,7 +162,7 @@ void ftim_IDX::WidgetLayout()
     auto* separator = findControl<Label>(QStringLiteral("lblSEP1"));
     if (!body || !minutes || !separator)
         return;
-    const double points = CountdownFieldFontSize(body->Width());
+    const double points = fieldFontFit(minutes, CountdownFieldFontSize(body->Width()));
     for (TextBox* field : fields()) {
         if (!field)
             continue;
@@ -133,6 +172,11 @@ void ftim_IDX::WidgetLayout()
         const double side = field->FittedHeight();
         field->Move(field->Left(), field->Top(), side, side);
     }
+    // A font whose colon is wide takes a smaller size for the separators, so each stands
+    // clear of the fields beside it.
+    for (const char* name : {"lblSEP1", "lblSEP2"})
+        if (auto* colon = findControl<Label>(QString::fromLatin1(name)))
+            separatorFontFit(colon, points);
     const CountdownLayout l = CountdownLayoutCompute(ScaleWidth(), body->Height(),
                                                      QSizeF(minutes->Width(), minutes->Height()),
                                                      QSizeF(separator->Width(), separator->Height()));
@@ -165,6 +209,8 @@ void ftim_IDX::ThemeElementsUpdate()
         ForeColorUpdate(label, theme.PanelColor);
         FontNameUpdate(label, theme.PanelFont);
     }
+    // The fields and separators measured in the new font.
+    WidgetLayout();
 }
 
 CountdownTime ftim_IDX::fieldsRead()

@@ -52,6 +52,12 @@ protected:
 
 private:
     std::array<tess::TextBox*, 3> fields();
+    // The largest font size, from `points` down in quarter points, at which a field, square
+    // and as high as its font needs, shows two of the font's widest digits whole.
+    double fieldFontFit(tess::TextBox* field, double points);
+    // Gives a separator the size `points`, or the largest smaller one (in quarter points)
+    // at which its colon's ink is no wider than the layout leaves it between two fields.
+    void separatorFontFit(tess::Label* colon, double points);
     tess::CountdownTime fieldsRead();
     // Each field shows its value when its text differs.
     void fieldsShow(const tess::CountdownTime& time);

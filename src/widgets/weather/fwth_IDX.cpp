@@ -189,7 +189,12 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
     fontSizeSet(desc, l.descFont);
     if (!number || !line)
         return;
-    double lineTop = WeatherLineTop(number->Top(), number->Height());
+    // The line's letters stand below the temperature's, whatever the font's letters reach.
+    const QRectF numberInk = inkOf(number);
+    const QRectF lineInk = inkOf(line);
+    const double clear = numberInk.isEmpty() ? 0.0
+                                             : number->Top() + numberInk.bottom() - (lineInk.isEmpty() ? 0.0 : lineInk.top());
+    double lineTop = std::max(WeatherLineTop(number->Top(), number->Height()), clear);
     if (auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL")); panel && desc) {
         // Where the font's lines are taller than the body has room for, the two lines rise
         // into the room the temperature's font keeps below its digits, up to their ink
@@ -197,8 +202,7 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
         const QRectF descInk = inkOf(desc);
         const double over = WeatherDescTop(lineTop, line->Height()) + (descInk.isEmpty() ? 0 : descInk.bottom())
                             - panel->ScaleHeight();
-        const QRectF numberInk = inkOf(number);
-        const double highest = std::min(lineTop, number->Top() + (numberInk.isEmpty() ? 0 : numberInk.bottom()));
+        const double highest = numberInk.isEmpty() ? std::min(lineTop, number->Top()) : clear;
         lineTop = std::max(lineTop - std::max(0.0, over), highest);
     }
     line->setTop(lineTop);

@@ -247,6 +247,9 @@ void mdb_WCM::ThemeElementsUpdate()
     const qint32 fill = ColorBlend(ColorBlend(theme.MainColor, kDarkGrey, 250), kWindowColour, 200);
     for (Label* box : controls<Label>(QStringLiteral("laabBOX")))
         BackColorUpdate(box, fill);
+    // The title bar takes the theme's colour, as the widgets' bars do.
+    if (auto* bar = findControl<Shape>(QStringLiteral("pfrBAR")))
+        bar->setFillColor(theme.MainColor);
     for (Label* glyph : controls<Label>(QStringLiteral("lblTBAR")))
         ForeColorUpdate(glyph, theme.PanelColor);
     ForeColorUpdate(control("lblSTRETCH"), ColorBlend(theme.MainColor, kDarkGrey, 210));

@@ -95,10 +95,12 @@ class TestPrintEngine : public QObject {
 public:
     Q_INVOKABLE void PrintPreview(QObject* box)
     {
+        handed = box;
         text = qobject_cast<RichTextBox*>(box)->Text();
         selected = qobject_cast<RichTextBox*>(box)->SelText();
         calls++;
     }
+    QObject* handed = nullptr;
     QString text;
     QString selected;
     int calls = 0;
@@ -480,7 +482,7 @@ TEST_F(NotesEditorTest, APictureSurvivesSavingAndCopyingBetweenNotes)
     EXPECT_TRUE(note()->rtbPAGEBOX()->Text().endsWith("after"));
 }
 
-TEST_F(NotesEditorTest, PrintCopiesTheSelectionOrTheWholeNoteToTheEngine)
+TEST_F(NotesEditorTest, PrintHandsTheNoteWithItsSelectionToTheEngine)
 {
     editor->Show();
     EXPECT_FALSE(editor->control<Label>("lablTBARTOP", 18)->isEnabled());
@@ -491,13 +493,14 @@ TEST_F(NotesEditorTest, PrintCopiesTheSelectionOrTheWholeNoteToTheEngine)
     type("first second");
     editor->DocumentPrint();
     EXPECT_EQ(engine.calls, 1);
+    // The note's own box: the engine copies from it, no copy is made on the way.
+    EXPECT_EQ(engine.handed, note()->rtbPAGEBOX());
     EXPECT_EQ(engine.text, "first second");
     EXPECT_EQ(engine.selected, "");
     EXPECT_EQ(PrintDocumentName, "RTF 1");
     // A selection is handed over selected, as a selection to print.
     note()->rtbPAGEBOX()->select(6, 6);
     editor->DocumentPrint();
-    EXPECT_EQ(engine.text, "second");
     EXPECT_EQ(engine.selected, "second");
 }
 

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <set>
+#include <utility>
+
 using namespace tess;
 using namespace tess::test;
 
@@ -206,4 +209,43 @@ TEST_F(NotesWindowTest, RestoringTheMaximisedNoteRestoresEachNoteToItsOwnState)
                                           << place.height() << " in " << view.width() << "x" << view.height();
     }
     EXPECT_EQ(editor->currentNote(), current->widget());
+}
+
+// Notes take places a step apart, starting again at the top-left where the next step
+// would take a note past the area's edge, so that every note, its title bar and close
+// glyph, stands whole in the area: notes made at their own size, and notes made while
+// maximised and then restored.
+TEST_F(NotesWindowTest, CascadedNotesStandWholeInTheArea)
+{
+    constexpr int kNotes = 12;
+    for (const bool madeMaximised : {false, true}) {
+        SCOPED_TRACE(madeMaximised ? "made maximised, then restored" : "made at their own size");
+        editor->Show();
+        editor->Move(0, 0, 9000, 7500);
+        auto* area = editor->findChild<QMdiArea*>("mdiNOTES");
+        ASSERT_TRUE(QTest::qWaitFor([area] { return area->subWindowList().size() == 1; }, 10000));
+        if (!madeMaximised)
+            area->subWindowList().first()->showNormal();
+        for (int i = 1; i < kNotes; ++i)
+            editor->DocumentNew("Main");
+        ASSERT_TRUE(QTest::qWaitFor([area] { return area->subWindowList().size() == kNotes; }, 10000));
+        if (madeMaximised)
+            area->currentSubWindow()->showNormal();
+        QApplication::processEvents();
+
+        const QRect view = area->viewport()->rect();
+        std::set<std::pair<int, int>> places;
+        for (QMdiSubWindow* note : area->subWindowList(QMdiArea::CreationOrder)) {
+            SCOPED_TRACE(note->windowTitle().toStdString());
+            EXPECT_FALSE(note->isMaximized());
+            const QRect place = note->geometry();
+            EXPECT_TRUE(view.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                              << place.height() << " in " << view.width() << "x" << view.height();
+            places.emplace(place.x(), place.y());
+        }
+        // The notes still cascade, and passed the edge: fewer places than notes.
+        EXPECT_GT(places.size(), 1u);
+        EXPECT_LT(places.size(), size_t(kNotes));
+        ASSERT_TRUE(editor->Unload());
+    }
 }
