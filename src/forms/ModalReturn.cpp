@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QList>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -134,11 +135,11 @@ private:
         m_handBack = {};
         m_keysFor = nullptr;
         m_pressed = at;
-        // A press read late (the program was busy) after which the window manager has given
-        // the focus to another window of ours (the user clicked there since): the toolkit
-        // asks for the pressed window as it reads the press, and the window the user chose
+        // A press read late (the program was busy) after which the window manager gave the
+        // focus to another window of ours (the user clicked there since): the toolkit has
+        // asked for the pressed window as it read the press, and the window the user chose
         // last is asked for after it.
-        if (QWidget* chosen = focusedSincePress(at)) {
+        if (QWidget* chosen = focusedSincePress(at, static_cast<QMouseEvent*>(event)->timestamp())) {
             m_pressed = nullptr;
             m_asked = nullptr;
             activate(chosen);
@@ -154,19 +155,20 @@ private:
         return false;
     }
 
-    // The window of ours the X server has given the focus to when it is not the window
-    // pressed, now that the program reads the press; none when it is the pressed one.
-    static QWidget* focusedSincePress(const QWindow* at)
+    // The window of ours the X server had given the focus to when the press was read, when
+    // it is not the window pressed nor one the program asked for (a request of ours granted
+    // after the press is no choice of the user's: the pressed window is asked for again).
+    QWidget* focusedSincePress(const QWindow* at, quint64 time) const
     {
         const QWidget* pressed = widgetOf(at);
         if (!pressed || isPopup(pressed) || QApplication::activePopupWidget() || QApplication::activeModalWidget())
             return nullptr;
-        const std::optional<WId> focus = WindowSystemInputFocus();
+        const std::optional<WId> focus = WindowSystemFocusAtPress(time);
         if (!focus || *focus == at->winId())
             return nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->windowHandle() && top->windowHandle()->handle() && top->internalWinId() == *focus
-                && canTakeActivation(top) && !isPopup(top))
+                && top->windowHandle() != m_asked && canTakeActivation(top) && !isPopup(top))
                 return top;
         return nullptr;
     }
@@ -279,6 +281,7 @@ void ModalReturnWatch()
     if (!g_watch) {
         g_watch = new ModalWatch;
         qApp->installEventFilter(g_watch);
+        WindowSystemPressWatch();
     }
 }
 
