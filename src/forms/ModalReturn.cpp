@@ -1,12 +1,9 @@
 #include "forms/ModalReturn.h"
 
-#include "platform/WindowSystemFocus.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QList>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -135,16 +132,6 @@ private:
         m_handBack = {};
         m_keysFor = nullptr;
         m_pressed = at;
-        // A press read late (the program was busy) after which the window manager gave the
-        // focus to another window of ours (the user clicked there since): the toolkit has
-        // asked for the pressed window as it read the press, and the window the user chose
-        // last is asked for after it.
-        if (QWidget* chosen = focusedSincePress(at, static_cast<QMouseEvent*>(event)->timestamp())) {
-            m_pressed = nullptr;
-            m_asked = nullptr;
-            activate(chosen);
-            return false;
-        }
         const QPointer<QWindow> asked = std::exchange(m_asked, nullptr);
         if (QWidget* pressed = widgetOf(at); asked && asked != at && pressed && !isPopup(pressed)
                                              && !QApplication::activePopupWidget()) {
@@ -153,24 +140,6 @@ private:
             pressed->activateWindow();
         }
         return false;
-    }
-
-    // The window of ours the X server had given the focus to when the press was read, when
-    // it is not the window pressed nor one the program asked for (a request of ours granted
-    // after the press is no choice of the user's: the pressed window is asked for again).
-    QWidget* focusedSincePress(const QWindow* at, quint64 time) const
-    {
-        const QWidget* pressed = widgetOf(at);
-        if (!pressed || isPopup(pressed) || QApplication::activePopupWidget() || QApplication::activeModalWidget())
-            return nullptr;
-        const std::optional<WId> focus = WindowSystemFocusAtPress(time);
-        if (!focus || *focus == at->winId())
-            return nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->windowHandle() && top->windowHandle()->handle() && top->internalWinId() == *focus
-                && top->windowHandle() != m_asked && canTakeActivation(top) && !isPopup(top))
-                return top;
-        return nullptr;
     }
 
     void opened(QWidget* window)
@@ -215,11 +184,6 @@ private:
         if (!now)
             return;
         m_pressed = nullptr;
-        // A request granted is on its way no more: a press after it asks for nothing again
-        // (a tap a busy program handles late must not take the activation back from the
-        // window the user clicked after it).
-        if (now == m_asked)
-            m_asked = nullptr;
         // The key moving ends when the window asked for has come, or when the window
         // manager or the user chose another one; a request the program made before it and
         // granted late is no such choice.
@@ -262,8 +226,8 @@ private:
     // and the keys moved there whose releases follow them.
     QPointer<QWidget> m_keysFor;
     QSet<int> m_keysMoved;
-    // The window the program asked for last, until its activation arrives or the user's
-    // next press, and the one asked for before the window the keys go to.
+    // The window the program asked for last, until the user's next press, and the one
+    // asked for before the window the keys go to.
     QPointer<QWindow> m_asked;
     QPointer<QWindow> m_superseded;
     // The window pressed last, until an activation arrives.
@@ -281,7 +245,6 @@ void ModalReturnWatch()
     if (!g_watch) {
         g_watch = new ModalWatch;
         qApp->installEventFilter(g_watch);
-        WindowSystemPressWatch();
     }
 }
 
