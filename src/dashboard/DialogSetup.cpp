@@ -77,21 +77,6 @@ void DialogDragConnect(Form* dialog)
                              [dialog](int button, int, double, double) { FormDragStart(dialog, button); });
 }
 
-void DialogDefaultKeys(int& keyCode, int shift, const std::function<void()>& enter,
-                       const std::function<void()>& escape)
-{
-    constexpr int kKeyEnter = 13;
-    constexpr int kKeyEscape = 27;
-    constexpr int kCtrl = 2;
-    if (keyCode == kKeyEnter && !(shift & kCtrl)) {
-        keyCode = 0;
-        enter();
-    } else if (keyCode == kKeyEscape) {
-        keyCode = 0;
-        escape();
-    }
-}
-
 void HandCursorConnect(Form* window, std::initializer_list<const char*> names)
 {
     for (const char* name : names)

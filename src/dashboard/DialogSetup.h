@@ -55,12 +55,6 @@ void DialogTabStripReady(Form* dialog, const QString& fontName, double fontSize)
 // the dialog's connectEvents, since the controls are made anew at every load.
 void DialogDragConnect(Form* dialog);
 
-// The default and cancel buttons of a window with key preview, wherever the focus is:
-// Enter (without Ctrl, which leaves a line break to a multi-line box) runs `enter`, Esc
-// runs `escape`, and the key then reaches no control. Call it from Form_KeyDown.
-void DialogDefaultKeys(int& keyCode, int shift, const std::function<void()>& enter,
-                       const std::function<void()>& escape);
-
 // The hand pointer over the named controls (links and link-like pictures).
 void HandCursorConnect(Form* window, std::initializer_list<const char*> names);
 

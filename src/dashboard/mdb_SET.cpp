@@ -53,7 +53,7 @@ DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 7245, .clientHeight = 5430, .captionless = true,
                              .showInTaskbar = false, .font = {"Tahoma", 8.25},
-                             .keyPreview = true}};
+                             .defaultControl = "btnOK", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     DialogChromeDesign(c, {.title = QStringLiteral("General Settings"), .tabs = kGeneralTab, .strip = {7575, 4335},
                            .closeLeft = 6480});
@@ -151,13 +151,6 @@ void mdb_SET::btnOK_Click()
 
     StartupLaunchSet();
     Unload();
-}
-
-// Enter saves and Esc closes without saving, as in the other settings dialogs, wherever the
-// focus is: a keyboard user need not Tab to the buttons.
-void mdb_SET::Form_KeyDown(int& keyCode, int shift)
-{
-    DialogDefaultKeys(keyCode, shift, [this] { btnOK_Click(); }, [this] { Unload(); });
 }
 
 void mdb_SET::pagSETTINGS_Click(const QString& caption)

@@ -32,8 +32,6 @@ namespace {
 
 constexpr qint32 kWindowBackground = qint32(0x80000005);
 constexpr qint32 kButtonFace = qint32(0x8000000F);
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEscape = 27;
 
 // One row of the "Customize a Preset" page: a frame holding a panel with the colour
 // swatch, its caption and colour button, a font list (or the opacity bar) and an angle
@@ -159,7 +157,8 @@ DesignTable design()
     }
     return DesignTable{
         .window = {.caption = "Theme Settings", .clientWidth = 8475, .clientHeight = 6975, .captionless = true,
-                   .font = {"Tahoma", 8.25}, .keyPreview = true},
+                   .font = {"Tahoma", 8.25}, .defaultControl = "btnCLOSEDLG",
+                   .cancelControl = "btnCLOSEDLG"},
         .controls = std::move(c)};
 }
 
@@ -280,17 +279,6 @@ void mdb_THM::Form_Unload(bool& cancel)
     themeValueStore("Theme Panel-Color", QString::number(t.PanelColor));
     StartupLaunchSet();
     WindowPositionSave(this, false);
-}
-
-// Enter and Esc close the window wherever the focus is ("Close" is both the default and
-// the cancel button), the name box included: Enter there saves no preset.
-void mdb_THM::Form_KeyDown(int& keyCode, int shift)
-{
-    Q_UNUSED(shift)
-    if (keyCode != kKeyEnter && keyCode != kKeyEscape)
-        return;
-    keyCode = 0;
-    btnCLOSEDLG_Click();
 }
 
 void mdb_THM::Form_MouseMove(int button, int shift, double x, double y) { DragMouseMove(button, shift, x, y); }

@@ -34,7 +34,6 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(bool& cancel) override;
-    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
 private:

@@ -28,7 +28,8 @@ DesignTable makeDesign()
 {
     const FontDesign bold{"Tahoma", 8.25, true};
     DesignTable d{.window = {.caption = "Setup - Tessarine", .clientWidth = 9540, .clientHeight = 6135,
-                             .backColor = kWhite, .font = {"Tahoma", 8.25}}};
+                             .backColor = kWhite, .font = {"Tahoma", 8.25},
+                             .defaultControl = "btnStart", .escapeCloses = true}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::PictureBox, .name = "picLOGO", .left = 120, .top = 240, .width = 2460,
                  .height = 4710, .backColor = kWhite, .borderStyle = 0, .picture = ":/pictures/wizard.png"});
@@ -55,7 +56,7 @@ DesignTable makeDesign()
                      .left = i < 4 ? 180.0 : 3120.0, .top = 1380.0 + (i % 4) * 420, .width = 2835, .height = 255,
                      .caption = kWidgetOptions[i], .backColor = kWhite, .tabIndex = 1 + i});
     c.push_back({.kind = Kind::CommandButton, .name = "btnStart", .left = 7560, .top = 5520, .width = 1695,
-                 .height = 375, .caption = "Let's &Start", .tabIndex = 1 + kWidgetCount});
+                 .height = 375, .caption = "Let's Sta&rt", .tabIndex = 1 + kWidgetCount});
     return d;
 }
 

@@ -9,7 +9,7 @@ namespace tess {
 // dashboard then stays hidden behind the notification-area icon). The choice is stored as
 // "Program-Choice" in "msg_WIZ\Details", which the start procedure reads at every start.
 //
-// "Let's &Start" stores the choice, hides the dashboard, closes every open widget, then
+// "Let's Sta&rt" stores the choice, hides the dashboard, closes every open widget, then
 // unloads the wizard and opens the choice (ProgramChoiceOpen). Closing the wizard any other
 // way only stores the selected choice, for the next start.
 //

@@ -30,7 +30,8 @@ DesignTable makeDesign()
     const FontDesign text{"Tahoma", 8.25};
     const FontDesign link{"Tahoma", 8.25, false, false, true};
     DesignTable d{.window = {.caption = "", .clientWidth = 6495, .clientHeight = 5655, .captionless = true,
-                             .showInTaskbar = false, .font = text}};
+                             .showInTaskbar = false, .font = text, .defaultControl = "btnCLOSE",
+                             .cancelControl = "btnCLOSE"}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,
                  .backStyle = 1, .borderStyle = 0});

@@ -44,7 +44,7 @@ DesignTable makeDesign()
     const FontDesign bold{"Tahoma", 8.25, true};
     DesignTable d{.window = {.caption = "", .clientWidth = 6015, .clientHeight = 6855, .captionless = true,
                              .showInTaskbar = false, .backColor = SystemColors::constant(SystemColors::Window),
-                             .font = text}};
+                             .font = text, .defaultControl = "btnCLOSE", .cancelControl = "btnCLOSE"}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,
                  .backStyle = 1, .borderStyle = 0});

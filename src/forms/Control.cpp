@@ -265,6 +265,8 @@ bool Control::reportKey(QKeyEvent* event)
     int code = keyCode(event);
     const int shift = shiftCode(event->modifiers());
     Form* f = form();
+    if (f && code && f->dialogKeyTake(code, shift))
+        return true;
     if (f && f->keyPreview() && code) {
         f->previewKeyDown(code, shift);
         if (!code)

@@ -105,6 +105,15 @@ struct WindowDesign {
     int windowState = 0;              // 0 normal, 1 minimised, 2 maximised
     bool keyPreview = false;          // the window's KeyDown/KeyPress see keys of its controls first
     bool mdiChild = false;            // a child window of a multiple-document frame's area, not a window of its own
+    // The controls Enter and Esc click, wherever the focus is in the window: its default
+    // button (Enter without Ctrl; a focused command button takes Enter itself) and its
+    // cancel button, or the close glyph of a dialog that has none. Empty: the key goes to
+    // the focused control as any other key.
+    QString defaultControl{};
+    QString cancelControl{};
+    // Esc closes the window as its close box does: a dialog with a caption and no cancel
+    // button or glyph.
+    bool escapeCloses = false;
 };
 
 struct DesignTable {

@@ -4,8 +4,10 @@
 
 namespace tess {
 
-// Qt's list as the list controls host it. Qt shows the focus on the current entry; a list
-// with no entries shows the focus mark where its first entry would be.
+// Qt's list as the list controls host it. The focused list marks its current entry with
+// the runtime's focus mark, in the entry's text colour: the style's own mark is drawn in
+// the highlight's colour and vanishes on a selected entry. A list with no current entry
+// shows the mark where its first entry would be.
 class FocusListWidget : public QListWidget {
 public:
     explicit FocusListWidget(QWidget* parent) : QListWidget(parent) {}

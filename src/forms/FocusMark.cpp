@@ -6,12 +6,12 @@
 
 namespace tess {
 
-void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget)
+void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget, QPalette::ColorRole role)
 {
     if (area.width() < 2 || area.height() < 2)
         return;
     painter.save();
-    QPen pen(widget->palette().color(QPalette::WindowText), 0);
+    QPen pen(widget->palette().color(role), 0);
     pen.setDashPattern({1.0, 1.0});
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -114,6 +114,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override
     {
         int code = keyCode(e);
+        if (code && m_form->dialogKeyTake(code, shiftCode(e->modifiers())))
+            return;
         if (code)
             m_form->Form_KeyDown(code, shiftCode(e->modifiers()));
         const QString text = e->text();
@@ -586,6 +588,34 @@ void Form::keyPressEvent(QKeyEvent* event)
         QCoreApplication::sendEvent(m_client, event);
     else
         QWidget::keyPressEvent(event);
+}
+
+bool Form::dialogKeyTake(int keyCode, int shift)
+{
+    constexpr int kKeyEnter = 13;
+    constexpr int kKeyEscape = 27;
+    constexpr int kCtrl = 2;
+    const WindowDesign& w = m_design.window;
+    QString name;
+    if (keyCode == kKeyEnter && !(shift & kCtrl)) {
+        // A command button with the focus is pressed by Enter itself, as by Space.
+        for (QWidget* f = QApplication::focusWidget(); f && f != this; f = f->parentWidget())
+            if (qobject_cast<CommandButton*>(f))
+                return false;
+        name = w.defaultControl;
+    } else if (keyCode == kKeyEscape) {
+        if (w.escapeCloses && w.cancelControl.isEmpty()) {
+            close();
+            return true;
+        }
+        name = w.cancelControl;
+    }
+    if (name.isEmpty())
+        return false;
+    // A disabled default button (nothing to save yet) takes the key and does nothing.
+    if (auto* c = findControl<Control>(name); c && c->isEnabled())
+        emit c->Click();
+    return true;
 }
 
 // Activate runs when the program's active window changes to this one, not when the user

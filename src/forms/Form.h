@@ -186,6 +186,10 @@ public:
     // also a tool window.
     static Qt::WindowFlags captionlessFlags(bool showInTaskbar);
 
+    // Enter and Esc on the window's default and cancel controls (its design names them):
+    // true when the key clicked one, or closed the window, and goes no further.
+    bool dialogKeyTake(int keyCode, int shift);
+
     // Key preview: the window's handlers see keys of its controls first.
     void previewKeyDown(int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }
     void previewKeyPress(int& keyAscii) { Form_KeyPress(keyAscii); }

@@ -28,7 +28,7 @@ void PrintPanelsDesign(std::vector<ControlDesign>& c)
     // Margins.
     c.push_back({.kind = Kind::Label, .name = "lablMARGINS", .container = "pfrMARGINS", .left = 180, .top = 90,
                  .width = 1905, .height = 255, .caption = "Page Margins:", .font = bold, .backStyle = 0});
-    const char* captions[] = {"Le&ft:", "Ri&ght:", "T&op:", "&Bottom:"};
+    const char* captions[] = {"Le&ft:", "Ri&ght:", "&Top:", "&Bottom:"};
     const char* labels[] = {"lblLEFTMARGIN", "lblRIGHTMARGIN", "lblTOPMARGIN", "lblBOTTOMMARGIN"};
     const double labelTops[] = {540, 990, 1530, 2160};
     const double holderTops[] = {465, 1005, 1545, 2145};
@@ -57,8 +57,8 @@ void PrintPanelsDesign(std::vector<ControlDesign>& c)
                  .width = 2400, .height = 255, .caption = "Header and Footer:", .font = bold, .backStyle = 0});
     struct Check { const char* name; const char* caption; double left, top, width; };
     const Check checks[] = {
-        {"chkHEADDATE", "&Date", 180, 630, 900},        {"chkHEADTIME", "T&ime", 1170, 630, 900},
-        {"chkHEADTITLE", "&Title:", 180, 990, 990},     {"chkHEADLINE", "Header &Line", 180, 1350, 1800},
+        {"chkHEADDATE", "&Date", 180, 630, 900},        {"chkHEADTIME", "Ti&me", 1170, 630, 900},
+        {"chkHEADTITLE", "&Title:", 180, 990, 990},     {"chkHEADLINE", "&Header Line", 180, 1350, 1800},
         {"chkFOOTNAME", "&Name:", 180, 1890, 990},      {"chkFOOTPGNO", "Page N&umber", 180, 2250, 1800},
         {"chkFOOTFILENAME", "&File:", 180, 2610, 990},  {"chkFOOTLINE", "Footer Lin&e", 180, 2970, 1800},
     };
@@ -75,11 +75,11 @@ void PrintPanelsDesign(std::vector<ControlDesign>& c)
     c.push_back({.kind = Kind::Label, .name = "lablPRINTSIZE", .container = "pfrPRINTSIZE", .left = 90, .top = 90,
                  .width = 2595, .height = 255, .caption = "Printer and Page Size:", .font = bold, .backStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lblPrinter", .container = "pfrPRINTSIZE", .left = 90, .top = 450,
-                 .width = 735, .height = 285, .caption = "&Printer:", .backStyle = 0});
+                 .width = 735, .height = 285, .caption = "Pri&nter:", .backStyle = 0});
     c.push_back({.kind = Kind::ComboBox, .name = "cboPRINTER", .container = "pfrPRINTSIZE", .left = 90, .top = 720,
                  .width = 2265, .height = 315, .style = 2});
     c.push_back({.kind = Kind::Label, .name = "lblPAPERSIZE", .container = "pfrPRINTSIZE", .left = 90, .top = 1260,
-                 .width = 1095, .height = 285, .caption = "Paper si&ze:", .backStyle = 0});
+                 .width = 1095, .height = 285, .caption = "Paper &size:", .backStyle = 0});
     c.push_back({.kind = Kind::ListBox, .name = "lstPAGES", .container = "pfrPRINTSIZE", .left = 90, .top = 1530,
                  .width = 2265, .height = 1635});
     c.push_back({.kind = Kind::CommandButton, .name = "btnSELECT", .container = "pfrPRINTSIZE", .left = 1170,

@@ -21,7 +21,8 @@ constexpr qint32 kButtonShadow = qint32(0x80000010);
 
 DesignTable makeDesign()
 {
-    DesignTable d{.window = {.caption = "Print", .clientWidth = 8715, .clientHeight = 7140, .keyPreview = true}};
+    DesignTable d{.window = {.caption = "Print", .clientWidth = 8715, .clientHeight = 7140, .keyPreview = true,
+                             .defaultControl = "btnSELECT", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPREVIEW", .left = 3180, .top = 90, .width = 5415, .height = 5505,
                  .backColor = kWindowColour, .borderStyle = 1});
@@ -44,7 +45,7 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::ComboBox, .name = "cboPAGEZOOM", .container = "pfrPREV", .left = 735, .top = 105,
                  .width = 1275, .height = 315, .toolTip = "Page Zoom", .style = 2});
     c.push_back({.kind = Kind::OptionButton, .name = "optPORTRAIT", .container = "pfrPREV", .left = 735, .top = 525,
-                 .width = 1575, .height = 255, .caption = "Por&trait "});
+                 .width = 1575, .height = 255, .caption = "Po&rtrait "});
     c.push_back({.kind = Kind::OptionButton, .name = "optLANDSCAPE", .container = "pfrPREV", .left = 735, .top = 840,
                  .width = 1575, .height = 255, .caption = "&Landscape "});
     c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .container = "pfrPREV", .left = 0, .top = 1260,
@@ -237,15 +238,7 @@ void fnte_PRN::Form_Unload(bool& cancel)
 
 void fnte_PRN::Form_KeyDown(int& keyCode, int shift)
 {
-    if (keyCode == 27) {
-        keyCode = 0;
-        Unload();
-    } else if (keyCode == 13) {
-        // Enter acts on the paper panel's Apply, the window's default button.
-        keyCode = 0;
-        if (auto* apply = control<CommandButton>(QStringLiteral("btnSELECT")); apply->isEnabled())
-            apply->Click();
-    } else if (!focusTakesNavigationKeys(keyCode, shift)) {
+    if (!focusTakesNavigationKeys(keyCode, shift)) {
         // The page's keys work from every control that does not use them itself.
         pfrPREVIEW_KeyUp(keyCode, shift);
     }

@@ -27,7 +27,8 @@ QString dictionaryFolder() { return QDir(dataFolder()).filePath(QStringLiteral("
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 6495, .clientHeight = 5655, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25}}};
+                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .cancelControl = "btnCLOSE"}};
     auto& c = d.controls;
     DialogChromeDesign(c, {.title = QStringLiteral("Dictionary Tool"), .tabs = kDictionaryTab, .strip = {6855, 4920}});
     c.push_back({.kind = Kind::Custom, .name = "dlgFILE", .visible = false, .create = CommonDialog::create});

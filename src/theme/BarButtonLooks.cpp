@@ -123,8 +123,12 @@ void BarButtonPress(Shape* box)
 void BarButtonRelease(Shape* box, Label* button)
 {
     const BarButtonColors colours = BarButtonColorsGet(ThemeSettings);
-    if (button && button->Tag().isEmpty())
+    if (button && button->Tag().isEmpty()) {
         ForeColorUpdate(button, colours.releaseText);
+        // The released look is the strip's hover look until it ends, even when the leave
+        // timer ended the hover before the release was handled (the pointer gone first).
+        LastHoveredButton = button;
+    }
     boxColorsSet(box, colours.hoverBack, colours.hoverBorder);
 }
 

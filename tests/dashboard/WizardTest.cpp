@@ -58,7 +58,7 @@ TEST_F(Wizard, OffersNineChoicesWithTheStoredOneSelected)
     EXPECT_EQ(wizard()->Caption(), "Setup - Tessarine");
     EXPECT_EQ(wizard()->control<Label>("lablINST")->Caption(), "Installation Almost Complete");
     EXPECT_TRUE(wizard()->control<Label>("lblNOTE")->Caption().startsWith("Before you start using Tessarine,"));
-    EXPECT_EQ(wizard()->control<CommandButton>("btnStart")->Caption(), "Let's &Start");
+    EXPECT_EQ(wizard()->control<CommandButton>("btnStart")->Caption(), "Let's Sta&rt");
     const char* captions[] = {"A&larm Clock", "&Calculator", "Calen&dar", "No&tes",      "&Stopwatch",
                               "Ti&mer",       "&Whiteboard", "Weat&her",  "Use &all Widgets"};
     for (int i = 0; i <= 8; ++i)

@@ -54,7 +54,11 @@ void AlarmOneTurnOn(DesktopSession& desk)
     ASSERT_TRUE(desk.waitForProgramCaughtUp());
     desk.input().key("alt+a");
     ASSERT_TRUE(desk.waitForActive("falc_ALM"));
-    desk.input().click(desk.window("falc_ALM")->client.topLeft() + kAlarmOneBox);
+    // The box seen ticked before Enter: a click the program lost and a tick Enter did not
+    // save are told apart.
+    const QPoint boxAt = desk.window("falc_ALM")->client.topLeft() + kAlarmOneBox;
+    ASSERT_TRUE(desk.clickSeen("the box of the first alarm ticked by the click", boxAt,
+                               QRect(boxAt - QPoint(10, 10), QSize(21, 21))));
     desk.input().key("Return");
     ASSERT_TRUE(desk.waitForUnmapped("falc_ALM"));
     ASSERT_TRUE(desk.waitFor("the first alarm stored as on", [] {

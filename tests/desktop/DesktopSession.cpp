@@ -311,6 +311,23 @@ QImage DesktopSession::screenSettled(const QRect& part) const
     return waitFor(what, [&] { return check(screenSettled(part)); }, timeoutMs);
 }
 
+::testing::AssertionResult DesktopSession::clickSeen(const QString& what, QPoint at, const QRect& part)
+{
+    m_input->move(at);
+    const QImage before = screenSettled(part);
+    m_input->click(at);
+    return waitForScreen(what, part, [&](const QImage& now) { return now != before; });
+}
+
+bool DesktopSession::imageShows(const QImage& image, const std::function<bool(const QColor&)>& colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (colour(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
 QString DesktopSession::screenshotSave(const QString& name) const
 {
     const QString folder = QStringLiteral(TESSARINE_DESKTOP_FAILURES);

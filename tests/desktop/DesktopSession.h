@@ -96,6 +96,14 @@ public:
     ::testing::AssertionResult waitForScreen(const QString& what, const QRect& part,
                                              const std::function<bool(const QImage&)>& check,
                                              int timeoutMs = kTimeoutMs) const;
+    // Clicks at the point and waits until the part of the screen, drawn, shows what the
+    // click did: it differs from its look with the pointer already resting on the point,
+    // so a hover look is not taken for the click. A click the program lost fails here,
+    // saying what was awaited, and not in a later step.
+    ::testing::AssertionResult clickSeen(const QString& what, QPoint at, const QRect& part);
+    // Whether any pixel of the image has a colour the check accepts: the red of a word
+    // marked, the green of a picture, a stroke on a plain page.
+    static bool imageShows(const QImage& image, const std::function<bool(const QColor&)>& colour);
 
     // The screenshot saved under the build folder's desktop-failures/ as <name>.png.
     QString screenshotSave(const QString& name) const;

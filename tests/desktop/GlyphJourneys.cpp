@@ -100,14 +100,10 @@ Check noneMappedTitled(const char* title)
     };
 }
 
-using Dismiss = std::function<void(DesktopSession&)>;
-
-void escape(DesktopSession& desk) { desk.input().key("Escape"); }
-
 // A glyph of the widget's window, found from its client area, that opens a window: a click
-// on it, and Escape in the window (or what else closes it).
+// on it, and Escape in the window.
 BarWindow glyphWindow(const char* name, const char* form, std::function<QPoint(const QRect&)> glyph, Check shows,
-                      Check gone, Dismiss dismiss = escape)
+                      Check gone)
 {
     return {name,
             [=](DesktopSession& desk) {
@@ -115,11 +111,10 @@ BarWindow glyphWindow(const char* name, const char* form, std::function<QPoint(c
                 return shows(desk);
             },
             [=](DesktopSession& desk) {
-                dismiss(desk);
+                desk.input().key("Escape");
                 return gone(desk);
             }};
 }
-
 
 BarWindow keyWindow(const char* name, const char* key, Check shows, Check gone)
 {
@@ -147,12 +142,6 @@ std::function<QPoint(const QRect&)> fromBottomLeft(QPoint offset)
 std::function<QPoint(const QRect&)> fromTopRight(QPoint offset)
 {
     return [=](const QRect& client) { return client.topRight() + offset; };
-}
-
-// A click on the Cancel button of a dialog that has no key for it, found from its client area.
-Dismiss cancelButton(const char* dialog, std::function<QPoint(const QRect&)> at)
-{
-    return [=](DesktopSession& desk) { desk.input().click(at(desk.window(dialog)->client)); };
 }
 
 // The editor's find panel opened by its key, and put away by the same key again.
@@ -225,16 +214,14 @@ TEST(Glyphs, TypingGoesOnInTheNoteAfterTheWindowOfEachGlyph)
     EXPECT_TRUE(saved.contains(typed)) << saved.toStdString();
 }
 
-// The calendar's Insert Text and Insert Icon windows, each cancelled: the calendar's keys
+// The calendar's Insert Text and Insert Icon windows, each closed by Escape: the calendar's keys
 // work again at once, so Ctrl+N shows the previous month (its bar changes).
 TEST(Glyphs, TheCalendarKeepsItsKeysAfterTheWindowOfEachGlyph)
 {
     const char* const calendar = "fcln_IDX";
     const std::vector<BarWindow> windows = {
-        glyphWindow("Insert Text", calendar, fromBottomLeft({18, -22}), activeRole("fcln_TXT"), unmappedRole("fcln_TXT"),
-                    cancelButton("fcln_TXT", fromBottomLeft({308, -28}))),
-        glyphWindow("Insert Icon", calendar, fromBottomLeft({51, -22}), activeRole("fcln_INS"), unmappedRole("fcln_INS"),
-                    cancelButton("fcln_INS", fromTopLeft({511, 316}))),
+        glyphWindow("Insert Text", calendar, fromBottomLeft({18, -22}), activeRole("fcln_TXT"), unmappedRole("fcln_TXT")),
+        glyphWindow("Insert Icon", calendar, fromBottomLeft({51, -22}), activeRole("fcln_INS"), unmappedRole("fcln_INS")),
     };
     DesktopSession desk;
     ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Calendar", calendar, QPoint(100, 100)}}));
@@ -265,7 +252,7 @@ QDateTime boardWritten()
 // A stroke on the whiteboard, then each window Ctrl+N and its glyphs open (the question
 // about the drawing, Insert Text, Insert Picture, Settings), each cancelled: the board's
 // own keys work again at once, so Ctrl+S writes the board's file (on the dashboard it
-// opens the stopwatch).
+// opens the stopwatch). Escape closes each.
 TEST(Glyphs, TheWhiteboardKeepsItsKeysAfterTheWindowOfEachGlyph)
 {
     const char* const whiteboard = "fwbd_IDX";
@@ -273,11 +260,10 @@ TEST(Glyphs, TheWhiteboardKeepsItsKeysAfterTheWindowOfEachGlyph)
         // First, while the drawing is not saved yet: the question comes only then.
         keyWindow("New Board", "ctrl+n", activeRole("msg_INF"), unmappedRole("msg_INF")),
         glyphWindow("Insert Text", whiteboard, fromBottomLeft({18, -22}), activeRole("fwbd_TXT"),
-                    unmappedRole("fwbd_TXT"), cancelButton("fwbd_TXT", fromBottomLeft({308, -28}))),
+                    unmappedRole("fwbd_TXT")),
         glyphWindow("Insert Picture", whiteboard, fromBottomLeft({51, -22}), activeTitle("Insert a Picture"),
                     noneMappedTitled("Insert a Picture")),
-        glyphWindow("Settings", whiteboard, fromTopRight({-19, 16}), activeRole("fwbd_SET"), unmappedRole("fwbd_SET"),
-                    cancelButton("fwbd_SET", fromTopLeft({420, 424}))),
+        glyphWindow("Settings", whiteboard, fromTopRight({-19, 16}), activeRole("fwbd_SET"), unmappedRole("fwbd_SET")),
     };
     DesktopSession desk;
     ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", whiteboard, QPoint(40, 40)}}));

@@ -73,10 +73,13 @@ TEST(Keys, TheSelectionFoundWithTheSameCase)
     for (int step = 0; step < 3; ++step)
         desk.input().key("shift+Left");
     ASSERT_TRUE(NotesPanelOpenByKey(desk, "ctrl+f"));
-    // In twips of the panel: the same-case box at 105, 4620; Replace at 105, 2520;
-    // Replace all at 1470, 2940.
-    desk.input().click(NotesPanelPoint(desk, 400, 4820));
-    desk.input().click(NotesPanelPoint(desk, 1000, 2680));
+    // In twips of the panel: the same-case box at 105, 4620, 2910 x 405; the Replace box at
+    // 105, 2520, 2955 x 315; Replace all at 1470, 2940. Each click is seen to reach its
+    // control (the tick, the caret) before the next step.
+    ASSERT_TRUE(desk.clickSeen("the same-case box ticked", NotesPanelPoint(desk, 400, 4820),
+                               QRect(NotesPanelPoint(desk, 105, 4620), NotesPanelPoint(desk, 3015, 5025))));
+    ASSERT_TRUE(desk.clickSeen("the Replace box clicked into", NotesPanelPoint(desk, 1000, 2680),
+                               QRect(NotesPanelPoint(desk, 105, 2520), NotesPanelPoint(desk, 3060, 2835))));
     desk.input().type("X");
     desk.input().click(NotesPanelPoint(desk, 2100, 3100));
     ASSERT_TRUE(desk.waitForActive("msg_INF"));

@@ -13,19 +13,6 @@ using namespace tess::test;
 
 namespace {
 
-// Whether the screen shows a strongly red pixel inside the rectangle.
-bool showsRed(const DesktopSession& desk, const QRect& area)
-{
-    const QImage screen = desk.windows().screenshot().copy(area);
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x) {
-            const QColor c = screen.pixelColor(x, y);
-            if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
-                return true;
-        }
-    return false;
-}
-
 // Closes the notice that is the active window and waits until the editor is active again.
 bool NoticeClosed(DesktopSession& desk)
 {
@@ -87,7 +74,11 @@ TEST(NotesPanels, TheWordBoxClickedKeepsTheWordOnReplace)
     // 2955 x 855; Replace at 1365, 5145.
     desk.input().click(NotesPanelPoint(desk, 1500, 375));
     const QRect wordBox(NotesPanelPoint(desk, 105, 945), NotesPanelPoint(desk, 3060, 1800));
-    ASSERT_TRUE(desk.waitFor([&] { return showsRed(desk, wordBox); }));
+    ASSERT_TRUE(desk.waitForScreen("the word in red in the word box", wordBox, [](const QImage& box) {
+        return DesktopSession::imageShows(box, [](const QColor& c) {
+            return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        });
+    }));
     desk.input().click(NotesPanelPoint(desk, 1500, 1600));
     desk.input().click(NotesPanelPoint(desk, 1950, 5310));
     ASSERT_TRUE(NoticeClosed(desk));

@@ -137,24 +137,19 @@ TEST(PrintJourney, TheSamePictureInTwoNotesPreviewsAndEndTurnsToTheLastPage)
     EXPECT_TRUE(desk.programRunning());
     // The picture shows at the top of page 1: the preview holds its green.
     const QRect preview(desk.window("fnte_PRN")->client.topLeft() + QPoint(215, 8), QSize(350, 360));
-    const auto greenShown = [&] {
-        const QImage shot = desk.windows().screenshot(preview);
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                if (c.green() > 140 && c.red() < 110 && c.blue() < 140)
-                    return true;
-            }
-        return false;
+    const auto greenShown = [](const QImage& shot) {
+        return DesktopSession::imageShows(shot, [](const QColor& c) {
+            return c.green() > 140 && c.red() < 110 && c.blue() < 140;
+        });
     };
-    EXPECT_TRUE(desk.waitFor(greenShown)) << "no picture in the preview";
+    EXPECT_TRUE(desk.waitForScreen("the picture's green in the preview", preview, greenShown));
 
     printWindowClick(desk, kPage);
-    EXPECT_TRUE(desk.waitForProgramCaughtUp());
-    const QImage zoomed = desk.windows().screenshot(preview);
+    const QImage zoomed = desk.screenSettled(preview);
     desk.input().key("End");
     // The last page holds no picture: the page changed and the green is gone.
-    EXPECT_TRUE(desk.waitFor([&] { return desk.windows().screenshot(preview) != zoomed && !greenShown(); }));
+    EXPECT_TRUE(desk.waitForScreen("the last page, without the picture's green", preview,
+                                   [&](const QImage& shot) { return shot != zoomed && !greenShown(shot); }));
     desk.input().key("Escape");
     ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN"));
     EXPECT_TRUE(desk.programRunning());

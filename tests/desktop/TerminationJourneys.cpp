@@ -46,11 +46,8 @@ void nextQuestionAnswer(DesktopSession& desk, unsigned long& previous, const cha
 bool pictureDrawnOn(const QString& path)
 {
     const QImage picture(path);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (picture.pixel(x, y) != picture.pixel(0, 0))
-                return true;
-    return false;
+    const QColor ground = picture.pixelColor(0, 0);
+    return DesktopSession::imageShows(picture, [&](const QColor& c) { return c != ground; });
 }
 
 // The calendar's pages in the test's program folder.
@@ -247,7 +244,7 @@ TEST(Termination, OneProgramPerProfileAndAKilledOneNeverBlocks)
             EXPECT_TRUE(desk.waitFor("the start's first-run wizard, or its end", [&] {
                 return wizardShows(desk) || second.process.state() == QProcess::NotRunning;
             }));
-            EXPECT_EQ(second.process.state(), QProcess::Running) << second.process.readAll().toStdString();
+            ASSERT_EQ(second.process.state(), QProcess::Running) << second.process.readAll().toStdString();
             EXPECT_TRUE(desk.waitForActive("msg_WIZ"));
             second.process.kill();
             second.process.waitForFinished(DesktopSession::kTimeoutMs);

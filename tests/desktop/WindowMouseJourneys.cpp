@@ -98,9 +98,15 @@ TEST_P(BarDoubleClick, TogglesTheWidgetsSize)
     const QSize screen = desk.windows().screenSize();
 
     desk.input().doubleClick(barPoint(normal));
-    ASSERT_TRUE(desk.waitFor([&] { return desk.window(widget.form)->frame.size() == screen; }));
+    ASSERT_TRUE(desk.waitFor("the widget as large as the screen",
+                             [&] { return desk.window(widget.form)->frame.size() == screen; }));
+    // The maximised widget drawn before the next double-click: a loaded X server still busy
+    // with the full-screen repaint can stamp the two clicks further apart than a double-click.
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
     desk.input().doubleClick(barPoint(*desk.window(widget.form)));
-    EXPECT_TRUE(desk.waitFor([&] { return desk.window(widget.form)->frame == normal.frame; }));
+    EXPECT_TRUE(desk.waitFor("the widget back in its frame before",
+                             [&] { return desk.window(widget.form)->frame == normal.frame; }))
+        << "the frame before: " << ::testing::PrintToString(normal.frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowMouse, BarDoubleClick,

@@ -77,18 +77,24 @@ void XInput::click(QPoint at, int button, int holdMs)
     release(button);
 }
 
-void XInput::doubleClick(QPoint at, int button)
-{
-    click(at, button, kHoldMs);
-    pause(kDoubleClickGapMs);
-    click(at, button, kHoldMs);
-}
+void XInput::doubleClick(QPoint at, int button) { clicksTwice(at, button, kHoldMs, kDoubleClickGapMs); }
 
-void XInput::quickDoubleClick(QPoint at)
+void XInput::quickDoubleClick(QPoint at) { clicksTwice(at, 1, kQuickDoubleClickHoldMs, kQuickDoubleClickGapMs); }
+
+void XInput::clicksTwice(QPoint at, int button, int holdMs, int gapMs)
 {
-    click(at, 1, kQuickDoubleClickHoldMs);
-    pause(kQuickDoubleClickGapMs);
-    click(at, 1, kQuickDoubleClickHoldMs);
+    move(at);
+    pause(kKeyGapMs);
+    // The four button events go to the server together and the server spaces them (XTest's
+    // delay): it stamps each as it takes it in, so a test process or a round trip held up
+    // on a busy machine between them could stamp the second press later than a
+    // double-click allows.
+    const auto b = unsigned(button);
+    XTestFakeButtonEvent(m_display, b, True, CurrentTime);
+    XTestFakeButtonEvent(m_display, b, False, ulong(holdMs));
+    XTestFakeButtonEvent(m_display, b, True, ulong(gapMs));
+    XTestFakeButtonEvent(m_display, b, False, ulong(holdMs));
+    flush();
 }
 
 void XInput::drag(QPoint from, QPoint to, int steps)

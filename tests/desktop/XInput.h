@@ -47,6 +47,8 @@ private:
     void keysym(unsigned long sym, const QStringList& modifiers);
     void pause(int ms);
     void flush();
+    // Two clicks at one point: each press held, the second press after the gap.
+    void clicksTwice(QPoint at, int button, int holdMs, int gapMs);
 
     Display* m_display = nullptr;
 };

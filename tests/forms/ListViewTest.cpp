@@ -2,6 +2,7 @@
 // and the mouse and key releases reported from the list itself.
 
 #include "forms/ListView.h"
+#include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 
 #include <QImage>
@@ -101,4 +102,47 @@ TEST(ListView, ReleasesOverItemsAndEmptySpaceAndKeyUps)
     QCoreApplication::sendEvent(list, &repeat);
     // Each release once; Shift's own release comes with the Space (the repeat is left out).
     EXPECT_EQ(ups, (QList<std::pair<int, int>>{{13, 0}, {32, 1}, {16, 0}, {'A', 0}}));
+}
+
+// The focused list marks its current entry, selected or not, in the entry's text colour;
+// without the focus no entry carries the mark.
+TEST(ListView, TheFocusedListMarksItsCurrentEntry)
+{
+    ListView view(nullptr);
+    view.resize(300, 200);
+    view.ListItemAdd("M1", "pic_a", square(Qt::red), "/boards/pic_a");
+    view.ListItemAdd("M2", "pic_b", square(Qt::red), "/boards/pic_b");
+    auto* list = view.findChild<QListWidget*>();
+    // Colours of their own, so the mark's colour is found nowhere else in an entry.
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Base, QColor(200, 200, 200));
+    colours.setColor(QPalette::Highlight, QColor(0, 0, 120));
+    colours.setColor(QPalette::HighlightedText, QColor(250, 250, 0));
+    colours.setColor(QPalette::Text, QColor(0, 120, 0));
+    list->setPalette(colours);
+    view.show();
+    ASSERT_TRUE(test::activate(&view));
+
+    for (const bool selected : {true, false}) {
+        SCOPED_TRACE(selected ? "selected" : "not selected");
+        list->setCurrentRow(1, selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+        const QRect entry = list->visualRect(list->currentIndex());
+        const QColor mark =
+            list->palette().color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const auto marked = [&] {
+            const QImage picture = list->viewport()->grab(entry).toImage();
+            const auto rowMarked = [&](int y) {
+                for (int x = 0; x < picture.width(); ++x)
+                    if (picture.pixelColor(x, y) == mark)
+                        return true;
+                return false;
+            };
+            return rowMarked(0) && rowMarked(picture.height() - 1);
+        };
+        list->clearFocus();
+        EXPECT_FALSE(marked());
+        list->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(list->hasFocus());
+        EXPECT_TRUE(marked());
+    }
 }

@@ -5,6 +5,7 @@
 // in the alarm editor's message box.
 
 #include "GallerySetUp.h"
+#include "support/FocusedControl.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 
@@ -21,24 +22,11 @@
 #include <gtest/gtest.h>
 
 using namespace tess;
+using test::controlOf;
+using test::focusedControl;
+using test::nameOf;
 
 namespace {
-
-// The control a widget belongs to: itself, or the control that hosts it.
-Control* controlOf(QWidget* widget)
-{
-    for (QWidget* w = widget; w; w = w->parentWidget())
-        if (auto* c = qobject_cast<Control*>(w))
-            return c;
-    return nullptr;
-}
-
-QString nameOf(const Control* c)
-{
-    if (!c)
-        return QStringLiteral("(no control)");
-    return c->Name() + (c->Index() >= 0 ? QStringLiteral("(%1)").arg(c->Index()) : QString());
-}
 
 QWidget* taker(Control* c)
 {
@@ -77,8 +65,6 @@ const std::map<QString, QString> kOwnFocus{{QStringLiteral("fcln_TXT"), QStringL
                                            {QStringLiteral("fnte_IDX"), QStringLiteral("rtbPAGEBOX")},
                                            {QStringLiteral("fnte_PRN"), QStringLiteral("picPAGEMAIN")},
                                            {QStringLiteral("fwbd_TXT"), QStringLiteral("txtINSE")}};
-
-Control* focusedControl() { return controlOf(QApplication::focusWidget()); }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {

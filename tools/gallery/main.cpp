@@ -1,5 +1,6 @@
 // gallery [--out DIR] [WINDOW...]
-// Renders each named window, or every window the program registers, to DIR/<name>.png
+// Renders each named window, or every window the program registers, as a first start shows
+// it (settings of its own), to DIR/<name>.png
 // (DIR defaults to "gallery"); the message box once for each message
 // (DIR/msg_INF-information-<n>.png, DIR/msg_INF-question-<n>.png); with no window named,
 // also each widget in use (DIR/widget-<name>.png). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
@@ -19,7 +20,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QPalette>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -27,6 +30,15 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows are drawn as a first start shows them, with settings and data of their
+    // own: not at the sizes, places and themes stored by whoever runs the gallery.
+    QTemporaryDir profile;
+    if (!profile.isValid()) {
+        std::fprintf(stderr, "gallery: cannot make a folder for its settings\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(profile.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(profile.filePath(QStringLiteral("data"))));
     QApplication app(argc, argv);
     // Offscreen no window manager puts a title bar on the windows that have one: they are
     // measured as under a desktop whose title bar is 25 pixels high, so a window that sets

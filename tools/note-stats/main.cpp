@@ -99,8 +99,7 @@ int main(int argc, char** argv)
 
     if (!out.isEmpty()) {
         QString reason;
-        const QByteArray bytes = tess::NoteFileBytes(&document, read.content.type, read.content.crlf);
-        if (!tess::NoteFileWrite(out, bytes, &reason)) {
+        if (!tess::NoteFileWrite(out, &document, read.content.type, read.content.crlf, &reason)) {
             std::cerr << "note-stats: " << out.toStdString() << ": " << reason.toStdString() << "\n";
             return 1;
         }

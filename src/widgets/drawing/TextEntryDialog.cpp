@@ -22,7 +22,8 @@ DesignTable textDesign(TextEntryDialog::Board board)
     const double buttonsTop = 480 + panelHeight + 240;
     DesignTable d{.window = {.caption = "", .clientWidth = 5655, .clientHeight = buttonsTop + 375 + 240,
                              .captionless = true, .showInTaskbar = false,
-                             .backColor = SystemColors::constant(SystemColors::Window), .font = {"Tahoma", 8.25}}};
+                             .backColor = SystemColors::constant(SystemColors::Window), .font = {"Tahoma", 8.25},
+                             .defaultControl = "btnSAVE", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     const FontDesign bold{"Tahoma", 8.25, true};
     c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,

@@ -20,7 +20,7 @@ DesignTable makeDesign()
     // seven tabs reach past where the close button stood, over the top of "Work".
     DesignTable d{.window = {.caption = "", .clientWidth = 8700, .clientHeight = 5115, .captionless = true,
                              .showInTaskbar = false, .backColor = SystemColors::constant(SystemColors::Window),
-                             .font = {"Tahoma", 8.25}}};
+                             .font = {"Tahoma", 8.25}, .defaultControl = "btnSAVE", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,
                  .backStyle = 1, .borderStyle = 0});

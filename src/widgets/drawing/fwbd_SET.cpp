@@ -30,7 +30,8 @@ QString settingsKey() { return RegistryBaseKey() + QStringLiteral("fwbd_SET\\Det
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 7245, .clientHeight = 6810, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25}}};
+                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .defaultControl = "btnSAVE", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .width = 9615, .height = 135, .backStyle = 1, .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2400, .top = 120, .width = 1695, .height = 375,

@@ -243,8 +243,7 @@ int fnte_IDX::DocumentSaveFile(const QString& type, const QString& path)
     if (!note)
         return 2;
     QString reason;
-    const QByteArray bytes = NoteFileBytes(note->rtbPAGEBOX()->document(), type, note->LinesCrLf());
-    if (!NoteFileWrite(path, bytes, &reason)) {
+    if (!NoteFileWrite(path, note->rtbPAGEBOX()->document(), type, note->LinesCrLf(), &reason)) {
         titleShow(note->Caption());
         MessageShow(kInformationFileWriteFailed, FileProblemDetail(path, reason), this);
         return 2;

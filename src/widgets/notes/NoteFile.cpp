@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QStringDecoder>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -21,6 +23,9 @@ namespace {
 
 // Plain text is decoded and put into a document this many bytes at a time.
 constexpr qsizetype kFillPartBytes = qsizetype(1) << 20;
+
+// Plain text is encoded and written out about this many characters at a time.
+constexpr int kWritePartChars = 1 << 19;
 
 QByteArrayView plainTextBody(QByteArrayView bytes)
 {
@@ -103,6 +108,62 @@ RtfReadResult documentFill(QTextDocument* document, NoteFileContent& content, bo
     return {};
 }
 
+// The document's own marks in [from, end) of its text as plain text has them: paragraph,
+// line and frame breaks as line ends, no-break spaces as spaces.
+void plainTextMarks(QString& text, qsizetype from)
+{
+    for (QChar* c = text.data() + from, *end = text.data() + text.size(); c != end; ++c) {
+        switch (c->unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0:  // a frame begins
+        case 0xFDD1:  // a frame ends
+            *c = QLatin1Char('\n');
+            break;
+        case QChar::Nbsp:
+            *c = QLatin1Char(' ');
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The document's plain text (the text toPlainText gives) in UTF-8, CR LF line ends when
+// crlf is set, written out a paragraph at a time in parts of about kWritePartChars (a
+// long paragraph a run of one format at a time), so that a large note is never copied
+// whole. Each paragraph,
+// a frame's edges among them, ends in a line end but the last. False when the device
+// took fewer bytes than it was given.
+bool plainTextWrite(QIODevice& device, const QTextDocument* document, bool crlf)
+{
+    QString part;
+    // A part that ends in the first half of a pair of UTF-16 units keeps it for the next, so
+    // that each character is encoded whole (and half a pair alone as the whole text has it).
+    const auto partWrite = [&](bool last) {
+        if (crlf)
+            part.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        const qsizetype whole = !last && !part.isEmpty() && part.back().isHighSurrogate() ? part.size() - 1 : part.size();
+        const QByteArray bytes = QStringView(part).first(whole).toUtf8();
+        part.remove(0, whole);
+        return device.write(bytes) == bytes.size();
+    };
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block != document->begin())
+            part += QLatin1Char('\n');
+        // A paragraph's text is read a run of one format at a time: through a cursor each
+        // step would have the paragraph laid out.
+        for (QTextBlock::iterator run = block.begin(); !run.atEnd(); ++run) {
+            const qsizetype from = part.size();
+            part += run.fragment().text();
+            plainTextMarks(part, from);
+            if (part.size() >= kWritePartChars && !partWrite(false))
+                return false;
+        }
+    }
+    return partWrite(true);
+}
+
 }  // namespace
 
 QString NoteFileType(const QString& path, QByteArrayView bytes)
@@ -145,17 +206,16 @@ RtfReadResult NoteDocumentFillReleasing(QTextDocument* document, NoteFileContent
     return documentFill(document, content, true);
 }
 
-QByteArray NoteFileBytes(const QTextDocument* document, const QString& type, bool crlf)
+bool NoteBytesWrite(QIODevice& device, const QTextDocument* document, const QString& type, bool crlf)
 {
-    if (type == kNoteTypeRtf)
-        return RtfWriter::write(document);
-    QString text = document->toPlainText();
-    if (crlf)
-        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text.toUtf8();
+    if (type != kNoteTypeRtf)
+        return plainTextWrite(device, document, crlf);
+    const QByteArray bytes = RtfWriter::write(document);
+    return device.write(bytes) == bytes.size();
 }
 
-bool NoteFileWrite(const QString& path, const QByteArray& bytes, QString* reason)
+bool NoteFileWrite(const QString& path, const QTextDocument* document, const QString& type, bool crlf,
+                   QString* reason)
 {
     QFileInfo info(path);
     QString target = path;
@@ -165,7 +225,8 @@ bool NoteFileWrite(const QString& path, const QByteArray& bytes, QString* reason
     const bool existed = existing.exists();
     const QFileDevice::Permissions permissions = existing.permissions();
 
-    const QString failure = SaveFileWrite(target, bytes);
+    const QString failure = SaveFileWrite(
+        target, [&](QIODevice& device) { return NoteBytesWrite(device, document, type, crlf); });
     if (!failure.isEmpty()) {
         if (reason)
             *reason = failure;

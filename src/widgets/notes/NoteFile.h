@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
 class QTextDocument;
 
 namespace tess {
@@ -56,13 +57,15 @@ RtfReadResult NoteDocumentFill(QTextDocument* document, const NoteFileContent& c
 // note is not held twice at once; content.bytes is empty afterwards.
 RtfReadResult NoteDocumentFillReleasing(QTextDocument* document, NoteFileContent& content);
 
-// The bytes of a note of that type: RTF, or the plain text in UTF-8 (CR LF line ends when
-// crlf is set).
-QByteArray NoteFileBytes(const QTextDocument* document, const QString& type, bool crlf);
+// Writes the bytes of a note of that type into the device: RTF, or the plain text in UTF-8
+// (CR LF line ends when crlf is set), the plain text a part at a time, never copied whole.
+// False when the device took fewer bytes than it was given.
+bool NoteBytesWrite(QIODevice& device, const QTextDocument* document, const QString& type, bool crlf);
 
-// Writes the bytes in one step: the old file stays whole until the new one is complete.
-// A link is followed and its target written; an existing file keeps its permissions.
-// False with the reason when the file could not be written.
-bool NoteFileWrite(const QString& path, const QByteArray& bytes, QString* reason);
+// Saves a note of that type (NoteBytesWrite) in one step: the old file stays whole until
+// the new one is complete. A link is followed and its target written; an existing file
+// keeps its permissions. False with the reason when the file could not be written.
+bool NoteFileWrite(const QString& path, const QTextDocument* document, const QString& type, bool crlf,
+                   QString* reason);
 
 }  // namespace tess

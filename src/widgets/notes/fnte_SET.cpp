@@ -24,7 +24,8 @@ QString settingsKey() { return RegistryBaseKey() + QStringLiteral("fnte_SET\\Det
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 6660, .clientHeight = 5895, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25}, .keyPreview = true}};
+                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .defaultControl = "btnOK", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     DialogChromeDesign(c, {.title = QStringLiteral("Note Settings"),
                            .tabs = QStringLiteral("Notes Settings"),
@@ -160,12 +161,6 @@ void fnte_SET::btnOK_Click()
                      QString::number(control("picCOLORBAR")->BackColor()));
     RegistryValueSet(Hive::CurrentUser, key, QStringLiteral("Document Type"), control<ComboBox>("cboNOTETYPE")->Text());
     Unload();
-}
-
-// Enter saves and Esc cancels wherever the focus is.
-void fnte_SET::Form_KeyDown(int& keyCode, int shift)
-{
-    DialogDefaultKeys(keyCode, shift, [this] { btnOK_Click(); }, [this] { Unload(); });
 }
 
 void fnte_SET::Form_MouseMove(int button, int shift, double x, double y)

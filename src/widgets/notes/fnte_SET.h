@@ -20,7 +20,6 @@ public:
 protected:
     void connectEvents() override;
     void Form_Load() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
 private:

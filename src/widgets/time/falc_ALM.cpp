@@ -24,7 +24,8 @@ QString pageName() { return QStringLiteral("picALARMS"); }
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 9270, .clientHeight = 4590, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25}, .keyPreview = true}};
+                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .defaultControl = "btnSAVE", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     DialogChromeDesign(c, {.title = QStringLiteral("Alarm Settings"),
                            .tabs = QStringLiteral("Alarm 1,Alarm 2,Alarm 3,Alarm 4,Alarm 5,Alarm 6"),
@@ -45,7 +46,7 @@ DesignTable makeDesign()
                      .top = 480, .width = 3975, .height = 375,
                      .caption = QStringLiteral("&Turn on Alarm %1").arg(i + 1), .tabIndex = tab++});
         c.push_back({.kind = Kind::Label, .name = "lblTIME", .index = i, .container = pageName(), .left = 2040,
-                     .top = 1080, .width = 1815, .height = 210, .caption = "Alarm &time:", .backStyle = 0});
+                     .top = 1080, .width = 1815, .height = 210, .caption = "Alarm t&ime:", .backStyle = 0});
         c.push_back({.kind = Kind::ComboBox, .name = "cboTIME", .index = i, .container = pageName(), .left = 2040,
                      .top = 1320, .width = 1815, .height = 315, .enabled = false, .tabIndex = tab++,
                      .items = AlarmTimeTexts(), .style = 2});
@@ -220,11 +221,6 @@ void falc_ALM::btnTEST_Click()
     if (isLoaded())
         client()->setEnabled(true);
     BusyPointer::setDefault();
-}
-
-void falc_ALM::Form_KeyDown(int& keyCode, int shift)
-{
-    DialogDefaultKeys(keyCode, shift, [this] { btnSAVE_Click(); }, [this] { Unload(); });
 }
 
 void falc_ALM::Form_MouseDown(int button, int shift, double x, double y)

@@ -11,7 +11,6 @@
 #include "theme/ThemeSetters.h"
 #include "theme/WidgetTheme.h"
 
-
 using namespace tess;
 
 namespace {
@@ -19,7 +18,8 @@ namespace {
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 6510, .clientHeight = 3285, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25}, .keyPreview = true}};
+                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .defaultControl = "btnEDIT", .cancelControl = "btnDISMISS"}};
     auto& c = d.controls;
     const QString box = QStringLiteral("pfrBOX");
     c.push_back({.kind = Kind::PictureBox, .name = box, .left = 1, .top = 15, .width = 6495, .height = 3255,
@@ -145,11 +145,6 @@ void falc_POP::btnEDIT_Click()
     if (Form* editor = Form::byName(QStringLiteral("falc_ALM")))
         editor->Show(Modeless, m_owner);
     Unload();
-}
-
-void falc_POP::Form_KeyDown(int& keyCode, int shift)
-{
-    DialogDefaultKeys(keyCode, shift, [this] { btnEDIT_Click(); }, [this] { Unload(); });
 }
 
 void falc_POP::Form_MouseDown(int button, int shift, double x, double y) { dragMouseMove(button, shift, x, y); }

@@ -57,7 +57,7 @@ DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Clock Settings", .clientWidth = 7380, .clientHeight = 5190,
                              .captionless = true, .showInTaskbar = false, .font = {"Tahoma", 8.25},
-                             .keyPreview = true}};
+                             .defaultControl = "btnSAVE", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     DialogChromeDesign(c, {.title = QStringLiteral("Clock Settings"), .tabs = "Clock Settings," + kDateTab,
                            .strip = {7575, 4335}, .closeLeft = 6615});
@@ -153,11 +153,6 @@ void falc_SET::Form_Load()
 
     DialogTabStripReady(this, control("btnSAVE")->FontName(), control("btnSAVE")->FontSize());
     pagSETTINGS_Click(QStringLiteral("0"));
-}
-
-void falc_SET::Form_KeyDown(int& keyCode, int shift)
-{
-    DialogDefaultKeys(keyCode, shift, [this] { btnSAVE_Click(); }, [this] { Unload(); });
 }
 
 void falc_SET::Form_MouseMove(int button, int, double, double) { FormDragStart(this, button); }

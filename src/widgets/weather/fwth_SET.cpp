@@ -51,7 +51,7 @@ DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Weather Settings", .clientWidth = 7020, .clientHeight = 6135,
                              .captionless = true, .showInTaskbar = false, .font = {"Tahoma", 8.25},
-                             .keyPreview = true}};
+                             .defaultControl = "btnCLOSE", .cancelControl = "btnCANCEL"}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::Shape, .name = "shpSIDE", .left = 0, .top = 0, .width = 9615, .height = 135,
                  .backStyle = 1, .borderStyle = 0});
@@ -213,18 +213,6 @@ void fwth_SET::Form_QueryUnload(bool& cancel, int mode)
 }
 
 void fwth_SET::Form_MouseMove(int button, int, double, double) { FormDragStart(this, button); }
-
-void fwth_SET::Form_KeyDown(int& keyCode, int)
-{
-    if (keyCode == 13) {
-        keyCode = 0;
-        if (control("btnCLOSE")->Enabled())
-            btnCLOSE_Click();
-    } else if (keyCode == 27) {
-        keyCode = 0;
-        btnCANCEL_Click();
-    }
-}
 
 LocationTables fwth_SET::tablesInUse()
 {

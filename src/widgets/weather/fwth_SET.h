@@ -52,7 +52,6 @@ protected:
     void Form_Activate() override;
     void Form_QueryUnload(bool& cancel, int mode) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
-    void Form_KeyDown(int& keyCode, int shift) override;
 
 private:
     // The table pair the option buttons choose.

@@ -472,3 +472,29 @@ TEST_F(CalendarWindowTest, APressedArrowLooksAsBeforeOnceThePointerLeaves)
     EXPECT_EQ(arrow->ForeColor(), ThemeSettings.BarColor);
     EXPECT_EQ(calendar->grab(area).toImage(), before);
 }
+
+// The same when the pointer has left before the release is handled (a quick click while
+// moving away: the leave timer saw the pointer gone first): the released look ends with
+// the next tick of the leave timer.
+TEST_F(CalendarWindowTest, AnArrowReleasedAfterThePointerLeftLooksAsBefore)
+{
+    open();
+    auto* arrow = calendar->control<Label>("lablDATE", 1);
+    auto* box = calendar->control<Shape>("shpTBPANEL");
+    const QRect area = QRect(arrow->mapTo(calendar, QPoint()), arrow->size()).adjusted(-3, -3, 3, 3);
+    const QImage before = calendar->grab(area).toImage();
+
+    QCursor::setPos(arrow->mapToGlobal(arrow->rect().center()));
+    QTest::mouseMove(arrow, arrow->rect().center());
+    ASSERT_TRUE(box->isVisible());
+    QWindow* window = calendar->windowHandle();
+    const QPoint point = windowPoint(arrow);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
+    QCursor::setPos(calendar->mapToGlobal(QPoint(-40, -40)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, 10000));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return arrow->ForeColor() == ThemeSettings.BarColor; }, 10000))
+        << "the arrow keeps colour " << std::hex << arrow->ForeColor();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calendar->grab(area).toImage() == before; }, 10000));
+}

@@ -2,11 +2,16 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 
 using namespace tess;
@@ -70,13 +75,87 @@ TEST(NoteFile, PlainTextEncodingsAndLineEnds)
             EXPECT_EQ(doc.toPlainText(), QString::fromUtf8(c.text));
         }
     }
+}
 
-    // Written as UTF-8, CR LF kept where the file had it.
-    QTextDocument doc;
-    doc.setPlainText("café\nnaïve");
-    EXPECT_EQ(NoteFileBytes(&doc, kNoteTypeText, true), "caf\xC3\xA9\r\nna\xC3\xAFve");
-    EXPECT_EQ(NoteFileBytes(&doc, kNoteTypeText, false), "caf\xC3\xA9\nna\xC3\xAFve");
-    EXPECT_TRUE(NoteFileBytes(&doc, kNoteTypeRtf, true).startsWith("{\\rtf1"));
+namespace {
+
+QByteArray noteBytes(const QTextDocument& document, const QString& type, bool crlf)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(NoteBytesWrite(buffer, &document, type, crlf));
+    return buffer.data();
+}
+
+// A paragraph of `chars` characters of text, a character of two UTF-16 units at `pair`.
+QString longParagraph(int chars, int pair)
+{
+    QString text;
+    for (int i = 0; text.size() < chars; ++i)
+        text += i == pair ? QStringLiteral("\U0001F600") : QString(QChar(u'a' + i % 26));
+    return text;
+}
+
+}  // namespace
+
+// Plain text is written out in parts, each paragraph ending in a line end but the last: the
+// bytes are those of the whole text in UTF-8 with its line ends, whatever the document's
+// paragraphs, breaks, frames and characters, and wherever a part ends.
+TEST(NoteFile, PlainTextIsWrittenAsTheWholeText)
+{
+    constexpr int kPart = 1 << 19;
+    struct Case { const char* name; std::function<void(QTextDocument&)> fill; QByteArray bytes; };  // bytes with LF
+    const auto plain = [](const QString& text) { return [text](QTextDocument& d) { d.setPlainText(text); }; };
+    const auto read = [](const QByteArray& bytes) {
+        return [bytes](QTextDocument& d) {
+            const QString path = scratchFile("read.txt");
+            writeFile(path, bytes);
+            NoteFileRead read = NoteFileLoad(path);
+            NoteDocumentFillReleasing(&d, read.content);
+        };
+    };
+    const Case cases[] = {
+        {"empty", plain(""), ""},
+        {"one line", plain("one line"), "one line"},
+        {"last line ends", plain("one\ntwo\n"), "one\ntwo\n"},
+        {"only line ends", plain("\n\n"), "\n\n"},
+        {"lone CR", plain("lone\rCR\r"), "lone\nCR\n"},
+        {"UTF-8", plain("café naïve € \U0001F600"), "café naïve € \U0001F600"},
+        {"lone halves of a pair", plain(QString("a") + QChar(0xD800) + "b" + QChar(0xDC00)), "a?b?"},
+        {"read CR LF", read("caf\xC3\xA9\r\nna\xC3\xAFve\r\n"), "caf\xC3\xA9\nna\xC3\xAFve\n"},
+        {"read Windows-1252", read("caf\xE9 \x80\r\nend"), "caf\xC3\xA9 \xE2\x82\xAC\nend"},
+        {"breaks and no-break spaces", [](QTextDocument& d) {
+             QTextCursor c(&d);
+             c.insertText(QString("line") + QChar::LineSeparator + "break" + QChar::Nbsp + "here");
+         }, "line\nbreak here"},
+        {"table", [](QTextDocument& d) {
+             QTextCursor c(&d);
+             c.insertText("before");
+             QTextTable* table = c.insertTable(2, 2);
+             table->cellAt(0, 1).firstCursorPosition().insertText("cell");
+             c.movePosition(QTextCursor::End);
+             c.insertText("after");
+         }, "before\n\ncell\n\n\nafter"},
+        {"a pair split between runs of two formats", [](QTextDocument& d) {
+             QTextCursor c(&d);
+             c.insertText(QString(kPart - 1, QChar(u'x')) + QChar(0xD83D));
+             QTextCharFormat bold;
+             bold.setFontWeight(QFont::Bold);
+             c.insertText(QString(QChar(0xDE00)) + "after", bold);
+         }, QByteArray(kPart - 1, 'x') + "\U0001F600after"},
+        {"long paragraphs", plain(longParagraph(kPart - 1, kPart - 2) + '\n' + longParagraph(2 * kPart + 5, kPart - 1)),
+         longParagraph(kPart - 1, kPart - 2).toUtf8() + '\n' + longParagraph(2 * kPart + 5, kPart - 1).toUtf8()},
+        {"many paragraphs", plain(QString("seventy characters of a line in a long note that goes on and on.\n").repeated(20000)),
+         QByteArray("seventy characters of a line in a long note that goes on and on.\n").repeated(20000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        c.fill(document);
+        const QByteArray lf = noteBytes(document, kNoteTypeText, false);
+        EXPECT_TRUE(lf == c.bytes) << lf.left(200).toStdString();
+        EXPECT_TRUE(noteBytes(document, kNoteTypeText, true) == QByteArray(c.bytes).replace("\n", "\r\n"));
+    }
 }
 
 // A long note goes into its document in parts: a CR LF, a run of CRs or a UTF-8 character
@@ -152,18 +231,21 @@ TEST(NoteFile, WritingKeepsPermissionsFollowsLinksAndReportsFailure)
     writeFile(path, "old");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     QString reason;
-    ASSERT_TRUE(NoteFileWrite(path, "new", &reason)) << reason.toStdString();
+    QTextDocument document;
+    document.setPlainText("new");
+    ASSERT_TRUE(NoteFileWrite(path, &document, kNoteTypeText, false, &reason)) << reason.toStdString();
     EXPECT_EQ(readFile(path), "new");
     EXPECT_EQ(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
     const QString link = scratchFile("link.txt");
     ASSERT_TRUE(QFile::link(path, link));
-    ASSERT_TRUE(NoteFileWrite(link, "through the link", &reason));
+    document.setPlainText("through the link");
+    ASSERT_TRUE(NoteFileWrite(link, &document, kNoteTypeText, false, &reason));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(readFile(path), "through the link");
 
     // A path that cannot be written (a folder) is refused with the reason.
-    EXPECT_FALSE(NoteFileWrite(folders().scratch, "x", &reason));
+    EXPECT_FALSE(NoteFileWrite(folders().scratch, &document, kNoteTypeText, false, &reason));
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_EQ(QDir(folders().scratch).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
 }
