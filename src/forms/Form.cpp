@@ -388,7 +388,15 @@ bool Form::QueryUnload(int mode)
     return !cancel;
 }
 
-void Form::Show(Modality modality, Form* owner)
+void Form::Show(Modality modality, Form* owner) { showIn(modality, owner, false); }
+
+void Form::ShowUnasked(Form* owner)
+{
+    const QWidget* active = QApplication::activeWindow();
+    showIn(Modeless, owner, active && active != this);
+}
+
+void Form::showIn(Modality modality, Form* owner, bool unasked)
 {
     Load();
     if (!m_loaded)
@@ -426,7 +434,7 @@ void Form::Show(Modality modality, Form* owner)
     windowHandle()->setTransientParent(belongsTo ? belongsTo->windowHandle() : nullptr);
     if (modality == Modal)
         setWindowModality(Qt::ApplicationModal);
-    if (modality != Modal && g_showsWithoutActivating > 0) {
+    if (modality != Modal && (g_showsWithoutActivating > 0 || unasked)) {
         // The platform window reads the wish when it maps (on X11 it sets a user time of
         // 0, which the window manager takes as "do not focus"); cleared again at once, so
         // a later show activates as usual.
@@ -435,9 +443,10 @@ void Form::Show(Modality modality, Form* owner)
         showWithRole();
         raise();
         windowHandle()->setProperty(quietShow, QVariant());
-        // The program's own bookkeeping runs as if it had been activated: the widget used
-        // last and each window's Activate and Deactivate stay as with a focus change.
-        if (g_active != this)
+        // Windows reopened together: the program's own bookkeeping runs as if it had been
+        // activated (the widget used last, each window's Activate and Deactivate stay as
+        // with a focus change). A window shown unasked is not the one the user is at.
+        if (!unasked && g_active != this)
             becameActive();
         return;
     }

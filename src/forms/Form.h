@@ -105,6 +105,11 @@ public:
     // Loads, then shows. A modal show returns when the window is hidden or unloaded;
     // meanwhile the program's other windows take no input.
     void Show(Modality modality = Modeless, Form* owner = nullptr);
+    // Shows a window the program brings up on its own (an alarm going off), above `owner`:
+    // a window of ours that is active keeps the activation and the keys the user types
+    // there, and this one is only mapped and raised; the user clicks it to answer it. With
+    // no window of ours active it is activated as any window shown.
+    void ShowUnasked(Form* owner = nullptr);
     // Loads (when needed) and hides.
     void Hide();
 
@@ -257,6 +262,7 @@ private:
     static void checkProgramEnd();
     void becameActive();
     // show(), and the window's role set again on the platform window it shows in.
+    void showIn(Modality modality, Form* owner, bool unasked);
     void showWithRole();
 
     const DesignTable& m_design;

@@ -109,20 +109,25 @@ TEST(Alarm, TheEditorOpenedFromThePopUpOverADialogComesInFront)
     PopUpOverTheClockSettings("Return", "falc_ALM");
 }
 
-// Typing in a note when the alarm comes: the pop-up takes the activation, and when it is
-// closed the note has the keys again.
-TEST(Alarm, ThePopUpClosedGivesTheNoteItsKeysBack)
+// Typing in a note when the alarm comes: the pop-up shows on top, but the typing goes on
+// into the note. A click on its Close button answers it, and the note has the keys again.
+TEST(Alarm, ThePopUpLeavesTheKeysWithTheNoteBeingTypedIn)
 {
     DesktopSession desk;
     ProfileAlarmDueAfter(desk, 12);
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the note was clicked into";
     desk.input().type("ab");
-    ASSERT_TRUE(desk.waitForActive("falc_POP", 40000));
-    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
+    desk.input().type("cd");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_EQ(desk.activeRole(), "fnte_IDX");
+    // The pop-up's Close button (3240, 2700 twips in its picture box, 1725 by 375).
+    const XWindowInfo popUp = *desk.window("falc_POP");
+    desk.input().click(popUp.client.topLeft() + QPoint(272, 194));
     ASSERT_TRUE(desk.waitForUnmapped("falc_POP"));
     EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
-    desk.input().type("cd");
+    desk.input().type("ef");
     const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("alarm.rtf"));
-    EXPECT_TRUE(saved.contains("abcd")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("abcdef")) << saved.toStdString();
 }

@@ -98,7 +98,11 @@ void falc_POP::AlarmShow(const QString& time, const QString& message)
     // that window the keys back (over a modal dialog, the pop-up is that dialog's).
     if (auto* opener = qobject_cast<Form*>(ModalOpener()); opener != this)
         m_owner = opener;
-    Show(Modeless, m_owner);
+    // The keys the user is typing in another window of ours stay there: the pop-up comes
+    // on top unasked, and a click on it answers it. Its looks follow the clock's now, as
+    // it may not be activated.
+    popupThemeApply();
+    ShowUnasked(m_owner);
     FormOnTopSet(this, true);
 }
 
