@@ -8,8 +8,8 @@ namespace tess {
 // relative luminances, each plus 0.05, from 1 (the same lightness) to 21 (black on white).
 double ColorContrast(const QColor& a, const QColor& b);
 
-// Below this contrast a text can scarcely be told from what lies behind it.
-inline constexpr double kTextContrastLeast = 1.5;
+// Below this contrast a text is hard to tell from what lies behind it (black on navy is 1.7).
+inline constexpr double kTextContrastLeast = 2;
 
 // What lies behind a text: its lightest and its darkest colour (the same for a plain back;
 // the two ends of a gradient under the text).
