@@ -62,32 +62,34 @@ Qt::PenStyle penStyle(int borderStyle)
     }
 }
 
-// The mean colour of a picture box's drawing in `area` (pixels of the box).
-std::optional<QColor> drawingMean(PictureBox* box, const QRect& area)
+// The lightest and the darkest colour of a picture box's drawing in `area` (pixels of the
+// box): a text drawn there must stand out from both ends of a gradient, not from its mean.
+std::optional<TextBack> drawingBack(PictureBox* box, const QRect& area)
 {
     const QImage& image = box->image();
     const QRect under = area & image.rect();
     if (under.isEmpty())
         return std::nullopt;
-    // Every other pixel of every other row: enough for the mean of a gradient.
-    double red = 0, green = 0, blue = 0;
-    int count = 0;
+    // Every other pixel of every other row: enough for the ends of a gradient.
+    QRgb lightest = image.pixel(under.topLeft()), darkest = lightest;
     for (int y = under.top(); y <= under.bottom(); y += 2)
         for (int x = under.left(); x <= under.right(); x += 2) {
             const QRgb pixel = image.pixel(x, y);
-            red += qRed(pixel);
-            green += qGreen(pixel);
-            blue += qBlue(pixel);
-            ++count;
+            if (qGray(pixel) > qGray(lightest))
+                lightest = pixel;
+            if (qGray(pixel) < qGray(darkest))
+                darkest = pixel;
         }
-    return QColor(int(red / count), int(green / count), int(blue / count));
+    return TextBack{QColor(lightest), QColor(darkest)};
 }
+
+TextBack plainBack(const QColor& colour) { return {colour, colour}; }
 
 // What a transparent label is drawn on, where the runtime knows it: the opaque control
 // beneath its middle (a label's back colour, a shape's fill or back colour, a picture
 // box's drawing), else its
 // picture box's drawing under it or its window's back colour.
-std::optional<QColor> backdropOf(Label* label)
+std::optional<TextBack> backdropOf(Label* label)
 {
     QWidget* parent = label->parentWidget();
     if (!parent)
@@ -99,16 +101,16 @@ std::optional<QColor> backdropOf(Label* label)
         if (!below || below->isHidden() || !below->geometry().contains(middle))
             continue;
         if (auto* box = qobject_cast<PictureBox*>(below))
-            return drawingMean(box, label->geometry().translated(-box->pos()));
+            return drawingBack(box, label->geometry().translated(-box->pos()));
         if (auto* other = qobject_cast<Label*>(below); other && other->BackStyle() == 1)
-            return colour(other->BackColor());
+            return plainBack(colour(other->BackColor()));
         if (auto* shape = qobject_cast<Shape*>(below); shape && (shape->FillStyle() == 0 || shape->BackStyle() == 1))
-            return colour(shape->FillStyle() == 0 ? shape->FillColor() : shape->BackColor());
+            return plainBack(colour(shape->FillStyle() == 0 ? shape->FillColor() : shape->BackColor()));
     }
     if (auto* box = qobject_cast<PictureBox*>(parent))
-        return drawingMean(box, label->geometry());
+        return drawingBack(box, label->geometry());
     if (auto* window = qobject_cast<Form*>(parent->window()); window && parent == window->client())
-        return colour(window->BackColor());
+        return plainBack(colour(window->BackColor()));
     return std::nullopt;
 }
 
@@ -203,11 +205,21 @@ QSize Label::captionSize(const QFont& font) const
         return {QWidget::width(), r.height() + border};
     }
     const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), m_caption);
-    // One line whose last letter's ink reaches past its advance takes the room for it.
+    // One line whose first letter's ink reaches before its start ("J") or whose last
+    // letter's ink reaches past its advance takes the room for it.
     int overhang = 0;
-    if (!m_caption.contains(QLatin1Char('\n')))
-        overhang = std::max(0, fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&'))).right() + 1 - r.width());
+    if (!m_caption.contains(QLatin1Char('\n'))) {
+        const QRect ink = fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&')));
+        overhang = inkBefore(fm) + std::max(0, ink.right() + 1 - r.width());
+    }
     return {r.width() + overhang + border, r.height() + border};
+}
+
+int Label::inkBefore(const QFontMetrics& fm) const
+{
+    if (m_wordWrap || m_alignment != 0 || m_caption.contains(QLatin1Char('\n')))
+        return 0;
+    return std::max(0, -fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&'))).left());
 }
 
 QRect Label::captionRoom() const
@@ -215,10 +227,15 @@ QRect Label::captionRoom() const
     return m_borderStyle == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
 }
 
+QRect Label::captionBox(const QFont& font) const
+{
+    return captionRoom().adjusted(inkBefore(QFontMetrics(font)), 0, 0, 0);
+}
+
 bool Label::captionFits(const QFont& font) const
 {
     const QFontMetrics fm(font);
-    const QRect room = captionRoom();
+    const QRect room = captionBox(font);
     const QRect box = fm.boundingRect(room, textFlags(), m_caption);
     if (box.left() < room.left() || box.right() > room.right())
         return false;
@@ -275,19 +292,19 @@ void Label::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (m_backStyle == 1)
         p.fillRect(rect(), colour(BackColor()));
-    QRect inner = rect();
     if (m_borderStyle == 1) {
         p.setPen(colour(SystemColors::constant(SystemColors::WindowText)));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        inner.adjust(1, 1, -1, -1);
     }
-    p.setFont(captionFont());
+    const QFont font = captionFont();
+    p.setFont(font);
     QColor text = isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText));
     // A text on what lies behind it keeps readable whatever colours a theme gives both.
-    if (const std::optional<QColor> back = m_backStyle == 1 ? colour(BackColor()) : backdropOf(this); back && isEnabled())
+    if (const std::optional<TextBack> back = m_backStyle == 1 ? plainBack(colour(BackColor())) : backdropOf(this);
+        back && isEnabled())
         text = ReadableTextColor(text, *back);
     p.setPen(text);
-    p.drawText(inner, textFlags(), m_caption);
+    p.drawText(captionBox(font), textFlags(), m_caption);
     if (hasFocus())
         FocusMarkDraw(p, rect(), this);
 }

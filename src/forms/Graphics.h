@@ -40,6 +40,12 @@ public:
     void setBorderStyle(int style);
 
     void applyDesign(const ControlDesign& design) override;
+    // Where the caption's ink may lie: inside the border.
+    QRect captionRoom() const;
+    // Where the caption is laid out in `font`: its room, less at the left the pixels that a
+    // left-aligned line's first letter inks before the line's start ("J"), so that the
+    // whole letter shows.
+    QRect captionBox(const QFont& font) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -48,7 +54,7 @@ protected:
 
 private:
     int textFlags() const;
-    QRect captionRoom() const;
+    int inkBefore(const QFontMetrics& fm) const;
     bool captionFits(const QFont& font) const;
     void fitToCaption();
     void accessKeyGrab();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -164,5 +165,66 @@ TEST(ControlLooks, LabelsDrawTheirCaptionsWhole)
         const QRect common = expected.rect() & shown.rect();
         EXPECT_EQ(shown.copy(common), expected.copy(common));
         EXPECT_EQ(pixelsDarkerThan(shown, shown.rect(), 128), pixelsDarkerThan(expected, common, 128));
+    }
+}
+
+namespace {
+
+// The darkness of all the ink in a picture drawn black on white.
+long inkOf(const QImage& picture)
+{
+    long ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ink += 255 - qGray(picture.pixel(x, y));
+    return ink;
+}
+
+struct FirstLetterRoom {
+    const char* name;
+    bool autoSize;
+    int widthMore;  // the label's own width, past its caption's advance
+};
+
+const FirstLetterRoom kFirstLetterRooms[] = {
+    {"sized to its caption", true, 0},
+    {"of its own size, with room", false, 40},
+    {"of its own size, as wide as the caption's advance", false, 0},
+};
+
+}  // namespace
+
+// A caption whose first letter inks before the line's start ("J" reaches left of its
+// origin) shows that letter whole: a label sized to its caption takes the room for it, and
+// a label of its own size draws the caption that far in (at a smaller size where it would
+// then no longer fit).
+TEST(ControlLooks, LabelsShowAFirstLetterThatInksBeforeItsStart)
+{
+    const QString caption = QStringLiteral("July");
+    for (const FirstLetterRoom& room : kFirstLetterRooms) {
+        SCOPED_TRACE(room.name);
+        QWidget window;
+        auto* label = new Label(&window);
+        label->setBackColor(0xFFFFFF);
+        label->setForeColor(0);
+        label->setFontSize(20);
+        label->setFontBold(true);
+        ASSERT_LT(QFontMetrics(label->font()).tightBoundingRect(caption).left(), 0) << "a font whose J inks before its start";
+        label->setCaption(caption);
+        label->setAutoSize(room.autoSize);
+        if (!room.autoSize)
+            label->resize(QFontMetrics(label->font()).horizontalAdvance(caption) + room.widthMore, 60);
+        // The same caption in the font the label draws it in, with room all round.
+        QImage whole(400, 120, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter p(&whole);
+            p.setFont(label->captionFont());
+            p.setPen(Qt::black);
+            p.drawText(QRect(100, 20, 300, 100), Qt::AlignLeft | Qt::AlignTop, caption);
+        }
+        const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_GT(inkOf(whole), 0);
+        EXPECT_EQ(inkOf(shown), inkOf(whole));
     }
 }

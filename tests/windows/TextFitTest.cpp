@@ -17,10 +17,10 @@
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "core/SettingsStore.h"
-#include "theme/ThemePresetFile.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetForm.h"
 #include "theme/WidgetTheme.h"
+#include "widgets/drawing/fcln_IDX.h"
 #include "widgets/time/fstw_IDX.h"
 #include "widgets/time/ftim_IDX.h"
 #include "widgets/weather/WeatherFeedFixtures.h"
@@ -28,8 +28,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -118,11 +116,11 @@ std::vector<TextPlace> textsOf(QWidget* widget)
 {
     std::vector<TextPlace> texts;
     if (auto* label = qobject_cast<Label*>(widget)) {
-        const QRect room = label->rect().adjusted(label->BorderStyle(), label->BorderStyle(), -label->BorderStyle(),
-                                                  -label->BorderStyle());
+        const QFont font = label->captionFont();
         const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
                           | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
-        texts.push_back({label->Caption(), inkedText(QFontMetrics(label->captionFont()), room, flags, label->Caption()), room});
+        texts.push_back({label->Caption(), inkedText(QFontMetrics(font), label->captionBox(font), flags, label->Caption()),
+                         label->captionRoom()});
     } else if (auto* frame = qobject_cast<Frame*>(widget)) {
         const QFontMetrics fm(frame->font());
         const QRect room(8, 0, frame->width() - 10, frame->height());
@@ -320,6 +318,10 @@ std::vector<LaterState> laterStates()
         {"ftim_IDX", "running", [](Form* w) { static_cast<ftim_IDX*>(w)->lblBTNSTART_Click(); }},
         {"ftim_IDX", "paused", [](Form* w) { static_cast<ftim_IDX*>(w)->lblBTNSTART_Click(); }},
     };
+    // The calendar a month on, through every month's name: the year's place on the bar's
+    // gradient follows the name's width.
+    for (int month = 1; month < 12; ++month)
+        states.push_back({"fcln_IDX", "a month on", [](Form* w) { static_cast<fcln_IDX*>(w)->lablDATE_Click(3); }});
     // Temperatures of one to four characters and more, in both units, on the widget and
     // on the Home pane.
     for (const int fahrenheit : {-40, -5, 0, 5, 45, 99, 100, 120})
@@ -379,21 +381,6 @@ void expectNoCuts(const std::set<QString>& cuts)
     EXPECT_TRUE(cuts.empty()) << cuts.size() << " texts cut:\n" << all;
 }
 
-// The themes that come with the program, by their preset file names, and the default.
-std::vector<std::pair<QString, ThemeValues>> presetThemes()
-{
-    std::vector<std::pair<QString, ThemeValues>> themes;
-    QDirIterator presets(QStringLiteral(":/themes"), {QStringLiteral("*.kwp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (presets.hasNext()) {
-        const QString path = presets.next();
-        ThemeValues values = ThemeSettingsDefaults();
-        ThemePresetLoad(path, values);
-        themes.emplace_back(QFileInfo(path).completeBaseName(), values);
-    }
-    std::sort(themes.begin(), themes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return themes;
-}
-
 // The windows that draw texts in the theme's bar and panel fonts: the widgets and the
 // dashboard.
 bool takesThemeFonts(const QString& name)
@@ -432,7 +419,7 @@ TEST_F(WindowTexts, ShowWhole)
 // of the others, and standing out from what lies behind it.
 TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
 {
-    const std::vector<std::pair<QString, ThemeValues>> themes = presetThemes();
+    const std::vector<std::pair<QString, ThemeValues>> themes = GalleryThemePresets();
     ASSERT_FALSE(themes.empty());
     QStringList windows = FormRegistry::names();
     windows.removeIf([](const QString& name) { return !takesThemeFonts(name) && name != u"mdb_WCM"; });

@@ -5,8 +5,13 @@
 #include "core/mlib_MSG.h"
 #include "platform/Fonts.h"
 #include "printing/cls_PRN.h"
+#include "theme/ThemePresetFile.h"
 #include "theme/ThemeSettings.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace tess {
@@ -25,6 +30,30 @@ void GallerySetUp()
                            std::fprintf(stderr, "gallery: question %d answered Cancel\n", n);
                            return 2;
                        }});
+}
+
+std::vector<std::pair<QString, ThemeValues>> GalleryThemePresets()
+{
+    std::vector<std::pair<QString, ThemeValues>> themes;
+    QDirIterator presets(QStringLiteral(":/themes"), {QStringLiteral("*.kwp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (presets.hasNext()) {
+        const QString path = presets.next();
+        ThemeValues values = ThemeSettingsDefaults();
+        ThemePresetLoad(path, values);
+        themes.emplace_back(QFileInfo(path).completeBaseName(), values);
+    }
+    std::sort(themes.begin(), themes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return themes;
+}
+
+bool GalleryThemeSet(const QString& preset)
+{
+    for (const auto& [name, values] : GalleryThemePresets())
+        if (name == preset) {
+            ThemeSettings = values;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace tess

@@ -1,6 +1,7 @@
-// gallery [--out DIR] [WINDOW...]
+// gallery [--out DIR] [--theme PRESET] [WINDOW...]
 // Renders each named window, or every window the program registers, as a first start shows
-// it (settings of its own), to DIR/<name>.png
+// it (settings of its own; with --theme, in a theme preset's colours and fonts, named by
+// its file name, "Classic Navy"), to DIR/<name>.png
 // (DIR defaults to "gallery"); the message box once for each message
 // (DIR/msg_INF-information-<n>.png, DIR/msg_INF-question-<n>.png); with no window named,
 // also each widget in use (DIR/widget-<name>.png). Runs offscreen unless QT_QPA_PLATFORM says otherwise, so
@@ -56,6 +57,9 @@ int main(int argc, char** argv)
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("Folder for the pictures."), QStringLiteral("DIR"),
                                  QStringLiteral("gallery"));
     parser.addOption(out);
+    const QCommandLineOption theme(QStringLiteral("theme"), QStringLiteral("A theme preset to draw the windows in."),
+                                   QStringLiteral("PRESET"));
+    parser.addOption(theme);
     parser.addPositionalArgument(QStringLiteral("window"), QStringLiteral("Window names; none: every window."), QStringLiteral("[WINDOW...]"));
     parser.process(app);
 
@@ -63,6 +67,10 @@ int main(int argc, char** argv)
     // theme and UI font, set up as at start; nobody is there to click.
     tess::SystemColors::applyPalette(app.palette());
     tess::GallerySetUp();
+    if (parser.isSet(theme) && !tess::GalleryThemeSet(parser.value(theme))) {
+        std::fprintf(stderr, "gallery: no theme preset %s\n", qPrintable(parser.value(theme)));
+        return 1;
+    }
 
     QStringList names = parser.positionalArguments();
     const bool everyWindow = names.isEmpty();

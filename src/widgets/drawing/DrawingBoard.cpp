@@ -135,7 +135,8 @@ void DrawingBoard::BoardDesign(std::vector<ControlDesign>& c, BoardKind kind, co
     small.height = 375;
     c.push_back(small);
     ControlDesign large = toolLabel("lablTOOLSSIZE", 3, bar, 480, "l", "LARGE", "Large Size", kBoardDarkInk, kWhite);
-    large.font = FontDesign{"Impact", 12};
+    // Impact draws the "l" as a thick bar; bold keeps it thick in the fonts that stand in.
+    large.font = FontDesign{"Impact", 12, true};
     large.height = 375;
     c.push_back(large);
 }
