@@ -99,9 +99,6 @@ DesignTable design()
         {.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 180, .width = 255, .height = 255, .stretch = true},
         {.kind = Kind::Label, .name = "lttTITLE", .left = -3600, .top = -240, .width = 2175, .height = 375,
          .caption = "Theme Settings", .font = FontDesign{"Trebuchet MS", 9.75, true}},
-        {.kind = Kind::Custom, .name = "picCLOSE", .width = 645, .height = 255, .create = uctl_BTN::create},
-        {.kind = Kind::CommandButton, .name = "btnCLOSEDLG", .left = 6720, .top = 6360, .width = 1455, .height = 375,
-         .caption = "Close"},
         // The preset files of the chosen folder, in the order of the previews; never shown.
         {.kind = Kind::ListBox, .name = "flbLIST", .left = 0, .top = 7200, .width = 1335, .height = 375,
          .visible = false},
@@ -155,6 +152,10 @@ DesignTable design()
         barAdd(c, row.panel, row.right, border++, kRightColumn, kRightWidth, row.rightMin, row.rightMax,
                row.rightDesign);
     }
+    // The window's Close button and close glyph come after the pages' controls, last in Tab order.
+    c.push_back({.kind = Kind::CommandButton, .name = "btnCLOSEDLG", .left = 6720, .top = 6360, .width = 1455,
+                 .height = 375, .caption = "Close"});
+    c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .width = 645, .height = 255, .create = uctl_BTN::create});
     return DesignTable{
         .window = {.caption = "Theme Settings", .clientWidth = 8475, .clientHeight = 6975, .captionless = true,
                    .font = {"Tahoma", 8.25}, .defaultControl = "btnCLOSEDLG",

@@ -17,8 +17,12 @@ void FocusListWidget::paintEvent(QPaintEvent* event)
         FocusMarkDraw(painter, QRect(0, 0, viewport()->width(), fontMetrics().height() + 2), this);
         return;
     }
-    const bool selected = selectionModel() && selectionModel()->isSelected(current);
-    FocusMarkDraw(painter, visualRect(current), this, selected ? QPalette::HighlightedText : QPalette::Text);
+    // A selected entry of a list is highlighted whole: the mark there takes the highlighted
+    // text's colour. Of a picture's entry only the caption is: its mark, round the picture
+    // on the list's own background, takes the text colour.
+    const bool highlighted =
+        viewMode() == QListView::ListMode && selectionModel() && selectionModel()->isSelected(current);
+    FocusMarkDraw(painter, visualRect(current), this, highlighted ? QPalette::HighlightedText : QPalette::Text);
 }
 
 }  // namespace tess

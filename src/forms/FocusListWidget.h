@@ -5,8 +5,9 @@
 namespace tess {
 
 // Qt's list as the list controls host it. The focused list marks its current entry with
-// the runtime's focus mark, in the entry's text colour: the style's own mark is drawn in
-// the highlight's colour and vanishes on a selected entry. A list with no current entry
+// the runtime's focus mark in a colour that shows on what lies beneath: the entry's text
+// colour, or on a highlighted row the highlighted text's (the style's own mark is drawn in
+// the highlight's colour and vanishes on a selected entry). A list with no current entry
 // shows the mark where its first entry would be.
 class FocusListWidget : public QListWidget {
 public:

@@ -52,6 +52,32 @@ bool takesTab(const QWidget* taker, const QWidget* window)
     return !shown.isEmpty();
 }
 
+// The option buttons of the control's group that can take the focus now, in design order:
+// the option buttons of its container.
+QList<OptionButton*> optionGroup(const QList<Control*>& order, const Control* option, const Form* form)
+{
+    QList<OptionButton*> group;
+    for (Control* c : order)
+        if (auto* o = qobject_cast<OptionButton*>(c);
+            o && o->parentWidget() == option->parentWidget() && takesTab(focusTaker(o), form))
+            group.append(o);
+    return group;
+}
+
+// Whether Tab stops at the control now. A group of option buttons is one stop: its chosen
+// button, or its first when none is chosen; the arrow keys move within it.
+bool tabStopAt(const QList<Control*>& order, Control* control, const Form* form)
+{
+    if (!takesTab(focusTaker(control), form))
+        return false;
+    auto* option = qobject_cast<OptionButton*>(control);
+    if (!option || option->Value())
+        return true;
+    const QList<OptionButton*> group = optionGroup(order, option, form);
+    return std::none_of(group.begin(), group.end(), [](const OptionButton* o) { return o->Value(); })
+           && group.first() == option;
+}
+
 // Moves the focus to the next (or previous) control of the window in design order that
 // Tab stops at, going round at the ends; false when there is none.
 bool tabStep(Form* form, bool next)
@@ -67,8 +93,9 @@ bool tabStep(Form* form, bool next)
     if (at < 0)
         at = next ? count - 1 : 0;
     for (qsizetype step = 1; step <= count; ++step) {
-        QWidget* taker = focusTaker(order[(at + (next ? step : count - step)) % count]);
-        if (takesTab(taker, form)) {
+        Control* control = order[(at + (next ? step : count - step)) % count];
+        QWidget* taker = focusTaker(control);
+        if (tabStopAt(order, control, form)) {
             taker->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
@@ -835,12 +862,23 @@ void Form::focusAfter(const Control* control)
     if (start < 0)
         return;
     for (qsizetype step = 1; step < order.size(); ++step) {
-        QWidget* taker = focusTaker(order[(start + step) % order.size()]);
-        if (takesTab(taker, this)) {
-            taker->setFocus(Qt::ShortcutFocusReason);
+        Control* next = order[(start + step) % order.size()];
+        if (tabStopAt(order, next, this)) {
+            focusTaker(next)->setFocus(Qt::ShortcutFocusReason);
             return;
         }
     }
+}
+
+void Form::optionStep(OptionButton* option, bool next)
+{
+    const QList<OptionButton*> group = optionGroup(tabOrder(), option, this);
+    const qsizetype at = group.indexOf(option);
+    if (at < 0 || group.size() < 2)
+        return;
+    OptionButton* to = group[(at + (next ? 1 : group.size() - 1)) % group.size()];
+    focusTaker(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    to->setValue(true);
 }
 
 void Form::PopupMenu(const QString& menuName)

@@ -173,6 +173,9 @@ public:
     // Gives the focus to the first control after `control` in design order, going round
     // to the start, that can take it by Tab: shown, enabled (a label's access key).
     void focusAfter(const Control* control);
+    // The arrow keys on an option button: the next (or previous) button of its group in
+    // design order, going round, takes the focus and is chosen.
+    void optionStep(OptionButton* option, bool next);
 
     // Pops a menu of this window up at the mouse pointer and returns when it closes.
     void PopupMenu(const QString& menuName);

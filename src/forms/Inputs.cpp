@@ -3,6 +3,7 @@
 #include "forms/DesignTable.h"
 #include "forms/FocusListWidget.h"
 #include "forms/FocusMark.h"
+#include "forms/Form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -438,7 +439,36 @@ void CheckBox::applyDesign(const ControlDesign& d)
 
 // ---------------------------------------------------------------- OptionButton
 
-OptionButton::OptionButton(QWidget* parent) : Control(parent), m_button(new QRadioButton(this))
+namespace {
+
+// Qt's radio button whose arrow keys move the choice within its group (Qt's own would move
+// the focus on to the next control, as Tab does).
+class GroupRadioButton : public QRadioButton {
+public:
+    explicit GroupRadioButton(OptionButton* option) : QRadioButton(option), m_option(option) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+        const int key = event->key();
+        Form* window = m_option->form();
+        if (!plain || !window
+            || (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down)) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        window->optionStep(m_option, key == Qt::Key_Right || key == Qt::Key_Down);
+        event->accept();
+    }
+
+private:
+    OptionButton* m_option;
+};
+
+}  // namespace
+
+OptionButton::OptionButton(QWidget* parent) : Control(parent), m_button(new GroupRadioButton(this))
 {
     setBackColor(qint32(0x8000000F));
     setForeColor(qint32(0x80000012));

@@ -1,9 +1,11 @@
 // The focus from the keyboard in a window of the runtime: Tab and Shift+Tab go through the
 // controls in design order (a design's tabIndex orders the controls given one), the window
 // opens with its first control focused, a scroll bar takes the focus from its label's
-// access key and moves with its keys, and a multi-line text box lets Tab move on.
+// access key and moves with its keys, a multi-line text box lets Tab move on, and a group
+// of option buttons is one stop whose arrows choose within it.
 
 #include "ShownForm.h"
+#include "support/FocusedControl.h"
 #include "support/TestEnvironment.h"
 
 #include "forms/Form.h"
@@ -20,6 +22,13 @@
 using namespace tess;
 
 namespace {
+
+// The control that holds the keyboard focus, by name.
+std::string focused()
+{
+    const Control* c = test::focusedControl();
+    return c ? c->Name().toStdString() : "(none)";
+}
 
 // The table lists the buttons out of their places on the window; tabIndex puts them in
 // the order of their captions among themselves, in the places they hold in the table.
@@ -56,15 +65,6 @@ const DesignTable kKeys{
 class FocusKeys : public test::ShownForm {
 protected:
     FocusKeys() : ShownForm("frm_KEYS", kKeys) {}
-
-    // The control that holds the keyboard focus, by name.
-    static std::string focused()
-    {
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-            if (auto* c = qobject_cast<Control*>(w))
-                return c->Name().toStdString();
-        return "(none)";
-    }
 };
 
 }  // namespace
@@ -140,4 +140,94 @@ TEST_F(FocusKeys, TabInAMultiLineBoxMovesOnAndCtrlTabTypesATab)
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), "hsbOPACITY");
     EXPECT_EQ(box->Text().toStdString(), "Wake up\t\nnow");
+}
+
+namespace {
+
+// Two groups of option buttons, one in each container: the sizes with Medium chosen, the
+// sides with none chosen and the middle one disabled.
+const DesignTable kGroups{
+    .window = {.caption = "Groups", .clientWidth = 6000, .clientHeight = 3600},
+    .controls =
+        {
+            {.kind = Kind::TextBox, .name = "txtNAME", .left = 120, .top = 120, .width = 2400, .height = 315},
+            {.kind = Kind::PictureBox, .name = "picSIZE", .left = 120, .top = 600, .width = 2400, .height = 1200},
+            {.kind = Kind::OptionButton, .name = "optSMALL", .container = "picSIZE", .left = 0, .top = 0,
+             .width = 2000, .height = 315, .caption = "Small"},
+            {.kind = Kind::OptionButton, .name = "optMEDIUM", .container = "picSIZE", .left = 0, .top = 360,
+             .width = 2000, .height = 315, .caption = "Medium", .value = 1},
+            {.kind = Kind::OptionButton, .name = "optLARGE", .container = "picSIZE", .left = 0, .top = 720,
+             .width = 2000, .height = 315, .caption = "Large"},
+            {.kind = Kind::PictureBox, .name = "picSIDE", .left = 3000, .top = 600, .width = 2400, .height = 1200},
+            {.kind = Kind::OptionButton, .name = "optLEFT", .container = "picSIDE", .left = 0, .top = 0,
+             .width = 2000, .height = 315, .caption = "Left"},
+            {.kind = Kind::OptionButton, .name = "optMIDDLE", .container = "picSIDE", .left = 0, .top = 360,
+             .width = 2000, .height = 315, .caption = "Middle", .enabled = false},
+            {.kind = Kind::OptionButton, .name = "optRIGHT", .container = "picSIDE", .left = 0, .top = 720,
+             .width = 2000, .height = 315, .caption = "Right"},
+            {.kind = Kind::CommandButton, .name = "btnOK", .left = 120, .top = 3000, .width = 1200, .height = 375,
+             .caption = "OK"},
+        },
+};
+
+class OptionGroups : public test::ShownForm {
+protected:
+    OptionGroups() : ShownForm("frm_GROUPS", kGroups) {}
+
+    // The chosen buttons of the window, by name.
+    std::string chosen()
+    {
+        std::string names;
+        for (const char* name : {"optSMALL", "optMEDIUM", "optLARGE", "optLEFT", "optMIDDLE", "optRIGHT"})
+            if (control<OptionButton>(name)->Value())
+                names += std::string(names.empty() ? "" : " ") + name;
+        return names;
+    }
+};
+
+}  // namespace
+
+// A group is one Tab stop, its chosen button (its first when none is chosen); the arrows
+// move within the group, going round and passing a disabled button, and choose as they go.
+TEST_F(OptionGroups, AGroupIsOneTabStopAndTheArrowsChooseWithinIt)
+{
+    int clicks = 0;
+    for (const char* name : {"optSMALL", "optMEDIUM", "optLARGE"})
+        QObject::connect(control(name), &Control::Click, [&] { ++clicks; });
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* focused;
+        const char* chosen;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, {}, "optMEDIUM", "optMEDIUM"},
+        {Qt::Key_Tab, {}, "optLEFT", "optMEDIUM"},
+        {Qt::Key_Tab, {}, "btnOK", "optMEDIUM"},
+        {Qt::Key_Tab, {}, "txtNAME", "optMEDIUM"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "btnOK", "optMEDIUM"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "optLEFT", "optMEDIUM"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "optMEDIUM", "optMEDIUM"},
+        {Qt::Key_Down, {}, "optLARGE", "optLARGE"},
+        {Qt::Key_Right, {}, "optSMALL", "optSMALL"},
+        {Qt::Key_Up, {}, "optLARGE", "optLARGE"},
+        {Qt::Key_Left, {}, "optMEDIUM", "optMEDIUM"},
+        {Qt::Key_Up, {}, "optSMALL", "optSMALL"},
+        {Qt::Key_Tab, {}, "optLEFT", "optSMALL"},
+        {Qt::Key_Down, {}, "optRIGHT", "optSMALL optRIGHT"},
+        {Qt::Key_Down, {}, "optLEFT", "optSMALL optLEFT"},
+        {Qt::Key_Up, {}, "optRIGHT", "optSMALL optRIGHT"},
+        {Qt::Key_Tab, {}, "btnOK", "optSMALL optRIGHT"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "optRIGHT", "optSMALL optRIGHT"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "optSMALL", "optSMALL optRIGHT"},
+    };
+    ASSERT_EQ(focused(), "txtNAME");
+    int step = 0;
+    for (const Step& s : steps) {
+        key(s.key, s.modifiers);
+        EXPECT_EQ(focused(), s.focused) << "step " << step;
+        EXPECT_EQ(chosen(), s.chosen) << "step " << step;
+        ++step;
+    }
+    EXPECT_EQ(clicks, 5);
 }

@@ -6,10 +6,15 @@
 #include "support/TestEnvironment.h"
 
 #include <QImage>
+#include <QListView>
 #include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 using namespace tess;
 
@@ -104,45 +109,48 @@ TEST(ListView, ReleasesOverItemsAndEmptySpaceAndKeyUps)
     EXPECT_EQ(ups, (QList<std::pair<int, int>>{{13, 0}, {32, 1}, {16, 0}, {'A', 0}}));
 }
 
-// The focused list marks its current entry, selected or not, in the entry's text colour;
-// without the focus no entry carries the mark.
-TEST(ListView, TheFocusedListMarksItsCurrentEntry)
+// The focused list marks its current entry, selected or not, so that the mark shows: its
+// dots stand out from what lies beneath them (the desktop's colours: white list, white text
+// on the highlight). Entries with pictures, whose caption alone is highlighted, and plain
+// rows, highlighted whole.
+TEST(ListView, TheFocusedListMarksItsCurrentEntryVisibly)
 {
     ListView view(nullptr);
     view.resize(300, 200);
     view.ListItemAdd("M1", "pic_a", square(Qt::red), "/boards/pic_a");
     view.ListItemAdd("M2", "pic_b", square(Qt::red), "/boards/pic_b");
     auto* list = view.findChild<QListWidget*>();
-    // Colours of their own, so the mark's colour is found nowhere else in an entry.
     QPalette colours = list->palette();
-    colours.setColor(QPalette::Base, QColor(200, 200, 200));
+    colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Highlight, QColor(0, 0, 120));
-    colours.setColor(QPalette::HighlightedText, QColor(250, 250, 0));
-    colours.setColor(QPalette::Text, QColor(0, 120, 0));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
     list->setPalette(colours);
     view.show();
     ASSERT_TRUE(test::activate(&view));
 
-    for (const bool selected : {true, false}) {
-        SCOPED_TRACE(selected ? "selected" : "not selected");
-        list->setCurrentRow(1, selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+    // The pixels of the entry the mark changes into a colour far from the one beneath.
+    const auto marked = [&] {
         const QRect entry = list->visualRect(list->currentIndex());
-        const QColor mark =
-            list->palette().color(selected ? QPalette::HighlightedText : QPalette::Text);
-        const auto marked = [&] {
-            const QImage picture = list->viewport()->grab(entry).toImage();
-            const auto rowMarked = [&](int y) {
-                for (int x = 0; x < picture.width(); ++x)
-                    if (picture.pixelColor(x, y) == mark)
-                        return true;
-                return false;
-            };
-            return rowMarked(0) && rowMarked(picture.height() - 1);
-        };
         list->clearFocus();
-        EXPECT_FALSE(marked());
+        const QImage without = list->viewport()->grab(entry).toImage();
         list->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(list->hasFocus());
-        EXPECT_TRUE(marked());
+        const QImage with = list->viewport()->grab(entry).toImage();
+        int shown = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                shown += std::abs(with.pixelColor(x, y).lightness() - without.pixelColor(x, y).lightness()) > 100;
+        return std::pair{shown, entry.width() + entry.height()};
+    };
+    for (const QListView::ViewMode mode : {QListView::IconMode, QListView::ListMode}) {
+        list->setViewMode(mode);
+        for (const bool selected : {true, false}) {
+            SCOPED_TRACE(std::string(mode == QListView::IconMode ? "pictures, " : "rows, ")
+                         + (selected ? "selected" : "not selected"));
+            list->setCurrentRow(1, selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+            // A dotted rectangle round the entry: one pixel in two of its outline.
+            const auto [shown, halfOutline] = marked();
+            EXPECT_GE(shown, halfOutline * 3 / 4);
+        }
     }
 }

@@ -1,6 +1,6 @@
 // Every window of the gallery from the keyboard: it opens with a control focused, Tab goes
-// through every control that can take the focus in design order and comes round to the
-// first, Shift+Tab goes the same way back, and each stop shows that it has the focus.
+// through the window's stops (a table) in design order and comes round to the first,
+// Shift+Tab goes the same way back, and each stop shows that it has the focus.
 // Then two windows in use: the theme editor's scroll bars set from the keyboard, and Tab
 // in the alarm editor's message box.
 
@@ -36,26 +36,59 @@ QWidget* taker(Control* c)
     return w;
 }
 
-// Whether some of the widget shows inside its containers and its window.
-bool showsInWindow(const QWidget* widget, const QWidget* window)
-{
-    QRect shown(widget->mapTo(window, QPoint()), widget->size());
-    for (const QWidget* w = widget->parentWidget(); w && w != window; w = w->parentWidget())
-        shown &= QRect(w->mapTo(window, QPoint()), w->size());
-    return !(shown & window->rect()).isEmpty();
-}
+// The stops of every window as the gallery shows it, in the order Tab goes: the order of
+// the window's design, each group of option buttons one stop (its chosen button), the
+// buttons that end a dialog last. A window not named has no stop.
+const std::map<QString, const char*> kStops{
+    {QStringLiteral("falc_ALM"), "pagSETTINGS chkSET(0) optAUDIO(0) btnBROWSE btnTEST btnSAVE btnCANCEL"},
+    {QStringLiteral("falc_POP"), "btnEDIT btnDISMISS"},
+    {QStringLiteral("falc_SET"), "pagSETTINGS optSTYLEMOD chkSECS chkAMPM chk24HR btnSAVE btnCANCEL"},
+    {QStringLiteral("fcln_INS"), "pagSETTINGS lvwICONS btnCANCEL"},
+    {QStringLiteral("fcln_TXT"), "pagSETTINGS txtINSERTBOX chkWRAP btnSAVE btnCANCEL"},
+    {QStringLiteral("fnte_IDX"), "txtMAXLEN"},
+    {QStringLiteral("fnte_PRN"), "cboPAGEZOOM optPORTRAIT pagSETTINGS textMARGINS(0) txtUDNMARGINS(0) textMARGINS(1) "
+                                 "txtUDNMARGINS(1) textMARGINS(2) txtUDNMARGINS(2) textMARGINS(3) txtUDNMARGINS(3) "
+                                 "chkLOCK btnSAVE btnPRINT btnCANCEL"},
+    {QStringLiteral("fnte_SET"), "pagSETTINGS cboFONTNAMETEXT cboFONTSIZETEXT btnCOLORBAR cboNOTETYPE btnOK btnCANCEL"},
+    {QStringLiteral("ftim_IDX"), "txtHRS txtMIN txtSECS"},
+    {QStringLiteral("fwbd_IDX"), "picMAINBOARD lvwFILES"},
+    {QStringLiteral("fwbd_SET"), "pagSETTINGS lstBOARDCOLOR drvFOLDERS dirFOLDERS txtLOCATION btnSAVE btnCANCEL"},
+    {QStringLiteral("fwbd_TXT"), "pagSETTINGS txtINSE btnSAVE btnCANCEL"},
+    {QStringLiteral("fwth_SET"), "pagSETTINGS optLOCATIONS(0) cboCOUNTRY btnSEARCH cboCOUNTRYAREA optTEMP(0) btnCLOSE "
+                                 "btnCANCEL"},
+    {QStringLiteral("mdb_IDX"), "btnOPENW btnWIDGETSETUP btnBONUSSETUP"},
+    {QStringLiteral("mdb_PWD"), "pagSETTINGS txtFILENAME btnBROWSE flbWORDS btnCLOSE"},
+    {QStringLiteral("mdb_SET"), "pagSETTINGS chkSTARTUP chkMINSTART chkMINCLOSE chkMINWIN chkONTOP btnOK btnCANCEL"},
+    {QStringLiteral("mdb_STR"), "cboDEFAULT txtWEBLINK chkSET(0) cboTIME(0) txtMESSAGE(0) chkSET(1) cboTIME(1) "
+                                "txtMESSAGE(1) chkSET(2) cboTIME(2) txtMESSAGE(2) chkSET(3) cboTIME(3) txtMESSAGE(3) "
+                                "chkSET(4) cboTIME(4) txtMESSAGE(4) chkSET(5) cboTIME(5) txtMESSAGE(5)"},
+    {QStringLiteral("mdb_THM"), "pagSETTINGS lstFOLDERS lvwTHEMES txtPRESETNEW btnNEW btnCLOSEDLG"},
+    {QStringLiteral("mdb_WCM"), "lstWEBCAMS"},
+    {QStringLiteral("msg_INF"), "pagSETTINGS"},
+    {QStringLiteral("msg_WIZ"), "optUSE(8) btnStart"},
+    {QStringLiteral("msys_ABT"), "pagSETTINGS btnCLOSE"},
+    {QStringLiteral("msys_SHR"), "pagSETTINGS btnCLOSE"},
+};
 
-// The controls Tab should stop at, in design order: those that take the focus by Tab
-// and are enabled, shown and not wholly outside the window.
-QList<Control*> expectedStops(Form* window)
+// The window's controls the table names as its stops, in the table's order; a name the
+// window lacks is a fault.
+QList<Control*> expectedStops(Form* window, QStringList& faults)
 {
-    QList<Control*> stops;
-    for (Control* c : window->tabOrder()) {
-        QWidget* t = taker(c);
-        if ((t->focusPolicy() & Qt::TabFocus) && t->isEnabled() && t->isVisibleTo(window) && showsInWindow(t, window))
-            stops.append(c);
+    const auto stops = kStops.find(window->Name());
+    if (stops == kStops.end())
+        return {};
+    QList<Control*> expected;
+    for (const QString& name : QString::fromLatin1(stops->second).split(QLatin1Char(' '))) {
+        Control* found = nullptr;
+        for (Control* c : window->tabOrder())
+            if (nameOf(c) == name)
+                found = c;
+        if (found)
+            expected.append(found);
+        else
+            faults << window->Name() + QStringLiteral(": no control ") + name;
     }
-    return stops;
+    return expected;
 }
 
 // Windows whose load puts the focus on a control of their choice: the notes editor on the
@@ -131,8 +164,11 @@ TEST_F(WindowFocus, TabGoesRoundEveryWindowInDesignOrderShowingTheFocus)
     int windows = 0;
     for (const QString& name : FormRegistry::names()) {
         Form* window = open(name);
-        const QList<Control*> expected = expectedStops(window);
+        const QList<Control*> expected = expectedStops(window, faults);
         if (expected.isEmpty()) {
+            press(Qt::Key_Tab);
+            if (Control* c = focusedControl(); c && c->form() == window)
+                faults << name + QStringLiteral(": Tab stops at ") + nameOf(c) + QStringLiteral(", a window without stops");
             window->Unload();
             PendingEventsRun();
             continue;

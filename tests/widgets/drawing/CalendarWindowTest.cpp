@@ -148,9 +148,11 @@ TEST_F(CalendarWindowTest, OpensOnTodaysMonthWithItsGridAndTodaysBox)
 }
 
 // At midnight today's box moves by itself, without a resize or a step: to the next cell
-// in the month shown, and onto the next month when that is the one shown.
+// in the month shown, and onto the next month when that is the one shown. The day comes
+// from the program's clock, which the test sets to just before midnight and moves on.
 TEST_F(CalendarWindowTest, AtMidnightTodaysBoxMovesToTheNewDay)
 {
+    calendar->setToday(SystemToday());
     const struct {
         QDate before;
         int steps;  // months on from today's before midnight
@@ -164,22 +166,22 @@ TEST_F(CalendarWindowTest, AtMidnightTodaysBoxMovesToTheNewDay)
         const std::string name = c.before.toString(Qt::ISODate).toStdString();
         qint64 now = QDateTime(c.before, QTime(23, 59, 59, 900)).toMSecsSinceEpoch();
         WallClockSet([&now] { return now; });
-        today = c.before;
         open();
         for (int i = 0; i < c.steps; ++i)
             key(Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_EQ(todayBox()->Visible(), c.cellBefore != 0) << name;
-        if (c.cellBefore)
+        if (c.cellBefore) {
             EXPECT_EQ(todayBox()->geometry(), cell(c.cellBefore)->geometry()) << name;
+        }
 
-        today = c.before.addDays(1);
         now += 200;
         const auto moved = [&] {
             return todayBox()->Visible() && todayBox()->geometry() == cell(c.cellAfter)->geometry();
         };
         EXPECT_TRUE(QTest::qWaitFor(moved, 10000)) << name;
-        if (c.cellBefore)
+        if (c.cellBefore) {
             EXPECT_EQ(cell(c.cellBefore)->ForeColor(), kWindowText) << name;
+        }
         EXPECT_EQ(cell(c.cellAfter)->ForeColor(), ThemeSettings.PanelColor) << name;
         calendar->Unload();
         WallClockSet({});
