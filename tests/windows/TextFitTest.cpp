@@ -227,7 +227,9 @@ void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts, co
             const QRect inked = text.inked.translated(origin);
             if (const QRect seen = inked & shown.boundingRect(); !seen.isEmpty())
                 shownTexts.push_back({where, text.text, seen});
-            if (!picture.isNull() && (QRegion(inked) - shown).isEmpty())
+            // A pen's label shows the colour it draws in, readable or not.
+            const auto* label = qobject_cast<Label*>(control);
+            if (!picture.isNull() && (QRegion(inked) - shown).isEmpty() && !(label && label->ColourShown()))
                 if (const std::optional<Readability> r = readabilityOf(picture, inked, shown);
                     r && r->contrast < kTextContrastLeast)
                     cuts.insert(QStringLiteral("%1 \"%2\" (%3): %4 on %5, contrast %6")
