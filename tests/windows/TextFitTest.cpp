@@ -15,6 +15,7 @@
 #include "forms/TextContrast.h"
 #include "forms/TextPlaces.h"
 #include "platform/Fonts.h"
+#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "core/SettingsStore.h"
 #include "theme/ThemeSettings.h"
@@ -227,9 +228,7 @@ void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts, co
             const QRect inked = text.inked.translated(origin);
             if (const QRect seen = inked & shown.boundingRect(); !seen.isEmpty())
                 shownTexts.push_back({where, text.text, seen});
-            // A pen's label shows the colour it draws in, readable or not.
-            const auto* label = qobject_cast<Label*>(control);
-            if (!picture.isNull() && (QRegion(inked) - shown).isEmpty() && !(label && label->ColourShown()))
+            if (!picture.isNull() && (QRegion(inked) - shown).isEmpty())
                 if (const std::optional<Readability> r = readabilityOf(picture, inked, shown);
                     r && r->contrast < kTextContrastLeast)
                     cuts.insert(QStringLiteral("%1 \"%2\" (%3): %4 on %5, contrast %6")
@@ -434,6 +433,38 @@ TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
             windowCutsFind(name, theme, cuts, true);
     }
     expectNoCuts(cuts);
+}
+
+// The pens of the whiteboard and the calendar show the colour they draw in under every
+// preset, whatever the panel's colours behind them.
+TEST_F(WindowTexts, PensShowTheirColoursInEveryThemePreset)
+{
+    std::set<QString> faded;
+    for (const auto& [theme, values] : GalleryThemePresets()) {
+        ThemeSettings = values;
+        for (const char* name : {"fwbd_IDX", "fcln_IDX"}) {
+            Form* window = Form::byName(QString::fromLatin1(name));
+            ASSERT_NE(window, nullptr) << name;
+            window->Show();
+            PendingEventsRun();
+            const QImage picture = pictureOf(window, true);
+            for (auto* pen : window->client()->findChildren<Label*>(QStringLiteral("lablTOOLS"))) {
+                if (!pen->ColourShown() || !pen->isVisibleTo(window))
+                    continue;
+                const QColor colour = SystemColors::toQColor(pen->ForeColor());
+                const QRect area(pen->mapTo(window, QPoint()), pen->size());
+                bool shown = false;
+                for (int y = area.top(); y <= area.bottom() && !shown; ++y)
+                    for (int x = area.left(); x <= area.right() && !shown; ++x)
+                        shown = picture.rect().contains(x, y) && picture.pixelColor(x, y).rgb() == colour.rgb();
+                if (!shown)
+                    faded.insert(QStringLiteral("%1 pen %2 (%3)").arg(QLatin1String(name)).arg(pen->Index()).arg(theme));
+            }
+            window->Unload();
+            PendingEventsRun();
+        }
+    }
+    EXPECT_TRUE(faded.empty()) << QStringList(faded.begin(), faded.end()).join(u'\n').toStdString();
 }
 
 namespace {
