@@ -300,9 +300,9 @@ void Label::paintEvent(QPaintEvent*)
     QColor text = isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText));
     // A text on what lies behind it keeps readable whatever colours a theme gives both; a
     // label whose colour is what it shows (a pen) keeps it.
-    if (const std::optional<QColor> back = m_backStyle == 1 ? colour(BackColor()) : backdropOf(this);
-        back && isEnabled() && !m_colourShown)
-        text = ReadableTextColor(text, *back);
+    if (isEnabled() && !m_colourShown)
+        if (const std::optional<QColor> back = m_backStyle == 1 ? colour(BackColor()) : backdropOf(this))
+            text = ReadableTextColor(text, *back);
     p.setPen(text);
     p.drawText(captionBox(font), textFlags(), m_caption);
     if (hasFocus())

@@ -1,4 +1,5 @@
 #include "GallerySetUp.h"
+#include "support/GalleryWindowsTest.h"
 #include "support/TestEnvironment.h"
 
 #include "controls/msg_INF.h"
@@ -389,13 +390,11 @@ bool takesThemeFonts(const QString& name)
     return name == u"mdb_IDX" || qobject_cast<WidgetForm*>(Form::byName(name)) != nullptr;
 }
 
-class WindowTexts : public ::testing::Test {
+class WindowTexts : public test::GalleryWindowsTest {
 protected:
-    static void SetUpTestSuite() { GallerySetUp(); }
     void TearDown() override
     {
-        FormRegistry::destroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GalleryWindowsTest::TearDown();
         ThemeSettingsLoad();
     }
 };
