@@ -80,7 +80,9 @@ bool DesktopSession::serverStart()
 
 bool DesktopSession::windowManagerStart()
 {
-    const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    // openbox, or the one TESSARINE_TEST_WM names (xfwm4) to try the journeys under another.
+    const QString name = qEnvironmentVariable("TESSARINE_TEST_WM", QStringLiteral("openbox"));
+    const QString manager = QStandardPaths::findExecutable(name);
     if (manager.isEmpty())
         return false;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -90,7 +92,8 @@ bool DesktopSession::windowManagerStart()
     m_windowManager.setProcessEnvironment(env);
     m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
     endWithParent(m_windowManager);
-    m_windowManager.start(manager, {"--sm-disable"});
+    m_windowManager.start(manager, name == QLatin1String("xfwm4") ? QStringList{"--compositor=off"}
+                                                                   : QStringList{"--sm-disable"});
     if (!m_windowManager.waitForStarted(10000))
         return false;
     return waitFor([this] { return m_windows->windowManagerRunning(); });
