@@ -1,6 +1,7 @@
 #include "controls/msg_INF.h"
 #include "controls/uctl_BTN.h"
 #include "controls/uctl_PAG.h"
+#include "core/MessageTable.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_FIL.h"
 #include "core/mlib_FNT.h"
@@ -164,6 +165,30 @@ TEST_F(MessageBox, ButtonsAnswerAndEveryOtherWayOfClosingAnswersCancel)
     onBox([](msg_INF* b) { QTest::mouseClick(pushButton(b, "btnCLOSE"), Qt::LeftButton); });
     MessageShow(3);
     EXPECT_TRUE(openBoxes().isEmpty());
+}
+
+// Every notice and question is titled by its own title, in its title tab and for the
+// desktop (the taskbar, the window list), never by another window's; a number without an
+// entry is named by the program.
+TEST_F(MessageBox, EachBoxIsTitledByItsOwnMessage)
+{
+    for (bool question : {false, true}) {
+        for (int n = 1; n <= kInformationSaveProblems + 1; ++n) {
+            const MessageContent want = question ? MessageQuestion(n, 1.22) : MessageInformation(n, "\"cat\"");
+            const QString title = want.title.isEmpty() ? QGuiApplication::applicationDisplayName() : want.title;
+            const QString what = QStringLiteral("%1 %2").arg(question ? "question" : "information").arg(n);
+            onBox([&](msg_INF* box) {
+                EXPECT_EQ(box->windowTitle(), want.title) << what.toStdString();
+                EXPECT_EQ(box->control<uctl_PAG>("pagSETTINGS")->ActiveTabs(), title) << what.toStdString();
+                EXPECT_EQ(box->control<uctl_PAG>("pagSETTINGS")->ActiveTab(), 1) << what.toStdString();
+                closeButtonClick(box);
+            });
+            if (question)
+                MessageAsk(n);
+            else
+                MessageShow(n, "\"cat\"");
+        }
+    }
 }
 
 TEST_F(MessageBox, KeysAnswerByTheBarShownWhateverTheCaptions)
