@@ -13,7 +13,6 @@
 #include "theme/DialogTheme.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -176,14 +175,9 @@ void msg_INF::ContentSet(const MessageContent& content)
     auto* title = control<Label>(QStringLiteral("lablTITLE"));
     auto* body = control<Label>(QStringLiteral("lblDESCRIPTION"));
     title->setCaption(content.title);
-    // The box is titled by its message, in its title tab and for the desktop (taskbar,
-    // window list), not by the window it was drawn after; a box without a title is named
-    // by the program, as the desktop names an untitled window.
+    // The box draws no caption of its own; the desktop's window lists name it by its
+    // message, not by another window's title.
     setCaption(content.title);
-    if (auto* strip = findControl<uctl_PAG>(QStringLiteral("pagSETTINGS"))) {
-        strip->setActiveTabs(content.title.isEmpty() ? QGuiApplication::applicationDisplayName() : content.title);
-        strip->setActiveTab(1);
-    }
     const QString bodyText = pathsBreakable(content.body);
     body->setCaption(bodyText);
     // A title too wide for one line in the UI font wraps, and the body moves below it.
