@@ -177,6 +177,9 @@ void msg_INF::ContentSet(const MessageContent& content)
     auto* title = control<Label>(QStringLiteral("lablTITLE"));
     auto* body = control<Label>(QStringLiteral("lblDESCRIPTION"));
     title->setCaption(content.title);
+    // The box draws no caption of its own; the desktop's window lists name it by its
+    // message, not by another window's title.
+    setCaption(content.title);
     const QString bodyText = pathsBreakable(content.body);
     body->setCaption(bodyText);
     // A title too wide for one line in the UI font wraps, and the body moves below it.

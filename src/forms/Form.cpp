@@ -2,6 +2,7 @@
 
 #include "forms/FrameAssumed.h"
 #include "forms/ModalReturn.h"
+#include "forms/SubWindowButtons.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -322,8 +323,10 @@ void Form::build()
     // there whenever it is not maximised or minimised.
     if (w.mdiChild) {
         resize(px(w.clientWidth), py(w.clientHeight));
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
             frame->resize(size().grownBy(frame->contentsMargins()));
+            SubWindowButtonsClickable(frame);
+        }
         return;
     }
     resizeToClient(w.clientWidth, w.clientHeight);

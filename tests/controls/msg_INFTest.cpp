@@ -1,6 +1,7 @@
 #include "controls/msg_INF.h"
 #include "controls/uctl_BTN.h"
 #include "controls/uctl_PAG.h"
+#include "core/MessageTable.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_FIL.h"
 #include "core/mlib_FNT.h"
@@ -164,6 +165,27 @@ TEST_F(MessageBox, ButtonsAnswerAndEveryOtherWayOfClosingAnswersCancel)
     onBox([](msg_INF* b) { QTest::mouseClick(pushButton(b, "btnCLOSE"), Qt::LeftButton); });
     MessageShow(3);
     EXPECT_TRUE(openBoxes().isEmpty());
+}
+
+// Every notice and question is named by its own title for the desktop (the window lists),
+// never by another window's; the box's own tab keeps the program's caption.
+TEST_F(MessageBox, EachBoxIsTitledByItsOwnMessage)
+{
+    for (bool question : {false, true}) {
+        for (int n = 1; n <= kInformationSaveProblems + 1; ++n) {
+            const MessageContent want = question ? MessageQuestion(n, 1.22) : MessageInformation(n, "\"cat\"");
+            const QString what = QStringLiteral("%1 %2").arg(question ? "question" : "information").arg(n);
+            onBox([&](msg_INF* box) {
+                EXPECT_EQ(box->windowTitle(), want.title) << what.toStdString();
+                EXPECT_EQ(box->control<uctl_PAG>("pagSETTINGS")->ActiveTabs(), "About Tessarine") << what.toStdString();
+                closeButtonClick(box);
+            });
+            if (question)
+                MessageAsk(n);
+            else
+                MessageShow(n, "\"cat\"");
+        }
+    }
 }
 
 TEST_F(MessageBox, KeysAnswerByTheBarShownWhateverTheCaptions)

@@ -4,9 +4,33 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tess::test;
+
+namespace {
+
+// The white strokes of a title-bar glyph, whatever back its hover or pressed look gives it.
+QImage glyphStrokes(const QImage& look)
+{
+    QImage strokes(look.size(), QImage::Format_Mono);
+    for (int y = 0; y < look.height(); ++y)
+        for (int x = 0; x < look.width(); ++x) {
+            const QColor c = look.pixelColor(x, y);
+            strokes.setPixel(x, y, std::min({c.red(), c.green(), c.blue()}) > 200 ? 1 : 0);
+        }
+    return strokes;
+}
+
+// Longer than a double-click's interval (400 ms unless the desktop says otherwise).
+constexpr int kHoldLongerThanADoubleClickMs = 900;
+
+}  // namespace
 
 // Type, Ctrl+S, Escape in the save dialog, type on: the note holds both texts, and the new
 // note of Ctrl+N gets what is typed next.
@@ -146,4 +170,32 @@ TEST(Notes, AfterTheNotesMaximiseOrRestoreButtonTypingGoesOnInTheNote)
     }
     const QString saved = NoteSaveAs(desk, folders().scratch + "/note.txt");
     EXPECT_TRUE(saved.contains(typed)) << saved.toStdString();
+}
+
+// The maximise and restore button clicked again and again with the pointer resting on it:
+// each change of state puts the other button under the still pointer, and every click
+// counts, the note's state and the button's glyph changing each time.
+TEST(Notes, EveryClickOnTheNotesMaximiseOrRestoreButtonCountsWithoutAMove)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    const QPoint button = desk.window("fnte_IDX")->client.topLeft() + kNotesNoteRestoreOrMaximise;
+    const QRect buttonPart(button - QPoint(6, 6), QSize(13, 13));
+    desk.input().move(button);
+    // The note opens maximised: the button restores it.
+    const QImage restoreGlyph = glyphStrokes(desk.screenSettled(buttonPart));
+    desk.input().click(button);
+    ASSERT_TRUE(desk.waitForScreen(QStringLiteral("the note restored by the first click"), buttonPart,
+                                   [&](const QImage& look) { return glyphStrokes(look) != restoreGlyph; }));
+    const QImage maximiseGlyph = glyphStrokes(desk.screenSettled(buttonPart));
+    // The first clicks come as soon as the note has changed, each the second click of a
+    // double-click; from the seventh on each press is held longer than a double-click
+    // lasts, so the clicks after it come one by one.
+    for (int click = 2; click <= 13; ++click) {
+        const bool maximised = click % 2 == 0;
+        desk.input().click(button, 1, click >= 7 ? kHoldLongerThanADoubleClickMs : XInput::kHoldMs);
+        ASSERT_TRUE(desk.waitForScreen(
+            QStringLiteral("the note %1 by click %2").arg(maximised ? "maximised" : "restored").arg(click), buttonPart,
+            [&](const QImage& look) { return glyphStrokes(look) == (maximised ? restoreGlyph : maximiseGlyph); }));
+    }
 }

@@ -111,13 +111,15 @@ void fnte_IDX::noteWindowStateChanged(fnte_DOC* note, Qt::WindowStates before, Q
         }
 }
 
-void fnte_IDX::noteWindowFit(QMdiSubWindow* window) const
+void fnte_IDX::noteWindowFit(QMdiSubWindow* window)
 {
     if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         return;
-    const QRect fitted = NoteWindowFitted(window->geometry(), m_area->viewport()->size(), window->minimumSizeHint());
-    if (fitted != window->geometry())
-        window->setGeometry(fitted);
+    NoteWindowPlaces& places = m_windowPlaces[window];
+    places.own = NoteWindowOwn(places, window->geometry());
+    places.fitted = NoteWindowFitted(places.own, m_area->viewport()->size(), window->minimumSizeHint());
+    if (places.fitted != window->geometry())
+        window->setGeometry(places.fitted);
 }
 
 void fnte_IDX::subWindowActivated(QMdiSubWindow* window)
@@ -352,6 +354,7 @@ void fnte_IDX::DocumentCloseTab()
     const bool maximised = window && window->isMaximized();
     note->UnloadByFrame();
     if (window) {
+        m_windowPlaces.remove(window);
         window->removeEventFilter(this);
         m_keepCurrent = true;
         m_area->removeSubWindow(window);

@@ -12,4 +12,13 @@ QRect NoteWindowFitted(const QRect& place, const QSize& area, const QSize& least
     return {QPoint(left, top), size};
 }
 
+QRect NoteWindowOwn(const NoteWindowPlaces& places, const QRect& now)
+{
+    if (places.fitted.isNull() || now.size() != places.fitted.size())
+        return now;
+    if (now.topLeft() != places.fitted.topLeft())
+        return {now.topLeft(), places.own.size()};
+    return places.own;
+}
+
 }  // namespace tess

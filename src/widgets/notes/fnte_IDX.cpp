@@ -229,6 +229,7 @@ void fnte_IDX::Form_Load()
     BusyPointer::setBusy();
     EditorClosing = false;
     m_tabs.clear();
+    m_windowPlaces.clear();
     m_current = nullptr;
     m_recent.clear();
     m_closing = false;
@@ -431,6 +432,7 @@ void fnte_IDX::Form_Unload(bool& cancel)
         window->deleteLater();
     }
     m_tabs.clear();
+    m_windowPlaces.clear();
     m_current = nullptr;
     m_recent.clear();
 }

@@ -3,7 +3,9 @@
 #include "forms/AlignedStrips.h"
 #include "printing/SpellHost.h"
 #include "theme/WidgetForm.h"
+#include "widgets/notes/NoteWindowPlace.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
@@ -177,8 +179,9 @@ private:
     void stripResized(tess::Control* strip);
     void subWindowActivated(QMdiSubWindow* window);
     void noteWindowStateChanged(fnte_DOC* note, Qt::WindowStates before, Qt::WindowStates now);
-    // A note window neither maximised nor minimised is put whole inside the area.
-    void noteWindowFit(QMdiSubWindow* window) const;
+    // A note window neither maximised nor minimised is put whole inside the area, at its
+    // own place as far as the area has room for it.
+    void noteWindowFit(QMdiSubWindow* window);
     // Makes the note current: its window active and in front, its text box with the keys,
     // the frame's title and tool panels in step with it (the note's Form_Activate).
     void noteShow(fnte_DOC* note);
@@ -208,6 +211,8 @@ private:
     tess::ParagraphPanel* m_paragraph = nullptr;
     tess::InsertPanels* m_insert = nullptr;
     QList<NoteTab> m_tabs;
+    // Each note window's own place and the place it was fitted to.
+    QHash<const QMdiSubWindow*, tess::NoteWindowPlaces> m_windowPlaces;
     QPointer<fnte_DOC> m_current;
     // The open notes, the current one first, then in the order they were current before.
     QList<fnte_DOC*> m_recent;

@@ -273,6 +273,90 @@ TEST(NoteWindowFitted, WholeInsideTheAreaAtItsOwnSizeWhereThereIsRoom)
         EXPECT_EQ(NoteWindowFitted(c.place, c.area, least), c.fitted) << c.what;
 }
 
+TEST(NoteWindowOwn, KeptWhileTheWindowStandsWhereItWasFittedAndTakenFromTheUser)
+{
+    const NoteWindowPlaces shrunk{.own = {100, 60, 400, 300}, .fitted = {0, 0, 320, 200}};
+    const struct {
+        const char* what;
+        NoteWindowPlaces places;
+        QRect now;
+        QRect own;
+    } cases[] = {
+        {"never fitted: where it stands", {}, {30, 40, 200, 100}, {30, 40, 200, 100}},
+        {"where it was fitted to: its own place", shrunk, {0, 0, 320, 200}, {100, 60, 400, 300}},
+        {"moved by the user: there, at its own size", shrunk, {10, 5, 320, 200}, {10, 5, 400, 300}},
+        {"resized by the user: its new size and place", shrunk, {0, 0, 250, 180}, {0, 0, 250, 180}},
+        {"resized from its top-left corner", shrunk, {20, 30, 300, 170}, {20, 30, 300, 170}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NoteWindowOwn(c.places, c.now), c.own) << c.what;
+}
+
+// A restored note shrunk to a small frame grows back to its own size and place when the
+// frame grows again, also after a round maximised or minimised; the size and place the
+// user gives it then are its own.
+TEST_F(NotesWindowTest, ANoteShrunkToASmallFrameGrowsBackToItsOwnSize)
+{
+    editor->Show();
+    editor->Move(0, 0, 12000, 9000);
+    auto* area = editor->findChild<QMdiArea*>("mdiNOTES");
+    ASSERT_TRUE(QTest::qWaitFor([area] { return area->currentSubWindow() != nullptr; }, 10000));
+    QMdiSubWindow* note = area->currentSubWindow();
+    note->showNormal();
+    QApplication::processEvents();
+    QRect own = note->geometry();
+    const auto shrinkAndGrow = [&] {
+        editor->Move(0, 0, 5000, 3500);
+        QApplication::processEvents();
+        ASSERT_LT(note->width(), own.width()) << "the frame did not shrink the note";
+        editor->Move(0, 0, 12000, 9000);
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the frame shrunk and grown", shrinkAndGrow},
+        {"shrunk, maximised, grown, restored",
+         [&] {
+             editor->Move(0, 0, 5000, 3500);
+             note->showMaximized();
+             editor->Move(0, 0, 12000, 9000);
+             note->showNormal();
+         }},
+        {"shrunk, minimised, grown, restored",
+         [&] {
+             editor->Move(0, 0, 5000, 3500);
+             note->showMinimized();
+             editor->Move(0, 0, 12000, 9000);
+             note->showNormal();
+         }},
+        {"moved by the user, the frame shrunk and grown",
+         [&] {
+             note->move(40, 30);
+             own.moveTopLeft(QPoint(40, 30));
+             shrinkAndGrow();
+         }},
+        {"shrunk, moved by the user, grown",
+         [&] {
+             editor->Move(0, 0, 5000, 3500);
+             QApplication::processEvents();
+             note->move(note->pos() + QPoint(3, 2));
+             own.moveTopLeft(note->pos());
+             editor->Move(0, 0, 12000, 9000);
+         }},
+        {"resized by the user, the frame shrunk and grown",
+         [&] {
+             note->resize(own.size() - QSize(60, 40));
+             own = note->geometry();
+             shrinkAndGrow();
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        QApplication::processEvents();
+        EXPECT_FALSE(note->isMaximized() || note->isMinimized());
+        EXPECT_EQ(note->geometry(), own);
+    }
+}
+
 // A note restored, or at its own size when the frame shrinks, lies whole inside the area:
 // its title bar and buttons stay in reach. With room enough it keeps its own size.
 TEST_F(NotesWindowTest, ARestoredNoteLiesWholeInTheAreaWhateverTheFrameDid)
