@@ -108,6 +108,21 @@ QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QStri
     return r;
 }
 
+// How a label lays its caption out.
+int captionFlags(const Label* label)
+{
+    return (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
+           | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
+}
+
+// Where a label's caption is inked, in its window.
+QRect labelInk(const Form* window, const Label* label)
+{
+    const QFont font = label->captionFont();
+    return inkedText(QFontMetrics(font), label->captionBox(font), captionFlags(label), label->Caption())
+        .translated(label->mapTo(window, QPoint()));
+}
+
 struct TextPlace {
     QString text;
     QRect inked;  // in the control
@@ -120,9 +135,7 @@ std::vector<TextPlace> textsOf(QWidget* widget)
     std::vector<TextPlace> texts;
     if (auto* label = qobject_cast<Label*>(widget)) {
         const QFont font = label->captionFont();
-        const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
-                          | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
-        texts.push_back({label->Caption(), inkedText(QFontMetrics(font), label->captionBox(font), flags, label->Caption()),
+        texts.push_back({label->Caption(), inkedText(QFontMetrics(font), label->captionBox(font), captionFlags(label), label->Caption()),
                          label->captionRoom()});
     } else if (auto* frame = qobject_cast<Frame*>(widget)) {
         const QFontMetrics fm(frame->font());
@@ -556,13 +569,8 @@ TEST_F(WindowTexts, ReadWhereTheyStandInEveryThemePreset)
             t.show(window);
             PendingEventsRun();
             auto* label = window->control<Label>(t.label);
-            const QFont font = label->captionFont();
-            const QFontMetrics fm(font);
-            const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
-                              | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
-            const QRect inked = inkedText(fm, label->captionBox(font), flags, label->Caption())
-                                    .translated(label->mapTo(window, QPoint()));
-            const LeastReading r = leastReadingOf(window->grab().toImage(), inked, std::max(2, fm.averageCharWidth()));
+            const LeastReading r = leastReadingOf(window->grab().toImage(), labelInk(window, label),
+                                                  std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()));
             if (r.contrast < kTextContrastKept)
                 faint.insert(QStringLiteral("%1.%2 \"%3\" (%4, %5): %6 on %7, contrast %8")
                                  .arg(QLatin1String(t.window), QLatin1String(t.label), label->Caption().trimmed(), theme,
@@ -582,11 +590,8 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
 {
     std::set<QString> changed;
     const auto drawnColour = [](Form* window, Label* label) {
-        const QFont font = label->captionFont();
-        const QRect inked = inkedText(QFontMetrics(font), label->captionBox(font), Qt::AlignLeft | Qt::AlignTop,
-                                      label->Caption())
-                                .translated(label->mapTo(window, QPoint()));
-        const std::optional<Readability> r = readabilityOf(window->grab().toImage(), inked, QRegion(window->rect()));
+        const std::optional<Readability> r =
+            readabilityOf(window->grab().toImage(), labelInk(window, label), QRegion(window->rect()));
         return r ? r->text : QColor();
     };
     for (const auto& [theme, values] : GalleryThemePresets()) {
