@@ -3,6 +3,7 @@
 #include "forms/DesignTable.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
+#include "forms/TextContrast.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -82,8 +83,10 @@ void Control::applyColors()
     if (!m_inner)
         return;
     QPalette p = palette();
-    const QColor fore = SystemColors::toQColor(m_foreColor);
     const QColor back = SystemColors::toQColor(m_backColor);
+    // The control's text stays readable on its own back whatever colours a window gives
+    // both (a file list on a dark drawing board).
+    const QColor fore = ReadableTextColor(SystemColors::toQColor(m_foreColor), back);
     // A disabled control shows its text (and the glyphs of a symbol font) in the desktop's
     // disabled text colour, whatever its own text colour; its back colour stays.
     const QColor disabled = SystemColors::toQColor(SystemColors::constant(SystemColors::GrayText));

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <vector>
 #include <utility>
 
 namespace tess {
@@ -62,54 +62,61 @@ Qt::PenStyle penStyle(int borderStyle)
     }
 }
 
-// The mean colour of a picture box's drawing in `area` (pixels of the box).
-std::optional<QColor> drawingMean(PictureBox* box, const QRect& area)
+// The colours of a picture box's drawing under a text laid out in `area` (pixels of the
+// box), left to right: the mean of each stretch about a letter wide. On a gradient a text's
+// letters stand on different colours, and the part on the end nearest its own colour is
+// where it reads least.
+std::vector<QColor> drawingUnder(PictureBox* box, const QRect& area, int letterWidth)
 {
     const QImage& image = box->image();
     const QRect under = area & image.rect();
-    if (under.isEmpty())
-        return std::nullopt;
-    // Every other pixel of every other row: enough for the mean of a gradient.
-    double red = 0, green = 0, blue = 0;
-    int count = 0;
-    for (int y = under.top(); y <= under.bottom(); y += 2)
-        for (int x = under.left(); x <= under.right(); x += 2) {
-            const QRgb pixel = image.pixel(x, y);
-            red += qRed(pixel);
-            green += qGreen(pixel);
-            blue += qBlue(pixel);
-            ++count;
-        }
-    return QColor(int(red / count), int(green / count), int(blue / count));
+    std::vector<QColor> parts;
+    const int step = std::max(2, letterWidth);
+    for (int left = under.left(); left <= under.right(); left += step) {
+        // Every other pixel of every other row: enough for the mean of a gradient.
+        double red = 0, green = 0, blue = 0;
+        int count = 0;
+        for (int y = under.top(); y <= under.bottom(); y += 2)
+            for (int x = left; x <= std::min(under.right(), left + step - 1); x += 2) {
+                const QRgb pixel = image.pixel(x, y);
+                red += qRed(pixel);
+                green += qGreen(pixel);
+                blue += qBlue(pixel);
+                ++count;
+            }
+        parts.emplace_back(int(red / count), int(green / count), int(blue / count));
+    }
+    return parts;
 }
 
-// What a transparent label is drawn on, where the runtime knows it: the opaque control
-// beneath its middle (a label's back colour, a shape's fill or back colour, a picture
-// box's drawing), else its
-// picture box's drawing under it or its window's back colour.
-std::optional<QColor> backdropOf(Label* label)
+// What a transparent label's text, laid out in `text` (pixels of the label), is drawn on,
+// where the runtime knows it: the opaque control beneath the label's middle (a label's back
+// colour, a shape's fill or back colour, a picture box's drawing under the text), else its
+// picture box's drawing under the text or its window's back colour. Empty where unknown.
+std::vector<QColor> backdropOf(Label* label, const QRect& text, int letterWidth)
 {
     QWidget* parent = label->parentWidget();
     if (!parent)
-        return std::nullopt;
+        return {};
     const QPoint middle = label->geometry().center();
+    const QRect textInParent = text.translated(label->pos());
     const QObjectList& siblings = parent->children();
     for (qsizetype i = siblings.indexOf(label) - 1; i >= 0; --i) {
         auto* below = qobject_cast<Control*>(siblings[i]);
         if (!below || below->isHidden() || !below->geometry().contains(middle))
             continue;
         if (auto* box = qobject_cast<PictureBox*>(below))
-            return drawingMean(box, label->geometry().translated(-box->pos()));
+            return drawingUnder(box, textInParent.translated(-box->pos()), letterWidth);
         if (auto* other = qobject_cast<Label*>(below); other && other->BackStyle() == 1)
-            return colour(other->BackColor());
+            return {colour(other->BackColor())};
         if (auto* shape = qobject_cast<Shape*>(below); shape && (shape->FillStyle() == 0 || shape->BackStyle() == 1))
-            return colour(shape->FillStyle() == 0 ? shape->FillColor() : shape->BackColor());
+            return {colour(shape->FillStyle() == 0 ? shape->FillColor() : shape->BackColor())};
     }
     if (auto* box = qobject_cast<PictureBox*>(parent))
-        return drawingMean(box, label->geometry());
+        return drawingUnder(box, textInParent, letterWidth);
     if (auto* window = qobject_cast<Form*>(parent->window()); window && parent == window->client())
-        return colour(window->BackColor());
-    return std::nullopt;
+        return {colour(window->BackColor())};
+    return {};
 }
 
 // Design pictures name a compiled-in resource or a file.
@@ -300,11 +307,19 @@ void Label::paintEvent(QPaintEvent*)
     QColor text = isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText));
     // A text on what lies behind it keeps readable whatever colours a theme gives both; a
     // label whose colour is what it shows (a pen) keeps it.
-    if (isEnabled() && !m_colourShown)
-        if (const std::optional<QColor> back = m_backStyle == 1 ? colour(BackColor()) : backdropOf(this))
-            text = ReadableTextColor(text, *back);
+    const QRect box = captionBox(font);
+    if (isEnabled() && !m_colourShown) {
+        // Judged against what lies under the text itself, not the whole label: a wide label
+        // reaches past its text onto other colours of a gradient.
+        const QFontMetrics fm(font);
+        const QRect laidOut = fm.boundingRect(box, textFlags(), m_caption) & rect();
+        const std::vector<QColor> back = m_backStyle == 1 ? std::vector<QColor>{colour(BackColor())}
+                                                          : backdropOf(this, laidOut, fm.averageCharWidth());
+        if (!back.empty())
+            text = ReadableTextColor(text, back);
+    }
     p.setPen(text);
-    p.drawText(captionBox(font), textFlags(), m_caption);
+    p.drawText(box, textFlags(), m_caption);
     if (hasFocus())
         FocusMarkDraw(p, rect(), this);
 }

@@ -12,9 +12,6 @@ double luminance(const QColor& c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-// The spare the drawing keeps above the least contrast.
-constexpr double kSpare = 1.1;
-
 }  // namespace
 
 double ColorContrast(const QColor& a, const QColor& b)
@@ -23,12 +20,19 @@ double ColorContrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor ReadableTextColor(const QColor& text, const QColor& back)
+QColor ReadableTextColor(const QColor& text, std::span<const QColor> backs)
 {
-    if (ColorContrast(text, back) >= kTextContrastLeast * kSpare)
+    // How much a colour stands out where it stands out least.
+    const auto least = [backs](const QColor& colour) {
+        double contrast = 21;
+        for (const QColor& back : backs)
+            contrast = std::min(contrast, ColorContrast(colour, back));
+        return contrast;
+    };
+    if (least(text) >= kTextContrastKept)
         return text;
     const QColor black(Qt::black), white(Qt::white);
-    return ColorContrast(black, back) >= ColorContrast(white, back) ? black : white;
+    return least(black) >= least(white) ? black : white;
 }
 
 }  // namespace tess

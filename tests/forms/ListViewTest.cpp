@@ -154,3 +154,28 @@ TEST(ListView, TheFocusedListMarksItsCurrentEntryVisibly)
         }
     }
 }
+
+// The list's item texts stay readable on its back whatever colours a window gives both (the
+// whiteboard's file list takes the board's colour): a colour that reads is kept, one that
+// does not becomes black or white.
+TEST(ListView, ItemTextsReadOnTheListsBack)
+{
+    struct Case {
+        qint32 back, fore;
+        QColor shown;
+    };
+    const Case cases[] = {
+        {0x000000, 0x000000, Qt::white},         // black on a black board
+        {0x402010, 0x000000, Qt::white},         // black on a dark blue board
+        {0xFFFFFF, 0x000000, Qt::black},         // black on white, as it is
+        {0x000000, 0x0000FF, QColor(255, 0, 0)}, // red on black reads
+        {0xF0F0F0, 0xFFFFFF, Qt::black},         // white on a light grey board
+    };
+    for (const Case& c : cases) {
+        ListView view(nullptr);
+        view.setBackColor(c.back);
+        view.setForeColor(c.fore);
+        const QColor text = view.findChild<QListWidget*>()->palette().color(QPalette::Active, QPalette::Text);
+        EXPECT_EQ(text.rgb(), c.shown.rgb()) << std::hex << c.back << " " << c.fore;
+    }
+}

@@ -22,6 +22,7 @@
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetForm.h"
 #include "theme/WidgetTheme.h"
+#include "widgets/calculator/fclc_IDX.h"
 #include "widgets/drawing/fcln_IDX.h"
 #include "widgets/time/fstw_IDX.h"
 #include "widgets/time/ftim_IDX.h"
@@ -107,6 +108,21 @@ QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QStri
     return r;
 }
 
+// How a label lays its caption out.
+int captionFlags(const Label* label)
+{
+    return (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
+           | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
+}
+
+// Where a label's caption is inked, in its window.
+QRect labelInk(const Form* window, const Label* label)
+{
+    const QFont font = label->captionFont();
+    return inkedText(QFontMetrics(font), label->captionBox(font), captionFlags(label), label->Caption())
+        .translated(label->mapTo(window, QPoint()));
+}
+
 struct TextPlace {
     QString text;
     QRect inked;  // in the control
@@ -119,9 +135,7 @@ std::vector<TextPlace> textsOf(QWidget* widget)
     std::vector<TextPlace> texts;
     if (auto* label = qobject_cast<Label*>(widget)) {
         const QFont font = label->captionFont();
-        const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
-                          | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
-        texts.push_back({label->Caption(), inkedText(QFontMetrics(font), label->captionBox(font), flags, label->Caption()),
+        texts.push_back({label->Caption(), inkedText(QFontMetrics(font), label->captionBox(font), captionFlags(label), label->Caption()),
                          label->captionRoom()});
     } else if (auto* frame = qobject_cast<Frame*>(widget)) {
         const QFontMetrics fm(frame->font());
@@ -464,6 +478,159 @@ TEST_F(WindowTexts, PensShowTheirColoursInEveryThemePreset)
         }
     }
     EXPECT_TRUE(faded.empty()) << QStringList(faded.begin(), faded.end()).join(u'\n').toStdString();
+}
+
+namespace {
+
+// How a text of the window's picture reads where it reads least: the colour it is drawn in
+// (the ink pixel standing out most from the pixels around the whole text) against the mean
+// of the pixels just above and below each letter-wide stretch of it. On a gradient the
+// stretches stand on different colours.
+struct LeastReading {
+    QColor text;
+    QColor back;
+    double contrast = 21;
+};
+LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int letterWidth)
+{
+    LeastReading least;
+    const std::optional<Readability> whole = readabilityOf(picture, inked, QRegion(picture.rect()));
+    if (!whole)
+        return least;
+    least.text = whole->text;
+    for (int left = inked.left(); left <= inked.right(); left += letterWidth) {
+        std::vector<QColor> around;
+        for (int x = left; x < left + letterWidth && x <= inked.right(); ++x)
+            for (const int y : {inked.top() - 3, inked.top() - 2, inked.bottom() + 2, inked.bottom() + 3})
+                if (picture.rect().contains(x, y))
+                    around.push_back(picture.pixelColor(x, y));
+        if (around.empty())
+            continue;
+        double red = 0, green = 0, blue = 0;
+        for (const QColor& c : around)
+            red += c.red(), green += c.green(), blue += c.blue();
+        const auto n = double(around.size());
+        const QColor back(int(red / n), int(green / n), int(blue / n));
+        if (const double c = ColorContrast(least.text, back); c < least.contrast)
+            least = {least.text, back, c};
+    }
+    return least;
+}
+
+// A text that read badly on a bar's gradient or a plain back, in a state the window shows.
+struct TextOnBack {
+    const char* window;
+    const char* label;
+    const char* state;
+    std::function<void(Form*)> show;
+};
+
+std::vector<TextOnBack> textsOnBacks()
+{
+    const auto nothing = [](Form*) {};
+    std::vector<TextOnBack> texts = {
+        {"ftim_IDX", "lblBTNSTOP", "at load", nothing},
+        {"fstw_IDX", "lblSTOP", "at load", nothing},
+        {"mdb_WCM", "lblNOTICE", "at load", nothing},
+        // A result as long as the band takes, its right end on the band's light end.
+        {"fclc_IDX", "lblDISPLAYNO", "a long result", [](Form* w) {
+             auto* calculator = static_cast<fclc_IDX*>(w);
+             for (const CalculatorKey key : {CalculatorKey::Digit9, CalculatorKey::Digit8, CalculatorKey::Digit7,
+                                             CalculatorKey::Digit6, CalculatorKey::Digit5, CalculatorKey::Digit4,
+                                             CalculatorKey::Digit3, CalculatorKey::Digit2, CalculatorKey::Digit1})
+                 emit calculator->keyLabel(key)->Click();
+         }},
+    };
+    // The month's name and the year through the months: the year's place on the bar
+    // follows the name's width.
+    for (int month = 0; month < 12; ++month)
+        for (const char* label : {"lttllMONTH", "lttlYEAR"})
+            texts.push_back({"fcln_IDX", label, "a month on", [month](Form* w) {
+                                 for (int i = 0; i < month; ++i)
+                                     static_cast<fcln_IDX*>(w)->lablDATE_Click(3);
+                             }});
+    return texts;
+}
+
+}  // namespace
+
+// The texts that sit on a bar's gradient or on a window's colour under every preset: each
+// stands out from what lies under every part of it, not only from the mean of the bar.
+TEST_F(WindowTexts, ReadWhereTheyStandInEveryThemePreset)
+{
+    std::set<QString> faint;
+    for (const auto& [theme, values] : GalleryThemePresets()) {
+        ThemeSettings = values;
+        for (const TextOnBack& t : textsOnBacks()) {
+            Form* window = Form::byName(QString::fromLatin1(t.window));
+            ASSERT_NE(window, nullptr) << t.window;
+            window->Show();
+            PendingEventsRun();
+            t.show(window);
+            PendingEventsRun();
+            auto* label = window->control<Label>(t.label);
+            const LeastReading r = leastReadingOf(window->grab().toImage(), labelInk(window, label),
+                                                  std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()));
+            if (r.contrast < kTextContrastKept)
+                faint.insert(QStringLiteral("%1.%2 \"%3\" (%4, %5): %6 on %7, contrast %8")
+                                 .arg(QLatin1String(t.window), QLatin1String(t.label), label->Caption().trimmed(), theme,
+                                      QLatin1String(t.state), r.text.name(), r.back.name())
+                                 .arg(r.contrast, 0, 'f', 2));
+            window->Unload();
+            PendingEventsRun();
+        }
+    }
+    EXPECT_TRUE(faint.empty()) << faint.size() << " texts read badly:\n"
+                               << QStringList(faint.begin(), faint.end()).join(u'\n').toStdString();
+}
+
+// The countdown's Stop at its place takes one colour in every state, and the dashboard's
+// links keep the link colour, under every preset.
+TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
+{
+    std::set<QString> changed;
+    const auto drawnColour = [](Form* window, Label* label) {
+        const std::optional<Readability> r =
+            readabilityOf(window->grab().toImage(), labelInk(window, label), QRegion(window->rect()));
+        return r ? r->text : QColor();
+    };
+    for (const auto& [theme, values] : GalleryThemePresets()) {
+        ThemeSettings = values;
+        auto* countdown = static_cast<ftim_IDX*>(Form::byName(QStringLiteral("ftim_IDX")));
+        countdown->Show();
+        PendingEventsRun();
+        auto* stop = countdown->control<Label>("lblBTNSTOP");
+        const QColor first = drawnColour(countdown, stop);
+        const QPoint place = stop->pos();
+        countdown->lblBTNSTART_Click();  // start
+        countdown->lblBTNSTOP_Click();   // pause: Stop reads Reset
+        countdown->lblBTNSTOP_Click();   // reset: Stop again
+        PendingEventsRun();
+        if (stop->pos() == place && drawnColour(countdown, stop) != first)
+            changed.insert(QStringLiteral("ftim_IDX.lblBTNSTOP (%1): %2 at first, %3 after Reset")
+                               .arg(theme, first.name(), drawnColour(countdown, stop).name()));
+        countdown->Unload();
+        auto* dashboard = static_cast<mdb_IDX*>(Form::byName(QStringLiteral("mdb_IDX")));
+        dashboard->Show();
+        for (const int row : {8, 1}) {  // the Home pane's links and the information pane's
+            dashboard->picAPP_Click(row);
+            PendingEventsRun();
+            for (const char* name : {"lbhUPDATES", "lblUPDATE", "lbhTHEMEEDIT", "lblTHEME", "lbhEDITPROG", "lblEDITP"}) {
+                auto* link = dashboard->control<Label>(name);
+                if (!link->isVisibleTo(dashboard))
+                    continue;
+                const QColor own = SystemColors::toQColor(link->ForeColor());
+                // Within the rounding of the smoothed letters.
+                if (const QColor seen = drawnColour(dashboard, link);
+                    std::abs(seen.red() - own.red()) > 3 || std::abs(seen.green() - own.green()) > 3
+                    || std::abs(seen.blue() - own.blue()) > 3)
+                    changed.insert(QStringLiteral("mdb_IDX.%1 (%2): drawn %3").arg(QLatin1String(name), theme, seen.name()));
+            }
+        }
+        dashboard->Unload();
+        PendingEventsRun();
+    }
+    EXPECT_TRUE(changed.empty()) << QStringList(changed.begin(), changed.end()).join(u'\n').toStdString();
 }
 
 namespace {

@@ -253,7 +253,9 @@ void mdb_WCM::ThemeElementsUpdate()
     for (Label* glyph : controls<Label>(QStringLiteral("lblTBAR")))
         ForeColorUpdate(glyph, theme.PanelColor);
     ForeColorUpdate(control("lblSTRETCH"), ColorBlend(theme.MainColor, kDarkGrey, 210));
-    ForeColorUpdate(control("lblDESC"), theme.PanelColor);
+    // The loading notice and the status line are texts on the page: the theme's panel text colour.
+    for (const char* text : {"lblNOTICE", "lblDESC"})
+        ForeColorUpdate(control(text), theme.PanelColor);
     TbarHoverReset();
 }
 
