@@ -2,6 +2,7 @@
 
 #include "forms/FrameAssumed.h"
 #include "forms/ModalReturn.h"
+#include "forms/TextPlaces.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -470,7 +471,12 @@ void Form::showIn(Modality modality, Form* owner, bool unasked)
 
 void Form::showWithRole()
 {
+    const bool shown = isVisible();
     show();
+    // Measured once shown: the controls then take their sizes, and the layouts that follow
+    // them run, at once.
+    if (!shown && m_design.window.keepsTextsWhole)
+        textsWholeMinimumSet();
     // A window whose stay-on-top hint changed while it was hidden is made anew by the window
     // system layer as it shows, without the role it had: it is named again.
     setWindowRole(objectName());
@@ -669,6 +675,81 @@ void Form::layoutRun()
 {
     m_laidOut = true;
     Form_Resize();
+}
+
+QSize Form::textsWholeClientSize()
+{
+    const QRect kept = m_client->geometry();
+    const QSize design(px(m_design.window.clientWidth), py(m_design.window.clientHeight));
+    // Layouts that start from the places and fonts the one before left (a bar no higher
+    // than the window it had) start each trial, and the window's own layout after them,
+    // from those the window has now.
+    struct Kept {
+        QPointer<QWidget> control;
+        QRect geometry;
+        QFont font;
+    };
+    std::vector<Kept> controls;
+    for (QWidget* c : m_client->findChildren<QWidget*>())
+        controls.push_back({c, c->geometry(), c->font()});
+    const auto restore = [&controls] {
+        for (const Kept& k : controls)
+            if (k.control) {
+                k.control->setFont(k.font);
+                k.control->setGeometry(k.geometry);
+            }
+    };
+    const auto whole = [this, &kept, &restore](QSize client) {
+        restore();
+        m_client->setGeometry(QRect(kept.topLeft(), client));
+        Form_Resize();
+        return TextsCut(WindowTextsOf(this, TextPlacesOf, m_client)).isEmpty();
+    };
+    // Searched from a size at which the texts fit: the width at that height, then the
+    // height at the least width. Where no text fits even there, the design's size is the
+    // least.
+    const QSize upper = kept.size().expandedTo(design);
+    QSize least = design;
+    if (whole(upper)) {
+        const auto leastFitting = [&whole](int high, const std::function<QSize(int)>& trial) {
+            int low = 1;
+            while (low < high) {
+                const int middle = (low + high) / 2;
+                if (whole(trial(middle)))
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            return high;
+        };
+        least.setWidth(leastFitting(upper.width(), [&](int w) { return QSize(w, upper.height()); }));
+        least.setHeight(leastFitting(upper.height(), [&](int h) { return QSize(least.width(), h); }));
+    }
+    restore();
+    m_client->setGeometry(kept);
+    Form_Resize();
+    return least;
+}
+
+void Form::textsWholeMinimumSet()
+{
+    const QSize client = textsWholeClientSize();
+    const QSize least(client.width(), client.height() + (m_menuBar ? std::max(0, m_menuBar->heightForWidth(client.width())) : 0));
+    const auto minimumTake = [this](QSize minimum) {
+        const QSize before = size();
+        setMinimumSize(minimum);
+        if (size() != before) {
+            layoutNow();
+            runResize();
+        }
+    };
+    minimumTake(least);
+    // A layout that keeps something of the one before (labels sized to their font) may
+    // come out a little apart from the trial's: the window grows a pixel at a time, a few
+    // times at most, until its texts fit as laid out.
+    constexpr int kSettleSteps = 8;
+    for (int step = 0; step < kSettleSteps && !TextsCut(WindowTextsOf(this, TextPlacesOf, m_client)).isEmpty(); ++step)
+        minimumTake(minimumSize() + QSize(1, 1));
 }
 
 void Form::resizeToClient(double clientWidth, double clientHeight)

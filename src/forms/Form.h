@@ -264,6 +264,11 @@ private:
     // show(), and the window's role set again on the platform window it shows in.
     void showIn(Modality modality, Form* owner, bool unasked);
     void showWithRole();
+    // The smallest client size (pixels) at which every text the window shows fits whole,
+    // found by laying the client area out at trial sizes.
+    QSize textsWholeClientSize();
+    // Makes that size, with the menu bar, the window's least size; a smaller window grows.
+    void textsWholeMinimumSet();
 
     const DesignTable& m_design;
     FormClient* m_client = nullptr;
