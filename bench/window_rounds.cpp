@@ -6,7 +6,8 @@
 // The print window on a large plain-text note (1, 10 and 100 MB, opened in the editor and
 // laid out there first): Ctrl+P until the window shows (shown_s) and until the pages are
 // counted and the busy pointer is gone (ready_s); the longest time the event loop did not
-// turn meanwhile (stall_ms); the memory at its peak, once ready, and after Escape, each
+// turn meanwhile (stall_ms); the memory at its peak, once ready, and after Escape (kept_MB
+// as the system sees it, closed_MB once the allocator has given back what it could), each
 // over the memory with the note open.
 //
 //   build/bench/bench_window_rounds [--benchmark_filter=fnte_PRN]
@@ -164,7 +165,7 @@ void printWindowLargeNote(benchmark::State& state, const QString& folder)
     while (layout && !layout->laidOut() && clock.elapsed() < 600000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     settle();
-    double shown = 0, ready = 0, stall = 0, before = 0, peak = 0, settled = 0, closed = 0;
+    double shown = 0, ready = 0, stall = 0, before = 0, peak = 0, settled = 0, kept = 0, closed = 0;
     for (auto _ : state) {
         before = residentMb();
         bench::peakReset();
@@ -192,6 +193,9 @@ void printWindowLargeNote(benchmark::State& state, const QString& folder)
         tick.start(10);
         callByName(editor, "DocumentPrint");
         settle();
+        // What the process holds once the window has gone, as the system sees it: memory
+        // freed but kept by the allocator counts.
+        kept = bench::residentKb() / 1024 - before;
         closed = residentMb() - before;
     }
     editor->DocumentClose();
@@ -201,6 +205,7 @@ void printWindowLargeNote(benchmark::State& state, const QString& folder)
     state.counters["stall_ms"] = stall;
     state.counters["peak_MB"] = peak;
     state.counters["ready_MB"] = settled;
+    state.counters["kept_MB"] = kept;
     state.counters["closed_MB"] = closed;
 }
 

@@ -564,6 +564,14 @@ void Form::showEvent(QShowEvent* event)
         if (!focusWidget() && !tabStep(this, true))
             m_client->setFocus(Qt::OtherFocusReason);
     }
+    // A window inside another has its control back from wherever its hiding moved the
+    // focus within it (the next stop, or its client area: keys typed then went nowhere).
+    // Focus the user or the program took out of it meanwhile stays where it went.
+    if (QWidget* kept = std::exchange(m_focusKept, nullptr); kept && !isWindow()) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != kept && isAncestorOf(focus) && kept->isVisible() && kept->isEnabled())
+            kept->setFocus(Qt::OtherFocusReason);
+    }
     outerSizeSettle();
 }
 
@@ -590,6 +598,9 @@ void Form::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
+    // Qt moves the focus out of a hidden child window right after this event.
+    if (QWidget* focus = QApplication::focusWidget(); !isWindow() && isAncestorOf(focus))
+        m_focusKept = focus;
     // A window taken away belongs to no window any more (Show names its owner again). Until
     // the window system's focus-out comes, Qt still counts the hidden window as the focus
     // window; while it is transient for its opener, Qt takes the opener for its ancestor and

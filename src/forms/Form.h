@@ -279,6 +279,9 @@ private:
     bool m_queried = false;
     bool m_laidOut = false;  // Form_Resize has run since the last load
     std::optional<int> m_outerWidth, m_outerHeight;  // pixels, waiting for the frame
+    // A window inside another (a note in its frame's area): the control that had the
+    // focus when its frame hid it, to have it again when shown.
+    QPointer<QWidget> m_focusKept;
     qint32 m_backColor = 0;
     qint32 m_foreColor = 0;
     QHash<QString, QList<QPointer<QObject>>> m_named;

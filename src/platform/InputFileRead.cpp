@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-InputFileRead InputFileReadWhole(const QString& path, qint64 maxBytes)
+InputFileRead InputFileLook(const QString& path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
@@ -70,6 +70,17 @@ InputFileRead InputFileReadWhole(const QString& path, qint64 maxBytes)
     }
     if (auto refused = statusRefusal(status, maxBytes))
         return *refused;
+    InputFileRead look;
+    look.outcome = InputFileRead::Outcome::Read;
+    return look;
+}
+
+InputFileRead InputFileReadWhole(const QString& path, qint64 maxBytes)
+{
+    if (InputFileRead look = InputFileLook(path, maxBytes); !look.ok())
+        return look;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
 
     // Not blocking: should the path have become a pipe since, the open does not wait for
     // a writer.
@@ -108,12 +119,25 @@ InputFileRead InputFileReadWhole(const QString& path, qint64 maxBytes)
     return read;
 }
 
-InputFileRead ToolInputRead(const char* tool, const QString& path)
+namespace {
+
+InputFileRead toolSaysWhyNot(const char* tool, const QString& path, InputFileRead read)
 {
-    InputFileRead read = InputFileReadWhole(path);
     if (!read.ok())
         std::fprintf(stderr, "%s: cannot read %s: %s\n", tool, qPrintable(path), qPrintable(read.reason));
     return read;
+}
+
+}  // namespace
+
+InputFileRead ToolInputRead(const char* tool, const QString& path)
+{
+    return toolSaysWhyNot(tool, path, InputFileReadWhole(path));
+}
+
+InputFileRead ToolInputLook(const char* tool, const QString& path)
+{
+    return toolSaysWhyNot(tool, path, InputFileLook(path));
 }
 
 }  // namespace tess

@@ -29,9 +29,15 @@ struct InputFileRead {
 // A file that grows past the limit while it is read is refused as well.
 InputFileRead InputFileReadWhole(const QString& path, qint64 maxBytes = kInputFileMaxBytes);
 
-// For the command-line tools: reads their input file as above and, when it cannot be
-// read, says why on standard error ("TOOL: cannot read PATH: reason"). A refused input
-// ends a tool with exit status 1.
+// Looks at what the path names as InputFileReadWhole does before it opens it, reading
+// nothing: ok() when it is a regular file within the limit (bytes stay empty), else why
+// it would not be read. For a file that another part reads by its path.
+InputFileRead InputFileLook(const QString& path, qint64 maxBytes = kInputFileMaxBytes);
+
+// For the command-line tools: reads their input file as above (or only looks at it) and,
+// when it cannot be read, says why on standard error ("TOOL: cannot read PATH: reason").
+// An input that cannot be read, whatever the reason, ends a tool with exit status 1.
 InputFileRead ToolInputRead(const char* tool, const QString& path);
+InputFileRead ToolInputLook(const char* tool, const QString& path);
 
 }  // namespace tess

@@ -10,6 +10,7 @@
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
+#include "platform/MemoryReturn.h"
 #include "printing/PagePrinting.h"
 #include "printing/PaperSizes.h"
 #include "printing/QtPrinterDevice.h"
@@ -220,11 +221,13 @@ void cls_PRN::PrintPreview(QObject* source)
     PointerSettle();
     QWidget* owner = Form::byName(QStringLiteral("fnte_IDX"));
     w->Show(Form::Modal, qobject_cast<Form*>(owner));
-    // Nothing of the note stays once the window has closed.
+    // Nothing of the note stays once the window has closed, neither in the engine nor
+    // kept by the allocator (the copy of a large note is as large as the note).
     m_counting.stop();
     m_pages.clear();
     m_source = QTextCursor();
     m_copyChanged = true;
+    MemoryReturnToSystem();
     BusyPointer::setDefault();
 }
 

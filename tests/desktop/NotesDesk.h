@@ -24,6 +24,9 @@ constexpr QPoint kNotesSettingsGlyph{383, 15};
 // the bar of the one note minimised, at the foot of the note area.
 constexpr QPoint kNotesNoteMinimise{344, 45};
 constexpr QPoint kNotesMinimisedNoteRestore{140, 213};
+// The restore button on the bar of the maximised note, where the maximise button is once
+// it is restored (it then fills the width of the editor as it opens).
+constexpr QPoint kNotesNoteRestoreOrMaximise{364, 45};
 
 // Why the print window cannot open here (it opens only where a printer is; the tests' is
 // the PDF printer of scripts/print-queue); empty when it can.

@@ -117,3 +117,33 @@ TEST(Notes, AMinimisedNoteGivesTheKeysToTheNoteShownAndTakesThemBackRestored)
     EXPECT_TRUE(first.contains("first shown")) << first.toStdString();
     EXPECT_FALSE(first.contains("restored")) << first.toStdString();
 }
+
+// The maximise and restore buttons on a note's bar take no keys: what is typed after a
+// click on either goes on in the note, round after round.
+TEST(Notes, AfterTheNotesMaximiseOrRestoreButtonTypingGoesOnInTheNote)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("start");
+    QString typed = QStringLiteral("start");
+    const QPoint button = desk.window("fnte_IDX")->client.topLeft() + kNotesNoteRestoreOrMaximise;
+    const QRect buttonPart(button - QPoint(6, 6), QSize(13, 13));
+    // The pointer comes to the button from the note's page and goes back there, as a
+    // hand's does; the button, unlit then, shows the other glyph once the click is seen.
+    const QPoint page = button + QPoint(0, 60);
+    for (int round = 1; round <= 2; ++round) {
+        for (const char* state : {"restored", "maximised"}) {
+            desk.input().move(page);
+            const QImage before = desk.screenSettled(buttonPart);
+            desk.input().click(button);
+            desk.input().move(page);
+            ASSERT_TRUE(desk.waitForScreen(QStringLiteral("the note %1 by its button, round %2").arg(state).arg(round),
+                                           buttonPart, [&](const QImage& look) { return look != before; }));
+            const QString line = QStringLiteral(" %1 %2").arg(state).arg(round);
+            desk.input().type(line);
+            typed += line;
+        }
+    }
+    const QString saved = NoteSaveAs(desk, folders().scratch + "/note.txt");
+    EXPECT_TRUE(saved.contains(typed)) << saved.toStdString();
+}

@@ -48,6 +48,11 @@ TEST(InputFileRead, OnlyARegularFileWithinTheLimitIsRead)
         EXPECT_EQ(read.outcome, c.outcome) << c.name;
         EXPECT_EQ(read.bytes, c.bytes) << c.name;
         EXPECT_EQ(read.reason, c.reason) << c.name;
+        // Only looked at, it is judged the same, and nothing is read.
+        const InputFileRead look = InputFileLook(scratch + "/" + c.name, kLimit);
+        EXPECT_EQ(look.outcome, c.outcome) << c.name;
+        EXPECT_EQ(look.reason, c.reason) << c.name;
+        EXPECT_TRUE(look.bytes.isEmpty()) << c.name;
     }
     EXPECT_EQ(InputFileReadWhole(scratch + "/large.txt", kLimit + 1).bytes.size(), kLimit + 1);
 }

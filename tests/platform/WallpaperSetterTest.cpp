@@ -221,7 +221,7 @@ TEST_F(WallpaperSetterTest, TheToolPrintsTheDesktopAndAnswersByItsExitStatus)
     QProcess missing;
     missing.start(QStringLiteral(WALLPAPER_SET_PROGRAM), {folder + QStringLiteral("/gone.bmp")});
     ASSERT_TRUE(missing.waitForFinished(20000));
-    EXPECT_EQ(missing.exitCode(), 2);
+    EXPECT_EQ(missing.exitCode(), 1);
     QProcess none;
     none.start(QStringLiteral(WALLPAPER_SET_PROGRAM), QStringList{});
     ASSERT_TRUE(none.waitForFinished(20000));

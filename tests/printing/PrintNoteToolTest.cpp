@@ -105,7 +105,7 @@ TEST(PrintNoteTool, ExitCodes)
         {{"--paper", "18", note, out}, 2, "paper"},
         {{"--paper", "256", note, out}, 2, "paper"},
         {{"--header", "date,clock", note, out}, 2, "item"},
-        {{test::folders().scratch + "/missing.txt", out}, 2, "cannot read"},
+        {{test::folders().scratch + "/missing.txt", out}, 1, "cannot read"},
         {{"--margins", "1,1,1", note, out}, 2, "four"},
         {{"--margins", "1,-0.5,1,1", note, out}, 3, "0 inches or more"},
         {{"--margins", "1,inf,1,1", note, out}, 3, "0 inches or more"},

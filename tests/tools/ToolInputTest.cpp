@@ -1,7 +1,8 @@
 // Every command-line tool that reads an input file refuses one that is no regular file:
-// a link to an endless device and a pipe with no writer end it at once with status 1 and
-// a message, before a byte is read. A tool that lists a folder refuses them as no folder.
-// A refused input, or a missing one, makes none of the tool's output: no file, no folder.
+// a link to an endless device, a pipe with no writer and a folder end it at once with
+// status 1 and a message, before a byte is read; a missing file ends it the same way. A
+// tool that lists a folder refuses the device and the pipe as no folder. A refused input,
+// or a missing one, makes none of the tool's output: no file, no folder.
 
 #include "support/TestEnvironment.h"
 
@@ -19,11 +20,13 @@ using namespace tess::test;
 namespace {
 
 // The tool's path and its arguments, INPUT standing for the file given, and what it says
-// of an input it refuses.
+// of an input it refuses and of one that is missing (nullptr: it names the input only).
 struct Tool {
     const char* program;
     QStringList arguments;
     const char* refusal = "It is not a file.";
+    const char* missing = "The file does not exist.";
+    bool readsFolder = false;
 };
 
 QStringList withInput(QStringList arguments, const QString& input)
@@ -34,29 +37,33 @@ QStringList withInput(QStringList arguments, const QString& input)
 
 }  // namespace
 
-TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnceAndMakesNothing)
+TEST(ToolInput, EveryToolRefusesADeviceAPipeAFolderAndAMissingFileAtOnceAndMakesNothing)
 {
     const QString scratch = folders().scratch;
     const QString out = scratch + "/out";
     writeFile(scratch + "/words.dct", "word\r\n");
+    writeFile(scratch + "/text.txt", "a word\n");
     const Tool tools[] = {
         {RTF_CONVERT_PROGRAM, {"--to", "txt", "INPUT", out + ".txt"}},
         {PRINT_NOTE_PROGRAM, {"INPUT", out + ".pdf"}},
         {WEATHER_FEED_PROGRAM, {"INPUT"}},
         {SPELL_CHECK_PROGRAM, {"--dictionary", scratch + "/words.dct", "INPUT"}},
+        {SPELL_CHECK_PROGRAM, {"--dictionary", "INPUT", scratch + "/text.txt"}},
         {NOTE_FIND_PROGRAM, {"INPUT", "word"}},
         {NOTE_STATS_PROGRAM, {"INPUT", "--save", out + ".txt"}},
         {DICTIONARY_SPLIT_PROGRAM, {"INPUT", out}},
         {SPELL_DICTIONARY_MAKE_PROGRAM, {"INPUT", out + ".dct"}},
         {WALLPAPER_SET_PROGRAM, {"INPUT"}},
-        {BOARD_LIST_PROGRAM, {"INPUT", "WHITE"}, "It is not a folder."},
+        {BOARD_LIST_PROGRAM, {"INPUT", "WHITE"}, "It is not a folder.", nullptr, true},
         {CALENDAR_ICONS_PROGRAM, {out, "--font", "INPUT"}},
     };
     const QString zero = scratch + "/zero.rtf";
     const QString pipe = scratch + "/pipe.rtf";
+    const QString folder = scratch + "/folder.rtf";
     const QString missing = scratch + "/missing.rtf";
     ASSERT_TRUE(QFile::link("/dev/zero", zero));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(scratch).mkdir("folder.rtf"));
     const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     const QStringList inputs = QDir(scratch).entryList(all);
     // What a run made beside the inputs, taken away again so that the next run is judged alone.
@@ -75,8 +82,11 @@ TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnceAndMakesNothing)
     };
 
     for (const Tool& tool : tools) {
-        for (const QString& input : {zero, pipe, missing}) {
-            const QString name = QFileInfo(tool.program).fileName() + " " + QFileInfo(input).fileName();
+        for (const QString& input : {zero, pipe, folder, missing}) {
+            if (input == folder && tool.readsFolder)
+                continue;
+            const QString name = QFileInfo(tool.program).fileName() + " "
+                                 + withInput(tool.arguments, QFileInfo(input).fileName()).join(u' ');
             QProcess process;
             process.start(tool.program, withInput(tool.arguments, input));
             ASSERT_TRUE(process.waitForStarted()) << name.toStdString();
@@ -88,15 +98,11 @@ TEST(ToolInput, EveryToolRefusesADeviceAndAPipeAtOnceAndMakesNothing)
             }
             EXPECT_TRUE(ended) << name.toStdString();
             EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name.toStdString();
+            EXPECT_EQ(process.exitCode(), 1) << name.toStdString();
             const QString said = QString::fromLocal8Bit(process.readAllStandardError());
-            if (input == missing) {
-                EXPECT_NE(process.exitCode(), 0) << name.toStdString();
-                EXPECT_TRUE(said.contains(input)) << name.toStdString() << ": " << said.toStdString();
-            } else {
-                EXPECT_EQ(process.exitCode(), 1) << name.toStdString();
-                EXPECT_TRUE(said.contains(input + ": " + tool.refusal))
-                    << name.toStdString() << ": " << said.toStdString();
-            }
+            const char* reason = input == missing ? tool.missing : tool.refusal;
+            EXPECT_TRUE(said.contains(reason ? input + ": " + reason : input))
+                << name.toStdString() << ": " << said.toStdString();
             EXPECT_EQ(madeTakeAway(), "") << name.toStdString();
         }
     }

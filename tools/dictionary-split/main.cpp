@@ -5,8 +5,8 @@
 //
 // Usage: dictionary-split WORDFILE FOLDER
 // FOLDER is created with its parents when missing, once WORDFILE has been read: a word file
-// refused or missing makes nothing. Exit status 0 when the split ran, 1 when WORDFILE is no
-// regular file of at most 128 MB, 2 on a usage error, a word file that cannot be read or a
+// refused or missing makes nothing. Exit status 0 when the split ran, 1 when WORDFILE cannot
+// be read (missing, no regular file of at most 128 MB, unreadable), 2 on a usage error or a
 // folder that cannot be made.
 
 #include "platform/InputFileRead.h"
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     }
     const InputFileRead words = ToolInputRead("dictionary-split", args[0]);
     if (!words.ok())
-        return words.outcome == InputFileRead::Outcome::Refused ? 1 : 2;
+        return 1;
     const DictionarySplitResult result = DictionarySplitWords(words.bytes, args[1]);
     if (result.outcome == DictionarySplitResult::Outcome::FolderNotCreated) {
         std::fprintf(stderr, "Cannot create %s\n", qPrintable(args[1]));

@@ -6,8 +6,8 @@
 // Prints each position Find next selects, starting at N (default 0), one a line, up to
 // the first miss. With --replace, replaces every hit from N as Replace all does and
 // prints the note's plain text afterwards, the number of replacements on standard error.
-// Exit status 0 with a hit, 1 without or when FILE is no regular file of at most 128 MB, 2
-// for bad arguments or a file that cannot be read.
+// Exit status 0 with a hit, 1 without or when FILE cannot be read (missing, no regular file
+// of at most 128 MB, unreadable), 2 for bad arguments.
 
 #include "widgets/notes/NoteFile.h"
 #include "widgets/notes/NoteSearch.h"
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     tess::NoteFileRead read = tess::NoteFileLoad(positional[0]);
     if (!read.ok) {
         std::cerr << "note-find: " << positional[0].toStdString() << ": " << read.reason.toStdString() << "\n";
-        return read.refused ? 1 : 2;
+        return 1;
     }
     QTextDocument document;
     tess::NoteDocumentFillReleasing(&document, read.content);

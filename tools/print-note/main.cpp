@@ -9,8 +9,8 @@
 // Windows-1252) in Tahoma 12 pt. The page count of the copy is printed alone on a line.
 // OUTPUT is needed unless --printer QUEUE (a real job on that queue) or --count-only.
 //
-// Exit: 0 done; 1 nothing to print, or INPUT is no regular file of at most 128 MB; 2 usage,
-// unreadable input, unknown paper or queue, a From page past the end;
+// Exit: 0 done; 1 nothing to print, or INPUT cannot be read (missing, no regular file of at
+// most 128 MB, unreadable); 2 usage, unknown paper or queue, a From page past the end;
 // 3 margins refused; 4 output or job failed (no partial file is left).
 
 #include "core/DateTimeFormat.h"
@@ -39,7 +39,7 @@ using namespace tess;
 
 namespace {
 
-enum Exit { Done = 0, Empty = 1, Usage = 2, MarginsRefused = 3, OutputFailed = 4 };
+enum Exit { Done = 0, Empty = 1, InputUnread = 1, Usage = 2, MarginsRefused = 3, OutputFailed = 4 };
 
 const char* kUsage =
     "usage: print-note [options] INPUT [OUTPUT.pdf]\n"
@@ -238,7 +238,7 @@ int main(int argc, char** argv)
 
     const InputFileRead input = ToolInputRead("print-note", o.input);
     if (!input.ok())
-        return input.outcome == InputFileRead::Outcome::Refused ? Empty : Usage;
+        return InputUnread;
     const QByteArray& bytes = input.bytes;
     QTextDocument note;
     if (QFileInfo(o.input).suffix().compare("rtf", Qt::CaseInsensitive) == 0) {

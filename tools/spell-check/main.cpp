@@ -13,8 +13,8 @@
 //   --check-capitals          do not ignore words in capitals
 //   --check-characters        do not ignore words with special characters
 // The text file is read as UTF-8. Exit status 0 when all words are known, 1 when some
-// are unknown or the text file is no regular file of at most 128 MB, 2 on a usage error or
-// a file that cannot be read.
+// are unknown or the text file or the dictionary cannot be read (missing, no regular file
+// of at most 128 MB, unreadable), 2 on a usage error.
 
 #include "platform/InputFileRead.h"
 #include "platform/ProgramFolder.h"
@@ -72,14 +72,12 @@ int main(int argc, char** argv)
         if (!QFileInfo::exists(dictionary) && QFileInfo::exists(built))
             dictionary = built;
     }
-    if (!QFileInfo(dictionary).isFile()) {
-        err << "spell-check: no dictionary " << dictionary << "\n";
-        return 2;
-    }
+    if (!ToolInputLook("spell-check", dictionary).ok())
+        return 1;
 
     const InputFileRead input = ToolInputRead("spell-check", parser.positionalArguments().constFirst());
     if (!input.ok())
-        return input.outcome == InputFileRead::Outcome::Refused ? 1 : 2;
+        return 1;
     const QString text = QString::fromUtf8(input.bytes);
 
     SpellDocumentNote note(text);

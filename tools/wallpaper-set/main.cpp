@@ -1,9 +1,8 @@
 // wallpaper-set FILE [--style 0|1|2]
 // Makes FILE the desktop wallpaper through the running desktop, as the webcam page does,
 // and prints the desktop used. Styles: 0 centred, 1 tiled, 2 stretched (the default).
-// Exit status: 0 set, 1 no desktop or its command failed, or FILE is no regular file (a
-// folder, a device, a pipe) or is too large; 2 bad arguments, no such file or it cannot be
-// read.
+// Exit status: 0 set, 1 no desktop or its command failed, or FILE cannot be read (missing,
+// no regular file: a folder, a device, a pipe; too large; unreadable); 2 bad arguments.
 
 #include "platform/InputFileRead.h"
 #include "platform/WallpaperSetter.h"
@@ -45,7 +44,7 @@ int main(int argc, char** argv)
         return usage();
     const InputFileRead input = ToolInputRead("wallpaper-set", args[0]);
     if (!input.ok())
-        return input.outcome == InputFileRead::Outcome::Refused ? 1 : 2;
+        return 1;
     WallpaperSetter setter;
     int status = 1;
     QObject::connect(&setter, &WallpaperSetter::Finished, &app,

@@ -4,8 +4,8 @@
 //   widget-location=  country=  dashboard-location=  glyph=  description=  caption=  line=
 // glyph is the character number of the condition glyph, or "none" when the condition has
 // none. --fahrenheit gives the caption in degrees Fahrenheit.
-// Exit status: 0 parsed, 1 no usable feed or FILE no regular file of at most 128 MB, 2 bad
-// arguments or unreadable file.
+// Exit status: 0 parsed, 1 no usable feed or FILE cannot be read (missing, no regular file
+// of at most 128 MB, unreadable), 2 bad arguments.
 
 #include "dashboard/WeatherGlyphs.h"
 #include "platform/InputFileRead.h"
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         return usage();
     const InputFileRead file = ToolInputRead("weather-feed", args[0]);
     if (!file.ok())
-        return file.outcome == InputFileRead::Outcome::Refused ? 1 : 2;
+        return 1;
     const std::optional<WeatherReport> r =
         WeatherFeedParse(WeatherFeedPrepare(WeatherFeedDecode(file.bytes)), fahrenheit);
     if (!r) {

@@ -9,6 +9,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
 #include "widgets/notes/NoteFile.h"
+#include "widgets/notes/NoteWindowPlace.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
@@ -85,11 +86,15 @@ void fnte_IDX::noteShow(fnte_DOC* note)
     note->Form_Activate();
 }
 
-// A note's window minimised or restored by the user. The current note minimised gives its
-// place to the note current before it that is not minimised, if there is one, which is
-// then shown in front and has the keys; a current note restored has the keys again.
+// A note's window minimised, maximised or restored by the user. A note restored comes
+// back at the place it had before, which the frame's resizing since may have taken out of
+// the area: it is put whole inside it. The current note minimised gives its place to the
+// note current before it that is not minimised, if there is one, which is then shown in
+// front and has the keys; a current note restored has the keys again.
 void fnte_IDX::noteWindowStateChanged(fnte_DOC* note, Qt::WindowStates before, Qt::WindowStates now)
 {
+    if ((before ^ now) & (Qt::WindowMinimized | Qt::WindowMaximized))
+        noteWindowFit(qobject_cast<QMdiSubWindow*>(note->parentWidget()));
     const bool minimised = now & Qt::WindowMinimized;
     if (note != m_current || minimised == bool(before & Qt::WindowMinimized))
         return;
@@ -104,6 +109,15 @@ void fnte_IDX::noteWindowStateChanged(fnte_DOC* note, Qt::WindowStates before, Q
             note->parentWidget()->raise();
             return;
         }
+}
+
+void fnte_IDX::noteWindowFit(QMdiSubWindow* window) const
+{
+    if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    const QRect fitted = NoteWindowFitted(window->geometry(), m_area->viewport()->size(), window->minimumSizeHint());
+    if (fitted != window->geometry())
+        window->setGeometry(fitted);
 }
 
 void fnte_IDX::subWindowActivated(QMdiSubWindow* window)
@@ -151,10 +165,12 @@ fnte_DOC* fnte_IDX::DocumentCreate(const QString& type)
     const int places = 1 + std::max(0, std::min(room.width(), room.height())) / step;
     const int cascade = int(m_area->subWindowList().size() - 1) % places;
     window->move(cascade * step, cascade * step);
-    if (!m_current || qobject_cast<QMdiSubWindow*>(m_current->parentWidget())->isMaximized())
+    if (!m_current || qobject_cast<QMdiSubWindow*>(m_current->parentWidget())->isMaximized()) {
         window->showMaximized();
-    else
+    } else {
+        noteWindowFit(window);
         window->show();
+    }
     // Typing goes to the new note at once, wherever the focus was (a panel's control, or
     // the old note that the key came from).
     noteShow(note);

@@ -181,7 +181,6 @@ NoteFileRead NoteFileLoad(const QString& path)
     NoteFileRead result;
     InputFileRead read = InputFileReadWhole(path, kNoteFileMaxBytes);
     if (!read.ok()) {
-        result.refused = read.outcome == InputFileRead::Outcome::Refused;
         result.reason = read.reason;
         return result;
     }

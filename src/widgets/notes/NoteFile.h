@@ -36,8 +36,7 @@ struct NoteFileContent {
 
 struct NoteFileRead {
     bool ok = false;
-    bool refused = false;  // not a regular file, or larger than the limit
-    QString reason;        // why the file could not be read
+    QString reason;  // why the file could not be read
     NoteFileContent content;
 };
 

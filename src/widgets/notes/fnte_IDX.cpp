@@ -192,6 +192,7 @@ void fnte_IDX::connectEvents()
     m_area->show();
     connect(m_area, &QMdiArea::subWindowActivated, this, &fnte_IDX::subWindowActivated);
     m_area->installEventFilter(this);
+    m_area->viewport()->installEventFilter(this);
 
     m_strips = new AlignedStrips(client());
     m_strips->add(findControl(QStringLiteral("pfrBAR")), StripEdge::Top);
@@ -446,6 +447,12 @@ bool fnte_IDX::eventFilter(QObject* watched, QEvent* event)
         QCoreApplication::sendEvent(m_area, event);
         m_keepCurrent = false;
         return true;
+    }
+    // The area resized with the frame: the notes at their own size stay whole inside it.
+    if (m_area && watched == m_area->viewport() && event->type() == QEvent::Resize) {
+        for (QMdiSubWindow* window : m_area->subWindowList())
+            noteWindowFit(window);
+        return WidgetForm::eventFilter(watched, event);
     }
     // A note's own close box: the note closes as the toolbar's close command closes it.
     if (event->type() == QEvent::Close) {

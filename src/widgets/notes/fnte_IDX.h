@@ -177,6 +177,8 @@ private:
     void stripResized(tess::Control* strip);
     void subWindowActivated(QMdiSubWindow* window);
     void noteWindowStateChanged(fnte_DOC* note, Qt::WindowStates before, Qt::WindowStates now);
+    // A note window neither maximised nor minimised is put whole inside the area.
+    void noteWindowFit(QMdiSubWindow* window) const;
     // Makes the note current: its window active and in front, its text box with the keys,
     // the frame's title and tool panels in step with it (the note's Form_Activate).
     void noteShow(fnte_DOC* note);

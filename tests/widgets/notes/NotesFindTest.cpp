@@ -308,7 +308,7 @@ TEST(NoteFindTool, SearchesAndReplacesAsThePanelDoes)
         {{"--replace", "b", rtf, "zebra"}, 1, "cat catalogue cat\n", "0\n"},
         {{rtf}, 2, "", nullptr},
         {{"--from", "x", rtf, "cat"}, 2, "", nullptr},
-        {{QDir(folders().scratch).filePath("missing.rtf"), "cat"}, 2, "", nullptr},
+        {{QDir(folders().scratch).filePath("missing.rtf"), "cat"}, 1, "", nullptr},
     };
     for (const Case& c : cases) {
         const ToolRun run = noteFind(c.args);

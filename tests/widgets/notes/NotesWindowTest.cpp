@@ -3,6 +3,7 @@
 #include "core/MessageTable.h"
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_STR.h"
+#include "widgets/notes/NoteWindowPlace.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -247,5 +249,71 @@ TEST_F(NotesWindowTest, CascadedNotesStandWholeInTheArea)
         EXPECT_GT(places.size(), 1u);
         EXPECT_LT(places.size(), size_t(kNotes));
         ASSERT_TRUE(editor->Unload());
+    }
+}
+
+TEST(NoteWindowFitted, WholeInsideTheAreaAtItsOwnSizeWhereThereIsRoom)
+{
+    const QSize area(400, 170), least(120, 30);
+    const struct {
+        const char* what;
+        QRect place;
+        QSize area;
+        QRect fitted;
+    } cases[] = {
+        {"inside stays", {10, 20, 200, 100}, area, {10, 20, 200, 100}},
+        {"past the right edge comes left", {300, 20, 200, 100}, area, {200, 20, 200, 100}},
+        {"past the bottom comes up", {10, 150, 200, 100}, area, {10, 70, 200, 100}},
+        {"above and left of the area comes in", {-50, -5, 200, 100}, area, {0, 0, 200, 100}},
+        {"wider and taller than the area shrinks to it", {30, 40, 412, 293}, area, {0, 0, 400, 170}},
+        {"taller only keeps its width", {100, 40, 200, 293}, area, {100, 0, 200, 170}},
+        {"never below its least size", {30, 40, 412, 293}, {100, 20}, {0, 0, 120, 30}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NoteWindowFitted(c.place, c.area, least), c.fitted) << c.what;
+}
+
+// A note restored, or at its own size when the frame shrinks, lies whole inside the area:
+// its title bar and buttons stay in reach. With room enough it keeps its own size.
+TEST_F(NotesWindowTest, ARestoredNoteLiesWholeInTheAreaWhateverTheFrameDid)
+{
+    editor->Show();
+    editor->Move(0, 0, 6000, 4000);
+    editor->DocumentNew("Main");
+    auto* area = editor->findChild<QMdiArea*>("mdiNOTES");
+    ASSERT_TRUE(QTest::qWaitFor([area] { return area->subWindowList().size() == 2; }, 10000));
+    QMdiSubWindow* current = area->currentSubWindow();
+    ASSERT_TRUE(current->isMaximized());
+
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"restored in a frame smaller than a note", [&] { current->showNormal(); }},
+        {"the frame grown", [&] { editor->Move(0, 0, 12000, 9000); }},
+        {"the frame shrunk", [&] { editor->Move(0, 0, 5000, 3500); }},
+        {"maximised, the frame grown, restored",
+         [&] {
+             current->showMaximized();
+             editor->Move(0, 0, 6500, 4500);
+             current->showNormal();
+         }},
+        {"minimised, the frame shrunk, restored",
+         [&] {
+             current->showMinimized();
+             editor->Move(0, 0, 5000, 3500);
+             current->showNormal();
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        QApplication::processEvents();
+        const QRect view = area->viewport()->rect();
+        for (QMdiSubWindow* note : area->subWindowList()) {
+            if (note->isMinimized())
+                continue;
+            EXPECT_FALSE(note->isMaximized());
+            const QRect place = note->geometry();
+            EXPECT_TRUE(view.contains(place)) << place.x() << "," << place.y() << " " << place.width() << "x"
+                                              << place.height() << " in " << view.width() << "x" << view.height();
+        }
     }
 }

@@ -50,7 +50,7 @@ TEST(WeatherTools, WeatherFeedPrintsWhatTheWidgetShows)
          "widget-location=Oslo, Norway\ncountry=Norway\ndashboard-location=Oslo\nglyph=none\ndescription=Windy\n"
          "caption=-\nline=No Temp\n"},
         {{garbage}, 1, ""},
-        {{folders().scratch + "/missing.xml"}, 2, ""},
+        {{folders().scratch + "/missing.xml"}, 1, ""},
         {{}, 2, ""},
         {{london, noTemp}, 2, ""},
     };
