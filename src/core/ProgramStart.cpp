@@ -11,6 +11,8 @@
 #include "forms/Form.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWindow>
 
 namespace tess {
 namespace {
@@ -18,6 +20,52 @@ namespace {
 constexpr int kDashboardChoice = 8;
 
 Form* dashboardForm() { return Form::byName(QStringLiteral("mdb_IDX")); }
+
+// The widgets reopened while the dashboard loaded stay above it.
+void widgetsAboveDashboard(const Form* dashboard)
+{
+    for (Form* window : Form::loadedForms())
+        if (window != dashboard && window->isVisible())
+            window->raise();
+}
+
+// The dashboard's activation at the end of the start goes out once it is mapped, which on
+// a busy machine is after the widgets were raised, and the window manager raises the window
+// it activates: the widgets are raised again when the dashboard has become active. The
+// user's first press or key ends the watch: a window the user chose keeps its place.
+class WidgetsKeptAbove : public QObject {
+public:
+    explicit WidgetsKeptAbove(Form* dashboard) : QObject(dashboard), m_dashboard(dashboard)
+    {
+        qApp->installEventFilter(this);
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* now) {
+            if (now && now == m_dashboard->windowHandle()) {
+                widgetsAboveDashboard(m_dashboard);
+                end();
+            }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && event->spontaneous()
+            && watched->isWindowType())
+            end();
+        return false;
+    }
+
+private:
+    void end()
+    {
+        qApp->removeEventFilter(this);
+        disconnect(qGuiApp, nullptr, this, nullptr);
+        deleteLater();
+    }
+
+    Form* m_dashboard;
+};
 
 void indexSelect(Form* dashboard, int row)
 {
@@ -131,10 +179,10 @@ void Main(const ProgramStartSteps& steps)
         callByName(dashboard, "picAPP_Click", {choice});
         if (dashboard) {
             dashboard->Show();
-            // The widgets reopened while the dashboard loaded stay above it.
-            for (Form* window : Form::loadedForms())
-                if (window != dashboard && window->isVisible())
-                    window->raise();
+            widgetsAboveDashboard(dashboard);
+            // Shown minimised or kept hidden, it is not activated now.
+            if (dashboard->isVisible() && dashboard->WindowState() != 1 && !dashboard->isActiveWindow())
+                new WidgetsKeptAbove(dashboard);
         }
     } else {
         ProgramChoiceOpen(choice);

@@ -48,6 +48,7 @@ struct ControlDesign {
     int alignment = 0;     // 0 left, 1 right, 2 centre
     bool wordWrap = false;
     bool autoSize = false;
+    bool colourShown = false;  // Label: its text colour is what it shows (a pen's colour), kept on any back
     int borderStyle = -1;  // -1 kind default; 0 none, 1 fixed single (lines/shapes: 1 solid, 2 dash, 3 dot)
     bool visible = true;
     bool enabled = true;   // for a timer: whether it runs

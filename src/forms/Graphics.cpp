@@ -62,34 +62,32 @@ Qt::PenStyle penStyle(int borderStyle)
     }
 }
 
-// The lightest and the darkest colour of a picture box's drawing in `area` (pixels of the
-// box): a text drawn there must stand out from both ends of a gradient, not from its mean.
-std::optional<TextBack> drawingBack(PictureBox* box, const QRect& area)
+// The mean colour of a picture box's drawing in `area` (pixels of the box).
+std::optional<QColor> drawingMean(PictureBox* box, const QRect& area)
 {
     const QImage& image = box->image();
     const QRect under = area & image.rect();
     if (under.isEmpty())
         return std::nullopt;
-    // Every other pixel of every other row: enough for the ends of a gradient.
-    QRgb lightest = image.pixel(under.topLeft()), darkest = lightest;
+    // Every other pixel of every other row: enough for the mean of a gradient.
+    double red = 0, green = 0, blue = 0;
+    int count = 0;
     for (int y = under.top(); y <= under.bottom(); y += 2)
         for (int x = under.left(); x <= under.right(); x += 2) {
             const QRgb pixel = image.pixel(x, y);
-            if (qGray(pixel) > qGray(lightest))
-                lightest = pixel;
-            if (qGray(pixel) < qGray(darkest))
-                darkest = pixel;
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+            ++count;
         }
-    return TextBack{QColor(lightest), QColor(darkest)};
+    return QColor(int(red / count), int(green / count), int(blue / count));
 }
-
-TextBack plainBack(const QColor& colour) { return {colour, colour}; }
 
 // What a transparent label is drawn on, where the runtime knows it: the opaque control
 // beneath its middle (a label's back colour, a shape's fill or back colour, a picture
 // box's drawing), else its
 // picture box's drawing under it or its window's back colour.
-std::optional<TextBack> backdropOf(Label* label)
+std::optional<QColor> backdropOf(Label* label)
 {
     QWidget* parent = label->parentWidget();
     if (!parent)
@@ -101,16 +99,16 @@ std::optional<TextBack> backdropOf(Label* label)
         if (!below || below->isHidden() || !below->geometry().contains(middle))
             continue;
         if (auto* box = qobject_cast<PictureBox*>(below))
-            return drawingBack(box, label->geometry().translated(-box->pos()));
+            return drawingMean(box, label->geometry().translated(-box->pos()));
         if (auto* other = qobject_cast<Label*>(below); other && other->BackStyle() == 1)
-            return plainBack(colour(other->BackColor()));
+            return colour(other->BackColor());
         if (auto* shape = qobject_cast<Shape*>(below); shape && (shape->FillStyle() == 0 || shape->BackStyle() == 1))
-            return plainBack(colour(shape->FillStyle() == 0 ? shape->FillColor() : shape->BackColor()));
+            return colour(shape->FillStyle() == 0 ? shape->FillColor() : shape->BackColor());
     }
     if (auto* box = qobject_cast<PictureBox*>(parent))
-        return drawingBack(box, label->geometry());
+        return drawingMean(box, label->geometry());
     if (auto* window = qobject_cast<Form*>(parent->window()); window && parent == window->client())
-        return plainBack(colour(window->BackColor()));
+        return colour(window->BackColor());
     return std::nullopt;
 }
 
@@ -283,6 +281,7 @@ void Label::applyDesign(const ControlDesign& d)
     m_borderStyle = std::max(0, d.borderStyle);
     m_caption = d.caption;
     m_autoSize = d.autoSize;
+    m_colourShown = d.colourShown;
     fitToCaption();
     accessKeyGrab();
 }
@@ -299,10 +298,11 @@ void Label::paintEvent(QPaintEvent*)
     const QFont font = captionFont();
     p.setFont(font);
     QColor text = isEnabled() ? colour(ForeColor()) : colour(SystemColors::constant(SystemColors::GrayText));
-    // A text on what lies behind it keeps readable whatever colours a theme gives both.
-    if (const std::optional<TextBack> back = m_backStyle == 1 ? plainBack(colour(BackColor())) : backdropOf(this);
-        back && isEnabled())
-        text = ReadableTextColor(text, *back);
+    // A text on what lies behind it keeps readable whatever colours a theme gives both; a
+    // label whose colour is what it shows (a pen) keeps it.
+    if (isEnabled() && !m_colourShown)
+        if (const std::optional<QColor> back = m_backStyle == 1 ? colour(BackColor()) : backdropOf(this))
+            text = ReadableTextColor(text, *back);
     p.setPen(text);
     p.drawText(captionBox(font), textFlags(), m_caption);
     if (hasFocus())

@@ -35,6 +35,7 @@ public:
     // or taller letters shows the caption whole.
     QFont captionFont() const;
     int BackStyle() const { return m_backStyle; }  // 0 transparent, 1 opaque
+    bool ColourShown() const { return m_colourShown; }
     void setBackStyle(int style);
     int BorderStyle() const { return m_borderStyle; }  // 0 none, 1 fixed single
     void setBorderStyle(int style);
@@ -65,6 +66,7 @@ private:
     bool m_autoSize = false;
     int m_backStyle = 1;
     int m_borderStyle = 0;
+    bool m_colourShown = false;
     int m_accessKey = 0;  // the shortcut id of the caption's access key, 0 for none
 };
 

@@ -23,20 +23,12 @@ double ColorContrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-double BackContrast(const QColor& text, const TextBack& back)
+QColor ReadableTextColor(const QColor& text, const QColor& back)
 {
-    const double l = luminance(text);
-    if (l >= luminance(back.darkest) && l <= luminance(back.lightest))
-        return 1;
-    return std::min(ColorContrast(text, back.lightest), ColorContrast(text, back.darkest));
-}
-
-QColor ReadableTextColor(const QColor& text, const TextBack& back)
-{
-    if (BackContrast(text, back) >= kTextContrastLeast * kSpare)
+    if (ColorContrast(text, back) >= kTextContrastLeast * kSpare)
         return text;
     const QColor black(Qt::black), white(Qt::white);
-    return BackContrast(black, back) >= BackContrast(white, back) ? black : white;
+    return ColorContrast(black, back) >= ColorContrast(white, back) ? black : white;
 }
 
 }  // namespace tess

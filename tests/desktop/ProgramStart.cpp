@@ -2,6 +2,8 @@
 
 #include "ProgramProfile.h"
 
+#include <algorithm>
+
 namespace tess::test {
 
 ::testing::AssertionResult ProgramStartedWith(DesktopSession& desk, std::initializer_list<StartWidget> widgets,
@@ -19,10 +21,23 @@ namespace tess::test {
     for (const StartWidget& widget : widgets)
         if (::testing::AssertionResult mapped = desk.waitForMapped(QString::fromLatin1(widget.form)); !mapped)
             return mapped;
-    if (dashboard == DashboardAtStart::Active)
-        if (::testing::AssertionResult active = desk.waitForActive(QStringLiteral("mdb_IDX")); !active)
-            return active;
-    return desk.waitForProgramCaughtUp();
+    if (dashboard != DashboardAtStart::Active)
+        return desk.waitForProgramCaughtUp();
+    if (::testing::AssertionResult active = desk.waitForActive(QStringLiteral("mdb_IDX")); !active)
+        return active;
+    if (::testing::AssertionResult caughtUp = desk.waitForProgramCaughtUp(); !caughtUp)
+        return caughtUp;
+    // The widgets reopened stay above the dashboard that came after them.
+    return desk.waitFor("every widget above the dashboard", [&] {
+        const QList<unsigned long> order = desk.windows().stacking();
+        const auto board = desk.window(QStringLiteral("mdb_IDX"));
+        if (!board)
+            return false;
+        return std::all_of(widgets.begin(), widgets.end(), [&](const StartWidget& widget) {
+            const auto window = desk.window(QString::fromLatin1(widget.form));
+            return window && order.indexOf(window->id) > order.indexOf(board->id);
+        });
+    });
 }
 
 }  // namespace tess::test

@@ -192,6 +192,11 @@ std::optional<XWindowInfo> XWindows::window(const QString& role) const
     return found;
 }
 
+QList<unsigned long> XWindows::stacking() const
+{
+    return longsProperty(m_display, DefaultRootWindow(m_display), atom("_NET_CLIENT_LIST_STACKING"), XA_WINDOW);
+}
+
 std::optional<XWindowInfo> XWindows::active() const
 {
     const QList<unsigned long> ids =
@@ -267,8 +272,7 @@ QString XWindows::describe() const
                      .arg(w.mapped ? QStringLiteral("mapped") : QStringLiteral("unmapped"));
     // Which window covers which: a click that reached the wrong one shows here.
     QStringList stacking;
-    for (unsigned long id :
-         longsProperty(m_display, DefaultRootWindow(m_display), atom("_NET_CLIENT_LIST_STACKING"), XA_WINDOW))
+    for (unsigned long id : this->stacking())
         stacking << QStringLiteral("0x%1").arg(id, 0, 16);
     lines << QStringLiteral("stacking, bottom to top: ") + stacking.join(QStringLiteral(", "));
     return lines.join(u'\n');

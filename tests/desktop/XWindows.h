@@ -38,6 +38,8 @@ public:
     QList<XWindowInfo> windows() const;
     // The managed window with this role; the first mapped one when there are several.
     std::optional<XWindowInfo> window(const QString& role) const;
+    // The managed windows from the bottom to the top (_NET_CLIENT_LIST_STACKING).
+    QList<unsigned long> stacking() const;
     // The active window (_NET_ACTIVE_WINDOW); none when no window is active.
     std::optional<XWindowInfo> active() const;
     // The role of the active window; empty when none is active.

@@ -2,6 +2,7 @@
 // every window of the gallery.
 
 #include "GallerySetUp.h"
+#include "support/GalleryWindowsTest.h"
 #include "support/FocusedControl.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
@@ -56,15 +57,8 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     PendingEventsRun();
 }
 
-class DialogKeysTest : public ::testing::Test {
+class DialogKeysTest : public test::GalleryWindowsTest {
 protected:
-    static void SetUpTestSuite() { GallerySetUp(); }
-    void TearDown() override
-    {
-        FormRegistry::destroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     static Form* open(const QString& name)
     {
         Form* window = Form::byName(name);

@@ -1,4 +1,5 @@
 #include "GallerySetUp.h"
+#include "support/GalleryWindowsTest.h"
 #include "support/TestEnvironment.h"
 
 #include "controls/msg_INF.h"
@@ -15,6 +16,7 @@
 #include "forms/TextContrast.h"
 #include "forms/TextPlaces.h"
 #include "platform/Fonts.h"
+#include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "core/SettingsStore.h"
 #include "theme/ThemeSettings.h"
@@ -253,13 +255,11 @@ bool takesThemeFonts(const QString& name)
     return name == u"mdb_IDX" || qobject_cast<WidgetForm*>(Form::byName(name)) != nullptr;
 }
 
-class WindowTexts : public ::testing::Test {
+class WindowTexts : public test::GalleryWindowsTest {
 protected:
-    static void SetUpTestSuite() { GallerySetUp(); }
     void TearDown() override
     {
-        FormRegistry::destroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GalleryWindowsTest::TearDown();
         ThemeSettingsLoad();
     }
 };
@@ -333,6 +333,38 @@ TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
             windowCutsFind(name, theme, cuts, true);
     }
     expectNoCuts(cuts);
+}
+
+// The pens of the whiteboard and the calendar show the colour they draw in under every
+// preset, whatever the panel's colours behind them.
+TEST_F(WindowTexts, PensShowTheirColoursInEveryThemePreset)
+{
+    std::set<QString> faded;
+    for (const auto& [theme, values] : GalleryThemePresets()) {
+        ThemeSettings = values;
+        for (const char* name : {"fwbd_IDX", "fcln_IDX"}) {
+            Form* window = Form::byName(QString::fromLatin1(name));
+            ASSERT_NE(window, nullptr) << name;
+            window->Show();
+            PendingEventsRun();
+            const QImage picture = pictureOf(window, true);
+            for (auto* pen : window->client()->findChildren<Label*>(QStringLiteral("lablTOOLS"))) {
+                if (!pen->ColourShown() || !pen->isVisibleTo(window))
+                    continue;
+                const QColor colour = SystemColors::toQColor(pen->ForeColor());
+                const QRect area(pen->mapTo(window, QPoint()), pen->size());
+                bool shown = false;
+                for (int y = area.top(); y <= area.bottom() && !shown; ++y)
+                    for (int x = area.left(); x <= area.right() && !shown; ++x)
+                        shown = picture.rect().contains(x, y) && picture.pixelColor(x, y).rgb() == colour.rgb();
+                if (!shown)
+                    faded.insert(QStringLiteral("%1 pen %2 (%3)").arg(QLatin1String(name)).arg(pen->Index()).arg(theme));
+            }
+            window->Unload();
+            PendingEventsRun();
+        }
+    }
+    EXPECT_TRUE(faded.empty()) << QStringList(faded.begin(), faded.end()).join(u'\n').toStdString();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // in the alarm editor's message box.
 
 #include "GallerySetUp.h"
+#include "support/GalleryWindowsTest.h"
 #include "support/FocusedControl.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
@@ -136,15 +137,8 @@ QString names(const QList<Control*>& controls)
     return list.join(QLatin1Char(' '));
 }
 
-class WindowFocus : public ::testing::Test {
+class WindowFocus : public test::GalleryWindowsTest {
 protected:
-    static void SetUpTestSuite() { GallerySetUp(); }
-    void TearDown() override
-    {
-        FormRegistry::destroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     Form* open(const QString& name)
     {
         Form* window = Form::byName(name);

@@ -116,8 +116,11 @@ void DrawingBoard::BoardDesign(std::vector<ControlDesign>& c, BoardKind kind, co
     for (int i = 0; i < 8; ++i) {
         const Swatch& s = kSwatches[i];
         const qint32 colour = calendar ? s.calendar : s.whiteboard;
-        c.push_back(toolLabel("lablTOOLS", i, panel, kSwatchLefts[i], i == kEraserIndex ? QStringLiteral("0") : pen,
-                              QString::fromLatin1(s.tag), QString::fromLatin1(s.toolTip), colour, colour));
+        ControlDesign swatch = toolLabel("lablTOOLS", i, panel, kSwatchLefts[i], i == kEraserIndex ? QStringLiteral("0") : pen,
+                                         QString::fromLatin1(s.tag), QString::fromLatin1(s.toolTip), colour, colour);
+        // A pen shows the colour it draws in, whatever the panel's colours.
+        swatch.colourShown = i != kEraserIndex;
+        c.push_back(swatch);
     }
     if (calendar) {
         c.push_back(toolLabel("lablTOOLS", 11, panel, kInsertLefts[0], "{", "TEXT", "Insert Text", kWhite, kWhite));
