@@ -4,6 +4,7 @@
 #include "forms/Frame.h"
 #include "forms/Graphics.h"
 #include "forms/Inputs.h"
+#include "forms/ListView.h"
 #include "platform/Fonts.h"
 
 #include <QAbstractButton>
@@ -125,6 +126,9 @@ std::vector<TextPlace> TextPlacesOf(QWidget* widget)
     }
     for (const DrawnText& drawn : DrawnTextsOf(widget))
         texts.push_back({drawn.text, drawn.inked, drawn.room});
+    if (auto* list = qobject_cast<ListView*>(widget))
+        for (const DrawnText& drawn : list->PictureTextsShown())
+            texts.push_back({drawn.text, drawn.inked, drawn.room});
     const QString family = QFontInfo(widget->font()).family();
     if (family == QLatin1String(Fonts::kIconFamily) || family == QLatin1String(Fonts::kMarksFamily)
         || family == QLatin1String(Fonts::kDingsFamily))

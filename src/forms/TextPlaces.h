@@ -54,7 +54,8 @@ struct TextPlace {
 QRect TextInked(const QFontMetrics& fm, const QRect& box, int flags, const QString& text);
 
 // The texts a control shows (a label's, a frame's, a button's, a one-line text box's
-// caption and the texts the window drew into it), where they are inked and their room.
+// caption, the texts the window drew into it and those of a list view's pictures), where
+// they are inked and their room.
 // Captions in the program's symbol fonts are pictures, not texts.
 std::vector<TextPlace> TextPlacesOf(QWidget* control);
 
