@@ -710,18 +710,65 @@ QSize Form::textsWholeClientSize()
                 k.control->setGeometry(k.geometry);
             }
     };
-    const auto whole = [this, &kept, &restore](QSize client) {
+    // The labels the caption states name, with the captions they show now and whether
+    // they show.
+    const std::vector<CaptionState> states = captionStates();
+    struct Shown {
+        QPointer<Label> label;
+        QString caption;
+        bool visible;
+    };
+    std::vector<Shown> shown;
+    for (const CaptionState& state : states)
+        for (const CaptionTaken& taken : state)
+            if (auto* label = findControl<Label>(taken.label, taken.index);
+                label && std::ranges::none_of(shown, [label](const Shown& s) { return s.label == label; }))
+                shown.push_back({label, label->Caption(), label->Visible()});
+    const auto captionsRestore = [&shown] {
+        for (const Shown& s : shown)
+            if (s.label) {
+                s.label->setCaption(s.caption);
+                s.label->setVisible(s.visible);
+            }
+    };
+    const auto textsWhole = [this] { return TextsCut(WindowTextsOf(this, TextPlacesOf, m_client)).isEmpty(); };
+    // Whole at a size: in the state shown, then in each caption state laid out in turn.
+    const auto whole = [&](QSize client) {
+        captionsRestore();
         restore();
+        // Laid out first at the size it has, so that a layout that keeps to what it laid out
+        // last (redone only when an input changed) knows the places it starts from.
+        m_client->setGeometry(kept);
+        Form_Resize();
         m_client->setGeometry(QRect(kept.topLeft(), client));
         Form_Resize();
-        return TextsCut(WindowTextsOf(this, TextPlacesOf, m_client)).isEmpty();
+        if (!textsWhole())
+            return false;
+        for (const CaptionState& state : states) {
+            for (const CaptionTaken& taken : state)
+                if (auto* label = findControl<Label>(taken.label, taken.index)) {
+                    label->setCaption(taken.caption);
+                    label->setVisible(true);
+                }
+            Form_Resize();
+            if (!textsWhole())
+                return false;
+        }
+        return true;
     };
     // Searched from a size at which the texts fit: the width at that height, then the
-    // height at the least width. Where no text fits even there, the design's size is the
-    // least.
-    const QSize upper = kept.size().expandedTo(design);
+    // height at the least width. A window whose texts do not all fit at its size grows an
+    // eighth at a time until they do (a month's name longer than its bar); where they fit
+    // at no size, the design's size is the least.
+    QSize upper = kept.size().expandedTo(design);
+    constexpr int kGrowSteps = 16;
+    bool fits = whole(upper);
+    for (int step = 0; !fits && step < kGrowSteps; ++step) {
+        upper += upper / 8 + QSize(1, 1);
+        fits = whole(upper);
+    }
     QSize least = design;
-    if (whole(upper)) {
+    if (fits) {
         const auto leastFitting = [&whole](int high, const std::function<QSize(int)>& trial) {
             int low = 1;
             while (low < high) {
@@ -736,6 +783,7 @@ QSize Form::textsWholeClientSize()
         least.setWidth(leastFitting(upper.width(), [&](int w) { return QSize(w, upper.height()); }));
         least.setHeight(leastFitting(upper.height(), [&](int h) { return QSize(least.width(), h); }));
     }
+    captionsRestore();
     restore();
     m_client->setGeometry(kept);
     Form_Resize();

@@ -15,6 +15,7 @@
 #include "forms/Inputs.h"
 #include "forms/TextContrast.h"
 #include "forms/TextPlaces.h"
+#include "forms/WallClock.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -23,6 +24,7 @@
 #include "theme/WidgetForm.h"
 #include "theme/WidgetTheme.h"
 #include "widgets/drawing/fcln_IDX.h"
+#include "widgets/time/falc_IDX.h"
 #include "widgets/time/fstw_IDX.h"
 #include "widgets/time/ftim_IDX.h"
 #include "widgets/weather/WeatherFeedFixtures.h"
@@ -185,6 +187,15 @@ std::vector<LaterState> laterStates()
         {"ftim_IDX", "running", [](Form* w) { static_cast<ftim_IDX*>(w)->lblBTNSTART_Click(); }},
         {"ftim_IDX", "paused", [](Form* w) { static_cast<ftim_IDX*>(w)->lblBTNSTART_Click(); }},
     };
+    // The clock through a day of the longest weekday and month names, each hour at a minute
+    // and a second of wide digits, morning and afternoon.
+    for (int hour = 0; hour < 24; ++hour)
+        states.push_back({"falc_IDX", "at a time of day", [hour](Form* w) {
+                              WallClockSet([hour] {
+                                  return QDateTime(QDate(2026, 9, 30), QTime(hour, 48, 58)).toMSecsSinceEpoch();
+                              });
+                              static_cast<falc_IDX*>(w)->ClockRefresh();
+                          }});
     // The calendar a month on, through every month's name: the year's place on the bar's
     // gradient follows the name's width.
     for (int month = 1; month < 12; ++month)
@@ -202,6 +213,35 @@ std::vector<LaterState> laterStates()
 // What the window shows, when its texts' contrast is looked at too.
 QImage pictureOf(Form* window, bool readable) { return readable ? window->grab().toImage() : QImage(); }
 
+// The window in each of its later states, one after another: the texts cut in any.
+void laterStatesCutsFind(Form* window, const QString& when, std::set<QString>& cuts, bool readable)
+{
+    const QString name = window->Name();
+    for (const LaterState& later : laterStates())
+        if (name == QLatin1String(later.window)) {
+            later.show(window);
+            PendingEventsRun();
+            const QString caption = name == u"fwth_IDX" || name == u"mdb_IDX"
+                                        ? window->findControl<Label>(QStringLiteral("lblNUMBER"))->Caption()
+                                        : QString();
+            cutTextsFind(window, when + QStringLiteral(", ") + QLatin1String(later.state)
+                                     + (caption.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + caption.trimmed()),
+                         cuts, pictureOf(window, readable));
+        }
+}
+
+// The window unloaded, and the weather forms the weather shown loaded, so that the next
+// window starts afresh.
+void windowUnload(Form* window)
+{
+    window->Unload();
+    PendingEventsRun();
+    for (const char* weather : {"fwth_SET", "fwth_IDX"})
+        if (Form* f = FormRegistry::existing(QString::fromLatin1(weather)); f && f->isLoaded())
+            f->Unload();
+    PendingEventsRun();
+}
+
 // The window in each of its states, and each page of its tab strips: the texts cut in any
 // and, when `readable` asks, those that do not stand out.
 void windowCutsFind(const QString& name, const QString& theme, std::set<QString>& cuts, bool readable)
@@ -211,17 +251,7 @@ void windowCutsFind(const QString& name, const QString& theme, std::set<QString>
     window->Show();
     PendingEventsRun();
     cutTextsFind(window, theme, cuts, pictureOf(window, readable));
-    for (const LaterState& later : laterStates())
-        if (name == QLatin1String(later.window)) {
-            later.show(window);
-            PendingEventsRun();
-            const QString caption = name == u"fwth_IDX" || name == u"mdb_IDX"
-                                        ? window->findControl<Label>(QStringLiteral("lblNUMBER"))->Caption()
-                                        : QString();
-            cutTextsFind(window, theme + QStringLiteral(", ") + QLatin1String(later.state)
-                                     + (caption.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + caption.trimmed()),
-                         cuts, pictureOf(window, readable));
-        }
+    laterStatesCutsFind(window, theme, cuts, readable);
     for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
         const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
         for (int n = 1; n <= strip->TabCount() && strip->isVisibleTo(window); ++n) {
@@ -231,13 +261,7 @@ void windowCutsFind(const QString& name, const QString& theme, std::set<QString>
             cutTextsFind(window, theme, cuts, pictureOf(window, readable));
         }
     }
-    window->Unload();
-    PendingEventsRun();
-    // The weather forms, loaded by the weather shown, start afresh with the next window.
-    for (const char* weather : {"fwth_SET", "fwth_IDX"})
-        if (Form* f = FormRegistry::existing(QString::fromLatin1(weather)); f && f->isLoaded())
-            f->Unload();
-    PendingEventsRun();
+    windowUnload(window);
 }
 
 void expectNoCuts(const std::set<QString>& cuts)
@@ -261,21 +285,23 @@ protected:
     {
         GalleryWindowsTest::TearDown();
         ThemeSettingsLoad();
+        WallClockSet({});
     }
 };
 
 }  // namespace
 
 // Every widget made as small as the user can make it (1 x 1 pixel asked, as by dragging its
-// grip): each text shows whole. A size that small stored from before opens at the same
-// least size.
+// grip), then in each of its later states (the timers running and paused, each month, the
+// clock through a day, every temperature): each text shows whole. A size that small stored
+// from before opens at the same least size.
 TEST_F(WindowTexts, ShowWholeInTheSmallestWidget)
 {
-    // The clock is not in the table yet: its labels take sizes from its running time, so a
-    // least size measured at one time may let the seconds touch the AM/PM mark at another.
-    const char* widgets[] = {"fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
+    const char* widgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
     std::set<QString> cuts;
     for (const char* name : widgets) {
+        // The clock opens at one time of day both times.
+        WallClockSet([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 8, 36)).toMSecsSinceEpoch(); });
         Form* window = Form::byName(QString::fromLatin1(name));
         window->Show();
         PendingEventsRun();
@@ -283,8 +309,10 @@ TEST_F(WindowTexts, ShowWholeInTheSmallestWidget)
         PendingEventsRun();
         const QSize least = window->size();
         cutTextsFind(window, QStringLiteral("resized to 1 x 1"), cuts);
-        window->Unload();
-        PendingEventsRun();
+        laterStatesCutsFind(window, QStringLiteral("resized to 1 x 1"), cuts, false);
+        EXPECT_EQ(window->size(), least) << name << " changed its size in a later state";
+        windowUnload(window);
+        WallClockSet([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 8, 36)).toMSecsSinceEpoch(); });
         // A program started afresh, its windows made anew.
         FormRegistry::destroyAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -294,10 +322,17 @@ TEST_F(WindowTexts, ShowWholeInTheSmallestWidget)
                              QLatin1String(edge), QStringLiteral("15"));
         window->Show();
         PendingEventsRun();
-        EXPECT_EQ(window->size(), least) << name << " opened from a stored 1 x 1";
+        // The clock's fonts step with its size, so whether its texts fit does not grow
+        // steadily with its size, and the least size found depends on the size the search
+        // starts from: it opens no smaller, its texts whole.
+        if (QLatin1String(name) == u"falc_IDX") {
+            EXPECT_GE(window->width(), least.width()) << name << " opened from a stored 1 x 1";
+            EXPECT_GE(window->height(), least.height()) << name << " opened from a stored 1 x 1";
+        } else {
+            EXPECT_EQ(window->size(), least) << name << " opened from a stored 1 x 1";
+        }
         cutTextsFind(window, QStringLiteral("stored at 1 x 1"), cuts);
-        window->Unload();
-        PendingEventsRun();
+        windowUnload(window);
     }
     expectNoCuts(cuts);
 }
