@@ -1,7 +1,9 @@
 // Memory kept by opening and closing windows: each window the program registers is shown
 // and unloaded again, and the print window is opened from the notes editor as Ctrl+P
-// does and closed with Escape. After 20 rounds of warm-up, 100 rounds; the counter
-// kb_per_round is the growth of the resident memory over them, per round.
+// does and closed with Escape, on a note of 50 lines (MB:0) and on a 10 MB note. After 20
+// rounds of warm-up, 100 rounds; the counter kb_per_round is the growth of the resident
+// memory over them, per round, and allocated_kb_per_round the growth of what the program
+// has allocated and not freed.
 //
 // The print window on a large plain-text note (1, 10 and 100 MB, opened in the editor and
 // laid out there first): Ctrl+P until the window shows (shown_s) and until the pages are
@@ -107,20 +109,31 @@ void printRound()
     settle();
 }
 
+// Kilobytes the program has allocated and not freed, as the allocator counts them.
+double allocatedKb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1024;
+}
+
 void rounds(benchmark::State& state, const std::function<void()>& round)
 {
-    double before = 0, after = 0;
+    double before = 0, after = 0, allocatedBefore = 0, allocatedAfter = 0;
     for (auto _ : state) {
         for (int i = 0; i < kWarmUp; ++i)
             round();
         before = bench::residentKb();
+        allocatedBefore = allocatedKb();
         for (int i = 0; i < kRounds; ++i)
             round();
         after = bench::residentKb();
+        allocatedAfter = allocatedKb();
     }
     state.counters["rss_before_KB"] = before;
     state.counters["rss_after_KB"] = after;
     state.counters["kb_per_round"] = (after - before) / kRounds;
+    // Objects still held, against memory the allocator keeps without objects in it.
+    state.counters["allocated_kb_per_round"] = (allocatedAfter - allocatedBefore) / kRounds;
 }
 
 QString noteOfLines(int lines)
@@ -242,16 +255,21 @@ int main(int argc, char** argv)
     if (PrintEngine)
         callByName(PrintEngine, "PrinterAvailableCheck", {}, &printers);
     if (!printers.toString().isEmpty()) {
-        benchmark::RegisterBenchmark("BM_PrintWindowRounds/fnte_PRN", [](benchmark::State& state) {
-            Form* editor = Form::byName(QStringLiteral("fnte_IDX"));
+        // On a note of 50 lines typed in, and on a 10 MB note opened from its file.
+        benchmark::RegisterBenchmark("BM_PrintWindowRounds/fnte_PRN", [&home](benchmark::State& state) {
+            auto* editor = qobject_cast<fnte_IDX*>(Form::byName(QStringLiteral("fnte_IDX")));
             editor->Show();
             settle();
-            if (auto* box = editor->findChild<RichTextBox*>(QStringLiteral("rtbPAGEBOX")))
-                box->setText(noteOfLines(50));
+            if (state.range(0) == 0) {
+                if (auto* box = editor->findChild<RichTextBox*>(QStringLiteral("rtbPAGEBOX")))
+                    box->setText(noteOfLines(50));
+            } else {
+                editor->DocumentOpenFile(largeNoteFile(home.path(), int(state.range(0))));
+            }
             rounds(state, printRound);
             editor->Unload(Form::ByTaskManager);
             settle();
-        })->Unit(benchmark::kMillisecond)->Iterations(1);
+        })->ArgName("MB")->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
         benchmark::RegisterBenchmark("BM_PrintWindowLargeNote/fnte_PRN", [&home](benchmark::State& state) {
             printWindowLargeNote(state, home.path());
         })->ArgName("MB")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);

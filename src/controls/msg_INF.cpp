@@ -121,7 +121,9 @@ int focusAnswer(MessageBar bar)
 }
 
 const bool kInstalled = [] {
-    MessageBoxInstall({.show = &msg_INF::InformationShow, .ask = &msg_INF::QuestionAsk});
+    MessageBoxInstall({.show = &msg_INF::InformationShow,
+                       .ask = &msg_INF::QuestionAsk,
+                       .showUnasked = &msg_INF::InformationShowUnasked});
     FileDeleteQuestionSet([](QWidget* owner) { return MessageAsk(4, owner); });
     return true;
 }();
@@ -246,29 +248,39 @@ void msg_INF::lablTITLE_MouseMove(int button, int shift, double x, double y)
     FormDragStart(this, button);
 }
 
-void msg_INF::Run(QWidget* owner)
+void msg_INF::Run(QWidget* owner, bool unasked)
 {
     BusyPointer::setDefault();
     Form* ownerForm = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
-    // The window the message is about comes to the front first: an exit begun from outside
-    // (a signal, the session's end) asks while it may lie under others or be minimised.
-    if (ownerForm && ownerForm->isVisible()) {
-        if (ownerForm->isMinimized())
-            ownerForm->showNormal();
-        ownerForm->raise();
-        ownerForm->activateWindow();
+    if (unasked) {
+        ShowUnasked(ownerForm);
+        WaitHidden();
+    } else {
+        // The window the message is about comes to the front first: an exit begun from
+        // outside (a signal, the session's end) asks while it may lie under others or be
+        // minimised.
+        if (ownerForm && ownerForm->isVisible()) {
+            if (ownerForm->isMinimized())
+                ownerForm->showNormal();
+            ownerForm->raise();
+            ownerForm->activateWindow();
+        }
+        Show(Modal, ownerForm);
     }
-    Show(Modal, ownerForm);
     // Hidden some other way than by unloading, it still ends as a closed box.
     if (isLoaded())
         Unload();
 }
 
-void msg_INF::InformationShow(int n, const QString& detail, QWidget* owner)
+void msg_INF::InformationShow(int n, const QString& detail, QWidget* owner) { Inform(n, detail, owner, false); }
+
+void msg_INF::InformationShowUnasked(int n, const QString& detail, QWidget* owner) { Inform(n, detail, owner, true); }
+
+void msg_INF::Inform(int n, const QString& detail, QWidget* owner, bool unasked)
 {
     QPointer<msg_INF> box = new msg_INF;
     box->ContentSet(MessageInformation(n, detail));
-    box->Run(owner);
+    box->Run(owner, unasked);
     if (box)
         box->deleteLater();
 }

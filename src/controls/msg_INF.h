@@ -22,6 +22,9 @@ public:
 
     // Opens a box for information n and returns when it has closed.
     static void InformationShow(int n, const QString& detail, QWidget* owner);
+    // Opens a box for information n that the program brings up on its own, without the
+    // activation, and returns when it has closed.
+    static void InformationShowUnasked(int n, const QString& detail, QWidget* owner);
     // Opens a box for question n and returns its answer once it has closed.
     static int QuestionAsk(int n, QWidget* owner);
 
@@ -40,8 +43,9 @@ protected:
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
 private:
-    // Shows the box modally over the owner's window until it has closed.
-    void Run(QWidget* owner);
+    static void Inform(int n, const QString& detail, QWidget* owner, bool unasked);
+    // Shows the box over the owner's window until it has closed: modal, or unasked.
+    void Run(QWidget* owner, bool unasked = false);
     void Answered(int answer);
 
     void btnYES_Click(int index) { Q_UNUSED(index) Answered(kAnswerYes); }

@@ -9,6 +9,7 @@
 #include "core/mlib_FNT.h"
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
+#include "forms/ModalReturn.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -66,6 +67,25 @@ private:
 
     Form* m_dashboard;
 };
+
+// The dashboard at the end of the start is mapped without the window manager's focus on
+// map, which openbox gives a new window while another window of the same program is active
+// (a widget the user clicked while the start ran, whose keys then went to the dashboard).
+// Its activation is asked for once it is mapped, and dropped when the user pressed or typed
+// in another window first. Shown minimised, it is neither raised nor activated.
+void dashboardShow(Form* dashboard)
+{
+    if (dashboard->WindowState() == 1) {
+        dashboard->Show();
+        return;
+    }
+    {
+        const Form::ShowsWithoutActivating mappedUnfocused;
+        dashboard->Show();
+    }
+    if (dashboard->isVisible())
+        ActivateWhenMapped(dashboard);
+}
 
 void indexSelect(Form* dashboard, int row)
 {
@@ -178,7 +198,7 @@ void Main(const ProgramStartSteps& steps)
     if (choice >= kDashboardChoice) {
         callByName(dashboard, "picAPP_Click", {choice});
         if (dashboard) {
-            dashboard->Show();
+            dashboardShow(dashboard);
             widgetsAboveDashboard(dashboard);
             // Shown minimised or kept hidden, it is not activated now.
             if (dashboard->isVisible() && dashboard->WindowState() != 1 && !dashboard->isActiveWindow())

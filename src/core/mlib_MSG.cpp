@@ -24,6 +24,13 @@ void MessageShow(int n, const QString& detail, QWidget* owner)
         show(n, detail, owner);
 }
 
+void MessageShowUnasked(int n, const QString& detail, QWidget* owner)
+{
+    const auto show = installed().showUnasked ? installed().showUnasked : installed().show;
+    if (show)
+        show(n, detail, owner);
+}
+
 int MessageAsk(int n, QWidget* owner)
 {
     const auto ask = installed().ask;

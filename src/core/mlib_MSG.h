@@ -20,6 +20,12 @@ namespace tess {
 // and returns when the box has closed. The mouse pointer is the default arrow over it.
 void MessageShow(int n, const QString& detail = QString(), QWidget* owner = nullptr);
 
+// Shows information n that the program brings up on its own (a countdown that has ended),
+// above the owner, and returns when the box has closed. It is not modal and takes neither
+// the activation nor the keys from a window of ours the user is typing in; clicked, it is
+// answered as any box, and the keys then go back where they went before it came.
+void MessageShowUnasked(int n, const QString& detail = QString(), QWidget* owner = nullptr);
+
 // Asks question n, modal over the owner, and returns the answer: kAnswerYes (6),
 // kAnswerNo (7) or kAnswerCancel (2), which is also the answer of a box closed without
 // one of its buttons. Without an installed box every question answers 2.
@@ -28,6 +34,8 @@ int MessageAsk(int n, QWidget* owner = nullptr);
 struct MessageBoxCalls {
     std::function<void(int n, const QString& detail, QWidget* owner)> show;
     std::function<int(int n, QWidget* owner)> ask;
+    // Empty: MessageShowUnasked shows the box as MessageShow does.
+    std::function<void(int n, const QString& detail, QWidget* owner)> showUnasked = {};
 };
 
 // Installs the box and returns the calls it replaces; empty calls uninstall it (then

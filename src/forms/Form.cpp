@@ -104,6 +104,15 @@ bool tabStep(Form* form, bool next)
     return false;
 }
 
+// Whether the window is the modal window or shown over it: while a modal window is up, only
+// those take input.
+bool shownOver(QWidget* window, QWidget* modal)
+{
+    window->winId();
+    modal->winId();
+    return window == modal || modal->windowHandle()->isAncestorOf(window->windowHandle(), QWindow::IncludeTransients);
+}
+
 }  // namespace
 
 // The client area of a window: it holds the controls, paints the window's back colour
@@ -411,12 +420,14 @@ void Form::showIn(Modality modality, Form* owner, bool unasked)
     // A window belongs to the window it is transient for: the window manager keeps it above
     // that window and, when it closes, gives the activation back to it. A modal window with
     // no owner named belongs to the window the user was at; any window shown while a modal
-    // window is up belongs to that one, as it would take no input otherwise.
+    // window is up belongs to that one, as it would take no input otherwise (a window shown
+    // unasked also when its owner is not over that one).
     QWidget* belongsTo = owner;
     if (!belongsTo && modality == Modal)
         belongsTo = ModalOpener();
-    if (!belongsTo)
-        belongsTo = QApplication::activeModalWidget();
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && modal != this && (!belongsTo || (unasked && !shownOver(belongsTo, modal))))
+        belongsTo = modal;
     if (belongsTo == this)
         belongsTo = nullptr;
     // A dialog stays above the program's widgets kept on top, as above its opener: it is
@@ -461,12 +472,18 @@ void Form::showIn(Modality modality, Form* owner, bool unasked)
     }
     if (modality != Modal)
         return;
+    WaitHidden();
+    setWindowModality(Qt::NonModal);
+}
 
+void Form::WaitHidden()
+{
+    if (!isVisible())
+        return;
     QEventLoop loop;
     connect(this, &Form::hidden, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::DialogExec);
-    setWindowModality(Qt::NonModal);
 }
 
 void Form::showWithRole()

@@ -119,8 +119,13 @@ public:
     // Shows a window the program brings up on its own (an alarm going off), above `owner`:
     // a window of ours that is active keeps the activation and the keys the user types
     // there, and this one is only mapped and raised; the user clicks it to answer it. With
-    // no window of ours active it is activated as any window shown.
+    // no window of ours active it is activated as any window shown. While a modal window is
+    // up it belongs to that one when `owner` does not, as it would take no input otherwise.
     void ShowUnasked(Form* owner = nullptr);
+    // Runs the program's events until the window is hidden or unloaded: what a modal show
+    // does after it has shown, for a window shown otherwise (a notice shown unasked whose
+    // caller goes on once it has been answered).
+    void WaitHidden();
     // Loads (when needed) and hides.
     void Hide();
 

@@ -165,6 +165,11 @@ private:
             if (m_belonging[i].window != window)
                 continue;
             const Belonging record = m_belonging.takeAt(i);
+            // A window opened from this one (the alarm editor from the pop-up) returns where
+            // this one would have: the window the user was at before either came.
+            for (Belonging& later : m_belonging)
+                if (later.returnTo == window)
+                    later.returnTo = record.returnTo;
             // Closed while the user was at another window: they stay there. A window the
             // program has just shown in its place (the alarm editor opened from the pop-up)
             // takes the activation asked for it.

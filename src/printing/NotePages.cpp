@@ -18,6 +18,7 @@
 #include <QTextList>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -42,9 +43,38 @@ void PrintCopy::copyFrom(const QTextCursor& source, const std::function<void()>&
     picturesTake(*from);
 }
 
+namespace {
+
+// Plain text goes into the copy this many characters at a time.
+constexpr qsizetype kCopyPartChars = qsizetype(1) << 20;
+
+// A paragraph that is one run of its own character format (or empty) and holds nothing
+// that text put in with a cursor would take for the end of a paragraph.
+bool plainParagraph(const QTextBlock& block)
+{
+    if (block.textList())
+        return false;
+    auto run = block.begin();
+    if (run.atEnd())
+        return true;
+    const QTextFragment fragment = run.fragment();
+    if (fragment.charFormatIndex() != block.charFormatIndex() || !(++run).atEnd())
+        return false;
+    const QString text = fragment.text();
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u'\n' || u == u'\r' || u == QChar::ParagraphSeparator || u == QChar::ObjectReplacementCharacter
+               || u == 0xFDD0 || u == 0xFDD1;
+    });
+}
+
+}  // namespace
+
 // A whole note of paragraphs (no tables or frames) is copied paragraph by paragraph, run
 // by run, with their formats and lists: a fragment of it would be a whole copy more, made
-// first and then copied again.
+// first and then copied again. Paragraphs of plain text that follow one of the same formats
+// go in together as lines of text, which take those formats, in parts of about
+// kCopyPartChars: most of a long note is copied without a format looked up per paragraph.
 void PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<void()>& meanwhile)
 {
     QTextCursor into(this);
@@ -52,30 +82,56 @@ void PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<vo
     QHash<const QTextList*, QTextList*> lists;
     QElapsedTimer clock;
     clock.start();
+    // The formats, in the note, of the plain paragraph copied last (-1: the last was not
+    // plain), and the lines of the plain paragraphs after it that wait to go in.
+    int plainBlockFormat = -1, plainCharFormat = -1;
+    QString lines;
+    QTextCharFormat linesFormat;
+    const auto linesPut = [&] {
+        if (!lines.isEmpty())
+            into.insertText(lines, linesFormat);
+        lines.clear();
+    };
     for (QTextBlock block = from.begin(); block.isValid(); block = block.next()) {
-        // A list is an object of its own document: the copy's paragraph joins the copy's.
-        QTextBlockFormat format = block.blockFormat();
-        format.setObjectIndex(-1);
-        if (block == from.begin()) {
-            into.setBlockFormat(format);
-            into.setBlockCharFormat(block.charFormat());
+        const bool plain = plainParagraph(block);
+        if (plain && block.blockFormatIndex() == plainBlockFormat && block.charFormatIndex() == plainCharFormat) {
+            lines += QLatin1Char('\n');
+            if (!block.begin().atEnd())
+                lines += block.begin().fragment().text();
+            if (lines.size() >= kCopyPartChars)
+                linesPut();
         } else {
-            into.insertBlock(format, block.charFormat());
+            linesPut();
+            // A list is an object of its own document: the copy's paragraph joins the copy's.
+            QTextBlockFormat format = block.blockFormat();
+            format.setObjectIndex(-1);
+            if (block == from.begin()) {
+                into.setBlockFormat(format);
+                into.setBlockCharFormat(block.charFormat());
+            } else {
+                into.insertBlock(format, block.charFormat());
+            }
+            if (const QTextList* list = block.textList()) {
+                QTextList*& copied = lists[list];
+                if (copied)
+                    copied->add(into.block());
+                else
+                    copied = into.createList(list->format());
+            }
+            for (auto run = block.begin(); !run.atEnd(); ++run)
+                into.insertText(run.fragment().text(), run.fragment().charFormat());
+            plainBlockFormat = plain ? block.blockFormatIndex() : -1;
+            plainCharFormat = plain ? block.charFormatIndex() : -1;
+            if (plain)
+                linesFormat = block.charFormat();
         }
-        if (const QTextList* list = block.textList()) {
-            QTextList*& copied = lists[list];
-            if (copied)
-                copied->add(into.block());
-            else
-                copied = into.createList(list->format());
-        }
-        for (auto run = block.begin(); !run.atEnd(); ++run)
-            into.insertText(run.fragment().text(), run.fragment().charFormat());
         if (meanwhile && clock.elapsed() >= 50) {
+            linesPut();
             meanwhile();
             clock.restart();
         }
     }
+    linesPut();
     into.endEditBlock();
 }
 

@@ -1,4 +1,5 @@
-// The alarm on a real desktop: its pop-up while another dialog of the program is modal.
+// The alarm and the countdown on a real desktop: their notices while the user types in a
+// note, and the alarm's pop-up while another dialog of the program is modal.
 #include "DesktopSession.h"
 #include "NotesDesk.h"
 #include "ProgramProfile.h"
@@ -42,8 +43,8 @@ void ProfileAlarmDueAfter(DesktopSession& desk, int seconds)
     desk.programEnvironmentSet("TZ", TimeZoneReaching(QTime(12, 0), seconds));
 }
 
-// The box of "Turn on Alarm 1" in the alarm editor, from its client's top-left corner.
-constexpr QPoint kAlarmOneBox{146, 76};
+// The box of "Turn on Alarm 1" in the alarm editor, where the editor is.
+QPoint AlarmOneBox(const XWindowInfo& editor) { return editor.client.topLeft() + QPoint(146, 76); }
 
 // Turns the first alarm on as the user does: "Alarm Clock" in the dashboard's list, its
 // "Alarm Setup...", a click on the alarm's box, Enter to save.
@@ -56,7 +57,7 @@ void AlarmOneTurnOn(DesktopSession& desk)
     ASSERT_TRUE(desk.waitForActive("falc_ALM"));
     // The box seen ticked before Enter: a click the program lost and a tick Enter did not
     // save are told apart.
-    const QPoint boxAt = desk.window("falc_ALM")->client.topLeft() + kAlarmOneBox;
+    const QPoint boxAt = AlarmOneBox(*desk.window("falc_ALM"));
     ASSERT_TRUE(desk.clickSeen("the box of the first alarm ticked by the click", boxAt,
                                QRect(boxAt - QPoint(10, 10), QSize(21, 21))));
     desk.input().key("Return");
@@ -71,12 +72,11 @@ void AlarmOneTurnOn(DesktopSession& desk)
 // open; Enter opens the alarm editor instead, in front of the dialog and usable at once.
 // The alarm is turned on in the alarm editor once the program runs, so however long the
 // start takes it is the program that sets it.
-void PopUpOverTheClockSettings(const char* key, const char* activeAfter)
+void PopUpOverTheClockSettings(DesktopSession& desk, const char* key, const char* activeAfter)
 {
     // Noon comes this long after the test begins, in the program's time zone: room for a
     // start and the set-up below on a busy machine.
     constexpr int kLeadS = 45;
-    DesktopSession desk;
     const QDateTime due = QDateTime::currentDateTimeUtc().addSecs(kLeadS);
     ProfileAlarmDueAfter(desk, kLeadS);
     ProfileSet("falc_ALM\\Details", "Alarm Preset Use_0", "0");
@@ -102,32 +102,102 @@ void PopUpOverTheClockSettings(const char* key, const char* activeAfter)
 
 }  // namespace
 
-TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen) { PopUpOverTheClockSettings("Escape", "falc_SET"); }
-
-TEST(Alarm, TheEditorOpenedFromThePopUpOverADialogComesInFront)
+TEST(Alarm, ThePopUpTakesInputWhileTheClockSettingsAreOpen)
 {
-    PopUpOverTheClockSettings("Return", "falc_ALM");
+    DesktopSession desk;
+    PopUpOverTheClockSettings(desk, "Escape", "falc_SET");
 }
 
-// Typing in a note when the alarm comes: the pop-up shows on top, but the typing goes on
-// into the note. A click on its Close button answers it, and the note has the keys again.
-TEST(Alarm, ThePopUpLeavesTheKeysWithTheNoteBeingTypedIn)
+// The editor opened with Enter on the pop-up over the modal settings dialog takes a click
+// and a key at once: the first alarm's box clicked off, Enter saves it so.
+TEST(Alarm, TheEditorOpenedFromThePopUpOverADialogComesInFront)
+{
+    DesktopSession desk;
+    PopUpOverTheClockSettings(desk, "Return", "falc_ALM");
+    if (::testing::Test::HasFatalFailure())
+        return;
+    const QPoint boxAt = AlarmOneBox(*desk.window("falc_ALM"));
+    ASSERT_TRUE(desk.clickSeen("the box of the first alarm cleared by the click", boxAt,
+                               QRect(boxAt - QPoint(10, 10), QSize(21, 21))));
+    desk.input().key("Return");
+    ASSERT_TRUE(desk.waitForUnmapped("falc_ALM"));
+    EXPECT_TRUE(desk.waitFor("the first alarm stored as off", [] {
+        return ProfileValue("falc_ALM\\Details", "Alarm Preset Use_0") == QStringLiteral("0");
+    }));
+    EXPECT_TRUE(desk.waitForActive("falc_SET"));
+}
+
+
+namespace {
+
+// Typing in a note when the program shows a notice of its own: the notice shows on top, but
+// the typing goes on into the note. The notice answered by a click (on one of its buttons,
+// or on it and then Escape), and the window that opens then, if one does, closed with
+// Escape, the note has the keys again.
+struct NoticeAnswer {
+    QPoint click;         // in the notice's client
+    bool escape = false;  // Escape after the click
+    const char* opened = nullptr;
+};
+
+void NoticeAnsweredWhileTypingInANote(DesktopSession& desk, const char* notice, const NoticeAnswer& answer)
+{
+    ASSERT_FALSE(desk.isMapped(notice)) << "the notice came before the note was clicked into";
+    desk.input().type("ab");
+    ASSERT_TRUE(desk.waitForMapped(notice, 40000));
+    desk.input().type("cd");
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    EXPECT_EQ(desk.activeRole(), "fnte_IDX");
+    desk.input().click(desk.window(notice)->client.topLeft() + answer.click);
+    if (answer.escape) {
+        ASSERT_TRUE(desk.waitForActive(notice));
+        desk.input().key("Escape");
+    }
+    ASSERT_TRUE(desk.waitForUnmapped(notice));
+    if (answer.opened) {
+        ASSERT_TRUE(desk.waitForActive(answer.opened));
+        desk.input().key("Escape");
+        ASSERT_TRUE(desk.waitForUnmapped(answer.opened));
+    }
+    EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("ef");
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("typed.rtf"));
+    EXPECT_TRUE(saved.contains("abcdef")) << saved.toStdString();
+}
+
+void AlarmPopUpAnsweredWhileTypingInANote(const NoticeAnswer& answer)
 {
     DesktopSession desk;
     ProfileAlarmDueAfter(desk, 12);
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
-    ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the note was clicked into";
-    desk.input().type("ab");
-    ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
-    desk.input().type("cd");
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
-    EXPECT_EQ(desk.activeRole(), "fnte_IDX");
-    // The pop-up's Close button (3240, 2700 twips in its picture box, 1725 by 375).
-    const XWindowInfo popUp = *desk.window("falc_POP");
-    desk.input().click(popUp.client.topLeft() + QPoint(272, 194));
-    ASSERT_TRUE(desk.waitForUnmapped("falc_POP"));
-    EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
-    desk.input().type("ef");
-    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("alarm.rtf"));
-    EXPECT_TRUE(saved.contains("abcdef")) << saved.toStdString();
+    NoticeAnsweredWhileTypingInANote(desk, "falc_POP", answer);
+}
+
+}  // namespace
+
+// The pop-up's Close button (3240, 2700 twips in its picture box, 1725 by 375).
+TEST(Alarm, ThePopUpLeavesTheKeysWithTheNoteBeingTypedIn) { AlarmPopUpAnsweredWhileTypingInANote({{272, 194}}); }
+
+// "Edit Alarm..." (1710, 2700 twips, 1320 by 375), then Escape in the alarm editor.
+TEST(Alarm, TheAlarmEditorOpenedFromThePopUpGivesTheNoteTheKeysBack)
+{
+    AlarmPopUpAnsweredWhileTypingInANote({.click = {158, 194}, .opened = "falc_ALM"});
+}
+
+// The countdown started, then the user types in a note until its end is told: the message
+// leaves the keys with the note, and once clicked and closed with Escape gives them back.
+TEST(Alarm, TheCountdownsEndLeavesTheKeysWithTheNoteBeingTypedIn)
+{
+    DesktopSession desk;
+    ProfileSet("ftim_IDX\\Details", "Timer-Interval-mins", "00");
+    ProfileSet("ftim_IDX\\Details", "Timer-Interval-secs", "12");
+    ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart, {"Start-Load-Timer", "ftim_IDX", QPoint(800, 500)}}));
+    // " Start ", left of the middle of the title bar, a fifth of the window high.
+    const QRect countdown = desk.window("ftim_IDX")->client;
+    desk.input().click(countdown.topLeft() + QPoint(countdown.width() / 2 - 26, countdown.height() / 10));
+    ASSERT_TRUE(desk.waitForActive("ftim_IDX"));
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    // On the message's body, away from its buttons.
+    NoticeAnsweredWhileTypingInANote(desk, "msg_INF", {.click = {60, 20}, .escape = true});
 }

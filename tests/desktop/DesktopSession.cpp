@@ -80,7 +80,9 @@ bool DesktopSession::serverStart()
 
 bool DesktopSession::windowManagerStart()
 {
-    const QString manager = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    // openbox, or the one TESSARINE_TEST_WM names (xfwm4) to try the journeys under another.
+    const QString name = qEnvironmentVariable("TESSARINE_TEST_WM", QStringLiteral("openbox"));
+    const QString manager = QStandardPaths::findExecutable(name);
     if (manager.isEmpty())
         return false;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -90,7 +92,12 @@ bool DesktopSession::windowManagerStart()
     m_windowManager.setProcessEnvironment(env);
     m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
     endWithParent(m_windowManager);
-    m_windowManager.start(manager, {"--sm-disable"});
+    if (name == QLatin1String("xfwm4"))
+        // xfwm4 reads its settings over a session bus: it gets one of its own, and ends with
+        // the display when the session ends.
+        m_windowManager.start(QStringLiteral("dbus-run-session"), {"--", manager, "--compositor=off"});
+    else
+        m_windowManager.start(manager, {"--sm-disable"});
     if (!m_windowManager.waitForStarted(10000))
         return false;
     return waitFor([this] { return m_windows->windowManagerRunning(); });

@@ -161,6 +161,33 @@ TEST_F(ModalReturn, APressAfterTheProgramsRequestHasTheLastWord)
     EXPECT_TRUE(isActive(editor));
 }
 
+// A window opened from one the program showed (the alarm editor from the pop-up over the
+// editor the user typed in) outlives it: when it closes, the editor is active again, not the
+// window manager's choice.
+TEST_F(ModalReturn, AWindowOpenedFromAClosedOneReturnsWhereThatOneWould)
+{
+    const auto ownedBy = [](QWidget& window, QWidget& owner) {
+        window.setGeometry(100, 100, 200, 100);
+        window.winId();
+        owner.winId();
+        window.windowHandle()->setTransientParent(owner.windowHandle());
+    };
+    QWidget popUp(nullptr, Qt::Dialog);
+    ownedBy(popUp, editor);
+    popUp.show();
+    ASSERT_TRUE(activate(&popUp));
+    QWidget alarmEditor(nullptr, Qt::Dialog);
+    ownedBy(alarmEditor, editor);
+    alarmEditor.show();
+    ASSERT_TRUE(activate(&alarmEditor));
+    popUp.hide();
+    alarmEditor.hide();
+    windowManagerActivates(dashboard);
+    EXPECT_TRUE(becomesActive(editor));
+    typeKey(Qt::Key_B);
+    EXPECT_EQ(edit->text(), "b");
+}
+
 // A press in a window whose activation has not come yet: a modal window opened now (by the
 // click) belongs to that window, not to the one still active.
 TEST_F(ModalReturn, AModalWindowBelongsToTheWindowPressedBeforeItsActivation)

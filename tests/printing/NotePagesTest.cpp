@@ -186,8 +186,8 @@ TEST(NotePages, CountedInStepsToTheCountAtOnce)
 }
 
 // A whole note is copied paragraph by paragraph: the copy holds what a copy through a
-// fragment holds (formats, two lists of one format kept apart, a picture, an empty last
-// paragraph).
+// fragment holds (formats, two lists of one format kept apart, a picture, lines of plain
+// text, an empty last paragraph).
 TEST(PrintCopy, WholeNoteCopiedAsAFragmentCopiesIt)
 {
     QTextDocument note;
@@ -218,6 +218,18 @@ TEST(PrintCopy, WholeNoteCopiedAsAFragmentCopiesIt)
     picture.setWidth(40);
     picture.setHeight(30);
     at.insertImage(picture);
+    // Lines of plain text in one format (an empty one and a line break among them), a line
+    // of other formats between, and lines again.
+    for (const QString& line : {QString("plain 1"), QString(), QString("plain\u2028three"), QString("plain 4")}) {
+        at.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        at.insertText(line, QTextCharFormat());
+    }
+    at.insertBlock(centred, italic);
+    at.insertText("centred", italic);
+    for (const char* line : {"after", "more"}) {
+        at.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        at.insertText(line, QTextCharFormat());
+    }
     at.insertBlock(QTextBlockFormat());
 
     PrintCopy copy;

@@ -5,7 +5,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace tess {
 namespace {
@@ -40,75 +39,21 @@ bool holdsRightToLeft(QStringView text)
     return false;
 }
 
-}  // namespace
-
-// What every counted paragraph of one document adds up to. Paragraphs hold it shared, so
-// their counts leave it correctly whichever of the document and the counter goes first.
-struct NoteCountTotals : QSharedData {
-    int words = 0;
-    int softBreaks = 0;
-    int rightToLeftParagraphs = 0;
-    // The paragraphs holding line breaks, by their counts, and their breaks. A block
-    // stays valid as long as its counts: Qt deletes a paragraph's data with the paragraph.
-    std::unordered_map<const QTextBlockUserData*, std::pair<QTextBlock, int>> softBlocks;
-    // The paragraphs holding line breaks changed since the index of them was built.
-    bool softBlocksChanged = true;
-};
-
-namespace {
-
-// One paragraph's counts, as if a line break followed it, added to the totals while the
-// paragraph keeps them.
-struct BlockCounts : QTextBlockUserData {
-    BlockCounts(const QTextBlock& paragraph, NoteCountTotals* shared) : totals(shared)
-    {
-        const QString text = paragraph.text() + QLatin1Char('\n');
-        words = PageWordCount(text);
-        softBreaks = unsigned(text.count(QChar(0x2028)));
-        const qsizetype n = text.size() - 1;
-        loneHyphenAtEnd = n > 0 && text[n - 1] == QLatin1Char('-') && (n == 1 || separates(text, n - 2));
-        rightToLeft = holdsRightToLeft(text);
-        totals->words += words;
-        totals->rightToLeftParagraphs += rightToLeft ? 1 : 0;
-        if (softBreaks > 0) {
-            totals->softBreaks += int(softBreaks);
-            totals->softBlocks.emplace(this, std::pair(paragraph, int(softBreaks)));
-            totals->softBlocksChanged = true;
-        }
-    }
-    ~BlockCounts() override
-    {
-        totals->words -= words;
-        totals->rightToLeftParagraphs -= rightToLeft ? 1 : 0;
-        if (softBreaks > 0) {
-            totals->softBreaks -= int(softBreaks);
-            totals->softBlocks.erase(this);
-            totals->softBlocksChanged = true;
-        }
-    }
-
-    // A long note has one of these for each of its paragraphs: they are kept as small as
-    // a pointer, a count and flags (a note holds fewer than 2^30 characters).
-    QExplicitlySharedDataPointer<NoteCountTotals> totals;
-    int words = 0;
-    unsigned softBreaks : 30 = 0;
-    // It ends in a hyphen that stands alone: without a following line break (the last
-    // paragraph) that hyphen is a word of its own.
-    unsigned loneHyphenAtEnd : 1 = 0;
-    unsigned rightToLeft : 1 = 0;
-};
-static_assert(sizeof(BlockCounts) <= 24);
-
-const BlockCounts* countsOf(QTextBlock block, NoteCountTotals* totals)
+NoteTextStats::Counts paragraphCounts(const QTextBlock& paragraph)
 {
-    if (auto* known = static_cast<const BlockCounts*>(block.userData()))
-        return known;
-    auto* counts = new BlockCounts(block, totals);
-    block.setUserData(counts);
+    const QString text = paragraph.text() + QLatin1Char('\n');
+    NoteTextStats::Counts counts;
+    counts.words = PageWordCount(text);
+    counts.softBreaks = unsigned(text.count(QChar(0x2028)));
+    const qsizetype n = text.size() - 1;
+    counts.loneHyphenAtEnd = n > 0 && text[n - 1] == QLatin1Char('-') && (n == 1 || separates(text, n - 2));
+    counts.rightToLeft = holdsRightToLeft(text);
     return counts;
 }
 
 }  // namespace
+
+static_assert(sizeof(NoteTextStats::Counts) == 8);
 
 int PageWordCount(QStringView text)
 {
@@ -148,8 +93,7 @@ QString LineStatusText(int caretLine, int lineCount)
     return QStringLiteral("%1 of %2 %3. ").arg(caretLine).arg(lineCount).arg(lineCount == 1 ? "line" : "lines");
 }
 
-NoteTextStats::NoteTextStats(QTextDocument* document)
-    : QObject(document), m_document(document), m_totals(new NoteCountTotals)
+NoteTextStats::NoteTextStats(QTextDocument* document) : QObject(document), m_document(document)
 {
     // The document reports which range an edit changed only while it has a layout.
     document->documentLayout();
@@ -159,63 +103,91 @@ NoteTextStats::NoteTextStats(QTextDocument* document)
 
 NoteTextStats::~NoteTextStats() = default;
 
-// The paragraphs an edit touched are counted again; the counts of paragraphs it removed
-// went with them.
+void NoteTextStats::totalsAdd(const Counts& counts, int sign)
+{
+    m_words += sign * counts.words;
+    m_softBreaks += sign * int(counts.softBreaks);
+    m_rightToLeftParagraphs += sign * int(counts.rightToLeft);
+    if (counts.softBreaks > 0)
+        m_softChanged = true;
+}
+
+// The paragraphs an edit touched are counted again, in place of the ones they were. The
+// paragraphs after the changed range are the same ones as before the edit, as many of
+// them: the paragraphs before the edit's last ones are those the edit replaced.
 void NoteTextStats::contentsChanged(int position, int removed, int added)
 {
     Q_UNUSED(removed)
+    const int count = m_document->blockCount();
     const int end = std::clamp(position + added, 0, m_document->characterCount() - 1);
-    const QTextBlock last = m_document->findBlock(end);
-    for (QTextBlock b = m_document->findBlock(position); b.isValid(); b = b.next()) {
-        b.setUserData(new BlockCounts(b, m_totals.data()));
-        if (b == last)
-            break;
+    const QTextBlock firstBlock = m_document->findBlock(position);
+    const int first = firstBlock.blockNumber();
+    const int last = m_document->findBlock(end).blockNumber();
+    const int after = count - 1 - last;
+    int oldLast = int(m_paragraphs.size()) - 1 - after;
+    if (first < 0 || last < first || oldLast < first - 1) {
+        // A change the document reported otherwise than it made it: everything is counted again.
+        m_paragraphs.clear();
+        m_words = m_softBreaks = m_rightToLeftParagraphs = 0;
+        m_softChanged = true;
+        contentsChanged(0, 0, m_document->characterCount());
+        return;
+    }
+    for (int i = first; i <= oldLast; ++i)
+        totalsAdd(m_paragraphs[size_t(i)], -1);
+    // The array keeps its length where the edit kept the number of paragraphs.
+    const int replaced = oldLast - first + 1, now = last - first + 1;
+    if (now > replaced)
+        m_paragraphs.insert(m_paragraphs.begin() + first + replaced, size_t(now - replaced), Counts{});
+    else if (now < replaced)
+        m_paragraphs.erase(m_paragraphs.begin() + first + now, m_paragraphs.begin() + first + replaced);
+    if (now != replaced)
+        m_softChanged = true;
+    int i = first;
+    for (QTextBlock b = firstBlock; b.isValid() && i <= last; b = b.next(), ++i) {
+        m_paragraphs[size_t(i)] = paragraphCounts(b);
+        totalsAdd(m_paragraphs[size_t(i)], 1);
     }
 }
 
 int NoteTextStats::words() const
 {
-    return m_totals->words + (countsOf(m_document->lastBlock(), m_totals.data())->loneHyphenAtEnd ? 1 : 0);
+    return m_words + (!m_paragraphs.empty() && m_paragraphs.back().loneHyphenAtEnd ? 1 : 0);
 }
 
 int NoteTextStats::length() const { return m_document->characterCount() - 1; }
 
-bool NoteTextStats::holdsRightToLeft() const { return m_totals->rightToLeftParagraphs > 0; }
+bool NoteTextStats::holdsRightToLeft() const { return m_rightToLeftParagraphs > 0; }
 
-int NoteTextStats::lineCount() const { return m_document->blockCount() + m_totals->softBreaks; }
+int NoteTextStats::lineCount() const { return m_document->blockCount() + m_softBreaks; }
 
 void NoteTextStats::softIndexUpdate() const
 {
-    if (!m_totals->softBlocksChanged && m_softIndexBlocks == m_document->blockCount())
+    if (!m_softChanged)
         return;
-    std::vector<std::pair<int, int>> blocks;
-    blocks.reserve(m_totals->softBlocks.size());
-    for (const auto& entry : m_totals->softBlocks)
-        blocks.emplace_back(entry.second.first.blockNumber(), entry.second.second);
-    std::sort(blocks.begin(), blocks.end());
     m_softBlocks.clear();
     m_softBefore.clear();
     int soft = 0;
-    for (const auto& [number, breaks] : blocks) {
-        soft += breaks;
-        m_softBlocks.push_back(number);
-        m_softBefore.push_back(soft);
-    }
-    m_totals->softBlocksChanged = false;
-    m_softIndexBlocks = m_document->blockCount();
+    for (size_t number = 0; number < m_paragraphs.size(); ++number)
+        if (const int breaks = int(m_paragraphs[number].softBreaks); breaks > 0) {
+            soft += breaks;
+            m_softBlocks.push_back(int(number));
+            m_softBefore.push_back(soft);
+        }
+    m_softChanged = false;
 }
 
 int NoteTextStats::lineOf(int position) const
 {
     const QTextBlock at = m_document->findBlock(position);
     const int number = at.blockNumber();
-    if (m_totals->softBreaks == 0)
+    if (m_softBreaks == 0)
         return 1 + number;
     softIndexUpdate();
     // Line breaks within the paragraphs above this one.
     const auto above = std::lower_bound(m_softBlocks.begin(), m_softBlocks.end(), number);
     int line = 1 + number + (above == m_softBlocks.begin() ? 0 : m_softBefore[above - m_softBlocks.begin() - 1]);
-    if (countsOf(at, m_totals.data())->softBreaks > 0) {
+    if (number >= 0 && size_t(number) < m_paragraphs.size() && m_paragraphs[size_t(number)].softBreaks > 0) {
         const QString before = at.text().left(position - at.position());
         line += int(before.count(QChar(0x2028)));
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QExplicitlySharedDataPointer>
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -25,12 +24,11 @@ QString CharsStatusText(int words, int length, int selectedWords, int selectedLe
 // lblLINESTAT: "3 of 10 lines. ", or "1 of 1 line. " for a one-line note.
 QString LineStatusText(int caretLine, int lineCount);
 
-struct NoteCountTotals;
-
 // Counts of a document kept up to date paragraph by paragraph: an edit recounts only the
 // paragraphs it touched and moves the totals by the difference, so neither a keystroke nor
-// a caret move walks the note, whatever its length. A paragraph's counts live in its own
-// block data, so Qt drops them with the paragraph and the totals lose them at once.
+// a caret move walks the note, whatever its length. The counts of the paragraphs are kept
+// in one array by paragraph number, 8 bytes each: a long note has millions of paragraphs,
+// and an object of their own each would cost four times that.
 class NoteTextStats : public QObject {
     Q_OBJECT
 public:
@@ -47,16 +45,30 @@ public:
     // a paragraph out right to left when it comes first.
     bool holdsRightToLeft() const;
 
+    // One paragraph's counts, as if a line break followed it.
+    struct Counts {
+        int words = 0;
+        unsigned softBreaks : 30 = 0;  // line breaks within it (a note holds fewer than 2^30 characters)
+        // It ends in a hyphen that stands alone: without a following line break (the last
+        // paragraph) that hyphen is a word of its own.
+        unsigned loneHyphenAtEnd : 1 = 0;
+        unsigned rightToLeft : 1 = 0;
+    };
+
 private:
     void contentsChanged(int position, int removed, int added);
+    void totalsAdd(const Counts& counts, int sign);
     // Paragraphs holding line breaks within them, by number, and the breaks up to and
     // including each, built again after an edit changed which paragraphs those are or
     // how the paragraphs are numbered.
     void softIndexUpdate() const;
 
     QTextDocument* m_document;
-    QExplicitlySharedDataPointer<NoteCountTotals> m_totals;
-    mutable int m_softIndexBlocks = -1;
+    std::vector<Counts> m_paragraphs;  // by paragraph number
+    int m_words = 0;
+    int m_softBreaks = 0;
+    int m_rightToLeftParagraphs = 0;
+    mutable bool m_softChanged = true;
     mutable std::vector<int> m_softBlocks;
     mutable std::vector<int> m_softBefore;
 };

@@ -367,7 +367,8 @@ void ftim_IDX::countdownEnd()
     // A widget closed (or opened anew) meanwhile gets nothing more.
     if (!isLoaded() || m_run.state() != CountdownRun::State::Ending)
         return;
-    MessageShow(kTimeEndedMessage, QString(), this);
+    // The end is told without taking the keys from the window the user may be typing in.
+    MessageShowUnasked(kTimeEndedMessage, QString(), this);
     if (!isLoaded() || m_run.state() != CountdownRun::State::Ending)
         return;
     m_run.ready();

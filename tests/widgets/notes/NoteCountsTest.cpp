@@ -44,7 +44,8 @@ TEST(NoteCounts, StatusTexts)
 }
 
 // The kept counts equal a full recount after every kind of edit: typing, line breaks,
-// deletes across paragraphs, pasted blocks, undo and redo, and a whole new text; and so
+// deletes across paragraphs, pasted blocks, several edits in one step, undo and redo, and
+// a whole new text; and so
 // does whether a paragraph holds a right-to-left letter.
 TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
 {
@@ -56,7 +57,7 @@ TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
                              "\u05D0\u05D1"};
     for (int step = 0; step < 600; ++step) {
         const int length = doc.characterCount() - 1;
-        const int action = int(random.bounded(11));
+        const int action = int(random.bounded(12));
         if (action < 6 || length == 0) {
             cursor.setPosition(int(random.bounded(length + 1)));
             cursor.insertText(pieces[int(random.bounded(int(pieces.size())))]);
@@ -69,6 +70,17 @@ TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
             doc.undo(&cursor);
         } else if (action == 9) {
             doc.redo(&cursor);
+        } else if (action == 10) {
+            // Edits far apart in one step: the document reports one range around them.
+            cursor.beginEditBlock();
+            cursor.setPosition(length);
+            cursor.insertText(pieces[int(random.bounded(int(pieces.size())))]);
+            cursor.setPosition(int(random.bounded(length + 1)));
+            cursor.insertText(QStringLiteral("\n"));
+            cursor.setPosition(0);
+            cursor.setPosition(int(random.bounded(length / 2 + 1)), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+            cursor.endEditBlock();
         } else {
             doc.setPlainText(pieces[int(random.bounded(int(pieces.size())))].repeated(int(random.bounded(4))));
             cursor = QTextCursor(&doc);
