@@ -472,6 +472,7 @@ void mdb_THM::PresetListBuild()
         for (const ThemePresetPreview& preview : built) {
             files->AddItem(preview.fileName);
             previews->ListItemAdd(QString::number(++key) + QLatin1Char('K'), preview.itemText, preview.picture);
+            previews->setListItemPictureTexts(key, preview.texts);
         }
     }
     previews->show();

@@ -115,6 +115,9 @@ struct WindowDesign {
     // Esc closes the window as its close box does: a dialog with a caption and no cancel
     // button or glyph.
     bool escapeCloses = false;
+    // The window cannot be made smaller than the size at which every text it shows fits
+    // whole (a window the user sizes himself): Form measures that size as it shows.
+    bool keepsTextsWhole = false;
 };
 
 struct DesignTable {

@@ -3,6 +3,7 @@
 #include "forms/FrameAssumed.h"
 #include "forms/ModalReturn.h"
 #include "forms/SubWindowButtons.h"
+#include "forms/TextPlaces.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -490,7 +491,12 @@ void Form::WaitHidden()
 
 void Form::showWithRole()
 {
+    const bool shown = isVisible();
     show();
+    // Measured once shown: the controls then take their sizes, and the layouts that follow
+    // them run, at once.
+    if (!shown && m_design.window.keepsTextsWhole)
+        textsWholeMinimumSet();
     // A window whose stay-on-top hint changed while it was hidden is made anew by the window
     // system layer as it shows, without the role it had: it is named again.
     setWindowRole(objectName());
@@ -700,6 +706,129 @@ void Form::layoutRun()
 {
     m_laidOut = true;
     Form_Resize();
+}
+
+QSize Form::textsWholeClientSize()
+{
+    const QRect kept = m_client->geometry();
+    const QSize design(px(m_design.window.clientWidth), py(m_design.window.clientHeight));
+    // Layouts that start from the places and fonts the one before left (a bar no higher
+    // than the window it had) start each trial, and the window's own layout after them,
+    // from those the window has now.
+    struct Kept {
+        QPointer<QWidget> control;
+        QRect geometry;
+        QFont font;
+    };
+    std::vector<Kept> controls;
+    for (QWidget* c : m_client->findChildren<QWidget*>())
+        controls.push_back({c, c->geometry(), c->font()});
+    const auto restore = [&controls] {
+        for (const Kept& k : controls)
+            if (k.control) {
+                k.control->setFont(k.font);
+                k.control->setGeometry(k.geometry);
+            }
+    };
+    // The labels the caption states name, with the captions they show now and whether
+    // they show.
+    const std::vector<CaptionState> states = captionStates();
+    struct Shown {
+        QPointer<Label> label;
+        QString caption;
+        bool visible;
+    };
+    std::vector<Shown> shown;
+    for (const CaptionState& state : states)
+        for (const CaptionTaken& taken : state)
+            if (auto* label = findControl<Label>(taken.label, taken.index);
+                label && std::ranges::none_of(shown, [label](const Shown& s) { return s.label == label; }))
+                shown.push_back({label, label->Caption(), label->Visible()});
+    const auto captionsRestore = [&shown] {
+        for (const Shown& s : shown)
+            if (s.label) {
+                s.label->setCaption(s.caption);
+                s.label->setVisible(s.visible);
+            }
+    };
+    const auto textsWhole = [this] { return TextsCut(WindowTextsOf(this, TextPlacesOf, m_client)).isEmpty(); };
+    // Whole at a size: in the state shown, then in each caption state laid out in turn.
+    const auto whole = [&](QSize client) {
+        captionsRestore();
+        restore();
+        // Laid out first at the size it has, so that a layout that keeps to what it laid out
+        // last (redone only when an input changed) knows the places it starts from.
+        m_client->setGeometry(kept);
+        Form_Resize();
+        m_client->setGeometry(QRect(kept.topLeft(), client));
+        Form_Resize();
+        if (!textsWhole())
+            return false;
+        for (const CaptionState& state : states) {
+            for (const CaptionTaken& taken : state)
+                if (auto* label = findControl<Label>(taken.label, taken.index)) {
+                    label->setCaption(taken.caption);
+                    label->setVisible(true);
+                }
+            Form_Resize();
+            if (!textsWhole())
+                return false;
+        }
+        return true;
+    };
+    // Searched from a size at which the texts fit: the width at that height, then the
+    // height at the least width. A window whose texts do not all fit at its size grows an
+    // eighth at a time until they do (a month's name longer than its bar); where they fit
+    // at no size, the design's size is the least.
+    QSize upper = kept.size().expandedTo(design);
+    constexpr int kGrowSteps = 16;
+    bool fits = whole(upper);
+    for (int step = 0; !fits && step < kGrowSteps; ++step) {
+        upper += upper / 8 + QSize(1, 1);
+        fits = whole(upper);
+    }
+    QSize least = design;
+    if (fits) {
+        const auto leastFitting = [&whole](int high, const std::function<QSize(int)>& trial) {
+            int low = 1;
+            while (low < high) {
+                const int middle = (low + high) / 2;
+                if (whole(trial(middle)))
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            return high;
+        };
+        least.setWidth(leastFitting(upper.width(), [&](int w) { return QSize(w, upper.height()); }));
+        least.setHeight(leastFitting(upper.height(), [&](int h) { return QSize(least.width(), h); }));
+    }
+    captionsRestore();
+    restore();
+    m_client->setGeometry(kept);
+    Form_Resize();
+    return least;
+}
+
+void Form::textsWholeMinimumSet()
+{
+    const QSize client = textsWholeClientSize();
+    const QSize least(client.width(), client.height() + (m_menuBar ? std::max(0, m_menuBar->heightForWidth(client.width())) : 0));
+    const auto minimumTake = [this](QSize minimum) {
+        const QSize before = size();
+        setMinimumSize(minimum);
+        if (size() != before) {
+            layoutNow();
+            runResize();
+        }
+    };
+    minimumTake(least);
+    // A layout that keeps something of the one before (labels sized to their font) may
+    // come out a little apart from the trial's: the window grows a pixel at a time, a few
+    // times at most, until its texts fit as laid out.
+    constexpr int kSettleSteps = 8;
+    for (int step = 0; step < kSettleSteps && !TextsCut(WindowTextsOf(this, TextPlacesOf, m_client)).isEmpty(); ++step)
+        minimumTake(minimumSize() + QSize(1, 1));
 }
 
 void Form::resizeToClient(double clientWidth, double clientHeight)

@@ -60,6 +60,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class QMenuBar;
 
 namespace tess {
@@ -75,6 +77,15 @@ public:
     // so they must not ask the user then.
     enum UnloadMode { ByUser = 0, ByCode = 1, BySession = 2, ByTaskManager = 3, ByOwner = 5 };
     enum Modality { Modeless = 0, Modal = 1 };
+    // A caption a label takes: the label's name (and index in its array) and the caption.
+    struct CaptionTaken {
+        QString label;
+        QString caption;
+        int index = -1;
+    };
+    // The captions a window's labels take together in one state it shows (a paused timer's
+    // " Resume " and " Reset ", one month's name and days).
+    using CaptionState = std::vector<CaptionTaken>;
 
     Form(const QString& name, const DesignTable& design);
     ~Form() override;
@@ -237,6 +248,11 @@ protected:
     virtual void Form_KeyDown(int& keyCode, int shift) { Q_UNUSED(keyCode) Q_UNUSED(shift) }
     virtual void Form_KeyPress(int& keyAscii) { Q_UNUSED(keyAscii) }
 
+    // The states, besides the one it shows, whose captions a window that keeps its texts
+    // whole (WindowDesign::keepsTextsWhole) must hold whole at its least size: every
+    // caption its code sets. A label given a caption in a state shows in it.
+    virtual std::vector<CaptionState> captionStates() { return {}; }
+
     // A window shown while minimised maps iconic: the window manager puts it straight on
     // the taskbar, at its place.
     void setVisible(bool visible) override;
@@ -269,6 +285,12 @@ private:
     // show(), and the window's role set again on the platform window it shows in.
     void showIn(Modality modality, Form* owner, bool unasked);
     void showWithRole();
+    // The smallest client size (pixels) at which every text the window shows fits whole,
+    // in the state it shows and in each of its caption states, found by laying the client
+    // area out at trial sizes.
+    QSize textsWholeClientSize();
+    // Makes that size, with the menu bar, the window's least size; a smaller window grows.
+    void textsWholeMinimumSet();
 
     const DesignTable& m_design;
     FormClient* m_client = nullptr;

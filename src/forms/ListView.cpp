@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ public:
     {
     }
     QImage picture;
+    std::vector<DrawnText> texts;
 };
 }  // namespace
 
@@ -103,6 +105,50 @@ void ListView::setListItemPicture(int index, const QImage& picture)
         static_cast<PictureItem*>(item)->picture = picture;
         item->setIcon(QIcon(QPixmap::fromImage(picture)));
     }
+}
+
+void ListView::setListItemPictureTexts(int index, const std::vector<DrawnText>& texts)
+{
+    if (QListWidgetItem* item = m_list->item(index - 1))
+        static_cast<PictureItem*>(item)->texts = texts;
+}
+
+std::vector<DrawnText> ListView::PictureTextsShown() const
+{
+    std::vector<DrawnText> shown;
+    const QRect viewport = m_list->viewport()->rect();
+    for (int row = 0; row < m_list->count(); ++row) {
+        const auto* item = static_cast<const PictureItem*>(m_list->item(row));
+        if (item->texts.empty() || item->picture.isNull())
+            continue;
+        // Where the item's picture is drawn, as the list's style places it in the item.
+        QStyleOptionViewItem option;
+        option.initFrom(m_list->viewport());
+        option.rect = m_list->visualItemRect(item);
+        option.features = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay;
+        option.decorationSize = m_list->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Top;
+        option.decorationAlignment = Qt::AlignCenter;
+        option.displayAlignment = Qt::Alignment::fromInt(item->textAlignment());
+        option.text = item->text();
+        option.icon = item->icon();
+        option.font = m_list->font();
+        option.fontMetrics = m_list->fontMetrics();
+        const QRect place = m_list->style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, m_list);
+        if (!viewport.contains(place))
+            continue;
+        // A picture narrowed to its cell shows its texts narrowed with it.
+        const QSize size = item->picture.size().scaled(place.size(), Qt::KeepAspectRatio);
+        const double scale = double(size.width()) / item->picture.width();
+        const QPoint at = m_list->viewport()->mapTo(this, place.topLeft() + QPoint((place.width() - size.width()) / 2,
+                                                                                  (place.height() - size.height()) / 2));
+        const auto mapped = [&](const QRect& r) {
+            return QRectF(r.x() * scale, r.y() * scale, r.width() * scale, r.height() * scale).toAlignedRect().translated(at);
+        };
+        for (const DrawnText& text : item->texts)
+            shown.push_back({text.text, mapped(text.inked), mapped(text.room)});
+    }
+    return shown;
 }
 
 int ListView::ListItemIndex(const QString& key) const

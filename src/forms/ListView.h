@@ -1,8 +1,11 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/TextPlaces.h"
 
 #include <QImage>
+
+#include <vector>
 
 class QListWidget;
 
@@ -40,6 +43,12 @@ public:
     // Changing an item in place keeps the others, their places and the list's scrolling.
     void setListItemKey(int index, const QString& key);
     void setListItemPicture(int index, const QImage& picture);
+    // The texts drawn into an item's picture (pixels of the picture); nothing for an index
+    // that is no item.
+    void setListItemPictureTexts(int index, const std::vector<DrawnText>& texts);
+    // Those texts of the pictures that show whole in the list, where they show (pixels of
+    // the control; the picture's place is their room).
+    std::vector<DrawnText> PictureTextsShown() const;
     // The item with that key, 0 when none has it.
     int ListItemIndex(const QString& key) const;
     // The item at a point of the control (twips), 0 over empty space.

@@ -1,17 +1,42 @@
 #include "forms/TextPlaces.h"
 
+#include "forms/Form.h"
+#include "forms/Frame.h"
+#include "forms/Graphics.h"
 #include "forms/Inputs.h"
+#include "forms/ListView.h"
+#include "platform/Fonts.h"
 
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace tess {
 namespace {
 
 // The property of a control that holds its drawn texts, by key.
 constexpr const char* kDrawnTexts = "tessDrawnTexts";
+
+// Controls whose area another control covers (they are painted over); what lies under
+// them is not shown.
+bool covers(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const Label*>(widget))
+        return label->BackStyle() == 1;
+    if (auto* image = qobject_cast<const Image*>(widget))
+        return !image->Picture().isNull();
+    if (qobject_cast<const Line*>(widget) || qobject_cast<const Shape*>(widget))
+        return false;
+    return qobject_cast<const Control*>(widget) != nullptr;
+}
 
 }  // namespace
 
@@ -44,6 +69,141 @@ QRect TextBoxTextRoom(const TextBox* box)
     const QRect contents = line->style()->subElementRect(QStyle::SE_LineEditContents, &option, line);
     // The line keeps two pixels beside its text and one above and below.
     return contents.marginsRemoved(line->textMargins()).adjusted(2, 1, -2, -1).translated(line->pos());
+}
+
+QRect TextInked(const QFontMetrics& fm, const QRect& box, int flags, const QString& text)
+{
+    QRect r = fm.boundingRect(box, flags | Qt::TextShowMnemonic, text);
+    QString plain = text;
+    plain.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QRect tight = fm.tightBoundingRect(plain);
+    const int below = std::max(0, tight.bottom() + 1);
+    r.setBottom(r.bottom() - std::max(0, fm.descent() - below));
+    // One line's letters reach as high as their tallest ink, and from their first letter's
+    // ink to their last's, which may stand beyond the advances (each less a pixel of
+    // smoothing); in more lines the lines' letters are not known apart.
+    if (!plain.contains(QLatin1Char('\n')) && !(flags & Qt::TextWordWrap)) {
+        const int above = -tight.top() + 1;
+        r.setTop(r.top() + std::max(0, fm.ascent() - above));
+        if (tight.width() > 2) {
+            const int left = r.left();
+            r.setLeft(left + tight.left() + 1);
+            r.setRight(left + tight.right() - 1);
+        }
+    }
+    return r;
+}
+
+std::vector<TextPlace> TextPlacesOf(QWidget* widget)
+{
+    std::vector<TextPlace> texts;
+    if (auto* label = qobject_cast<Label*>(widget)) {
+        const QFont font = label->captionFont();
+        const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
+                          | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
+        texts.push_back({label->Caption(), TextInked(QFontMetrics(font), label->captionBox(font), flags, label->Caption()),
+                         label->captionRoom()});
+    } else if (auto* frame = qobject_cast<Frame*>(widget)) {
+        const QFontMetrics fm(frame->font());
+        const QRect room(8, 0, frame->width() - 10, frame->height());
+        texts.push_back({frame->Caption(), TextInked(fm, room, Qt::AlignLeft | Qt::AlignTop, frame->Caption()), room});
+    } else if (qobject_cast<CheckBox*>(widget) || qobject_cast<OptionButton*>(widget) || qobject_cast<CommandButton*>(widget)) {
+        auto* button = widget->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QStyle::SubElement contents = qobject_cast<CommandButton*>(widget) ? QStyle::SE_PushButtonContents
+                                            : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
+                                                                                 : QStyle::SE_CheckBoxContents;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const int flags = (contents == QStyle::SE_PushButtonContents ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        texts.push_back({button->text(), TextInked(QFontMetrics(button->font()), room, flags, button->text()), room});
+    } else if (auto* box = qobject_cast<TextBox*>(widget); box && !box->MultiLine()) {
+        auto* line = box->findChild<QLineEdit*>();
+        const QRect room = TextBoxTextRoom(box);
+        const int flags = (line->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+        texts.push_back({line->text(), TextInked(QFontMetrics(line->font()), room, flags, line->text()), room});
+    }
+    for (const DrawnText& drawn : DrawnTextsOf(widget))
+        texts.push_back({drawn.text, drawn.inked, drawn.room});
+    if (auto* list = qobject_cast<ListView*>(widget))
+        for (const DrawnText& drawn : list->PictureTextsShown())
+            texts.push_back({drawn.text, drawn.inked, drawn.room});
+    const QString family = QFontInfo(widget->font()).family();
+    if (family == QLatin1String(Fonts::kIconFamily) || family == QLatin1String(Fonts::kMarksFamily)
+        || family == QLatin1String(Fonts::kDingsFamily))
+        texts.clear();
+    std::erase_if(texts, [](const TextPlace& t) { return t.text.trimmed().isEmpty(); });
+    return texts;
+}
+
+QRegion ShownArea(const QWidget* widget, const QWidget* window)
+{
+    QRegion area(QRect(widget->mapTo(window, QPoint()), widget->size()));
+    for (const QWidget* w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        area &= QRect(parent->mapTo(window, QPoint()), parent->size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isHidden() && covers(above))
+                area -= QRect(above->mapTo(window, QPoint()), above->size());
+        }
+    }
+    return area;
+}
+
+std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf, const QWidget* area)
+{
+    if (!area)
+        area = window;
+    std::vector<WindowText> texts;
+    for (auto* control : window->client()->findChildren<Control*>()) {
+        if (!control->isVisibleTo(window))
+            continue;
+        const QRegion shown = ShownArea(control, area);
+        // A control placed wholly outside its window's area is kept out of sight on purpose.
+        if (shown.isEmpty())
+            continue;
+        const QString where = window->Name() + QLatin1Char('.') + control->Name()
+                              + (control->Index() >= 0 ? QStringLiteral("(%1)").arg(control->Index()) : QString());
+        for (const TextPlace& place : placesOf(control))
+            texts.push_back({where, place, control->mapTo(area, QPoint()), shown});
+    }
+    return texts;
+}
+
+QStringList TextsCut(const std::vector<WindowText>& texts)
+{
+    QStringList cuts;
+    struct Seen {
+        const WindowText* text;
+        QRect inked;  // in the window, where it shows
+    };
+    std::vector<Seen> seen;
+    for (const WindowText& t : texts) {
+        const QRect inked = t.place.inked.translated(t.origin);
+        if (const QRect visible = inked & t.shown.boundingRect(); !visible.isEmpty())
+            seen.push_back({&t, visible});
+        if (t.place.room.contains(t.place.inked) && (QRegion(inked) - t.shown).isEmpty())
+            continue;
+        const QRect room = t.shown.boundingRect() & t.place.room.translated(t.origin);
+        cuts.append(QStringLiteral("%1 \"%2\": text %3,%4 %5x%6, shown %7,%8 %9x%10")
+                        .arg(t.where, t.place.text)
+                        .arg(inked.x()).arg(inked.y()).arg(inked.width()).arg(inked.height())
+                        .arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height()));
+    }
+    for (size_t i = 0; i < seen.size(); ++i)
+        for (size_t j = i + 1; j < seen.size(); ++j) {
+            const Seen& a = seen[i];
+            const Seen& b = seen[j];
+            if (a.text->where != b.text->where && a.inked.adjusted(-1, 0, 1, 0).intersects(b.inked))
+                cuts.append(QStringLiteral("%1 \"%2\" runs into %3 \"%4\": %5-%6 and %7-%8, rows %9-%10 and %11-%12")
+                                .arg(a.text->where, a.text->place.text, b.text->where, b.text->place.text)
+                                .arg(a.inked.left()).arg(a.inked.right()).arg(b.inked.left()).arg(b.inked.right())
+                                .arg(a.inked.top()).arg(a.inked.bottom()).arg(b.inked.top()).arg(b.inked.bottom()));
+        }
+    return cuts;
 }
 
 }  // namespace tess

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <vector>
 
+class QFontMetrics;
 class QWidget;
 
 namespace tess {
 
+class Form;
 class TextBox;
 
 // Where texts a window shows stand, beyond the captions its controls draw: the texts a
@@ -34,5 +39,48 @@ std::vector<DrawnText> DrawnTextsOf(const QWidget* control);
 // Where a one-line text box prints its text (pixels of the box): inside its frame and the
 // margins the line keeps; the whole box for a box of several lines.
 QRect TextBoxTextRoom(const TextBox* box);
+
+// A text a control shows: where its letters are inked and the room the control draws it
+// in (pixels of the control).
+struct TextPlace {
+    QString text;
+    QRect inked;
+    QRect room;
+};
+
+// Where a text laid out in `box` with `flags` is inked: the layout's lines, less the room
+// the font keeps below and above its letters that this text does not use; one line from
+// its first letter's ink to its last's, which may stand beyond the advances.
+QRect TextInked(const QFontMetrics& fm, const QRect& box, int flags, const QString& text);
+
+// The texts a control shows (a label's, a frame's, a button's, a one-line text box's
+// caption, the texts the window drew into it and those of a list view's pictures), where
+// they are inked and their room.
+// Captions in the program's symbol fonts are pictures, not texts.
+std::vector<TextPlace> TextPlacesOf(QWidget* control);
+
+// The part of a control that shows in its window (window coordinates): inside every
+// container, less the controls painted above it or above one of its containers.
+QRegion ShownArea(const QWidget* control, const QWidget* window);
+
+// A text of a window's shown control: the control's name (with its index), the text's
+// place in the control, the control's place in the window and the part of it that shows.
+struct WindowText {
+    QString where;
+    TextPlace place;
+    QPoint origin;
+    QRegion shown;
+};
+using TextPlacesFinder = std::function<std::vector<TextPlace>(QWidget*)>;
+// The texts of the window's shown controls, as `placesOf` finds them in each; places and
+// what shows are taken within `area` (the window when none is given, or its client area
+// laid out at a size of its own).
+std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf = TextPlacesOf,
+                                      const QWidget* area = nullptr);
+
+// Each text that does not show whole (its ink beyond its room or beyond what shows of its
+// control), and each two texts of different controls that run into one another (each
+// keeps a pixel of its own on either side), described.
+QStringList TextsCut(const std::vector<WindowText>& texts);
 
 }  // namespace tess

@@ -5,11 +5,13 @@
 #include "ThemeColors.h"
 #include "ThemePresetFile.h"
 #include "core/mlib_FIL.h"
+#include "forms/TextPlaces.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -65,21 +67,82 @@ qint32 previewColor(const char* section, const char* key, qint32 fallback, int& 
     return ThemePresetColorRead(text).value_or(fallback);
 }
 
-void printText(QPainter& painter, const QString& text, qint32 colour, double points, double leftTwips, double topTwips)
+// The two lines a preview prints: the preset's name, then the folder's name, from 20 twips
+// in.
+struct PreviewLine {
+    double points;
+    double topTwips;
+};
+constexpr PreviewLine kNameLine{14, 200};
+constexpr PreviewLine kFolderLine{12, 500};
+constexpr double kLineLeftTwips = 20;
+constexpr int kLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+// A picture of the preview's height in `back`, whose point sizes follow the screen's
+// resolution as they do in the windows.
+QImage canvasOf(qint32 back, int width)
 {
-    QFont font = painter.font();
-    font.setPointSizeF(points);
-    painter.setFont(font);
-    painter.setPen(SystemColors::toQColor(colour));
-    const int x = Twips::toPixelsX(leftTwips);
-    const int y = Twips::toPixelsY(topTwips);
-    const QRect area(x, y, painter.device()->width() - x, painter.device()->height() - y);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    QImage picture = CanvasCreate(back, width, Twips::toPixelsY(kThemePreviewHeightTwips));
+    const double dotsPerMeter = 1440.0 / Twips::perPixelY() / 0.0254;
+    picture.setDotsPerMeterX(qRound(dotsPerMeter));
+    picture.setDotsPerMeterY(qRound(dotsPerMeter));
+    return picture;
 }
 
-QImage pictureDraw(const QString& path, const QString& pictureText, const QString& folderName, const QString& fontFamily,
-                   int& writeBudget)
+QFont lineFont(const QString& family, const PreviewLine& line)
 {
+    QFont font(family);
+    font.setPointSizeF(line.points);
+    return font;
+}
+
+// Where a line prints on a picture of `size` at the resolution of `picture`: its ink and
+// the room from its start to the picture's edges.
+DrawnText linePlace(const QImage& picture, QSize size, const QString& text, const QFont& font, const PreviewLine& line)
+{
+    const int x = Twips::toPixelsX(kLineLeftTwips);
+    const int y = Twips::toPixelsY(line.topTwips);
+    const QRect room(x, y, size.width() - x, size.height() - y);
+    return {text, TextInked(QFontMetrics(font, &picture), room, kLineFlags, text), room};
+}
+
+// The width of the pictures of a folder: the design's, or wider where a name needs it (up
+// to the widest), so that every name ends the left margin's width before the edge.
+int previewWidth(const QStringList& pictureTexts, const QString& folderName, const QString& fontFamily)
+{
+    const int design = Twips::toPixelsX(kThemePreviewWidthTwips);
+    // Measured as on a picture of the same resolution wide enough for any name.
+    const QImage probe = canvasOf(0, 1);
+    const QSize wide(1 << 16, Twips::toPixelsY(kThemePreviewHeightTwips));
+    const int margin = Twips::toPixelsX(kLineLeftTwips);
+    int width = design;
+    const auto take = [&](const QString& text, const PreviewLine& line) {
+        if (!text.isEmpty())
+            width = std::max(width, linePlace(probe, wide, text, lineFont(fontFamily, line), line).inked.right() + 1 + margin);
+    };
+    for (const QString& text : pictureTexts)
+        take(text, kNameLine);
+    take(folderName, kFolderLine);
+    return std::min(width, Twips::toPixelsX(kThemePreviewWidestTwips));
+}
+
+// Prints a line on the picture, and tells where it is inked.
+DrawnText linePrint(QPainter& painter, QImage& picture, const QString& text, qint32 colour, const QString& fontFamily,
+                    const PreviewLine& line)
+{
+    const QFont font = lineFont(fontFamily, line);
+    const DrawnText place = linePlace(picture, picture.size(), text, font, line);
+    painter.setFont(font);
+    painter.setPen(SystemColors::toQColor(colour));
+    painter.drawText(place.room, kLineFlags, text);
+    return place;
+}
+
+ThemePresetPreview previewDraw(const QString& folder, const QString& fileName, const QString& folderName,
+                               const QString& fontFamily, int width, int& writeBudget)
+{
+    const QString path = folder + fileName;
+    ThemePresetPreview preview{fileName, ThemePresetItemText(fileName), {}, {}};
     qint32 main = kThemePreviewMainDefault;
     qint32 panel = kThemePreviewTextDefault;
     qint32 bar = kThemePreviewTextDefault;
@@ -89,19 +152,15 @@ QImage pictureDraw(const QString& path, const QString& pictureText, const QStrin
         panel = previewColor("text", "Panel-Color", kThemePreviewTextDefault, writeBudget);
         bar = previewColor("text", "Bar-Color", kThemePreviewTextDefault, writeBudget);
     }
-    QImage picture = CanvasCreate(ColorBlend(main, kThemeDarkGrey, 250), Twips::toPixelsX(kThemePreviewWidthTwips),
-                                  Twips::toPixelsY(kThemePreviewHeightTwips));
-    if (picture.isNull())
-        return picture;
-    // Point sizes follow the screen's resolution, as they do in the windows.
-    const double dotsPerMeter = 1440.0 / Twips::perPixelY() / 0.0254;
-    picture.setDotsPerMeterX(qRound(dotsPerMeter));
-    picture.setDotsPerMeterY(qRound(dotsPerMeter));
-    QPainter painter(&picture);
-    painter.setFont(QFont(fontFamily));
-    printText(painter, pictureText, panel, 14, 20, 200);
-    printText(painter, folderName, bar, 12, 20, 500);
-    return picture;
+    preview.picture = canvasOf(ColorBlend(main, kThemeDarkGrey, 250), width);
+    if (preview.picture.isNull())
+        return preview;
+    QPainter painter(&preview.picture);
+    preview.texts = {
+        linePrint(painter, preview.picture, ThemePresetPictureText(fileName), panel, fontFamily, kNameLine),
+        linePrint(painter, preview.picture, folderName, bar, fontFamily, kFolderLine),
+    };
+    return preview;
 }
 
 }  // namespace
@@ -135,12 +194,14 @@ std::vector<ThemePresetPreview> ThemePresetPreviewsBuild(const QString& folderPa
 {
     std::vector<ThemePresetPreview> previews;
     const QString folder = PathSlashAdd(folderPath);
+    const QStringList files = ThemePresetFilesList(folderPath);
+    QStringList pictureTexts;
+    for (const QString& fileName : files)
+        pictureTexts.append(ThemePresetPictureText(fileName));
+    const int width = previewWidth(pictureTexts, folderName, fontFamily);
     int writeBudget = kThemePresetCompleteMax;
-    for (const QString& fileName : ThemePresetFilesList(folderPath)) {
-        previews.push_back({fileName, ThemePresetItemText(fileName),
-                            pictureDraw(folder + fileName, ThemePresetPictureText(fileName), folderName, fontFamily,
-                                        writeBudget)});
-    }
+    for (const QString& fileName : files)
+        previews.push_back(previewDraw(folder, fileName, folderName, fontFamily, width, writeBudget));
     return previews;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/TextPlaces.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,11 @@ inline constexpr int kThemePresetCompleteMax = 60;
 
 // The preview picture: 1335 x 975 twips, the main colour mixed with dark grey at 250/255;
 // the preset's name in its panel colour (14 points, at 20, 200 twips) and the folder's
-// name in its bar colour (12 points, at 20, 500 twips), in the UI font.
+// name in its bar colour (12 points, at 20, 500 twips), in the UI font. The pictures of a
+// folder grow wider together where a name needs it to show whole, up to the width the
+// editor's preview list shows beside its scroll bar.
 inline constexpr int kThemePreviewWidthTwips = 1335;
+inline constexpr int kThemePreviewWidestTwips = 6000;
 inline constexpr int kThemePreviewHeightTwips = 975;
 
 // The preview colours read from a preset, each with the default written back into a file
@@ -53,6 +58,8 @@ struct ThemePresetPreview {
     QString fileName;  // the file in the folder
     QString itemText;  // ThemePresetItemText
     QImage picture;
+    // The name and the folder's name, where the picture shows them (pixels of the picture).
+    std::vector<DrawnText> texts;
 };
 
 // The previews of every preset file of the folder `folderPath` (ThemePresetFilesList

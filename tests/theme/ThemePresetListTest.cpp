@@ -111,6 +111,42 @@ TEST(ThemePresetPreviewsBuild, DrawsEachPresetInItsOwnColours)
     EXPECT_EQ(two[1].picture, two[0].picture);
 }
 
+// A name longer than the design's picture widens every picture of its folder alike, and
+// each name shows whole inside its picture, where the preview says it is inked.
+TEST(ThemePresetPreviewsBuild, PicturesGrowToTheirLongestName)
+{
+    const QString classic = folder() + "/classic";
+    ASSERT_TRUE(QDir().mkpath(classic));
+    for (const char* name : {"Classic Navy.kwp", "Sea.kwp"})
+        writeFile(classic + "/" + name, colours(kBlue, kRed, kGreen));
+    const std::vector<ThemePresetPreview> previews = ThemePresetPreviewsBuild(classic, QStringLiteral("classic"), "Tahoma");
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_GT(previews[0].picture.width(), 89);
+    EXPECT_EQ(previews[0].picture.size(), previews[1].picture.size());
+    EXPECT_EQ(previews[0].picture.height(), 65);
+    for (const ThemePresetPreview& p : previews) {
+        ASSERT_EQ(p.texts.size(), 2u);
+        EXPECT_EQ(p.texts[0].text, ThemePresetPictureText(p.fileName));
+        EXPECT_EQ(p.texts[1].text, "classic");
+        for (const DrawnText& t : p.texts)
+            EXPECT_TRUE(p.picture.rect().adjusted(1, 0, -1, 0).contains(t.inked)) << t.text.toStdString();
+    }
+    // The long name's ink (anything but the back in its rows): up to where the preview says
+    // it ends, and none in the last column.
+    const ThemePresetPreview& navy = previews[0];
+    const QRgb back = ColorToPixel(ColorBlend(kBlue, kThemeDarkGrey, 250));
+    const auto inkIn = [&](int left, int right) {
+        int count = 0;
+        for (int y = 13; y < 33; ++y)
+            for (int x = left; x <= right; ++x)
+                count += (navy.picture.pixel(x, y) | 0xFF000000u) != back;
+        return count;
+    };
+    const int end = navy.texts[0].inked.right();
+    EXPECT_GT(inkIn(end - 2, end), 0);
+    EXPECT_EQ(inkIn(navy.picture.width() - 1, navy.picture.width() - 1), 0);
+}
+
 TEST(ThemePresetPreviewsBuild, ABadColourTakesItsDefaultAndTheRestAreListed)
 {
     const QString dir = folder() + "/mixed";

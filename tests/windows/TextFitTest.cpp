@@ -15,6 +15,7 @@
 #include "forms/Inputs.h"
 #include "forms/TextContrast.h"
 #include "forms/TextPlaces.h"
+#include "forms/WallClock.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -24,21 +25,17 @@
 #include "theme/WidgetTheme.h"
 #include "widgets/calculator/fclc_IDX.h"
 #include "widgets/drawing/fcln_IDX.h"
+#include "widgets/time/falc_IDX.h"
 #include "widgets/time/fstw_IDX.h"
 #include "widgets/time/ftim_IDX.h"
 #include "widgets/weather/WeatherFeedFixtures.h"
 #include "widgets/weather/fwth_SET.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QRegion>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,134 +49,34 @@ using namespace tess;
 
 namespace {
 
-// Controls whose area another control covers (they are painted over); what lies under
-// them is not shown.
-bool covers(const QWidget* widget)
-{
-    if (auto* label = qobject_cast<const Label*>(widget))
-        return label->BackStyle() == 1;
-    if (auto* image = qobject_cast<const Image*>(widget))
-        return !image->Picture().isNull();
-    if (qobject_cast<const Line*>(widget) || qobject_cast<const Shape*>(widget))
-        return false;
-    return qobject_cast<const Control*>(widget) != nullptr;
-}
-
-// The part of a widget that shows in its window (window coordinates): inside every
-// container, less the controls painted above it or above one of its containers.
-QRegion shownArea(const QWidget* widget, const QWidget* window)
-{
-    QRegion area(QRect(widget->mapTo(window, QPoint()), widget->size()));
-    for (const QWidget* w = widget; w != window && w->parentWidget(); w = w->parentWidget()) {
-        const QWidget* parent = w->parentWidget();
-        area &= QRect(parent->mapTo(window, QPoint()), parent->size());
-        const QObjectList& siblings = parent->children();
-        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
-            auto* above = qobject_cast<const QWidget*>(siblings[i]);
-            if (above && !above->isHidden() && covers(above))
-                area -= QRect(above->mapTo(window, QPoint()), above->size());
-        }
-    }
-    return area;
-}
-
-// Where a text laid out in `box` with `flags` is inked: the layout's lines, less the
-// room the font keeps below and above its letters that this text does not use.
-QRect inkedText(const QFontMetrics& fm, const QRect& box, int flags, const QString& text)
-{
-    QRect r = fm.boundingRect(box, flags | Qt::TextShowMnemonic, text);
-    QString plain = text;
-    plain.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    const QRect tight = fm.tightBoundingRect(plain);
-    const int below = std::max(0, tight.bottom() + 1);
-    r.setBottom(r.bottom() - std::max(0, fm.descent() - below));
-    // One line's letters reach as high as their tallest ink, and from their first letter's
-    // ink to their last's, which may stand beyond the advances (each less a pixel of
-    // smoothing); in more lines the lines' letters are not known apart.
-    if (!plain.contains(QLatin1Char('\n')) && !(flags & Qt::TextWordWrap)) {
-        const int above = -tight.top() + 1;
-        r.setTop(r.top() + std::max(0, fm.ascent() - above));
-        if (tight.width() > 2) {
-            const int left = r.left();
-            r.setLeft(left + tight.left() + 1);
-            r.setRight(left + tight.right() - 1);
-        }
-    }
-    return r;
-}
-
-// How a label lays its caption out.
-int captionFlags(const Label* label)
-{
-    return (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
-           | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
-}
-
 // Where a label's caption is inked, in its window.
-QRect labelInk(const Form* window, const Label* label)
+QRect labelInk(const Form* window, Label* label)
 {
-    const QFont font = label->captionFont();
-    return inkedText(QFontMetrics(font), label->captionBox(font), captionFlags(label), label->Caption())
-        .translated(label->mapTo(window, QPoint()));
+    const std::vector<TextPlace> places = TextPlacesOf(label);
+    return places.empty() ? QRect() : places.front().inked.translated(label->mapTo(window, QPoint()));
 }
 
-struct TextPlace {
-    QString text;
-    QRect inked;  // in the control
-    QRect room;   // where the control draws it, in the control
-};
-
-// The texts a control shows, where they are drawn and the room it gives them.
+// The texts a control shows, where they are drawn and the room it gives them: the tabs of a
+// tab strip besides what every control shows.
 std::vector<TextPlace> textsOf(QWidget* widget)
 {
+    auto* strip = qobject_cast<uctl_PAG*>(widget);
+    if (!strip)
+        return TextPlacesOf(widget);
     std::vector<TextPlace> texts;
-    if (auto* label = qobject_cast<Label*>(widget)) {
-        const QFont font = label->captionFont();
-        texts.push_back({label->Caption(), inkedText(QFontMetrics(font), label->captionBox(font), captionFlags(label), label->Caption()),
-                         label->captionRoom()});
-    } else if (auto* frame = qobject_cast<Frame*>(widget)) {
-        const QFontMetrics fm(frame->font());
-        const QRect room(8, 0, frame->width() - 10, frame->height());
-        texts.push_back({frame->Caption(), inkedText(fm, room, Qt::AlignLeft | Qt::AlignTop, frame->Caption()), room});
-    } else if (auto* strip = qobject_cast<uctl_PAG*>(widget)) {
-        const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
-        const auto& tabs = strip->tabGeometry().tabs;
-        const int active = strip->ActiveTab();
-        for (size_t i = 0; i < tabs.size() && qsizetype(i) < captions.size(); ++i) {
-            // Where the strip prints the caption: from its place in the tab as shown.
-            const TabState state = int(i) + 1 == active ? TabState::Selected : TabState::Unselected;
-            const QRectF middle = TabPieceRect(tabs[i], TabPiece::Middle, state);
-            const QPointF at = middle.topLeft() + TabCaptionOrigin(state, tabs[i].label.height());
-            const QRectF r(at, tabs[i].label.size());
-            const QRect inked(int(std::floor(r.left() / Twips::perPixelX())), int(std::floor(r.top() / Twips::perPixelY())),
-                              int(std::ceil(r.width() / Twips::perPixelX())), int(std::ceil(r.height() / Twips::perPixelY())));
-            texts.push_back({captions[qsizetype(i)], inked, strip->rect()});
-        }
-    } else if (qobject_cast<CheckBox*>(widget) || qobject_cast<OptionButton*>(widget) || qobject_cast<CommandButton*>(widget)) {
-        auto* button = widget->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QStyle::SubElement contents = qobject_cast<CommandButton*>(widget) ? QStyle::SE_PushButtonContents
-                                            : qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonContents
-                                                                                 : QStyle::SE_CheckBoxContents;
-        const QRect room = button->style()->subElementRect(contents, &option, button);
-        const int flags = (contents == QStyle::SE_PushButtonContents ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        texts.push_back({button->text(), inkedText(QFontMetrics(button->font()), room, flags, button->text()), room});
-    } else if (auto* box = qobject_cast<TextBox*>(widget); box && !box->MultiLine()) {
-        auto* line = box->findChild<QLineEdit*>();
-        const QRect room = TextBoxTextRoom(box);
-        const int flags = (line->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-        texts.push_back({line->text(), inkedText(QFontMetrics(line->font()), room, flags, line->text()), room});
+    const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
+    const auto& tabs = strip->tabGeometry().tabs;
+    const int active = strip->ActiveTab();
+    for (size_t i = 0; i < tabs.size() && qsizetype(i) < captions.size(); ++i) {
+        // Where the strip prints the caption: from its place in the tab as shown.
+        const TabState state = int(i) + 1 == active ? TabState::Selected : TabState::Unselected;
+        const QRectF middle = TabPieceRect(tabs[i], TabPiece::Middle, state);
+        const QPointF at = middle.topLeft() + TabCaptionOrigin(state, tabs[i].label.height());
+        const QRectF r(at, tabs[i].label.size());
+        const QRect inked(int(std::floor(r.left() / Twips::perPixelX())), int(std::floor(r.top() / Twips::perPixelY())),
+                          int(std::ceil(r.width() / Twips::perPixelX())), int(std::ceil(r.height() / Twips::perPixelY())));
+        texts.push_back({captions[qsizetype(i)], inked, strip->rect()});
     }
-    // The texts the window drew into the control itself.
-    for (const DrawnText& drawn : DrawnTextsOf(widget))
-        texts.push_back({drawn.text, drawn.inked, drawn.room});
-    // Captions in the program's symbol fonts are pictures (a size grip, arrows), not text.
-    const QString family = QFontInfo(widget->font()).family();
-    if (family == QLatin1String(Fonts::kIconFamily) || family == QLatin1String(Fonts::kMarksFamily)
-        || family == QLatin1String(Fonts::kDingsFamily))
-        texts.clear();
     std::erase_if(texts, [](const TextPlace& t) { return t.text.trimmed().isEmpty(); });
     return texts;
 }
@@ -216,61 +113,25 @@ std::optional<Readability> readabilityOf(const QImage& window, const QRect& inke
     return r;
 }
 
-struct ShownText {
-    QString where;
-    QString text;
-    QRect inked;  // in the window, where it shows
-};
-
 // Every text of the window's shown controls that does not show whole or runs into
 // another control's text, and, given the window's picture, every text that does not stand
 // out from what lies behind it; `when` names the state and the theme it was seen in.
 void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts, const QImage& picture = {})
 {
-    QWidget* client = window->client();
-    std::vector<ShownText> shownTexts;
-    for (auto* control : client->findChildren<Control*>()) {
-        if (!control->isVisibleTo(window))
-            continue;
-        const QString where = window->Name() + QLatin1Char('.') + control->Name()
-                              + (control->Index() >= 0 ? QStringLiteral("(%1)").arg(control->Index()) : QString());
-        const QRegion shown = shownArea(control, window);
-        // A control placed wholly outside its window's area is kept out of sight on purpose.
-        if (shown.isEmpty())
-            continue;
-        const QPoint origin = control->mapTo(window, QPoint());
-        for (const TextPlace& text : textsOf(control)) {
-            const QRect inked = text.inked.translated(origin);
-            if (const QRect seen = inked & shown.boundingRect(); !seen.isEmpty())
-                shownTexts.push_back({where, text.text, seen});
-            if (!picture.isNull() && (QRegion(inked) - shown).isEmpty())
-                if (const std::optional<Readability> r = readabilityOf(picture, inked, shown);
-                    r && r->contrast < kTextContrastLeast)
-                    cuts.insert(QStringLiteral("%1 \"%2\" (%3): %4 on %5, contrast %6")
-                                    .arg(where, text.text, when, r->text.name(), r->back.name())
-                                    .arg(r->contrast, 0, 'f', 2));
-            if (text.room.contains(text.inked) && (QRegion(inked) - shown).isEmpty())
-                continue;
-            const QRect seen = shown.boundingRect() & text.room.translated(origin);
-            cuts.insert(QStringLiteral("%1 \"%2\" (%11): text %3,%4 %5x%6, shown %7,%8 %9x%10")
-                            .arg(where, text.text)
-                            .arg(inked.x()).arg(inked.y()).arg(inked.width()).arg(inked.height())
-                            .arg(seen.x()).arg(seen.y()).arg(seen.width()).arg(seen.height())
-                            .arg(when));
-        }
+    const std::vector<WindowText> texts = WindowTextsOf(window, textsOf);
+    for (const QString& cut : TextsCut(texts))
+        cuts.insert(cut + QStringLiteral(" (") + when + QLatin1Char(')'));
+    if (picture.isNull())
+        return;
+    for (const WindowText& t : texts) {
+        const QRect inked = t.place.inked.translated(t.origin);
+        if ((QRegion(inked) - t.shown).isEmpty())
+            if (const std::optional<Readability> r = readabilityOf(picture, inked, t.shown);
+                r && r->contrast < kTextContrastLeast)
+                cuts.insert(QStringLiteral("%1 \"%2\" (%3): %4 on %5, contrast %6")
+                                .arg(t.where, t.place.text, when, r->text.name(), r->back.name())
+                                .arg(r->contrast, 0, 'f', 2));
     }
-    // Texts of two controls neither overlap nor touch: each keeps a pixel of its own on
-    // either side.
-    for (size_t i = 0; i < shownTexts.size(); ++i)
-        for (size_t j = i + 1; j < shownTexts.size(); ++j) {
-            const ShownText& a = shownTexts[i];
-            const ShownText& b = shownTexts[j];
-            if (a.where != b.where && a.inked.adjusted(-1, 0, 1, 0).intersects(b.inked))
-                cuts.insert(QStringLiteral("%1 \"%2\" runs into %3 \"%4\" (%5): %6-%7 and %8-%9, rows %10-%11 and %12-%13")
-                                .arg(a.where, a.text, b.where, b.text, when)
-                                .arg(a.inked.left()).arg(a.inked.right()).arg(b.inked.left()).arg(b.inked.right())
-                                .arg(a.inked.top()).arg(a.inked.bottom()).arg(b.inked.top()).arg(b.inked.bottom()));
-        }
 }
 
 // The weather as the service sends it: a clear sky at `fahrenheit` degrees, shown in
@@ -334,6 +195,15 @@ std::vector<LaterState> laterStates()
         {"ftim_IDX", "running", [](Form* w) { static_cast<ftim_IDX*>(w)->lblBTNSTART_Click(); }},
         {"ftim_IDX", "paused", [](Form* w) { static_cast<ftim_IDX*>(w)->lblBTNSTART_Click(); }},
     };
+    // The clock through a day of the longest weekday and month names, each hour at a minute
+    // and a second of wide digits, morning and afternoon.
+    for (int hour = 0; hour < 24; ++hour)
+        states.push_back({"falc_IDX", "at a time of day", [hour](Form* w) {
+                              WallClockSet([hour] {
+                                  return QDateTime(QDate(2026, 9, 30), QTime(hour, 48, 58)).toMSecsSinceEpoch();
+                              });
+                              static_cast<falc_IDX*>(w)->ClockRefresh();
+                          }});
     // The calendar a month on, through every month's name: the year's place on the bar's
     // gradient follows the name's width.
     for (int month = 1; month < 12; ++month)
@@ -351,6 +221,35 @@ std::vector<LaterState> laterStates()
 // What the window shows, when its texts' contrast is looked at too.
 QImage pictureOf(Form* window, bool readable) { return readable ? window->grab().toImage() : QImage(); }
 
+// The window in each of its later states, one after another: the texts cut in any.
+void laterStatesCutsFind(Form* window, const QString& when, std::set<QString>& cuts, bool readable)
+{
+    const QString name = window->Name();
+    for (const LaterState& later : laterStates())
+        if (name == QLatin1String(later.window)) {
+            later.show(window);
+            PendingEventsRun();
+            const QString caption = name == u"fwth_IDX" || name == u"mdb_IDX"
+                                        ? window->findControl<Label>(QStringLiteral("lblNUMBER"))->Caption()
+                                        : QString();
+            cutTextsFind(window, when + QStringLiteral(", ") + QLatin1String(later.state)
+                                     + (caption.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + caption.trimmed()),
+                         cuts, pictureOf(window, readable));
+        }
+}
+
+// The window unloaded, and the weather forms the weather shown loaded, so that the next
+// window starts afresh.
+void windowUnload(Form* window)
+{
+    window->Unload();
+    PendingEventsRun();
+    for (const char* weather : {"fwth_SET", "fwth_IDX"})
+        if (Form* f = FormRegistry::existing(QString::fromLatin1(weather)); f && f->isLoaded())
+            f->Unload();
+    PendingEventsRun();
+}
+
 // The window in each of its states, and each page of its tab strips: the texts cut in any
 // and, when `readable` asks, those that do not stand out.
 void windowCutsFind(const QString& name, const QString& theme, std::set<QString>& cuts, bool readable)
@@ -360,17 +259,7 @@ void windowCutsFind(const QString& name, const QString& theme, std::set<QString>
     window->Show();
     PendingEventsRun();
     cutTextsFind(window, theme, cuts, pictureOf(window, readable));
-    for (const LaterState& later : laterStates())
-        if (name == QLatin1String(later.window)) {
-            later.show(window);
-            PendingEventsRun();
-            const QString caption = name == u"fwth_IDX" || name == u"mdb_IDX"
-                                        ? window->findControl<Label>(QStringLiteral("lblNUMBER"))->Caption()
-                                        : QString();
-            cutTextsFind(window, theme + QStringLiteral(", ") + QLatin1String(later.state)
-                                     + (caption.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + caption.trimmed()),
-                         cuts, pictureOf(window, readable));
-        }
+    laterStatesCutsFind(window, theme, cuts, readable);
     for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
         const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
         for (int n = 1; n <= strip->TabCount() && strip->isVisibleTo(window); ++n) {
@@ -380,13 +269,7 @@ void windowCutsFind(const QString& name, const QString& theme, std::set<QString>
             cutTextsFind(window, theme, cuts, pictureOf(window, readable));
         }
     }
-    window->Unload();
-    PendingEventsRun();
-    // The weather forms, loaded by the weather shown, start afresh with the next window.
-    for (const char* weather : {"fwth_SET", "fwth_IDX"})
-        if (Form* f = FormRegistry::existing(QString::fromLatin1(weather)); f && f->isLoaded())
-            f->Unload();
-    PendingEventsRun();
+    windowUnload(window);
 }
 
 void expectNoCuts(const std::set<QString>& cuts)
@@ -410,10 +293,57 @@ protected:
     {
         GalleryWindowsTest::TearDown();
         ThemeSettingsLoad();
+        WallClockSet({});
     }
 };
 
 }  // namespace
+
+// Every widget made as small as the user can make it (1 x 1 pixel asked, as by dragging its
+// grip), then in each of its later states (the timers running and paused, each month, the
+// clock through a day, every temperature): each text shows whole. A size that small stored
+// from before opens at the same least size.
+TEST_F(WindowTexts, ShowWholeInTheSmallestWidget)
+{
+    const char* widgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
+    std::set<QString> cuts;
+    for (const char* name : widgets) {
+        // The clock opens at one time of day both times.
+        WallClockSet([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 8, 36)).toMSecsSinceEpoch(); });
+        Form* window = Form::byName(QString::fromLatin1(name));
+        window->Show();
+        PendingEventsRun();
+        window->Move(window->Left(), window->Top(), Twips::perPixelX(), Twips::perPixelY());
+        PendingEventsRun();
+        const QSize least = window->size();
+        cutTextsFind(window, QStringLiteral("resized to 1 x 1"), cuts);
+        laterStatesCutsFind(window, QStringLiteral("resized to 1 x 1"), cuts, false);
+        EXPECT_EQ(window->size(), least) << name << " changed its size in a later state";
+        windowUnload(window);
+        WallClockSet([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 8, 36)).toMSecsSinceEpoch(); });
+        // A program started afresh, its windows made anew.
+        FormRegistry::destroyAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window = Form::byName(QString::fromLatin1(name));
+        for (const char* edge : {"Width", "Height"})
+            RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + QLatin1String(name) + QStringLiteral("\\Window"),
+                             QLatin1String(edge), QStringLiteral("15"));
+        window->Show();
+        PendingEventsRun();
+        // The clock's fonts step with its size, so whether its texts fit does not grow
+        // steadily with its size, and the least size found depends on the size the search
+        // starts from: it opens no smaller, its texts whole.
+        if (QLatin1String(name) == u"falc_IDX") {
+            EXPECT_GE(window->width(), least.width()) << name << " opened from a stored 1 x 1";
+            EXPECT_GE(window->height(), least.height()) << name << " opened from a stored 1 x 1";
+        } else {
+            EXPECT_EQ(window->size(), least) << name << " opened from a stored 1 x 1";
+        }
+        cutTextsFind(window, QStringLiteral("stored at 1 x 1"), cuts);
+        windowUnload(window);
+    }
+    expectNoCuts(cuts);
+}
 
 // Every window as the gallery draws it, in each state it shows later (a stopwatch and a
 // countdown running and paused, temperatures of every length), and each page of its tab

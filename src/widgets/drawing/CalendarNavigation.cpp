@@ -52,12 +52,23 @@ void fcln_IDX::MonthCaptionsShow()
     month->setCaption(m_monthCaption);
     year->setCaption(m_yearCaption);
     year->setTag(QString::number(m_month.shown().month()));
+    MonthCaptionsPlace();
+}
+
+void fcln_IDX::MonthCaptionsPlace()
+{
+    auto* month = findControl<Label>(QStringLiteral("lttllMONTH"));
+    auto* year = findControl<Label>(QStringLiteral("lttlYEAR"));
+    if (!month || !year)
+        return;
     year->setLeft(month->Left() + month->Width() + CalendarMeasures::MonthYearStepGap);
     // A longer month name would push the year past the bar's edge: then both are placed
     // from the right edge, as a resize of the bar places them.
     const auto* bar = findControl<Control>(QStringLiteral("pfrBAR"));
     if (bar && year->Left() + year->Width() > bar->Width() - CalendarMeasures::YearRightGap)
         pfrBAR_Resize();
+    else
+        m_captionsPlaced = captionsPlaceNow();
 }
 
 bool fcln_IDX::MonthPageSave()

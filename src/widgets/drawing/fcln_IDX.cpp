@@ -157,7 +157,7 @@ void fcln_IDX::Form_Load()
     if (!ok || pen < 0 || pen > kEraserIndex)
         pen = kDefaultPen;
     m_board.setPenIndex(pen);
-    m_barWidth = -1;
+    m_captionsPlaced = {};
     WidgetForm::Form_Load();
     control<Timer>("tmrTODAY")->followClock(60000);
     lablDATE_Click(int(MonthStep::ThisMonth));
@@ -227,6 +227,32 @@ void fcln_IDX::pfrBAR_Resize()
     const CalendarCaptionPlaces places = CalendarCaptionsPlace(bar->Width(), month->Width(), year->Width());
     year->setLeft(places.yearLeft);
     month->setLeft(places.monthLeft);
+    m_captionsPlaced = captionsPlaceNow();
+}
+
+fcln_IDX::CaptionsPlace fcln_IDX::captionsPlaceNow()
+{
+    const auto* bar = findControl<Control>(QStringLiteral("pfrBAR"));
+    const auto* month = findControl<Control>(QStringLiteral("lttllMONTH"));
+    const auto* year = findControl<Control>(QStringLiteral("lttlYEAR"));
+    if (!bar || !month || !year)
+        return {};
+    return {bar->Width(), month->geometry(), year->geometry()};
+}
+
+std::vector<Form::CaptionState> fcln_IDX::captionStates()
+{
+    std::vector<CaptionState> states;
+    const int shownYear = m_month.shown().year();
+    for (int month = 1; month <= 12; ++month)
+        states.push_back({{QStringLiteral("lttllMONTH"), MonthModel(QDate(shownYear, month, 1)).monthCaption(m_format)},
+                          {QStringLiteral("lttlYEAR"), m_yearCaption}});
+    // Every cell with the latest day it holds in any month (the sixth row too).
+    CaptionState days;
+    for (int cell = 1; cell <= kMonthCells; ++cell)
+        days.push_back({QStringLiteral("lablDAYNO"), MonthCellCaption(std::min(cell, 31)), cell});
+    states.push_back(days);
+    return states;
 }
 
 void fcln_IDX::WidgetLayout()
@@ -249,10 +275,8 @@ void fcln_IDX::WidgetLayout()
     }
     if (auto* screen = findControl<Label>(QStringLiteral("lblSCREEN")); screen && canvas)
         screen->setGeometry(canvas->rect());
-    if (bar && bar->Width() != m_barWidth) {
-        m_barWidth = bar->Width();
+    if (bar && captionsPlaceNow() != m_captionsPlaced)
         pfrBAR_Resize();
-    }
 }
 
 void fcln_IDX::ThemeElementsUpdate()
@@ -271,7 +295,7 @@ void fcln_IDX::ThemeElementsUpdate()
     }
     // The captions and day numbers took the size of the new font: the year is placed after
     // the month again, and the numbers in their cells.
-    MonthCaptionsShow();
+    MonthCaptionsPlace();
     CalendarGridLayout();
     for (Control* glyph : controls<Control>(QStringLiteral("lablDATE")))
         ForeColorUpdate(glyph, theme.BarColor);

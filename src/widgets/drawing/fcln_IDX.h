@@ -68,14 +68,27 @@ protected:
     void Form_Unload(bool& cancel) override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void WidgetLayout() override;
+    // Each month's name with the year shown, and every day cell at the latest day it holds.
+    std::vector<CaptionState> captionStates() override;
 
 private:
     void insertToolOpen(int index);
 
-    // The captions of the shown month; the year caption 200 twips after the month's end.
+    // The captions of the shown month, placed as MonthCaptionsPlace places them.
     void MonthCaptionsShow();
+    // The year caption 200 twips after the month's end; both from the bar's right edge
+    // where the year would pass it.
+    void MonthCaptionsPlace();
     // The captions end near the bar's right edge (after a change of width).
     void pfrBAR_Resize();
+    // The bar's width and the captions' places, as a placement of the captions leaves them.
+    struct CaptionsPlace {
+        double barWidth = -1;
+        QRect month;
+        QRect year;
+        bool operator==(const CaptionsPlace&) const = default;
+    };
+    CaptionsPlace captionsPlaceNow();
     // Writes the shown page when it changed; false when the user chose to stay on it after
     // a failed write.
     bool MonthPageSave();
@@ -100,7 +113,9 @@ private:
     QString m_pageColor = QStringLiteral("WHITE");
     // A page that could not be read; it is moved aside before its month is saved.
     QString m_unreadablePage;
-    double m_barWidth = -1;
+    // As the captions were last placed: a layout places them again when the bar's width,
+    // a caption's width or its place changed since.
+    CaptionsPlace m_captionsPlaced;
     // The day today's box was last placed for.
     QDate m_markDay;
 };

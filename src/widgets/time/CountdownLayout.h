@@ -7,7 +7,8 @@ namespace tess {
 
 // Where the countdown's three fields and two separators sit in its body (twips): square
 // fields fitted to their font, the minutes centred in the window, hours and seconds 350
-// beside them, the separators between, all a little above the body's middle.
+// beside them, each separator's colon midway between the digits beside it, all a little
+// above the body's middle.
 struct CountdownLayout {
     double fieldFontSize = 0;   // whole points, 0.009 of the body's width
     double fieldTop = 0;
@@ -19,15 +20,29 @@ struct CountdownLayout {
     double secondSeparatorLeft = 0;
 };
 
-// The widest ink (twips) a separator's colon may have: the room the layout leaves between
-// the second separator's left edge and the seconds, less a pixel or two on either side.
+// The widest ink (twips) a separator's colon may have, so that it stands clear of the
+// fields beside it: the room between two fields, less a pixel or two on either side.
 inline constexpr double CountdownSeparatorInk = 200;
+
+// Where a text's ink lies across its control (twips from the control's left).
+struct InkSpan {
+    double left = 0;
+    double right = 0;
+};
+
+// The left of a colon's label whose ink spans `colon` of it, so that the ink stands midway
+// between digits whose ink ends at `before` and digits whose ink starts at `after` (twips
+// of the same container): as the colon of a time printed whole stands (the clock's face),
+// so the countdown's colons between its fields.
+double ColonLeftBetween(double before, double after, InkSpan colon);
 
 // The font size the fields take in a body `bodyWidth` wide.
 double CountdownFieldFontSize(double bodyWidth);
 
 // The layout for a window `innerWidth` wide whose body is `bodyHeight` high, the fields
-// `field` (square, fitted to their font) and the separators `separator` in size.
-CountdownLayout CountdownLayoutCompute(double innerWidth, double bodyHeight, QSizeF field, QSizeF separator);
+// `field` (square, fitted to their font) with their two digits inked across `digits`, and
+// the separators `separator` in size with their colon inked across `colon`.
+CountdownLayout CountdownLayoutCompute(double innerWidth, double bodyHeight, QSizeF field, QSizeF separator,
+                                       InkSpan digits, InkSpan colon);
 
 }  // namespace tess

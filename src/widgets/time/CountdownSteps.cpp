@@ -74,21 +74,19 @@ qint64 CountdownRun::stepsDue(qint64 now)
     return steps;
 }
 
-QString CountdownRun::startCaption() const
+TimerStep CountdownRun::step() const
 {
     // While the bell rings and the message shows, the captions stay those of the run.
     switch (m_state) {
     case State::Running:
-    case State::Ending: return QStringLiteral(" Pause ");
-    case State::Paused: return QStringLiteral(" Resume ");
+    case State::Ending: return TimerStep::Running;
+    case State::Paused: return TimerStep::Paused;
     case State::Ready: break;
     }
-    return QStringLiteral(" Start ");
+    return TimerStep::Ready;
 }
 
-QString CountdownRun::stopCaption() const
-{
-    return m_state == State::Paused ? QStringLiteral(" Reset ") : QStringLiteral(" Stop ");
-}
+QString CountdownRun::startCaption() const { return TimerStartCaption(step()); }
+QString CountdownRun::stopCaption() const { return TimerStopCaption(step()); }
 
 }  // namespace tess

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/time/TimerCaptions.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -63,6 +65,9 @@ public:
     QString stopCaption() const;
 
 private:
+    // The step of a run whose captions the buttons show.
+    TimerStep step() const;
+
     State m_state = State::Ready;
     qint64 m_since = 0;
     qint64 m_taken = 0;

@@ -31,20 +31,8 @@ void StopwatchCount::stopPress()
     m_before = 0;
 }
 
-QString StopwatchCount::startCaption() const
-{
-    switch (m_state) {
-    case State::Ready: return QStringLiteral(" Start ");
-    case State::Running: return QStringLiteral(" Pause ");
-    case State::Paused: return QStringLiteral(" Resume ");
-    }
-    return {};
-}
-
-QString StopwatchCount::stopCaption() const
-{
-    return m_state == State::Paused ? QStringLiteral(" Reset ") : QStringLiteral(" Stop ");
-}
+QString StopwatchCount::startCaption() const { return TimerStartCaption(m_state); }
+QString StopwatchCount::stopCaption() const { return TimerStopCaption(m_state); }
 
 QString StopwatchText(qint64 milliseconds)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/time/TimerCaptions.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -10,7 +12,8 @@ namespace tess {
 // the shown value is worked out from it, never from how many ticks arrived.
 class StopwatchCount {
 public:
-    enum class State { Ready, Running, Paused };
+    // The steps of its run name the states.
+    using State = TimerStep;
 
     State state() const { return m_state; }
     // Milliseconds run at `now`: what was run before the last pause plus the time since

@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "theme/WidgetForm.h"
+#include "widgets/time/TimerCaptions.h"
 
 namespace tess {
 
@@ -19,6 +20,14 @@ TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap)
     l.startLeft = (l.body.width() - 2 * startWidth - gap) / 2;
     l.stopLeft = l.startLeft + startWidth + gap;
     return l;
+}
+
+std::vector<Form::CaptionState> TimerFrameCaptionStates(const QString& start, const QString& stop)
+{
+    std::vector<Form::CaptionState> states;
+    for (const TimerStep step : kTimerSteps)
+        states.push_back({{start, TimerStartCaption(step)}, {stop, TimerStopCaption(step)}});
+    return states;
 }
 
 DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop)

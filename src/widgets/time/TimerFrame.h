@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/DesignTable.h"
+#include "forms/Form.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -8,7 +9,6 @@
 namespace tess {
 
 class Control;
-class Form;
 
 // The frame the stopwatch and the countdown timer share: the bar across the top fifth with
 // two text buttons (start and stop) side by side in its middle, the body below it down to
@@ -37,6 +37,10 @@ TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap);
 // buttons size themselves to their captions, so every caption they take (" Resume ",
 // " Reset ") shows whole in any bar font.
 DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop);
+
+// The captions the bar buttons `start` and `stop` take at each step of a run, as the
+// window's caption states.
+std::vector<Form::CaptionState> TimerFrameCaptionStates(const QString& start, const QString& stop);
 
 // Places a control; a size below 1 twip (a window shrunk to nothing) leaves its size as it was.
 void SizedPlace(Control* control, const QRectF& to);

@@ -16,8 +16,11 @@
 #include "widgets/time/TimerFrame.h"
 #include "widgets/time/falc_SET.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <functional>
 
 using namespace tess;
 
@@ -177,6 +180,45 @@ void falc_IDX::ClockRefresh()
     if (Control* mark = findControl(QStringLiteral("lblSTYLE")); mark && mark->Visible() != style.designatorShown)
         mark->setVisible(style.designatorShown);
     layoutWhenChanged();
+}
+
+std::vector<Form::CaptionState> falc_IDX::captionStates()
+{
+    const ClockStyle& style = m_style.get();
+    // Which of `count` texts prints widest in the label's font.
+    const auto widest = [this](const char* label, int count, const std::function<QString(int)>& text) {
+        const Control* control = findControl(QString::fromLatin1(label));
+        const QFontMetrics fm(control ? control->font() : font());
+        int most = 0;
+        for (int i = 1, mostWidth = fm.horizontalAdvance(text(0)); i < count; ++i)
+            if (const int width = fm.horizontalAdvance(text(i)); width > mostWidth) {
+                most = i;
+                mostWidth = width;
+            }
+        return most;
+    };
+    const QDate day(2026, 1, 1);
+    const auto textsAt = [&](QDate date, QTime time) { return ClockTextsGet(QDateTime(date, time), style, m_format); };
+    // The seconds that print widest, in their own label or in the time's.
+    const int second = widest(style.modern ? "lblSECS" : "lblPANECLOCK", 60,
+                              [](int s) { return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')); });
+    // Seven years hold every weekday on every date of the year.
+    constexpr int kSevenYears = 7 * 366;
+    const auto dateOn = [&](int n) { return textsAt(day.addDays(n), QTime(12, 0)).date; };
+    const QString date = dateOn(widest("lblBARDATE", kSevenYears, dateOn));
+    std::vector<CaptionState> states;
+    for (const int half : {0, 12}) {
+        const auto timeAt = [&](int minute) { return QTime(half + minute / 60, minute % 60, second); };
+        const auto textsOn = [&](int minute) { return textsAt(day, timeAt(minute)); };
+        const ClockTexts texts = textsOn(widest("lblPANECLOCK", 12 * 60, [&](int minute) { return textsOn(minute).time; }));
+        CaptionState state{{QStringLiteral("lblPANECLOCK"), texts.time}, {QStringLiteral("lblBARDATE"), date}};
+        if (style.modern && style.secondsShown)
+            state.push_back({QStringLiteral("lblSECS"), texts.seconds});
+        if (style.modern && style.designatorShown)
+            state.push_back({QStringLiteral("lblSTYLE"), texts.designator});
+        states.push_back(state);
+    }
+    return states;
 }
 
 falc_IDX::LayoutInputs falc_IDX::layoutInputs()

@@ -46,6 +46,8 @@ protected:
     void Form_MouseMove(int button, int shift, double x, double y) override;
     void WidgetLayout() override;
     void GripMouseDown(int button, int shift, double x, double y) override;
+    // The widest texts the clock shows in each half of the day.
+    std::vector<CaptionState> captionStates() override;
 
 private:
     // What the layout depends on; the layout runs again only when one of them changed.

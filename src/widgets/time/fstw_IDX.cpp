@@ -96,6 +96,8 @@ void fstw_IDX::GripMouseDown(int button, int shift, double x, double y) { Form_M
 
 void fstw_IDX::WidgetLayout() { TimerFramePlace(this, kStart, kStop, kButtonGap); }
 
+std::vector<Form::CaptionState> fstw_IDX::captionStates() { return TimerFrameCaptionStates(kStart, kStop); }
+
 void fstw_IDX::ThemeElementsUpdate()
 {
     FrameElementsUpdate();

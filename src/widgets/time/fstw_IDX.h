@@ -39,6 +39,7 @@ protected:
     void Form_MouseDown(int button, int shift, double x, double y) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
     void WidgetLayout() override;
+    std::vector<CaptionState> captionStates() override;
     void GripMouseDown(int button, int shift, double x, double y) override;
     // The tick runs only while the stopwatch runs and shows; shown again, it shows the
     // time at once.

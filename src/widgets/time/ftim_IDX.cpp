@@ -18,6 +18,7 @@
 
 
 #include <QFontMetrics>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,17 @@ constexpr int kTypedCharacters = 2;
 constexpr const char* kFields[] = {"txtHRS", "txtMIN", "txtSECS"};
 constexpr const char* kValues[] = {"Timer-Interval-hrs", "Timer-Interval-mins", "Timer-Interval-secs"};
 constexpr const char* kDefaults[] = {"00", "02", "00"};
+
+// The font's widest digit twice: the widest two digits a field shows.
+QString widestDigits(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    QChar widest = u'0';
+    for (const QChar digit : QStringView(u"0123456789"))
+        if (fm.horizontalAdvance(digit) > fm.horizontalAdvance(widest))
+            widest = digit;
+    return QString(2, widest);
+}
 
 QString detailsKey() { return RegistryBaseKey() + QStringLiteral("ftim_IDX\\Details"); }
 
@@ -131,11 +143,7 @@ double ftim_IDX::fieldFontFit(TextBox* field, double points)
         const double side = field->FittedHeight();
         field->Move(field->Left(), field->Top(), side, side);
         // Two of the font's widest digits show whole in the square.
-        const QFontMetrics fm(field->font());
-        int widest = 0;
-        for (const QChar digit : QStringView(u"0123456789"))
-            widest = std::max(widest, fm.horizontalAdvance(digit));
-        if (size <= 1 || 2 * widest <= TextBoxTextRoom(field).width())
+        if (size <= 1 || QFontMetrics(field->font()).horizontalAdvance(widestDigits(field->font())) <= TextBoxTextRoom(field).width())
             return size;
     }
 }
@@ -153,6 +161,8 @@ void ftim_IDX::separatorFontFit(Label* colon, double points)
     if (colon->FontSize() != font.pointSizeF())
         colon->setFontSize(font.pointSizeF());
 }
+
+std::vector<Form::CaptionState> ftim_IDX::captionStates() { return TimerFrameCaptionStates(kStart, kStop); }
 
 void ftim_IDX::WidgetLayout()
 {
@@ -177,9 +187,18 @@ void ftim_IDX::WidgetLayout()
     for (const char* name : {"lblSEP1", "lblSEP2"})
         if (auto* colon = findControl<Label>(QString::fromLatin1(name)))
             separatorFontFit(colon, points);
-    const CountdownLayout l = CountdownLayoutCompute(ScaleWidth(), body->Height(),
-                                                     QSizeF(minutes->Width(), minutes->Height()),
-                                                     QSizeF(separator->Width(), separator->Height()));
+    // Where the fields' two digits and the colon are inked: the widest digits centred in a
+    // field, so that the colons keep their places while the time counts.
+    const double pixel = Twips::perPixelX();
+    const auto* line = minutes->findChild<QLineEdit*>();
+    const QRect digits = TextInked(QFontMetrics(minutes->font()), TextBoxTextRoom(minutes),
+                                   (line ? line->alignment() & Qt::AlignHorizontal_Mask : Qt::AlignHCenter) | Qt::AlignVCenter,
+                                   widestDigits(minutes->font()));
+    const std::vector<TextPlace> colon = TextPlacesOf(separator);
+    const QRect colonInk = colon.empty() ? QRect() : colon.front().inked;
+    const CountdownLayout l = CountdownLayoutCompute(
+        ScaleWidth(), body->Height(), QSizeF(minutes->Width(), minutes->Height()), QSizeF(separator->Width(), separator->Height()),
+        {digits.left() * pixel, (digits.right() + 1) * pixel}, {colonInk.left() * pixel, (colonInk.right() + 1) * pixel});
     const std::array<TextBox*, 3> boxes = fields();
     const double lefts[] = {l.hoursLeft, l.minutesLeft, l.secondsLeft};
     for (int i = 0; i < 3; ++i)

@@ -46,6 +46,7 @@ protected:
     void Form_MouseDown(int button, int shift, double x, double y) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
     void WidgetLayout() override;
+    std::vector<CaptionState> captionStates() override;
     void GripMouseDown(int button, int shift, double x, double y) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -247,11 +247,12 @@ TEST_F(ClockWindowTest, HiddenItDoesNothingAndShownItCatchesUpAtOnce)
 TEST_F(ClockWindowTest, AWindowShrunkToNothingKeepsItsControlsQuietly)
 {
     open();
-    const double font = clock->control<Label>("lblPANECLOCK")->FontSize();
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     clock->Move(0, 0, 15, 15);
     at(QTime(11, 11));
-    EXPECT_EQ(clock->control<Label>("lblPANECLOCK")->FontSize(), font);
+    // Held at the least size at which its texts fit.
+    EXPECT_EQ(clock->size(), clock->minimumSize());
+    EXPECT_GE(clock->control<Label>("lblPANECLOCK")->FontSize(), 1);
 }
 
 // After the window grows or shrinks, each bar glyph's label is as tall as its caption in

@@ -94,15 +94,19 @@ TEST(CountdownLayout, DefaultSizePlacesFieldsAndFrame)
 {
     EXPECT_EQ(CountdownFieldFontSize(4500), 40);   // 40.5, a half to the even neighbour
     EXPECT_EQ(CountdownFieldFontSize(5000), 45);
-    const CountdownLayout l = CountdownLayoutCompute(4500, 1970, QSizeF(900, 900), QSizeF(150, 870));
+    const CountdownLayout l =
+        CountdownLayoutCompute(4500, 1970, QSizeF(900, 900), QSizeF(150, 870), {120, 780}, {45, 105});
     EXPECT_EQ(l.fieldFontSize, 40);
     EXPECT_EQ(l.fieldTop, (1970 - 100 - 900) / 2.0);
     EXPECT_EQ(l.separatorTop, l.fieldTop + 15);
     EXPECT_EQ(l.minutesLeft, 1800);
     EXPECT_EQ(l.hoursLeft, 1800 - 350 - 900);
     EXPECT_EQ(l.secondsLeft, 1800 + 900 + 350);
-    EXPECT_EQ(l.firstSeparatorLeft, 1800 - 30 - 150);
-    EXPECT_EQ(l.secondSeparatorLeft, 1800 + 900 + 100);
+    // Each colon's ink midway between the digits' ink beside it.
+    const auto middleOfColon = [](double left) { return left + (45 + 105) / 2.0; };
+    EXPECT_EQ(middleOfColon(l.firstSeparatorLeft), ((1800 - 350 - 900 + 780) + (1800 + 120)) / 2.0);
+    EXPECT_EQ(middleOfColon(l.secondSeparatorLeft), ((1800 + 780) + (1800 + 900 + 350 + 120)) / 2.0);
+    EXPECT_EQ(ColonLeftBetween(100, 300, {10, 30}), 180);
 
     // The frame the countdown shares with the stopwatch.
     const TimerFrameLayout f = TimerFrameCompute(QSizeF(4500, 2500), 645, 500);
