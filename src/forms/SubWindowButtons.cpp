@@ -59,16 +59,30 @@ bool isButton(QStyle::SubControl part)
     }
 }
 
-class DoubleClickAsPress : public QObject {
+// A press on a title-bar button acts on that button. Qt's window updates the button it
+// sees the pointer over only on a move that does not start from a move of the window: a
+// pointer resting on the title (where a press would move the window) that jumps onto a
+// button in one motion is still seen over the title, and the press would start a move.
+// Before such a press the window is told twice where the pointer is: the first move ends
+// the move it expected, the second sees the button. A second click at the same spot, which
+// comes as a double-click that the window ignores on a button, is a press there too.
+class ButtonPresses : public QObject {
 public:
-    explicit DoubleClickAsPress(QMdiSubWindow* window) : QObject(window), m_window(window) {}
-
+    explicit ButtonPresses(QMdiSubWindow* window) : QObject(window), m_window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_window || event->type() != QEvent::MouseButtonDblClick)
+        const QEvent::Type type = event->type();
+        if (watched != m_window || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
             return false;
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() != Qt::LeftButton || !isButton(titleBarPart(m_window, click->position().toPoint())))
+            return false;
+        for (int i = 0; i < 2; ++i) {
+            QMouseEvent move(QEvent::MouseMove, click->position(), click->globalPosition(), Qt::NoButton, Qt::NoButton,
+                             click->modifiers(), click->pointingDevice());
+            QCoreApplication::sendEvent(m_window, &move);
+        }
+        if (type == QEvent::MouseButtonPress)
             return false;
         QMouseEvent press(QEvent::MouseButtonPress, click->position(), click->globalPosition(), click->button(),
                           click->buttons(), click->modifiers(), click->pointingDevice());
@@ -84,7 +98,7 @@ private:
 
 void SubWindowButtonsClickable(QMdiSubWindow* window)
 {
-    window->installEventFilter(new DoubleClickAsPress(window));
+    window->installEventFilter(new ButtonPresses(window));
     QObject::connect(window, &QMdiSubWindow::windowStateChanged, window, [window] { hoverResync(window); });
 }
 
