@@ -406,10 +406,10 @@ void Form::Show(Modality modality, Form* owner) { showIn(modality, owner, false)
 void Form::ShowUnasked(Form* owner)
 {
     const QWidget* active = QApplication::activeWindow();
-    showIn(Modeless, owner, active && active != this);
+    showIn(Modeless, owner, active && active != this, true);
 }
 
-void Form::showIn(Modality modality, Form* owner, bool unasked)
+void Form::showIn(Modality modality, Form* owner, bool unasked, bool notice)
 {
     Load();
     if (!m_loaded)
@@ -434,10 +434,11 @@ void Form::showIn(Modality modality, Form* owner, bool unasked)
     if (belongsTo == this)
         belongsTo = nullptr;
     // A dialog stays above the program's widgets kept on top, as above its opener: it is
-    // on top itself while one of them is. Flags first: changing them makes a new platform
-    // window.
-    if (belongsTo || modality == Modal) {
-        const bool onTop = std::any_of(g_loaded.cbegin(), g_loaded.cend(), [this](const Form* f) {
+    // on top itself while one of them is. A notice the program shows on its own is on top
+    // until answered: a click on another window of the program leaves it in sight. Flags
+    // first: changing them makes a new platform window.
+    if (belongsTo || modality == Modal || notice) {
+        const bool onTop = notice || std::any_of(g_loaded.cbegin(), g_loaded.cend(), [this](const Form* f) {
             return f != this && f->isVisible() && f->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         });
         if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)

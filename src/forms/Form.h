@@ -121,6 +121,7 @@ public:
     // there, and this one is only mapped and raised; the user clicks it to answer it. With
     // no window of ours active it is activated as any window shown. While a modal window is
     // up it belongs to that one when `owner` does not, as it would take no input otherwise.
+    // It stays on top until it closes, so that a click on another window leaves it in sight.
     void ShowUnasked(Form* owner = nullptr);
     // Runs the program's events until the window is hidden or unloaded: what a modal show
     // does after it has shown, for a window shown otherwise (a notice shown unasked whose
@@ -283,7 +284,7 @@ private:
     static void checkProgramEnd();
     void becameActive();
     // show(), and the window's role set again on the platform window it shows in.
-    void showIn(Modality modality, Form* owner, bool unasked);
+    void showIn(Modality modality, Form* owner, bool unasked, bool notice = false);
     void showWithRole();
     // The smallest client size (pixels) at which every text the window shows fits whole,
     // in the state it shows and in each of its caption states, found by laying the client

@@ -201,3 +201,23 @@ TEST(Alarm, TheCountdownsEndLeavesTheKeysWithTheNoteBeingTypedIn)
     // On the message's body, away from its buttons.
     NoticeAnsweredWhileTypingInANote(desk, "msg_INF", {.click = {60, 20}, .escape = true});
 }
+
+// The countdown's end told, the user clicks the dashboard: the message stays above it, in
+// sight, until it is answered.
+TEST(Alarm, TheCountdownsEndStaysInSightWhenTheDashboardIsClicked)
+{
+    DesktopSession desk;
+    ProfileSet("ftim_IDX\\Details", "Timer-Interval-mins", "00");
+    ProfileSet("ftim_IDX\\Details", "Timer-Interval-secs", "03");
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Timer", "ftim_IDX", QPoint(800, 500)}}));
+    const QRect countdown = desk.window("ftim_IDX")->client;
+    desk.input().click(countdown.topLeft() + QPoint(countdown.width() / 2 - 26, countdown.height() / 10));
+    ASSERT_TRUE(desk.waitForMapped("msg_INF", 40000));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.input().click(QPoint(dashboard.frame.center().x(), dashboard.frame.top() + 8));
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    const QList<unsigned long> order = desk.windows().stacking();
+    EXPECT_GT(order.indexOf(desk.window("msg_INF")->id), order.indexOf(desk.window("mdb_IDX")->id));
+}
