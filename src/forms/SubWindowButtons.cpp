@@ -29,20 +29,11 @@ void hoverResync(QMdiSubWindow* window)
     }
 }
 
-// The part of the window's title bar at the point, laid out as the window lays it out: the
-// bar's height of the style, inside the window's border where the style draws one.
+// The part of the window's title bar at the point.
 QStyle::SubControl titleBarPart(const QMdiSubWindow* window, QPoint at)
 {
-    QStyleOptionTitleBar bar;
-    bar.initFrom(window);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = window->windowFlags();
-    bar.titleBarState = window->windowState();
-    QStyle* style = window->style();
-    const int border = style->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, window) ? 0 : 4;
-    bar.rect = QRect(border, border, window->width() - 2 * border,
-                     style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
-    return style->hitTestComplexControl(QStyle::CC_TitleBar, &bar, at, window);
+    const QStyleOptionTitleBar bar = SubWindowTitleBar(window);
+    return window->style()->hitTestComplexControl(QStyle::CC_TitleBar, &bar, at, window);
 }
 
 bool isButton(QStyle::SubControl part)
@@ -95,6 +86,20 @@ private:
 };
 
 }  // namespace
+
+QStyleOptionTitleBar SubWindowTitleBar(const QMdiSubWindow* window)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(window);
+    bar.subControls = QStyle::SC_All;
+    bar.titleBarFlags = window->windowFlags();
+    bar.titleBarState = window->windowState();
+    QStyle* style = window->style();
+    const int border = style->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, window) ? 0 : 4;
+    bar.rect = QRect(border, border, window->width() - 2 * border,
+                     style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
+    return bar;
+}
 
 void SubWindowButtonsClickable(QMdiSubWindow* window)
 {

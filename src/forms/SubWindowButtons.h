@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStyleOptionTitleBar>
+
 class QMdiSubWindow;
 
 namespace tess {
@@ -12,5 +14,9 @@ namespace tess {
 // And a second click at the same spot comes as a double-click, which the window ignores on
 // a button: there it is a press.
 void SubWindowButtonsClickable(QMdiSubWindow* window);
+
+// The window's title bar as the window lays it out: the bar's height of the style, inside
+// the window's border where the style draws one.
+QStyleOptionTitleBar SubWindowTitleBar(const QMdiSubWindow* window);
 
 }  // namespace tess

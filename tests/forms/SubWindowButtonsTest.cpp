@@ -5,25 +5,17 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <gtest/gtest.h>
 
 using namespace tess;
 
 namespace {
 
-// Where a part of the window's title bar is drawn, as its style lays the bar out.
+// Where a part of the window's title bar is drawn.
 QPoint titleBarPoint(QMdiSubWindow* window, QStyle::SubControl part)
 {
-    QStyleOptionTitleBar bar;
-    bar.initFrom(window);
-    bar.subControls = QStyle::SC_All;
-    bar.titleBarFlags = window->windowFlags();
-    bar.titleBarState = window->windowState();
-    QStyle* style = window->style();
-    const int border = style->styleHint(QStyle::SH_TitleBar_NoBorder, &bar, window) ? 0 : 4;
-    bar.rect = QRect(border, border, window->width() - 2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight, &bar, window));
-    return style->subControlRect(QStyle::CC_TitleBar, &bar, part, window).center();
+    const QStyleOptionTitleBar bar = SubWindowTitleBar(window);
+    return window->style()->subControlRect(QStyle::CC_TitleBar, &bar, part, window).center();
 }
 
 void mouse(QMdiSubWindow* window, QEvent::Type type, QPoint at, Qt::MouseButtons held)
