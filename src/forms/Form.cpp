@@ -4,6 +4,7 @@
 #include "forms/ModalReturn.h"
 #include "forms/SubWindowButtons.h"
 #include "forms/TextPlaces.h"
+#include "forms/WindowPlace.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -337,6 +338,9 @@ void Form::build()
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - frameGeometry().width()) / 2,
              area.y() + (area.height() - frameGeometry().height()) / 2);
+        // A place no one chose: a window that belongs to another shows centred over that
+        // one, unless its load places it (see showIn).
+        setAttribute(Qt::WA_Moved, false);
     }
     setWindowState(w.windowState);
 }
@@ -443,6 +447,15 @@ void Form::showIn(Modality modality, Form* owner, bool unasked, bool notice)
         });
         if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
             setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+    // A window that belongs to another shows centred over it, unless it was placed since
+    // its load (its design, its stored place, its code); any other keeps the place its load
+    // left, given as chosen: a place not chosen is the window manager's to choose.
+    if (isWindow() && !testAttribute(Qt::WA_Moved)) {
+        if (belongsTo && belongsTo->isVisible() && !belongsTo->isMinimized())
+            WindowPlaceOver(this, belongsTo);
+        else
+            move(pos());
     }
     winId();
     if (belongsTo)
