@@ -336,6 +336,8 @@ TEST_F(MessageBox, EveryStopTabReachesIsAButtonThatSpacePresses)
             const QString what = QStringLiteral("%1 %2, button %3").arg(c.question ? "question" : "information").arg(c.n).arg(pressed);
             QString pressedCaption;
             onBox([&](msg_INF* box) {
+                // Tab goes on from the focused control of the active window.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << what.toStdString();
                 QSet<QWidget*> stops;
                 for (int step = 0; step < 2 * c.stops + 2; ++step) {
                     QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
