@@ -55,9 +55,9 @@ protected:
 
 }  // namespace
 
-QRect WindowCentredOver(const QRect& frame, const QRect& over, const QRect& area)
+QRect WindowCentredOver(QSize frame, const QRect& over, const QRect& area)
 {
-    QRect placed(QPoint(), frame.size());
+    QRect placed(QPoint(), frame);
     placed.moveCenter(over.center());
     if (area.isEmpty())
         return placed;
@@ -72,7 +72,7 @@ void WindowPlaceOver(QWidget* window, const QWidget* over)
     const QWidget* opener = over->window();
     const QMargins frame = frameOf(window);
     const QScreen* screen = opener->screen();
-    const QRect placed = WindowCentredOver(QRect(QPoint(), window->size()).marginsAdded(frame), opener->frameGeometry(),
+    const QRect placed = WindowCentredOver(QRect(QPoint(), window->size()).marginsAdded(frame).size(), opener->frameGeometry(),
                                            screen ? screen->availableGeometry() : QRect());
     // The inside's place: the frame's known or assumed margins inside the frame's.
     window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 class QDialog;
 class QWidget;
@@ -13,9 +14,9 @@ namespace tess {
 // that corner. Every window the program opens over another goes through here: the
 // runtime's windows as they show (Form::Show) and Qt's file, colour and print dialogs.
 
-// The frame's place: `frame` (its size) centred over `over`, kept inside `area` (an empty
+// The place of a frame of that size centred over `over`, kept inside `area` (an empty
 // area keeps nothing).
-QRect WindowCentredOver(const QRect& frame, const QRect& over, const QRect& area);
+QRect WindowCentredOver(QSize frame, const QRect& over, const QRect& area);
 
 // Places a top-level window centred over the window `over` belongs to. A window not yet
 // framed by the window manager is taken to get the frame another framed window of the
