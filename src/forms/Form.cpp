@@ -380,8 +380,9 @@ bool Form::Unload(int mode)
     }
 
     // The style keeps pictures of the controls it drew (frames, arrows, buttons) in Qt's
-    // picture cache, keyed by each control's own palette, which no other control shares:
-    // they go with the controls, or each window opened would keep some more of them.
+    // picture cache: they go with the controls, and the windows still shown draw theirs
+    // again (StylePalettesShare keeps the names they are kept under the same from one
+    // window opened to the next).
     QPixmapCache::clear();
 
     m_named.clear();
