@@ -478,8 +478,9 @@ void FlowTextLayout::timerEvent(QTimerEvent* event)
 
 // Everything is laid out again from the top. Paragraphs keep their old heights as a guess
 // until they are laid out, so the document's size, and with it the scroll bar, does not
-// collapse meanwhile; the first stretch is laid out at once, as much as the first look
-// at the document needs.
+// collapse meanwhile. A document without them has its first stretch laid out at once, as
+// much as the first look at it needs; one with them has what the view shows laid out when
+// it is drawn, and the rest in the background, which keeps the view in place.
 void FlowTextLayout::restart()
 {
     const size_t n = size_t(document()->blockCount());
@@ -496,10 +497,11 @@ void FlowTextLayout::restart()
     m_laid = 0;
     m_widest = -1;
     int chars = 0;
-    layOutWhile([&chars](const QTextBlock& block) {
-        chars += block.length();
-        return chars - block.length() < kFirstStretch;
-    });
+    if (m_known == 0)
+        layOutWhile([&chars](const QTextBlock& block) {
+            chars += block.length();
+            return chars - block.length() < kFirstStretch;
+        });
     startBackground();
 }
 
