@@ -451,9 +451,5 @@ TEST_F(NotesWindowTest, NotesUncoveredByAGrowingFrameAreDrawn)
             for (int x = 0; x < screen.width(); ++x)
                 differing += screen.pixel(x, y) != fresh.pixel(x, y);
         EXPECT_EQ(differing, 0);
-        if (differing) {
-            screen.save(QStringLiteral("/tmp/notes-shown.png"));
-            fresh.save(QStringLiteral("/tmp/notes-fresh.png"));
-        }
     }
 }
