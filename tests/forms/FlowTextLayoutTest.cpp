@@ -146,6 +146,26 @@ struct Twin {
     }
 };
 
+// Two text boxes of 320 x 240 shown with the same text, one with Qt's layout and one
+// with the note layout.
+struct TwinBoxes {
+    QTextEdit qt, flow;
+    FlowTextLayout* layout = nullptr;
+    explicit TwinBoxes(const QString& text)
+    {
+        for (QTextEdit* box : {&qt, &flow}) {
+            box->resize(320, 240);
+            box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        }
+        FlowTextLayout::install(&flow);
+        layout = qobject_cast<FlowTextLayout*>(flow.document()->documentLayout());
+        for (QTextEdit* box : {&qt, &flow}) {
+            box->setPlainText(text);
+            box->show();
+        }
+    }
+};
+
 // Every paragraph's and line's place, the size, hit tests over the whole page and the
 // painted picture with a selection and a caret.
 void expectSame(QTextDocument& qt, QTextDocument& flow, const char* when)
@@ -382,19 +402,11 @@ TEST(FlowTextLayout, TextBoxesMatchAndLongNotesFinishInTheBackground)
     QString text;
     for (int i = 0; i < 3000; ++i)
         text += QStringLiteral("Paragraph %1. ").arg(i) + kWords.left(20 + i % 90) + u'\n';
-    QTextEdit qt, flow;
-    for (QTextEdit* box : {&qt, &flow}) {
-        box->resize(320, 240);
-        box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    }
-    FlowTextLayout::install(&flow);
-    auto* layout = qobject_cast<FlowTextLayout*>(flow.document()->documentLayout());
+    TwinBoxes twin(text);
+    QTextEdit &qt = twin.qt, &flow = twin.flow;
+    FlowTextLayout* layout = twin.layout;
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->paintDevice(), flow.viewport());
-    for (QTextEdit* box : {&qt, &flow}) {
-        box->setPlainText(text);
-        box->show();
-    }
     QApplication::processEvents();
     EXPECT_FALSE(layout->laidOut());
     EXPECT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 10000));
@@ -443,17 +455,9 @@ TEST(FlowTextLayout, AWidthChangeLaysOutTheViewAndKeepsItsText)
     QString text;
     for (int i = 0; i < 20000; ++i)
         text += QStringLiteral("Paragraph %1. ").arg(i) + kWords.left(20 + (i * 37) % 200) + u'\n';
-    QTextEdit qt, flow;
-    for (QTextEdit* box : {&qt, &flow}) {
-        box->resize(320, 240);
-        box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    }
-    FlowTextLayout::install(&flow);
-    auto* layout = qobject_cast<FlowTextLayout*>(flow.document()->documentLayout());
-    for (QTextEdit* box : {&qt, &flow}) {
-        box->setPlainText(text);
-        box->show();
-    }
+    TwinBoxes twin(text);
+    QTextEdit &qt = twin.qt, &flow = twin.flow;
+    FlowTextLayout* layout = twin.layout;
     ASSERT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 60000));
     QScrollBar* bar = flow.verticalScrollBar();
     bar->setValue(bar->maximum() * 3 / 5);
