@@ -407,8 +407,11 @@ bool FlowTextLayout::layOutFor(qint64 nanoseconds) const
         return clock.nsecsElapsed() < nanoseconds && (m_laid == first || !m_ahead[size_t(m_laid)]);
     });
     sizeMaybeChanged();
-    if (const Fixed moved = treePrefix(blockCount()) - total; moved != 0)
-        emit const_cast<FlowTextLayout*>(this)->movedBelow(real(from), real(moved));
+    if (const Fixed moved = treePrefix(blockCount()) - total; moved != 0) {
+        auto* self = const_cast<FlowTextLayout*>(this);
+        emit self->movedBelow(real(from), real(moved));
+        emit self->update(QRectF(0, real(from), kHuge, kHuge));
+    }
     return m_laid < blockCount();
 }
 

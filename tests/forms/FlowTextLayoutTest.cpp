@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -478,6 +479,10 @@ TEST(FlowTextLayout, AWidthChangeLaysOutTheViewAndKeepsItsText)
     QApplication::processEvents();
     EXPECT_EQ(qt.verticalScrollBar()->maximum(), bar->maximum());
     EXPECT_TRUE(qt.viewport()->grab().toImage() == flow.viewport()->grab().toImage());
+    // What the screen shows of the box, drawn bit by bit as the view moved, against a
+    // fresh drawing of it.
+    const QImage onScreen = flow.screen()->grabWindow(flow.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(onScreen == flow.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // Places further down than 32 bits of 1/64 pixel reach (a 120 MB note is taller) are hit
