@@ -41,8 +41,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 using namespace tess;
@@ -421,13 +423,10 @@ struct LeastReading {
     QColor back;
     double contrast = 21;
 };
-LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int letterWidth)
+// The mean colour just above and below each letter-wide stretch of a text, left to right.
+std::vector<QColor> backsAlong(const QImage& picture, const QRect& inked, int letterWidth)
 {
-    LeastReading least;
-    const std::optional<Readability> whole = readabilityOf(picture, inked, QRegion(picture.rect()));
-    if (!whole)
-        return least;
-    least.text = whole->text;
+    std::vector<QColor> backs;
     for (int left = inked.left(); left <= inked.right(); left += letterWidth) {
         std::vector<QColor> around;
         for (int x = left; x < left + letterWidth && x <= inked.right(); ++x)
@@ -440,10 +439,21 @@ LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int lette
         for (const QColor& c : around)
             red += c.red(), green += c.green(), blue += c.blue();
         const auto n = double(around.size());
-        const QColor back(int(red / n), int(green / n), int(blue / n));
+        backs.emplace_back(int(red / n), int(green / n), int(blue / n));
+    }
+    return backs;
+}
+
+LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int letterWidth)
+{
+    LeastReading least;
+    const std::optional<Readability> whole = readabilityOf(picture, inked, QRegion(picture.rect()));
+    if (!whole)
+        return least;
+    least.text = whole->text;
+    for (const QColor& back : backsAlong(picture, inked, letterWidth))
         if (const double c = ColorContrast(least.text, back); c < least.contrast)
             least = {least.text, back, c};
-    }
     return least;
 }
 
@@ -671,4 +681,66 @@ TEST_F(WindowTexts, TemperaturesStandClearOfTheGlyph)
                 }
             }
         }
+}
+
+// The glyphs and captions of one kind on one strip of a widget (the labels of one colour
+// and font on a bar or a body) are drawn in one colour under every preset wherever one of
+// the colours they show reads on all of them: never some in their own colour and some in
+// black or white, nor some black and some white.
+TEST_F(WindowTexts, OneKindOnAStripTakesOneColourInEveryThemePreset)
+{
+    QStringList widgets = FormRegistry::names();
+    widgets.removeIf([](const QString& name) { return !qobject_cast<WidgetForm*>(Form::byName(name)); });
+    ASSERT_TRUE(widgets.contains(QStringLiteral("fnte_IDX")));
+    struct Shown {
+        QString label;
+        QColor text;
+        std::vector<QColor> backs;
+    };
+    std::set<QString> mixed;
+    for (const auto& [theme, values] : GalleryThemePresets()) {
+        ThemeSettings = values;
+        for (const QString& name : widgets) {
+            Form* window = Form::byName(name);
+            window->Show();
+            PendingEventsRun();
+            const QImage picture = window->grab().toImage();
+            std::map<std::tuple<QWidget*, qint32, QString>, std::vector<Shown>> kinds;
+            for (auto* label : window->client()->findChildren<Label*>()) {
+                auto* strip = qobject_cast<PictureBox*>(label->parentWidget());
+                if (!strip || strip->KeepDrawing() || label->BackStyle() != 0 || label->ColourShown()
+                    || !label->isVisibleTo(window) || !label->isEnabled() || label->Caption().trimmed().isEmpty())
+                    continue;
+                const QRect ink = labelInk(window, label);
+                if (const std::optional<Readability> r = readabilityOf(picture, ink, QRegion(window->rect())))
+                    kinds[{strip, label->ForeColor(), label->font().family()}].push_back(
+                        {QStringLiteral("%1(%2)").arg(label->objectName()).arg(label->Index()), r->text,
+                         backsAlong(picture, ink, std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()))});
+            }
+            // Two colours apart beyond the rounding of the smoothed letters.
+            const auto apart = [](const QColor& a, const QColor& b) {
+                return std::abs(a.red() - b.red()) > 64 || std::abs(a.green() - b.green()) > 64
+                       || std::abs(a.blue() - b.blue()) > 64;
+            };
+            for (const auto& [kind, shown] : kinds) {
+                const bool oneColour = std::ranges::all_of(shown, [&](const Shown& s) {
+                    return !apart(s.text, shown.front().text);
+                });
+                const bool oneReads = std::ranges::any_of(shown, [&](const Shown& candidate) {
+                    return std::ranges::all_of(shown, [&](const Shown& s) {
+                        return LeastContrast(candidate.text, s.backs) >= kTextContrastLeast;
+                    });
+                });
+                if (oneColour || !oneReads)
+                    continue;
+                QStringList seen;
+                for (const Shown& s : shown)
+                    seen << s.label + QLatin1Char(' ') + s.text.name();
+                mixed.insert(QStringLiteral("%1.%2 (%3): %4")
+                                 .arg(name, std::get<0>(kind)->objectName(), theme, seen.join(QStringLiteral(", "))));
+            }
+            windowUnload(window);
+        }
+    }
+    EXPECT_TRUE(mixed.empty()) << QStringList(mixed.begin(), mixed.end()).join(u'\n').toStdString();
 }
