@@ -105,12 +105,37 @@ std::vector<QColor> backdropOf(Label* label, const QRect& text, int letterWidth)
     return {};
 }
 
+// Where a label's caption may stand, in pixels of the label: its room, and for a label sized
+// to its caption as far as the widest caption its window gives it in any state reaches
+// from its place (a timer's Resume, the calendar's longest month), so that the label takes
+// one colour in every state.
+QRect captionReach(Label* label)
+{
+    QRect reach = label->captionRoom();
+    Form* window = label->form();
+    if (!label->AutoSize() || label->WordWrap() || !window)
+        return reach;
+    const QFont font = label->font();
+    int widest = reach.width();
+    for (const Form::CaptionState& state : window->captionStates())
+        for (const Form::CaptionTaken& taken : state)
+            if (taken.label == label->objectName() && taken.index == label->Index())
+                widest = std::max(widest, label->captionSize(font, taken.caption).width());
+    const int more = widest - reach.width();
+    switch (label->Alignment()) {
+    case 1: return reach.adjusted(-more, 0, 0, 0);
+    case 2: return reach.adjusted(-more / 2, 0, more - more / 2, 0);
+    default: return reach.adjusted(0, 0, more, 0);
+    }
+}
+
 // The width of the stretches a label's text is judged by: about a letter.
 int letterWidthOf(Label* label) { return QFontMetrics(label->captionFont()).averageCharWidth(); }
 
 // The labels whose texts take one colour with `label`'s: where it stands straight on the
 // gradient of a strip (a bar or a body that keeps no drawing), every shown, enabled,
-// transparent label of the strip in the same font family standing straight on it too (a
+// transparent label of the strip in the same font family standing straight on it too, shown
+// now or not (a button the window hides in some states) (a
 // bar's glyphs, a timer's buttons, a clock's captions), itself among them; else itself.
 std::vector<Label*> labelsOfOneKind(Label* label)
 {
@@ -122,7 +147,7 @@ std::vector<Label*> labelsOfOneKind(Label* label)
         if (auto* other = qobject_cast<Label*>(child);
             other
             && (other == label
-                || (!other->isHidden() && other->isEnabled() && other->BackStyle() == 0 && !other->ColourShown()
+                || (other->isEnabled() && other->BackStyle() == 0 && !other->ColourShown()
                     && !other->Caption().trimmed().isEmpty() && other->font().family() == label->font().family()
                     && !opaqueBeneath(other))))
             kind.push_back(other);
@@ -136,7 +161,7 @@ std::vector<QColor> kindBackdrop(Label* label)
     for (Label* one : labelsOfOneKind(label)) {
         // Judged over the label's whole room, not its text as laid out now: a caption the
         // label changes (Start, Pause, Resume) stands on the same colours in every state.
-        const std::vector<QColor> under = backdropOf(one, one->captionRoom(), letterWidthOf(one));
+        const std::vector<QColor> under = backdropOf(one, captionReach(one), letterWidthOf(one));
         backs.insert(backs.end(), under.begin(), under.end());
     }
     return backs;
@@ -224,30 +249,30 @@ int Label::textFlags() const
     return horizontal | Qt::AlignTop | Qt::TextShowMnemonic | (m_wordWrap ? Qt::TextWordWrap : 0);
 }
 
-QSize Label::captionSize(const QFont& font) const
+QSize Label::captionSize(const QFont& font, const QString& caption) const
 {
     const QFontMetrics fm(font);
     const int border = m_borderStyle == 1 ? 2 : 0;
     if (m_wordWrap) {
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, QWidget::width() - border), 100000), textFlags(), m_caption);
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, QWidget::width() - border), 100000), textFlags(), caption);
         return {QWidget::width(), r.height() + border};
     }
-    const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), m_caption);
+    const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), caption);
     // One line whose first letter's ink reaches before its start ("J") or whose last
     // letter's ink reaches past its advance takes the room for it.
     int overhang = 0;
-    if (!m_caption.contains(QLatin1Char('\n'))) {
-        const QRect ink = fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&')));
-        overhang = inkBefore(fm) + std::max(0, ink.right() + 1 - r.width());
+    if (!caption.contains(QLatin1Char('\n'))) {
+        const QRect ink = fm.tightBoundingRect(QString(caption).remove(QLatin1Char('&')));
+        overhang = inkBefore(fm, caption) + std::max(0, ink.right() + 1 - r.width());
     }
     return {r.width() + overhang + border, r.height() + border};
 }
 
-int Label::inkBefore(const QFontMetrics& fm) const
+int Label::inkBefore(const QFontMetrics& fm, const QString& caption) const
 {
-    if (m_wordWrap || m_alignment != 0 || m_caption.contains(QLatin1Char('\n')))
+    if (m_wordWrap || m_alignment != 0 || caption.contains(QLatin1Char('\n')))
         return 0;
-    return std::max(0, -fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&'))).left());
+    return std::max(0, -fm.tightBoundingRect(QString(caption).remove(QLatin1Char('&'))).left());
 }
 
 QRect Label::captionRoom() const

@@ -381,7 +381,8 @@ TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
 }
 
 // The pens of the whiteboard and the calendar show the colour they draw in under every
-// preset, whatever the panel's colours behind them.
+// preset, whatever the panel's colours behind them, and each stands out from the strip (a
+// black pen on a dark strip too).
 TEST_F(WindowTexts, PensShowTheirColoursInEveryThemePreset)
 {
     std::set<QString> faded;
@@ -404,6 +405,13 @@ TEST_F(WindowTexts, PensShowTheirColoursInEveryThemePreset)
                         shown = picture.rect().contains(x, y) && picture.pixelColor(x, y).rgb() == colour.rgb();
                 if (!shown)
                     faded.insert(QStringLiteral("%1 pen %2 (%3)").arg(QLatin1String(name)).arg(pen->Index()).arg(theme));
+                if (const std::optional<Readability> r = readabilityOf(picture, area, QRegion(picture.rect()));
+                    r && r->contrast < kTextContrastLeast)
+                    faded.insert(QStringLiteral("%1 pen %2 (%3): nothing stands out from %4, contrast %5")
+                                     .arg(QLatin1String(name))
+                                     .arg(pen->Index())
+                                     .arg(theme, r->back.name())
+                                     .arg(r->contrast, 0, 'f', 2));
             }
             window->Unload();
             PendingEventsRun();
@@ -524,8 +532,43 @@ TEST_F(WindowTexts, ReadWhereTheyStandInEveryThemePreset)
                                << QStringList(faint.begin(), faint.end()).join(u'\n').toStdString();
 }
 
-// The countdown's Stop at its place takes one colour in every state, and the dashboard's
-// links keep the link colour, under every preset.
+namespace {
+
+// A control whose caption the program changes, and the steps that take it through its states.
+struct CaptionStates {
+    const char* window;
+    const char* label;
+    int steps;
+    std::function<void(Form*, int)> step;
+};
+
+std::vector<CaptionStates> captionStatesTable()
+{
+    // Start, pause (Start reads Resume, Stop reads Reset), reset, then again.
+    const auto countdownStep = [](Form* w, int step) {
+        auto* countdown = static_cast<ftim_IDX*>(w);
+        if (step % 2 == 0)
+            countdown->lblBTNSTART_Click();
+        else
+            countdown->lblBTNSTOP_Click();
+    };
+    return {
+        // Start, Pause, Resume and Stop, Reset: the timers' buttons.
+        {"ftim_IDX", "lblBTNSTOP", 4, countdownStep},
+        {"ftim_IDX", "lblBTNSTART", 4, countdownStep},
+        {"fstw_IDX", "lblSTART", 3, [](Form* w, int) { static_cast<fstw_IDX*>(w)->lblSTART_Click(); }},
+        {"fstw_IDX", "lblSTOP", 3, [](Form* w, int) { static_cast<fstw_IDX*>(w)->lblSTART_Click(); }},
+        // Each month's name and the year after it.
+        {"fcln_IDX", "lttllMONTH", 11, [](Form* w, int) { static_cast<fcln_IDX*>(w)->lablDATE_Click(3); }},
+        {"fcln_IDX", "lttlYEAR", 11, [](Form* w, int) { static_cast<fcln_IDX*>(w)->lablDATE_Click(3); }},
+    };
+}
+
+}  // namespace
+
+// A caption the program changes takes one colour in every state under every preset (the
+// timers' buttons through a run, the calendar's month and year through the months), and
+// the dashboard's links keep the link colour.
 TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
 {
     std::set<QString> changed;
@@ -534,22 +577,29 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
             readabilityOf(window->grab().toImage(), labelInk(window, label), QRegion(window->rect()));
         return r ? r->text : QColor();
     };
+    // Within the rounding of the smoothed letters.
+    const auto apart = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) > 3 || std::abs(a.green() - b.green()) > 3 || std::abs(a.blue() - b.blue()) > 3;
+    };
     for (const auto& [theme, values] : GalleryThemePresets()) {
         ThemeSettings = values;
-        auto* countdown = static_cast<ftim_IDX*>(Form::byName(QStringLiteral("ftim_IDX")));
-        countdown->Show();
-        PendingEventsRun();
-        auto* stop = countdown->control<Label>("lblBTNSTOP");
-        const QColor first = drawnColour(countdown, stop);
-        const QPoint place = stop->pos();
-        countdown->lblBTNSTART_Click();  // start
-        countdown->lblBTNSTOP_Click();   // pause: Stop reads Reset
-        countdown->lblBTNSTOP_Click();   // reset: Stop again
-        PendingEventsRun();
-        if (stop->pos() == place && drawnColour(countdown, stop) != first)
-            changed.insert(QStringLiteral("ftim_IDX.lblBTNSTOP (%1): %2 at first, %3 after Reset")
-                               .arg(theme, first.name(), drawnColour(countdown, stop).name()));
-        countdown->Unload();
+        for (const CaptionStates& control : captionStatesTable()) {
+            Form* window = Form::byName(QString::fromLatin1(control.window));
+            window->Show();
+            PendingEventsRun();
+            auto* label = window->control<Label>(control.label);
+            const QColor first = drawnColour(window, label);
+            const QString firstCaption = label->Caption().trimmed();
+            for (int step = 0; step < control.steps; ++step) {
+                control.step(window, step);
+                PendingEventsRun();
+                if (const QColor now = drawnColour(window, label); label->isVisibleTo(window) && apart(now, first))
+                    changed.insert(QStringLiteral("%1.%2 (%3): %4 \"%5\", %6 \"%7\"")
+                                       .arg(QLatin1String(control.window), QLatin1String(control.label), theme,
+                                            first.name(), firstCaption, now.name(), label->Caption().trimmed()));
+            }
+            windowUnload(window);
+        }
         auto* dashboard = static_cast<mdb_IDX*>(Form::byName(QStringLiteral("mdb_IDX")));
         dashboard->Show();
         for (const int row : {8, 1}) {  // the Home pane's links and the information pane's
@@ -559,11 +609,8 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
                 auto* link = dashboard->control<Label>(name);
                 if (!link->isVisibleTo(dashboard))
                     continue;
-                const QColor own = SystemColors::toQColor(link->ForeColor());
-                // Within the rounding of the smoothed letters.
                 if (const QColor seen = drawnColour(dashboard, link);
-                    std::abs(seen.red() - own.red()) > 3 || std::abs(seen.green() - own.green()) > 3
-                    || std::abs(seen.blue() - own.blue()) > 3)
+                    apart(seen, SystemColors::toQColor(link->ForeColor())))
                     changed.insert(QStringLiteral("mdb_IDX.%1 (%2): drawn %3").arg(QLatin1String(name), theme, seen.name()));
             }
         }
