@@ -133,10 +133,10 @@ QRect captionReach(Label* label)
 int letterWidthOf(Label* label) { return QFontMetrics(label->captionFont()).averageCharWidth(); }
 
 // The labels whose texts take one colour with `label`'s: where it stands straight on the
-// gradient of a strip (a bar or a body that keeps no drawing), every shown, enabled,
-// transparent label of the strip in the same font family standing straight on it too, shown
-// now or not (a button the window hides in some states) (a
-// bar's glyphs, a timer's buttons, a clock's captions), itself among them; else itself.
+// gradient of a strip (a bar or a body that keeps no drawing), every enabled transparent
+// label of the strip in the same font family standing straight on it too (a bar's glyphs,
+// a timer's buttons, a clock's captions), shown now or not (a button the window hides in
+// some states), itself among them; else itself.
 std::vector<Label*> labelsOfOneKind(Label* label)
 {
     auto* strip = qobject_cast<PictureBox*>(label->parentWidget());
@@ -159,8 +159,8 @@ std::vector<QColor> kindBackdrop(Label* label)
 {
     std::vector<QColor> backs;
     for (Label* one : labelsOfOneKind(label)) {
-        // Judged over the label's whole room, not its text as laid out now: a caption the
-        // label changes (Start, Pause, Resume) stands on the same colours in every state.
+        // Judged over the label's reach, not its text as laid out now: a caption the label
+        // changes (Start, Pause, Resume) stands on the same colours in every state.
         const std::vector<QColor> under = backdropOf(one, captionReach(one), letterWidthOf(one));
         backs.insert(backs.end(), under.begin(), under.end());
     }
@@ -366,7 +366,7 @@ void Label::paintEvent(QPaintEvent*)
             // label's own.
             text = ReadableTextColor(own, kind);
             if (LeastContrast(text, kind) < kTextContrastLeast)
-                text = ReadableTextColor(own, backdropOf(this, captionRoom(), letterWidthOf(this)));
+                text = ReadableTextColor(own, backdropOf(this, captionReach(this), letterWidthOf(this)));
         }
     } else if (isEnabled() && m_backStyle == 0) {
         // A pen that does not stand out from the strip is ringed in black or white, whichever
