@@ -101,7 +101,7 @@ void links(std::vector<ControlDesign>& c, const char* container, const char* the
     auto link = [&](const char* name, double left, double width, const char* caption, const char* tip, int align) {
         ControlDesign d = paneLabel(name, -1, container, {left, top, width, 195}, caption, font, true, align);
         d.toolTip = tip;
-        d.foreColor = 15308634;
+        d.foreColor = kDashboardLinkColor;
         c.push_back(d);
     };
     link(theme, 360, 1635, "Choose / Edit a Theme", kThemeLinkTip, 0);

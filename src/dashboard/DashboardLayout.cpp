@@ -5,11 +5,6 @@
 #include "theme/ThemeColors.h"
 
 namespace tess {
-namespace {
-
-constexpr qint32 kLinkColor = 15308634;   // red 90, green 151, blue 233, whatever the theme
-
-}  // namespace
 
 double DashboardRowCaptionTop(double captionHeight)
 {
@@ -48,7 +43,7 @@ DashboardColors DashboardColorsGet(const ThemeValues& theme)
 
     c.openCloseButtons = ColorBlend(C, W, 30);
     c.setupButtons = ColorBlend(C, W, 44);
-    c.links = kLinkColor;
+    c.links = kDashboardLinkColor;
 
     c.titleAndClockMarks = ColorBlend(C, D, 240);
     c.titleRest = ColorBlend(C, D, 10);

@@ -103,6 +103,10 @@ struct DashboardGradient {
     bool operator==(const DashboardGradient&) const = default;
 };
 
+// The links' colour, whatever the theme: red 30, green 95, blue 190, a blue that reads on
+// the light panes they stand on under every theme.
+inline constexpr qint32 kDashboardLinkColor = 12476190;
+
 // Every colour the dashboard takes from the theme. C = MainColor, P = PanelColor,
 // D = the dark grey 2565927, W = the system window colour, blend = ColorBlend.
 struct DashboardColors {
@@ -133,7 +137,7 @@ struct DashboardColors {
     // Information pane
     qint32 openCloseButtons = 0;  // btnOPENW, btnCLOSEW: blend(C, W, 30)
     qint32 setupButtons = 0;      // btnWIDGETSETUP, btnBONUSSETUP: blend(C, W, 44)
-    qint32 links = 0;             // lbhUPDATES, lbhTHEMEEDIT, lbhEDITPROG, lblUPDATE, lblTHEME, lblEDITP: fixed 15308634
+    qint32 links = 0;             // lbhUPDATES, lbhTHEMEEDIT, lbhEDITPROG, lblUPDATE, lblTHEME, lblEDITP: kDashboardLinkColor
 
     // Home pane texts
     qint32 titleAndClockMarks = 0;  // lttTITLE, lblSECS, lblSTYLE: blend(C, D, 240)

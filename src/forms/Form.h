@@ -214,6 +214,12 @@ public:
     void previewKeyDown(int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }
     void previewKeyPress(int& keyAscii) { Form_KeyPress(keyAscii); }
 
+    // The states, besides the one it shows, whose captions a window that keeps its texts
+    // whole (WindowDesign::keepsTextsWhole) must hold whole at its least size: every
+    // caption its code sets. A label given a caption in a state shows in it. (Its labels
+    // also take one text colour over the room every caption it may take needs.)
+    virtual std::vector<CaptionState> captionStates() { return {}; }
+
 signals:
     void loaded();
     void unloaded();
@@ -248,11 +254,6 @@ protected:
     virtual void Form_MouseUp(int button, int shift, double x, double y) { Q_UNUSED(button) Q_UNUSED(shift) Q_UNUSED(x) Q_UNUSED(y) }
     virtual void Form_KeyDown(int& keyCode, int shift) { Q_UNUSED(keyCode) Q_UNUSED(shift) }
     virtual void Form_KeyPress(int& keyAscii) { Q_UNUSED(keyAscii) }
-
-    // The states, besides the one it shows, whose captions a window that keeps its texts
-    // whole (WindowDesign::keepsTextsWhole) must hold whole at its least size: every
-    // caption its code sets. A label given a caption in a state shows in it.
-    virtual std::vector<CaptionState> captionStates() { return {}; }
 
     // A window shown while minimised maps iconic: the window manager puts it straight on
     // the taskbar, at its place.

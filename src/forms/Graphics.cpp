@@ -62,61 +62,109 @@ Qt::PenStyle penStyle(int borderStyle)
     }
 }
 
-// The colours of a picture box's drawing under a text laid out in `area` (pixels of the
-// box), left to right: the mean of each stretch about a letter wide. On a gradient a text's
-// letters stand on different colours, and the part on the end nearest its own colour is
-// where it reads least.
-std::vector<QColor> drawingUnder(PictureBox* box, const QRect& area, int letterWidth)
+// The opaque control beneath the label's middle that its text is drawn on (a label's back
+// colour, a shape's fill or back colour, a picture box's drawing), if any.
+Control* opaqueBeneath(Label* label)
 {
-    const QImage& image = box->image();
-    const QRect under = area & image.rect();
-    std::vector<QColor> parts;
-    const int step = std::max(2, letterWidth);
-    for (int left = under.left(); left <= under.right(); left += step) {
-        // Every other pixel of every other row: enough for the mean of a gradient.
-        double red = 0, green = 0, blue = 0;
-        int count = 0;
-        for (int y = under.top(); y <= under.bottom(); y += 2)
-            for (int x = left; x <= std::min(under.right(), left + step - 1); x += 2) {
-                const QRgb pixel = image.pixel(x, y);
-                red += qRed(pixel);
-                green += qGreen(pixel);
-                blue += qBlue(pixel);
-                ++count;
-            }
-        parts.emplace_back(int(red / count), int(green / count), int(blue / count));
+    const QPoint middle = label->geometry().center();
+    const QObjectList& siblings = label->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(label) - 1; i >= 0; --i) {
+        auto* below = qobject_cast<Control*>(siblings[i]);
+        if (!below || below->isHidden() || !below->geometry().contains(middle))
+            continue;
+        if (qobject_cast<PictureBox*>(below))
+            return below;
+        if (auto* other = qobject_cast<Label*>(below); other && other->BackStyle() == 1)
+            return below;
+        if (auto* shape = qobject_cast<Shape*>(below); shape && (shape->FillStyle() == 0 || shape->BackStyle() == 1))
+            return below;
     }
-    return parts;
+    return nullptr;
 }
 
 // What a transparent label's text, laid out in `text` (pixels of the label), is drawn on,
-// where the runtime knows it: the opaque control beneath the label's middle (a label's back
-// colour, a shape's fill or back colour, a picture box's drawing under the text), else its
+// where the runtime knows it: the opaque control beneath the label's middle, else its
 // picture box's drawing under the text or its window's back colour. Empty where unknown.
 std::vector<QColor> backdropOf(Label* label, const QRect& text, int letterWidth)
 {
     QWidget* parent = label->parentWidget();
     if (!parent)
         return {};
-    const QPoint middle = label->geometry().center();
     const QRect textInParent = text.translated(label->pos());
-    const QObjectList& siblings = parent->children();
-    for (qsizetype i = siblings.indexOf(label) - 1; i >= 0; --i) {
-        auto* below = qobject_cast<Control*>(siblings[i]);
-        if (!below || below->isHidden() || !below->geometry().contains(middle))
-            continue;
+    if (Control* below = opaqueBeneath(label)) {
         if (auto* box = qobject_cast<PictureBox*>(below))
-            return drawingUnder(box, textInParent.translated(-box->pos()), letterWidth);
-        if (auto* other = qobject_cast<Label*>(below); other && other->BackStyle() == 1)
-            return {colour(other->BackColor())};
-        if (auto* shape = qobject_cast<Shape*>(below); shape && (shape->FillStyle() == 0 || shape->BackStyle() == 1))
+            return StretchColours(box->image(), textInParent.translated(-box->pos()), letterWidth);
+        if (auto* shape = qobject_cast<Shape*>(below))
             return {colour(shape->FillStyle() == 0 ? shape->FillColor() : shape->BackColor())};
+        return {colour(below->BackColor())};
     }
     if (auto* box = qobject_cast<PictureBox*>(parent))
-        return drawingUnder(box, textInParent, letterWidth);
+        return StretchColours(box->image(), textInParent, letterWidth);
     if (auto* window = qobject_cast<Form*>(parent->window()); window && parent == window->client())
         return {colour(window->BackColor())};
     return {};
+}
+
+// Where a label's caption may stand, in pixels of the label: its room, and for a label sized
+// to its caption as far as the widest caption its window gives it in any state reaches
+// from its place (a timer's Resume, the calendar's longest month), so that the label takes
+// one colour in every state.
+QRect captionReach(Label* label)
+{
+    QRect reach = label->captionRoom();
+    Form* window = label->form();
+    if (!label->AutoSize() || label->WordWrap() || !window)
+        return reach;
+    const QFont font = label->font();
+    int widest = reach.width();
+    for (const Form::CaptionState& state : window->captionStates())
+        for (const Form::CaptionTaken& taken : state)
+            if (taken.label == label->objectName() && taken.index == label->Index())
+                widest = std::max(widest, label->captionSize(font, taken.caption).width());
+    const int more = widest - reach.width();
+    switch (label->Alignment()) {
+    case 1: return reach.adjusted(-more, 0, 0, 0);
+    case 2: return reach.adjusted(-more / 2, 0, more - more / 2, 0);
+    default: return reach.adjusted(0, 0, more, 0);
+    }
+}
+
+// The width of the stretches a label's text is judged by: about a letter.
+int letterWidthOf(Label* label) { return QFontMetrics(label->captionFont()).averageCharWidth(); }
+
+// The labels whose texts take one colour with `label`'s: where it stands straight on the
+// gradient of a strip (a bar or a body that keeps no drawing), every enabled transparent
+// label of the strip in the same font family standing straight on it too (a bar's glyphs,
+// a timer's buttons, a clock's captions), shown now or not (a button the window hides in
+// some states), itself among them; else itself.
+std::vector<Label*> labelsOfOneKind(Label* label)
+{
+    auto* strip = qobject_cast<PictureBox*>(label->parentWidget());
+    if (!strip || strip->KeepDrawing() || opaqueBeneath(label))
+        return {label};
+    std::vector<Label*> kind;
+    for (QObject* child : strip->children())
+        if (auto* other = qobject_cast<Label*>(child);
+            other
+            && (other == label
+                || (other->isEnabled() && other->BackStyle() == 0 && !other->ColourShown()
+                    && !other->Caption().trimmed().isEmpty() && other->font().family() == label->font().family()
+                    && !opaqueBeneath(other))))
+            kind.push_back(other);
+    return kind;
+}
+
+// What the texts of `label`'s kind stand on, stretch by stretch.
+std::vector<QColor> kindBackdrop(Label* label)
+{
+    std::vector<QColor> backs;
+    for (Label* one : labelsOfOneKind(label)) {
+        // Judged over the label's reach, not its text as laid out now: a caption the label
+        // changes (Start, Pause, Resume) stands on the same colours in every state.
+        const std::vector<QColor> under = backdropOf(one, captionReach(one), letterWidthOf(one));
+        backs.insert(backs.end(), under.begin(), under.end());
+    }
+    return backs;
 }
 
 // Design pictures name a compiled-in resource or a file.
@@ -201,30 +249,30 @@ int Label::textFlags() const
     return horizontal | Qt::AlignTop | Qt::TextShowMnemonic | (m_wordWrap ? Qt::TextWordWrap : 0);
 }
 
-QSize Label::captionSize(const QFont& font) const
+QSize Label::captionSize(const QFont& font, const QString& caption) const
 {
     const QFontMetrics fm(font);
     const int border = m_borderStyle == 1 ? 2 : 0;
     if (m_wordWrap) {
-        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, QWidget::width() - border), 100000), textFlags(), m_caption);
+        const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, QWidget::width() - border), 100000), textFlags(), caption);
         return {QWidget::width(), r.height() + border};
     }
-    const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), m_caption);
+    const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), textFlags(), caption);
     // One line whose first letter's ink reaches before its start ("J") or whose last
     // letter's ink reaches past its advance takes the room for it.
     int overhang = 0;
-    if (!m_caption.contains(QLatin1Char('\n'))) {
-        const QRect ink = fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&')));
-        overhang = inkBefore(fm) + std::max(0, ink.right() + 1 - r.width());
+    if (!caption.contains(QLatin1Char('\n'))) {
+        const QRect ink = fm.tightBoundingRect(QString(caption).remove(QLatin1Char('&')));
+        overhang = inkBefore(fm, caption) + std::max(0, ink.right() + 1 - r.width());
     }
     return {r.width() + overhang + border, r.height() + border};
 }
 
-int Label::inkBefore(const QFontMetrics& fm) const
+int Label::inkBefore(const QFontMetrics& fm, const QString& caption) const
 {
-    if (m_wordWrap || m_alignment != 0 || m_caption.contains(QLatin1Char('\n')))
+    if (m_wordWrap || m_alignment != 0 || caption.contains(QLatin1Char('\n')))
         return 0;
-    return std::max(0, -fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&'))).left());
+    return std::max(0, -fm.tightBoundingRect(QString(caption).remove(QLatin1Char('&'))).left());
 }
 
 QRect Label::captionRoom() const
@@ -309,14 +357,27 @@ void Label::paintEvent(QPaintEvent*)
     // label whose colour is what it shows (a pen) keeps it.
     const QRect box = captionBox(font);
     if (isEnabled() && !m_colourShown) {
-        // Judged against what lies under the text itself, not the whole label: a wide label
-        // reaches past its text onto other colours of a gradient.
-        const QFontMetrics fm(font);
-        const QRect laidOut = fm.boundingRect(box, textFlags(), m_caption) & rect();
-        const std::vector<QColor> back = m_backStyle == 1 ? std::vector<QColor>{colour(BackColor())}
-                                                          : backdropOf(this, laidOut, fm.averageCharWidth());
-        if (!back.empty())
-            text = ReadableTextColor(text, back);
+        const QColor own = text;
+        if (m_backStyle == 1) {
+            text = ReadableTextColor(own, colour(BackColor()));
+        } else if (const std::vector<QColor> kind = kindBackdrop(this); !kind.empty()) {
+            // One colour for the kind where one reads on all of it; where none does (a
+            // bar's gradient from near black to near white under texts at both ends), each
+            // label's own.
+            text = ReadableTextColor(own, kind);
+            if (LeastContrast(text, kind) < kTextContrastLeast)
+                text = ReadableTextColor(own, backdropOf(this, captionReach(this), letterWidthOf(this)));
+        }
+    } else if (isEnabled() && m_backStyle == 0) {
+        // A pen that does not stand out from the strip is ringed in black or white, whichever
+        // stands out more, so that it shows whatever its colour.
+        const std::vector<QColor> back = backdropOf(this, captionRoom(), letterWidthOf(this));
+        if (const QColor ring = ReadableTextColor(text, back); ring != text) {
+            p.setPen(ring);
+            for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                                      QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+                p.drawText(box.translated(step), textFlags(), m_caption);
+        }
     }
     p.setPen(text);
     p.drawText(box, textFlags(), m_caption);

@@ -27,8 +27,9 @@ public:
     // With AutoSize the label takes the size of its caption (with WordWrap: its height only).
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool on);
-    // The size in pixels that AutoSize gives the label with its caption in `font`.
-    QSize captionSize(const QFont& font) const;
+    // The size in pixels that AutoSize gives the label with its caption (or `caption`) in `font`.
+    QSize captionSize(const QFont& font) const { return captionSize(font, m_caption); }
+    QSize captionSize(const QFont& font, const QString& caption) const;
     // The font the caption is drawn in: the label's font, or, for a label of its own size
     // (no AutoSize) showing one line, the largest smaller size (in quarter points, down
     // to 1 point) at which the caption's ink stays inside the label, so a font of wider
@@ -55,7 +56,8 @@ protected:
 
 private:
     int textFlags() const;
-    int inkBefore(const QFontMetrics& fm) const;
+    int inkBefore(const QFontMetrics& fm) const { return inkBefore(fm, m_caption); }
+    int inkBefore(const QFontMetrics& fm, const QString& caption) const;
     bool captionFits(const QFont& font) const;
     void fitToCaption();
     void accessKeyGrab();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace tess {
 namespace {
@@ -12,6 +13,27 @@ double luminance(const QColor& c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
+// `colour` mixed toward `end` by `part` (0 the colour, 1 the end).
+QColor mixed(const QColor& colour, const QColor& end, double part)
+{
+    const auto channel = [part](int a, int b) { return int(std::lround(a + (b - a) * part)); };
+    return {channel(colour.red(), end.red()), channel(colour.green(), end.green()), channel(colour.blue(), end.blue())};
+}
+
+// The shade of `colour` (mixed toward black or white) whose luminance is `wanted`.
+QColor shadeOf(const QColor& colour, double wanted)
+{
+    const QColor end = luminance(colour) > wanted ? QColor(Qt::black) : QColor(Qt::white);
+    double low = 0, high = 1;
+    for (int step = 0; step < 24; ++step) {
+        const double part = (low + high) / 2;
+        const bool past = end == QColor(Qt::black) ? luminance(mixed(colour, end, part)) < wanted
+                                                   : luminance(mixed(colour, end, part)) > wanted;
+        (past ? high : low) = part;
+    }
+    return mixed(colour, end, (low + high) / 2);
+}
+
 }  // namespace
 
 double ColorContrast(const QColor& a, const QColor& b)
@@ -20,19 +42,50 @@ double ColorContrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+double LeastContrast(const QColor& colour, std::span<const QColor> backs)
+{
+    double contrast = 21;
+    for (const QColor& back : backs)
+        contrast = std::min(contrast, ColorContrast(colour, back));
+    return contrast;
+}
+
 QColor ReadableTextColor(const QColor& text, std::span<const QColor> backs)
 {
-    // How much a colour stands out where it stands out least.
-    const auto least = [backs](const QColor& colour) {
-        double contrast = 21;
-        for (const QColor& back : backs)
-            contrast = std::min(contrast, ColorContrast(colour, back));
-        return contrast;
-    };
-    if (least(text) >= kTextContrastKept)
+    const auto least = [backs](const QColor& colour) { return LeastContrast(colour, backs); };
+    if (backs.empty() || least(text) >= kTextContrastKept)
         return text;
     const QColor black(Qt::black), white(Qt::white);
-    return least(black) >= least(white) ? black : white;
+    const QColor plain = least(black) >= least(white) ? black : white;
+    if (least(plain) >= kTextContrastKept)
+        return plain;
+    // Neither reads on both ends: a lightness as far, by contrast, from the darkest back
+    // as from the lightest.
+    const auto [darkest, lightest] = std::ranges::minmax(backs | std::views::transform(luminance));
+    const QColor middle = shadeOf(text, std::sqrt((darkest + 0.05) * (lightest + 0.05)) - 0.05);
+    return least(middle) > least(plain) ? middle : plain;
+}
+
+std::vector<QColor> StretchColours(const QImage& image, const QRect& area, int letterWidth)
+{
+    const QRect under = area & image.rect();
+    std::vector<QColor> parts;
+    const int step = std::max(2, letterWidth);
+    for (int left = under.left(); left <= under.right(); left += step) {
+        // Every other pixel of every other row: enough for the mean of a gradient.
+        double red = 0, green = 0, blue = 0;
+        int count = 0;
+        for (int y = under.top(); y <= under.bottom(); y += 2)
+            for (int x = left; x <= std::min(under.right(), left + step - 1); x += 2) {
+                const QRgb pixel = image.pixel(x, y);
+                red += qRed(pixel);
+                green += qGreen(pixel);
+                blue += qBlue(pixel);
+                ++count;
+            }
+        parts.emplace_back(int(red / count), int(green / count), int(blue / count));
+    }
+    return parts;
 }
 
 }  // namespace tess

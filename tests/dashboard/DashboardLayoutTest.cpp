@@ -212,7 +212,7 @@ TEST(DashboardLayout, Colors)
         {"rowPlainText", qint32(0x80000008u), qint32(0x80000008u)},
         {"openCloseButtons", 16444899, 15525369},
         {"setupButtons", 16246230, 14932214},
-        {"links", 15308634, 15308634},
+        {"links", kDashboardLinkColor, kDashboardLinkColor},
         {"titleAndClockMarks", 13198869, 5709759},
         {"titleRest", 3025446, 2697005},
         {"clock", 8735773, 4399743},

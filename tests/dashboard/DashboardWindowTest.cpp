@@ -355,7 +355,7 @@ TEST_F(DashboardWindow, ThemeRefreshLaysOutTheDashboardAndReThemesOpenWidgetsOnl
     EXPECT_EQ(dashboard()->control("lblWIDGET", 3)->ForeColor(), 255);
     EXPECT_EQ(dashboard()->control("lablSETTINGS", 1)->ForeColor(), 255);
     EXPECT_EQ(dashboard()->control("lblTBAR", 1)->ForeColor(), 255);
-    EXPECT_EQ(dashboard()->control("lblUPDATE")->ForeColor(), 15308634);
+    EXPECT_EQ(dashboard()->control("lblUPDATE")->ForeColor(), kDashboardLinkColor);
     EXPECT_EQ(dashboard()->control<Label>("laabBOX", 3)->BackColor(), want.colors.toolbarBoxBack);
     EXPECT_FALSE(WidgetStandIn::themed().isEmpty());
     EXPECT_TRUE(WidgetStandIn::themed().contains("fclc_IDX"));

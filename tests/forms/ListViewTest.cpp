@@ -170,6 +170,8 @@ TEST(ListView, ItemTextsReadOnTheListsBack)
         {0xFFFFFF, 0x000000, Qt::black},         // black on white, as it is
         {0x000000, 0x0000FF, QColor(255, 0, 0)}, // red on black reads
         {0xF0F0F0, 0xFFFFFF, Qt::black},         // white on a light grey board
+        {0x3E3E5C, 0x272727, Qt::white},         // dark ink on the brown board: 1.6, too faint
+        {0xC0C0C0, 0x0000FF, Qt::black},         // red on silver: 2.2, too faint
     };
     for (const Case& c : cases) {
         ListView view(nullptr);

@@ -41,8 +41,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 using namespace tess;
@@ -379,7 +381,8 @@ TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
 }
 
 // The pens of the whiteboard and the calendar show the colour they draw in under every
-// preset, whatever the panel's colours behind them.
+// preset, whatever the panel's colours behind them, and each stands out from the strip (a
+// black pen on a dark strip too).
 TEST_F(WindowTexts, PensShowTheirColoursInEveryThemePreset)
 {
     std::set<QString> faded;
@@ -402,6 +405,13 @@ TEST_F(WindowTexts, PensShowTheirColoursInEveryThemePreset)
                         shown = picture.rect().contains(x, y) && picture.pixelColor(x, y).rgb() == colour.rgb();
                 if (!shown)
                     faded.insert(QStringLiteral("%1 pen %2 (%3)").arg(QLatin1String(name)).arg(pen->Index()).arg(theme));
+                if (const std::optional<Readability> r = readabilityOf(picture, area, QRegion(picture.rect()));
+                    r && r->contrast < kTextContrastLeast)
+                    faded.insert(QStringLiteral("%1 pen %2 (%3): nothing stands out from %4, contrast %5")
+                                     .arg(QLatin1String(name))
+                                     .arg(pen->Index())
+                                     .arg(theme, r->back.name())
+                                     .arg(r->contrast, 0, 'f', 2));
             }
             window->Unload();
             PendingEventsRun();
@@ -421,13 +431,10 @@ struct LeastReading {
     QColor back;
     double contrast = 21;
 };
-LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int letterWidth)
+// The mean colour just above and below each letter-wide stretch of a text, left to right.
+std::vector<QColor> backsAlong(const QImage& picture, const QRect& inked, int letterWidth)
 {
-    LeastReading least;
-    const std::optional<Readability> whole = readabilityOf(picture, inked, QRegion(picture.rect()));
-    if (!whole)
-        return least;
-    least.text = whole->text;
+    std::vector<QColor> backs;
     for (int left = inked.left(); left <= inked.right(); left += letterWidth) {
         std::vector<QColor> around;
         for (int x = left; x < left + letterWidth && x <= inked.right(); ++x)
@@ -440,10 +447,21 @@ LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int lette
         for (const QColor& c : around)
             red += c.red(), green += c.green(), blue += c.blue();
         const auto n = double(around.size());
-        const QColor back(int(red / n), int(green / n), int(blue / n));
+        backs.emplace_back(int(red / n), int(green / n), int(blue / n));
+    }
+    return backs;
+}
+
+LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int letterWidth)
+{
+    LeastReading least;
+    const std::optional<Readability> whole = readabilityOf(picture, inked, QRegion(picture.rect()));
+    if (!whole)
+        return least;
+    least.text = whole->text;
+    for (const QColor& back : backsAlong(picture, inked, letterWidth))
         if (const double c = ColorContrast(least.text, back); c < least.contrast)
             least = {least.text, back, c};
-    }
     return least;
 }
 
@@ -517,8 +535,43 @@ TEST_F(WindowTexts, ReadWhereTheyStandInEveryThemePreset)
                                << QStringList(faint.begin(), faint.end()).join(u'\n').toStdString();
 }
 
-// The countdown's Stop at its place takes one colour in every state, and the dashboard's
-// links keep the link colour, under every preset.
+namespace {
+
+// A control whose caption the program changes, and the steps that take it through its states.
+struct CaptionStates {
+    const char* window;
+    const char* label;
+    int steps;
+    std::function<void(Form*, int)> step;
+};
+
+std::vector<CaptionStates> captionStatesTable()
+{
+    // Start, pause (Start reads Resume, Stop reads Reset), reset, then again.
+    const auto countdownStep = [](Form* w, int step) {
+        auto* countdown = static_cast<ftim_IDX*>(w);
+        if (step % 2 == 0)
+            countdown->lblBTNSTART_Click();
+        else
+            countdown->lblBTNSTOP_Click();
+    };
+    return {
+        // Start, Pause, Resume and Stop, Reset: the timers' buttons.
+        {"ftim_IDX", "lblBTNSTOP", 4, countdownStep},
+        {"ftim_IDX", "lblBTNSTART", 4, countdownStep},
+        {"fstw_IDX", "lblSTART", 3, [](Form* w, int) { static_cast<fstw_IDX*>(w)->lblSTART_Click(); }},
+        {"fstw_IDX", "lblSTOP", 3, [](Form* w, int) { static_cast<fstw_IDX*>(w)->lblSTART_Click(); }},
+        // Each month's name and the year after it.
+        {"fcln_IDX", "lttllMONTH", 11, [](Form* w, int) { static_cast<fcln_IDX*>(w)->lablDATE_Click(3); }},
+        {"fcln_IDX", "lttlYEAR", 11, [](Form* w, int) { static_cast<fcln_IDX*>(w)->lablDATE_Click(3); }},
+    };
+}
+
+}  // namespace
+
+// A caption the program changes takes one colour in every state under every preset (the
+// timers' buttons through a run, the calendar's month and year through the months), and
+// the dashboard's links keep the link colour.
 TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
 {
     std::set<QString> changed;
@@ -527,22 +580,29 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
             readabilityOf(window->grab().toImage(), labelInk(window, label), QRegion(window->rect()));
         return r ? r->text : QColor();
     };
+    // Within the rounding of the smoothed letters.
+    const auto apart = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) > 3 || std::abs(a.green() - b.green()) > 3 || std::abs(a.blue() - b.blue()) > 3;
+    };
     for (const auto& [theme, values] : GalleryThemePresets()) {
         ThemeSettings = values;
-        auto* countdown = static_cast<ftim_IDX*>(Form::byName(QStringLiteral("ftim_IDX")));
-        countdown->Show();
-        PendingEventsRun();
-        auto* stop = countdown->control<Label>("lblBTNSTOP");
-        const QColor first = drawnColour(countdown, stop);
-        const QPoint place = stop->pos();
-        countdown->lblBTNSTART_Click();  // start
-        countdown->lblBTNSTOP_Click();   // pause: Stop reads Reset
-        countdown->lblBTNSTOP_Click();   // reset: Stop again
-        PendingEventsRun();
-        if (stop->pos() == place && drawnColour(countdown, stop) != first)
-            changed.insert(QStringLiteral("ftim_IDX.lblBTNSTOP (%1): %2 at first, %3 after Reset")
-                               .arg(theme, first.name(), drawnColour(countdown, stop).name()));
-        countdown->Unload();
+        for (const CaptionStates& control : captionStatesTable()) {
+            Form* window = Form::byName(QString::fromLatin1(control.window));
+            window->Show();
+            PendingEventsRun();
+            auto* label = window->control<Label>(control.label);
+            const QColor first = drawnColour(window, label);
+            const QString firstCaption = label->Caption().trimmed();
+            for (int step = 0; step < control.steps; ++step) {
+                control.step(window, step);
+                PendingEventsRun();
+                if (const QColor now = drawnColour(window, label); label->isVisibleTo(window) && apart(now, first))
+                    changed.insert(QStringLiteral("%1.%2 (%3): %4 \"%5\", %6 \"%7\"")
+                                       .arg(QLatin1String(control.window), QLatin1String(control.label), theme,
+                                            first.name(), firstCaption, now.name(), label->Caption().trimmed()));
+            }
+            windowUnload(window);
+        }
         auto* dashboard = static_cast<mdb_IDX*>(Form::byName(QStringLiteral("mdb_IDX")));
         dashboard->Show();
         for (const int row : {8, 1}) {  // the Home pane's links and the information pane's
@@ -552,11 +612,8 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
                 auto* link = dashboard->control<Label>(name);
                 if (!link->isVisibleTo(dashboard))
                     continue;
-                const QColor own = SystemColors::toQColor(link->ForeColor());
-                // Within the rounding of the smoothed letters.
                 if (const QColor seen = drawnColour(dashboard, link);
-                    std::abs(seen.red() - own.red()) > 3 || std::abs(seen.green() - own.green()) > 3
-                    || std::abs(seen.blue() - own.blue()) > 3)
+                    apart(seen, SystemColors::toQColor(link->ForeColor())))
                     changed.insert(QStringLiteral("mdb_IDX.%1 (%2): drawn %3").arg(QLatin1String(name), theme, seen.name()));
             }
         }
@@ -674,4 +731,66 @@ TEST_F(WindowTexts, TemperaturesStandClearOfTheGlyph)
                 }
             }
         }
+}
+
+// The glyphs and captions of one kind on one strip of a widget (the labels of one colour
+// and font on a bar or a body) are drawn in one colour under every preset wherever one of
+// the colours they show reads on all of them: never some in their own colour and some in
+// black or white, nor some black and some white.
+TEST_F(WindowTexts, OneKindOnAStripTakesOneColourInEveryThemePreset)
+{
+    QStringList widgets = FormRegistry::names();
+    widgets.removeIf([](const QString& name) { return !qobject_cast<WidgetForm*>(Form::byName(name)); });
+    ASSERT_TRUE(widgets.contains(QStringLiteral("fnte_IDX")));
+    struct Shown {
+        QString label;
+        QColor text;
+        std::vector<QColor> backs;
+    };
+    std::set<QString> mixed;
+    for (const auto& [theme, values] : GalleryThemePresets()) {
+        ThemeSettings = values;
+        for (const QString& name : widgets) {
+            Form* window = Form::byName(name);
+            window->Show();
+            PendingEventsRun();
+            const QImage picture = window->grab().toImage();
+            std::map<std::tuple<QWidget*, qint32, QString>, std::vector<Shown>> kinds;
+            for (auto* label : window->client()->findChildren<Label*>()) {
+                auto* strip = qobject_cast<PictureBox*>(label->parentWidget());
+                if (!strip || strip->KeepDrawing() || label->BackStyle() != 0 || label->ColourShown()
+                    || !label->isVisibleTo(window) || !label->isEnabled() || label->Caption().trimmed().isEmpty())
+                    continue;
+                const QRect ink = labelInk(window, label);
+                if (const std::optional<Readability> r = readabilityOf(picture, ink, QRegion(window->rect())))
+                    kinds[{strip, label->ForeColor(), label->font().family()}].push_back(
+                        {QStringLiteral("%1(%2)").arg(label->objectName()).arg(label->Index()), r->text,
+                         backsAlong(picture, ink, std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()))});
+            }
+            // Two colours apart beyond the rounding of the smoothed letters.
+            const auto apart = [](const QColor& a, const QColor& b) {
+                return std::abs(a.red() - b.red()) > 64 || std::abs(a.green() - b.green()) > 64
+                       || std::abs(a.blue() - b.blue()) > 64;
+            };
+            for (const auto& [kind, shown] : kinds) {
+                const bool oneColour = std::ranges::all_of(shown, [&](const Shown& s) {
+                    return !apart(s.text, shown.front().text);
+                });
+                const bool oneReads = std::ranges::any_of(shown, [&](const Shown& candidate) {
+                    return std::ranges::all_of(shown, [&](const Shown& s) {
+                        return LeastContrast(candidate.text, s.backs) >= kTextContrastLeast;
+                    });
+                });
+                if (oneColour || !oneReads)
+                    continue;
+                QStringList seen;
+                for (const Shown& s : shown)
+                    seen << s.label + QLatin1Char(' ') + s.text.name();
+                mixed.insert(QStringLiteral("%1.%2 (%3): %4")
+                                 .arg(name, std::get<0>(kind)->objectName(), theme, seen.join(QStringLiteral(", "))));
+            }
+            windowUnload(window);
+        }
+    }
+    EXPECT_TRUE(mixed.empty()) << QStringList(mixed.begin(), mixed.end()).join(u'\n').toStdString();
 }

@@ -5,6 +5,7 @@
 #include "core/WindowBehaviour.h"
 #include "core/WindowPlacement.h"
 #include "dashboard/DialogSetup.h"
+#include "forms/TextContrast.h"
 #include "forms/TextPlaces.h"
 #include "platform/BootClock.h"
 #include "platform/SystemColors.h"
@@ -186,7 +187,11 @@ QRect fstw_IDX::textPrint(const QString& text)
     QPainter p(&image);
     p.drawImage(dirty, m_gradient, dirty);
     p.setClipRect(dirty);
-    p.setPen(SystemColors::toQColor(body->ForeColor()));
+    // The time reads on the gradient wherever its widest form reaches, in one colour for
+    // every time.
+    const QRect reach(at, QSize(qCeil(timeWidth()), height));
+    p.setPen(ReadableTextColor(SystemColors::toQColor(body->ForeColor()),
+                               StretchColours(m_gradient, reach, qCeil(m_glyphs.widest(kDigits)))));
     m_glyphs.print(p, at, text, std::max<qsizetype>(0, same - 1));
     p.end();
     m_textRect = QRect(at.x() - kOverhang, at.y(), right - at.x() + kOverhang, height);
