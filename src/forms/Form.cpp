@@ -723,6 +723,15 @@ void Form::layoutRun()
     Form_Resize();
 }
 
+const std::vector<Form::CaptionState>& Form::captionStatesThisTurn()
+{
+    if (!m_captionStatesThisTurn) {
+        m_captionStatesThisTurn = captionStates();
+        QMetaObject::invokeMethod(this, [this] { m_captionStatesThisTurn.reset(); }, Qt::QueuedConnection);
+    }
+    return *m_captionStatesThisTurn;
+}
+
 QSize Form::textsWholeClientSize()
 {
     const QRect kept = m_client->geometry();

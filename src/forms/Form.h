@@ -219,6 +219,9 @@ public:
     // caption its code sets. A label given a caption in a state shows in it. (Its labels
     // also take one text colour over the room every caption it may take needs.)
     virtual std::vector<CaptionState> captionStates() { return {}; }
+    // The same, listed once for everything drawn in one turn of the event loop (listing
+    // them can mean measuring years of dates).
+    const std::vector<CaptionState>& captionStatesThisTurn();
 
 signals:
     void loaded();
@@ -309,6 +312,7 @@ private:
     qint32 m_backColor = 0;
     qint32 m_foreColor = 0;
     QHash<QString, QList<QPointer<QObject>>> m_named;
+    std::optional<std::vector<CaptionState>> m_captionStatesThisTurn;
 };
 
 // The window of class T, created on first reference.

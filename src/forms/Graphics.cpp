@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 
 #include <QChildEvent>
+#include <QDataStream>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPaintEvent>
@@ -117,7 +118,7 @@ QRect captionReach(Label* label)
         return reach;
     const QFont font = label->font();
     int widest = reach.width();
-    for (const Form::CaptionState& state : window->captionStates())
+    for (const Form::CaptionState& state : window->captionStatesThisTurn())
         for (const Form::CaptionTaken& taken : state)
             if (taken.label == label->objectName() && taken.index == label->Index())
                 widest = std::max(widest, label->captionSize(font, taken.caption).width());
@@ -165,6 +166,31 @@ std::vector<QColor> kindBackdrop(Label* label)
         backs.insert(backs.end(), under.begin(), under.end());
     }
     return backs;
+}
+
+// Everything the colour of `label`'s kind is judged from, short of the captions its window
+// gives it in any state (which change with the fonts, and so with the labels' places): a
+// repaint that changes none of it (a clock's tick) keeps the colour judged before.
+QByteArray kindKeyOf(Label* label, const QColor& own)
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << own.rgba();
+    if (Form* window = label->form())
+        out << window->BackColor();
+    if (auto* box = qobject_cast<PictureBox*>(label->parentWidget()))
+        out << box->image().cacheKey();
+    for (Label* one : labelsOfOneKind(label)) {
+        out << quintptr(one) << one->geometry() << one->font().key() << one->isEnabled();
+        if (Control* below = opaqueBeneath(one)) {
+            out << quintptr(below) << below->BackColor();
+            if (auto* box = qobject_cast<PictureBox*>(below))
+                out << box->image().cacheKey();
+            else if (auto* shape = qobject_cast<Shape*>(below))
+                out << shape->FillColor() << shape->FillStyle();
+        }
+    }
+    return key;
 }
 
 // Design pictures name a compiled-in resource or a file.
@@ -360,6 +386,8 @@ void Label::paintEvent(QPaintEvent*)
         const QColor own = text;
         if (m_backStyle == 1) {
             text = ReadableTextColor(own, colour(BackColor()));
+        } else if (QByteArray key = kindKeyOf(this, own); key == m_kindColourKey) {
+            text = m_kindColour;
         } else if (const std::vector<QColor> kind = kindBackdrop(this); !kind.empty()) {
             // One colour for the kind where one reads on all of it; where none does (a
             // bar's gradient from near black to near white under texts at both ends), each
@@ -367,6 +395,8 @@ void Label::paintEvent(QPaintEvent*)
             text = ReadableTextColor(own, kind);
             if (LeastContrast(text, kind) < kTextContrastLeast)
                 text = ReadableTextColor(own, backdropOf(this, captionReach(this), letterWidthOf(this)));
+            m_kindColourKey = std::move(key);
+            m_kindColour = text;
         }
     } else if (isEnabled() && m_backStyle == 0) {
         // A pen that does not stand out from the strip is ringed in black or white, whichever

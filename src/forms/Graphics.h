@@ -70,6 +70,10 @@ private:
     int m_borderStyle = 0;
     bool m_colourShown = false;
     int m_accessKey = 0;  // the shortcut id of the caption's access key, 0 for none
+    // The colour last judged for the text on what lies behind it, and what it was judged
+    // from.
+    QByteArray m_kindColourKey;
+    QColor m_kindColour;
 };
 
 // A drawing surface with a persistent image: draw into image() with a QPainter, then
