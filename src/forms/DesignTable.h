@@ -78,6 +78,7 @@ struct ControlDesign {
     bool pixelScale = false;           // PictureBox: mouse positions and ScaleWidth in pixels
     bool keepDrawing = false;          // PictureBox: the image never shrinks with the box
     bool tabStop = false;              // PictureBox: a work area that takes the keys, by Tab and by a click
+    bool tabTyped = false;             // RichTextBox: Tab types a tab (a note's page); else Tab moves on
     std::function<Control*(QWidget* parent)> create{};  // Kind::Custom
 };
 

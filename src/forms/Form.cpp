@@ -1052,6 +1052,17 @@ void Form::focusAfter(const Control* control)
     }
 }
 
+bool Form::focusFirstIn(const QWidget* container)
+{
+    const QList<Control*> order = tabOrder();
+    for (Control* c : order)
+        if (container->isAncestorOf(c) && tabStopAt(order, c, this)) {
+            focusTaker(c)->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    return false;
+}
+
 void Form::optionStep(OptionButton* option, bool next)
 {
     const QList<OptionButton*> group = optionGroup(tabOrder(), option, this);

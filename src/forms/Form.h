@@ -195,6 +195,9 @@ public:
     // Gives the focus to the first control after `control` in design order, going round
     // to the start, that can take it by Tab: shown, enabled (a label's access key).
     void focusAfter(const Control* control);
+    // Gives the focus to the first control inside `container` in design order that can take
+    // it by Tab (a text box's text selected, as a shortcut selects it); false when none can.
+    bool focusFirstIn(const QWidget* container);
     // The arrow keys on an option button: the next (or previous) button of its group in
     // design order, going round, takes the focus and is chosen.
     void optionStep(OptionButton* option, bool next);

@@ -465,6 +465,7 @@ void RichTextBox::Refresh() { m_edit->viewport()->update(); }
 void RichTextBox::applyDesign(const ControlDesign& design)
 {
     Control::applyDesign(design);
+    m_edit->setTabChangesFocus(!design.tabTyped);
     // Latin text is drawn from the font's own glyphs and kerning, without ligatures:
     // placing the caret or laying out a paragraph then costs a character-map lookup per
     // letter instead of a full shaping pass. Other scripts are still shaped.

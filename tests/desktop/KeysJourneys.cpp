@@ -61,8 +61,8 @@ TEST(Keys, AccessKeysChooseTheWeatherCountry)
 }
 
 // The selection goes into the find box with Ctrl+F and the buttons take it at once: with
-// the same text case ticked, Replace all changes "A.B" and leaves "a.b" alone. (The note
-// keeps the focus after Ctrl+F and takes every Alt key, so the panel is used by clicks.)
+// the same text case ticked, Replace all changes "A.B" and leaves "a.b" alone. The panel
+// is used by clicks here.
 TEST(Keys, TheSelectionFoundWithTheSameCase)
 {
     DesktopSession desk;

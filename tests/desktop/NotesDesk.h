@@ -50,8 +50,8 @@ void ProfileNotesEditorTall();
 QPoint NotesPanelPoint(const DesktopSession& desk, int twipsX, int twipsY);
 
 // Opens a tool panel by its key ("ctrl+f", "F7") and waits until the program has drawn it
-// where the note's page was, with the editor still the active window (the note keeps the
-// keyboard): clicks then reach the panel's controls. False when it did not show.
+// where the note's page was, with the editor still the active window: clicks then reach
+// the panel's controls. False when it did not show.
 bool NotesPanelOpenByKey(DesktopSession& desk, const QString& key);
 
 // A point in the note's page, right of the tool tray.

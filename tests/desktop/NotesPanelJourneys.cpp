@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -24,9 +25,10 @@ bool NoticeClosed(DesktopSession& desk)
 
 }  // namespace
 
-// "A.B" typed into Find what with the same text case ticked stays "A.B" although the find
-// history holds "a.b": Replace all changes only "A.B". After its notice the labels' access
-// keys reach their boxes from the panel: Alt+N, Alt+E and Alt+A then replace "a.b".
+// Ctrl+F gives Find what the keys: "A.B" typed there (not into the note) with the same
+// text case ticked stays "A.B" although the find history holds "a.b": Replace all changes
+// only "A.B". After its notice the labels' access keys reach their boxes from the panel:
+// Alt+N, Alt+E and Alt+A then replace "a.b"; Escape gives the note the keys for Ctrl+S.
 TEST(NotesPanels, TheFindBoxKeepsTheCaseTypedAndItsAccessKeys)
 {
     DesktopSession desk;
@@ -37,9 +39,8 @@ TEST(NotesPanels, TheFindBoxKeepsTheCaseTypedAndItsAccessKeys)
     desk.input().type("a.b A.B");
     ASSERT_TRUE(NotesPanelOpenByKey(desk, "ctrl+f"));
 
-    // In twips of the panel: Find what at 105, 525; the same-case box at 105, 4620;
-    // Replace at 105, 2520; Replace all at 1470, 2940.
-    desk.input().click(NotesPanelPoint(desk, 1000, 680));
+    // In twips of the panel: the same-case box at 105, 4620; Replace at 105, 2520;
+    // Replace all at 1470, 2940.
     desk.input().type("A.B");
     desk.input().click(NotesPanelPoint(desk, 400, 4820));
     desk.input().click(NotesPanelPoint(desk, 1000, 2680));
@@ -54,9 +55,9 @@ TEST(NotesPanels, TheFindBoxKeepsTheCaseTypedAndItsAccessKeys)
     desk.input().key("alt+a");
     ASSERT_TRUE(NoticeClosed(desk));
 
-    desk.input().click(NotesPagePoint(desk));
+    desk.input().key("Escape");
     const QString saved = NoteSaveAs(desk, folders().scratch + "/found.rtf");
-    EXPECT_TRUE(saved.contains("Y X")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QRegularExpression("Y X[^X.]"))) << saved.toStdString();
 }
 
 // The check shows "brwn" in red in the word box; a click on the box puts the word itself

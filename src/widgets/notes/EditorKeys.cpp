@@ -32,13 +32,14 @@ constexpr EditorKeyRow kRows[] = {
     {0, 114, A::FindAgain, 0, N, N},   // F3
     {0, 115, A::Tool, 5, N, N},        // F4: paragraph
     {0, 116, A::Redraw, 0, N, N},      // F5
-    {0, 117, A::Tool, 3, N, N},        // F6: insert picture
+    {0, 117, A::PanelFocus, 0, Y, N},  // F6: to the tool panel shown
     {0, 118, A::Tool, 1, N, N},        // F7: spelling
     {0, 120, A::Tool, 4, N, N},        // F9: fonts
     {0, 122, A::Tool, 6, Y, N},        // F11: no such panel; the tray's scroll rule runs again
     {0, 123, A::SaveAsNew, 0, N, N},   // F12
     {0, kAnyOtherKey, A::None, 0, N, N},
     // Shift.
+    {1, 117, A::PanelFocus, 0, Y, N},  // F6
     {1, 121, A::None, 0, Y, Y},        // F10
     {1, kAnyOtherKey, A::None, 0, N, Y},
     // Ctrl.
@@ -51,9 +52,9 @@ constexpr EditorKeyRow kRows[] = {
     {2, 'A', A::SelectAll, 0, N, Y},
     {2, 'B', A::Bold, 0, N, Y},
     {2, 'E', A::Align, 2, N, Y},       // centre
-    {2, 'F', A::FindPanel, 0, N, Y},
-    {2, 'G', A::FindPanel, 0, N, Y},
-    {2, 'H', A::FindPanel, 0, N, Y},
+    {2, 'F', A::FindPanel, 0, Y, N},
+    {2, 'G', A::FindPanel, 0, Y, N},
+    {2, 'H', A::FindPanel, 0, Y, N},
     {2, 'I', A::Italic, 0, N, Y},
     {2, 'J', A::Align, 3, N, Y},       // justify
     {2, 'L', A::Align, 0, N, Y},       // left
@@ -216,10 +217,13 @@ public:
         case EditorAction::Underline: m_note->TextUnderlineToggle(); break;
         case EditorAction::Align: frame("optALIGN_Click", argument); break;
         case EditorAction::FindPanel:
-            m_frame->NoteTool(0);
+            if (Control* panel = m_frame->findControl(QStringLiteral("pfrFIND")); panel && !panel->Visible())
+                m_frame->NoteTool(0);
             if (auto* what = m_frame->findControl<ComboBox>(QStringLiteral("cboFINDWHAT")))
                 what->setText(m_note->rtbPAGEBOX()->SelText());
+            m_frame->ToolPanelFocus();
             break;
+        case EditorAction::PanelFocus: m_frame->ToolPanelFocus(); break;
         case EditorAction::IndentIncr: m_note->PageIndentIncr(); break;
         case EditorAction::IndentDecr: m_note->PageIndentDecr(); break;
         case EditorAction::New: m_frame->DocumentNew(QString::fromLatin1(argument ? "Alt" : "Main")); break;

@@ -34,7 +34,8 @@ enum class EditorAction {
     Italic,
     Underline,
     Align,         // optALIGN_Click(argument)
-    FindPanel,     // the find panel, then the find text takes the note's selection
+    FindPanel,     // the find panel shown, the find text takes the note's selection and the keys
+    PanelFocus,    // the tool panel shown takes the keys (its first control)
     IndentIncr,
     IndentDecr,
     New,           // DocumentNew: argument 0 "Main", 1 "Alt"

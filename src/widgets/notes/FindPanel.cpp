@@ -66,6 +66,7 @@ FindPanel::FindPanel(fnte_IDX* frame) : QObject(frame), m_frame(frame)
 {
     if (auto* find = m_frame->findControl<ComboBox>(QStringLiteral("cboFINDWHAT"))) {
         connect(find, &ComboBox::Change, this, &FindPanel::cboFINDWHAT_Change);
+        connect(find, &Control::KeyPress, this, &FindPanel::cboFINDWHAT_KeyPress);
         connect(find, &Control::Click, this, &FindPanel::cboFINDWHAT_Change);
     }
     if (auto* replace = m_frame->findControl<ComboBox>(QStringLiteral("cboREPLACEWITH"))) {
@@ -147,9 +148,26 @@ void FindPanel::cboREPLACEWITH_Change()
 
 void FindPanel::btnFINDNEXT_Click()
 {
+    if (fnte_DOC* note = findNext())
+        note->rtbPAGEBOX()->editor()->setFocus();
+}
+
+// Enter in the find text finds the next hit and leaves the keys there, so the next Enter
+// finds on (the note would take it as a line break in place of the hit).
+void FindPanel::cboFINDWHAT_KeyPress(int& key)
+{
+    if (key != 13)
+        return;
+    findNext();
+    key = 0;
+}
+
+fnte_DOC* FindPanel::findNext()
+{
     const QString what = text("cboFINDWHAT");
     if (what.isEmpty())
-        return;
+        return nullptr;
+    fnte_DOC* found = nullptr;
     if (fnte_DOC* note = m_frame->currentNote()) {
         RichTextBox* box = note->rtbPAGEBOX();
         const int at = NoteSearchFind(box->Text(), what, FindStart, options());
@@ -157,7 +175,7 @@ void FindPanel::btnFINDNEXT_Click()
             FindStart = at + int(what.size());
             box->select(at, int(what.size()));
             enable("btnREPLACE", true);
-            box->editor()->setFocus();
+            found = note;
         } else {
             FindStart = 0;
             enable("btnREPLACE", false);
@@ -166,6 +184,7 @@ void FindPanel::btnFINDNEXT_Click()
     }
     ComboItemAddTop(m_frame->findControl<ComboBox>(QStringLiteral("cboFINDWHAT")), what);
     FindTextLast = what;
+    return found;
 }
 
 void FindPanel::btnREPLACE_Click()

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class fnte_DOC;
 class fnte_IDX;
 
 namespace tess {
@@ -35,12 +36,16 @@ public:
     // The buttons' enabling after a change of the find text or the replace text.
     void cboFINDWHAT_Change();
     void cboREPLACEWITH_Change();
+    // Find next: the next hit selected in the current note, which then takes the keys.
     void btnFINDNEXT_Click();
+    void cboFINDWHAT_KeyPress(int& key);
     void btnREPLACE_Click();
     void btnREPLACEALL_Click();
 
 private:
     int options() const;
+    // Selects the next hit in the current note; the note when there was one.
+    fnte_DOC* findNext();
     QString text(const char* combo) const;
     void enable(const char* name, bool on);
     // Appends the combo box's text to its list when the list has no entry equal to it

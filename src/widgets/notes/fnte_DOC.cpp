@@ -33,7 +33,7 @@ const DesignTable kDesign{
     .window = {.caption = "New Paper", .clientWidth = 6000, .clientHeight = 4000, .mdiChild = true},
     .controls = {
         {.kind = Kind::Custom, .name = "rtbPAGEBOX", .left = 15, .top = 15, .width = 5970, .height = 3985,
-         .font = FontDesign{"Georgia", 12}, .create = RichTextBox::create},
+         .font = FontDesign{"Georgia", 12}, .tabTyped = true, .create = RichTextBox::create},
     }};
 
 constexpr double kBoxMargin = 15;

@@ -29,6 +29,7 @@
 #include "widgets/notes/TrayScroll.h"
 #include "widgets/notes/fnte_DOC.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -99,7 +100,7 @@ DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Notes", .clientWidth = kWidgetSizeLarge.width,
                              .clientHeight = kWidgetSizeLarge.height, .captionless = true, .showInTaskbar = false,
-                             .backColor = kWorkspace}};
+                             .backColor = kWorkspace, .keyPreview = true}};
     const double w = kWidgetSizeLarge.width, h = kWidgetSizeLarge.height;
     auto& c = d.controls;
     // The strips, outermost first.
@@ -571,6 +572,27 @@ void fnte_IDX::NoteTool(int n)
             callByName(currentNote(), "rtbPAGEBOX_SelChange");
     }
     vsbPANELS_Scroll();
+}
+
+void fnte_IDX::ToolPanelFocus()
+{
+    for (const PanelDesign& p : kPanels)
+        if (Control* panel = findControl(QString::fromLatin1(p.name)); panel && panel->isVisibleTo(this)) {
+            focusFirstIn(panel);
+            return;
+        }
+}
+
+void fnte_IDX::Form_KeyDown(int& keyCode, int shift)
+{
+    const bool back = (keyCode == 117 && shift <= 1) || (keyCode == 27 && shift == 0);
+    Control* tray = findControl(QStringLiteral("pfrPANELTRAY"));
+    QWidget* focus = QApplication::focusWidget();
+    fnte_DOC* note = currentNote();
+    if (!back || !tray || !focus || !tray->isAncestorOf(focus) || !note)
+        return;
+    note->rtbPAGEBOX()->setFocus();
+    keyCode = 0;
 }
 
 void fnte_IDX::pfrPANELTRAY_Resize()

@@ -79,6 +79,9 @@ public:
     // 5 paragraph), or closes it with the tray when it is open; another number changes no
     // panel. No focus moves.
     Q_INVOKABLE void NoteTool(int n);
+    // The tool panel shown takes the keys: its first control in design order that takes the
+    // focus. Nothing moves while no panel is shown.
+    void ToolPanelFocus();
     // The tray's scroll bar takes the document area's height; then the scroll rule.
     Q_INVOKABLE void pfrPANELTRAY_Resize();
     // The scroll rule: the first visible panel (order 2, 3, 0, 1, 4, 5) taller than the
@@ -164,6 +167,9 @@ protected:
     void Form_QueryForget() override { EditorClosing = false; }
     void Form_Unload(bool& cancel) override;
     void Form_MouseDown(int button, int shift, double x, double y) override;
+    // F6, Shift+F6 and Escape in a tool panel give the keys back to the current note, at
+    // its caret (the frame sees its controls' keys first).
+    void Form_KeyDown(int& keyCode, int shift) override;
     void WidgetLayout() override;
     void FrameMouseDown(int button) override;
     void FrameMouseMove(int button) override;

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QTextEdit>
 #include <QTextList>
 #include <QtTest/QTest>
@@ -48,19 +49,20 @@ struct Row {
 const Row kExpected[] = {
     {0, 113, A::Tool, 4, false, false}, {0, 114, A::FindAgain, 0, false, false},
     {0, 115, A::Tool, 5, false, false}, {0, 116, A::Redraw, 0, false, false},
-    {0, 117, A::Tool, 3, false, false}, {0, 118, A::Tool, 1, false, false},
+    {0, 117, A::PanelFocus, 0, true, false}, {0, 118, A::Tool, 1, false, false},
     {0, 120, A::Tool, 4, false, false}, {0, 122, A::Tool, 6, true, false},
     {0, 123, A::SaveAsNew, 0, false, false}, {0, 'Q', A::None, 0, false, false},
     {0, 37, A::None, 0, false, false},   {0, 121, A::None, 0, false, false},
     {1, 121, A::None, 0, true, true},    {1, 'Q', A::None, 0, false, true},
+    {1, 117, A::PanelFocus, 0, true, false},
     {1, 37, A::None, 0, false, true},    {1, 113, A::None, 0, false, true},
     {2, 113, A::PanelCycle, 0, false, true}, {2, 49, A::Spacing, 0, false, true},
     {2, 50, A::Spacing, 1, false, true}, {2, 51, A::Spacing, 2, false, true},
     {2, 52, A::Spacing, 3, false, true}, {2, 53, A::Spacing, 4, false, true},
     {2, 54, A::None, 0, false, true},    {2, 65, A::SelectAll, 0, false, true},
     {2, 66, A::Bold, 0, false, true},    {2, 69, A::Align, 2, false, true},
-    {2, 70, A::FindPanel, 0, false, true}, {2, 71, A::FindPanel, 0, false, true},
-    {2, 72, A::FindPanel, 0, false, true}, {2, 73, A::Italic, 0, false, true},
+    {2, 70, A::FindPanel, 0, true, false}, {2, 71, A::FindPanel, 0, true, false},
+    {2, 72, A::FindPanel, 0, true, false}, {2, 73, A::Italic, 0, false, true},
     {2, 74, A::Align, 3, false, true},   {2, 76, A::Align, 0, false, true},
     {2, 77, A::IndentIncr, 0, false, true}, {2, 78, A::New, 0, false, false},
     {2, 79, A::Open, 0, true, false},    {2, 80, A::Print, 0, false, true},
@@ -112,6 +114,17 @@ protected:
     QTextEdit* text() { return page()->editor(); }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(text(), k, m); }
     bool panelShown(const char* name) { return editor->control(name)->Visible(); }
+    // Whether the keys are in the frame's control of that name.
+    bool keysIn(const char* name)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        Control* c = editor->control(name);
+        return focus && (focus == c || c->isAncestorOf(focus));
+    }
+    void keyOnFocus(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    }
 
     fnte_IDX* editor = nullptr;
     QList<int> shown;
@@ -349,4 +362,70 @@ TEST_F(EditorKeysOnANote, TypingAfterCtrlNGoesIntoTheNewNote)
         EXPECT_EQ(page()->Text(), c.typed);
         EXPECT_EQ(QApplication::focusWidget(), text());
     }
+}
+
+// Ctrl+F and Ctrl+H give Find what the keys, its text selected: what is typed replaces
+// it, Enter finds and keeps the keys there (a second Enter finds on), and Escape gives the
+// keys back to the note at the hit. The note's text never changes. Ctrl+H with the panel
+// open leaves it open.
+TEST_F(EditorKeysOnANote, CtrlFGivesFindWhatTheKeysAndEscapeGivesThemBack)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    const QString note = "Line 1\nLine 13\nLine 130";
+    page()->setText(note);
+    for (Qt::Key chord : {Qt::Key_F, Qt::Key_H}) {
+        FindPanel::FindStart = 0;
+        page()->select(2, 2);
+        text()->setFocus();
+        key(chord, Qt::ControlModifier);
+        EXPECT_TRUE(panelShown("pfrFIND")) << chord;
+        ASSERT_TRUE(keysIn("cboFINDWHAT")) << chord;
+        QTest::keyClicks(QApplication::focusWidget(), "Line 13");
+        EXPECT_EQ(editor->control<ComboBox>("cboFINDWHAT")->Text(), "Line 13");
+        keyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(page()->SelStart(), 7);
+        EXPECT_EQ(page()->SelLength(), 7);
+        EXPECT_TRUE(keysIn("cboFINDWHAT"));
+        keyOnFocus(Qt::Key_Return);
+        EXPECT_EQ(page()->SelStart(), 15);
+        keyOnFocus(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), text());
+        EXPECT_EQ(page()->SelStart(), 15);
+        EXPECT_EQ(page()->SelLength(), 7);
+        EXPECT_EQ(page()->Text(), note);
+    }
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+// F6 (and Shift+F6) moves the keys from the note to each tool panel shown and back; Tab
+// goes round the frame's controls from there without reaching the note. With no panel
+// shown the note keeps the keys.
+TEST_F(EditorKeysOnANote, F6MovesTheKeysBetweenTheNoteAndThePanelShown)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    page()->setText("text");
+    text()->setFocus();
+    key(Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), text());
+    const char* const panels[] = {"pfrFIND", "pfrSPELL", "pfrTEXT", "pfrPICTURE", "pfrFONTS", "pfrPGRAPH"};
+    for (int n = 0; n < int(std::size(panels)); ++n) {
+        const Qt::KeyboardModifiers there = n % 2 ? Qt::ShiftModifier : Qt::NoModifier;
+        editor->NoteTool(n);
+        ASSERT_TRUE(panelShown(panels[n]));
+        text()->setFocus();
+        key(Qt::Key_F6, there);
+        ASSERT_TRUE(keysIn(panels[n])) << panels[n];
+        QWidget* first = QApplication::focusWidget();
+        int steps = 0;
+        do {
+            keyOnFocus(Qt::Key_Tab);
+            ++steps;
+            ASSERT_TRUE(editor->isAncestorOf(QApplication::focusWidget())) << panels[n] << " " << steps;
+            ASSERT_FALSE(editor->documentArea()->isAncestorOf(QApplication::focusWidget())) << panels[n] << " " << steps;
+        } while (QApplication::focusWidget() != first && steps < 40);
+        EXPECT_EQ(QApplication::focusWidget(), first) << panels[n];
+        keyOnFocus(Qt::Key_F6, there == Qt::NoModifier ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(QApplication::focusWidget(), text()) << panels[n];
+    }
+    EXPECT_EQ(page()->Text(), "text");
 }
