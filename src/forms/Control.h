@@ -82,6 +82,10 @@ public:
     void setMouseIcon(const QCursor& cursor);
     QCursor MouseIcon() const { return m_mouseIcon; }
 
+    // Whether keys typed into the control act on it now. One that takes none (a locked
+    // text box with no text: nothing to type, move through or select) is no Tab stop.
+    virtual bool keysAct() const { return true; }
+
     // Applies one row of a design table. Each kind adds its own values after the common
     // ones; the builder calls it once, right after creating the control.
     virtual void applyDesign(const ControlDesign& design);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QWidget>
 
 namespace tess {
@@ -18,6 +19,19 @@ void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget, 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.drawRect(area.adjusted(0, 0, -1, -1));
     painter.restore();
+}
+
+QRect ShownPart(const QWidget* widget, const QWidget* upTo)
+{
+    QRect shown = widget->rect();
+    if (!widget->mask().isEmpty())
+        shown &= widget->mask().boundingRect();
+    QPoint offset;
+    for (const QWidget* w = widget; w != upTo && !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset += w->pos();
+        shown &= w->parentWidget()->rect().translated(-offset);
+    }
+    return shown;
 }
 
 }  // namespace tess

@@ -15,4 +15,9 @@ namespace tess {
 void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget,
                    QPalette::ColorRole role = QPalette::WindowText);
 
+// The part of the widget that shows (in its own coordinates): what its mask and its
+// containers, up to `upTo` (default: its window), leave of it. A work area larger than
+// its view (a zoomed page) draws its focus mark round this part, so the mark shows whole.
+QRect ShownPart(const QWidget* widget, const QWidget* upTo = nullptr);
+
 }  // namespace tess

@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 
+#include "forms/FocusMark.h"
 #include "forms/FrameAssumed.h"
 #include "forms/ModalReturn.h"
 #include "forms/SubWindowButtons.h"
@@ -47,12 +48,7 @@ bool takesTab(const QWidget* taker, const QWidget* window)
 {
     if (!(taker->focusPolicy() & Qt::TabFocus) || !taker->isEnabled() || !taker->isVisibleTo(window))
         return false;
-    QRect shown = taker->rect();
-    for (const QWidget* w = taker; w != window && w->parentWidget(); w = w->parentWidget()) {
-        shown.translate(w->pos());
-        shown &= w->parentWidget()->rect();
-    }
-    return !shown.isEmpty();
+    return !ShownPart(taker, window).isEmpty();
 }
 
 // The option buttons of the control's group that can take the focus now, in design order:
@@ -67,11 +63,12 @@ QList<OptionButton*> optionGroup(const QList<Control*>& order, const Control* op
     return group;
 }
 
-// Whether Tab stops at the control now. A group of option buttons is one stop: its chosen
-// button, or its first when none is chosen; the arrow keys move within it.
+// Whether Tab stops at the control now: it takes the focus by Tab and keys act on it. A
+// group of option buttons is one stop: its chosen button, or its first when none is
+// chosen; the arrow keys move within it.
 bool tabStopAt(const QList<Control*>& order, Control* control, const Form* form)
 {
-    if (!takesTab(focusTaker(control), form))
+    if (!control->keysAct() || !takesTab(focusTaker(control), form))
         return false;
     auto* option = qobject_cast<OptionButton*>(control);
     if (!option || option->Value())

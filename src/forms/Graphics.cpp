@@ -543,7 +543,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QPainter p(this);
     p.drawImage(event->rect(), m_image, event->rect());
     if (hasFocus())
-        FocusMarkDraw(p, rect().adjusted(1, 1, -1, -1), this);
+        FocusMarkDraw(p, ShownPart(this).adjusted(1, 1, -1, -1), this);
 }
 
 // ---------------------------------------------------------------- Image

@@ -44,6 +44,7 @@ public:
     // a tab.
     bool MultiLine() const { return m_multi != nullptr; }
 
+    bool keysAct() const override { return !Locked() || !Text().isEmpty(); }
     void applyDesign(const ControlDesign& design) override;
 
 signals:

@@ -1,5 +1,7 @@
 #include "forms/UpDown.h"
 
+#include "forms/Inputs.h"
+
 #include <QResizeEvent>
 #include <QToolButton>
 
@@ -23,6 +25,30 @@ UpDown::UpDown(QWidget* parent)
 {
     connect(m_up, &QToolButton::clicked, this, &UpDown::UpClick);
     connect(m_down, &QToolButton::clicked, this, &UpDown::DownClick);
+}
+
+void UpDown::applyDesign(const ControlDesign& design)
+{
+    Control::applyDesign(design);
+    // The buddy is built before the up-down: the last text box among the earlier children.
+    const QObjectList& siblings = parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(this) - 1; i >= 0; --i)
+        if (auto* box = qobject_cast<TextBox*>(siblings[i])) {
+            connect(box, &Control::KeyDown, this, &UpDown::buddyKeyDown);
+            return;
+        }
+}
+
+void UpDown::buddyKeyDown(int& keyCode, int shift)
+{
+    constexpr int kUp = 38, kDown = 40;
+    if (shift != 0 || (keyCode != kUp && keyCode != kDown) || !isEnabled())
+        return;
+    if (keyCode == kUp)
+        emit UpClick();
+    else
+        emit DownClick();
+    keyCode = 0;
 }
 
 void UpDown::resizeEvent(QResizeEvent* event)

@@ -9,6 +9,11 @@ namespace tess {
 // An up-down arrow pair: UpClick when the upper arrow is clicked (or held: it repeats),
 // DownClick for the lower one. What the steps change is up to the window.
 //
+// The arrows take no focus: the up-down and the text box placed just before it in the
+// same container (its buddy, the box whose value it steps) are one Tab stop, the box, and
+// the Up and Down keys there click the arrows (held, they repeat), so the box and its
+// arrows act on the keys alike.
+//
 // In a design table: {.kind = Kind::Custom, .name = "udnMARGINS", .index = 0, ...,
 // .create = UpDown::create}.
 class UpDown : public Control {
@@ -16,6 +21,7 @@ class UpDown : public Control {
 public:
     explicit UpDown(QWidget* parent);
     static Control* create(QWidget* parent) { return new UpDown(parent); }
+    void applyDesign(const ControlDesign& design) override;
 
 signals:
     void UpClick();
@@ -25,6 +31,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buddyKeyDown(int& keyCode, int shift);
+
     QToolButton* m_up;
     QToolButton* m_down;
 };

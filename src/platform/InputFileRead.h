@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace tess {
 
@@ -34,10 +35,25 @@ InputFileRead InputFileReadWhole(const QString& path, qint64 maxBytes = kInputFi
 // it would not be read. For a file that another part reads by its path.
 InputFileRead InputFileLook(const QString& path, qint64 maxBytes = kInputFileMaxBytes);
 
+// Reads the whole standard input, at most maxBytes: a larger input is refused with the
+// same reason as a larger file, once one byte past the limit has come, so an endless
+// input costs no more than the limit.
+InputFileRead StandardInputRead(qint64 maxBytes = kInputFileMaxBytes);
+
+// The lines of a text input (UTF-8), each without its end; a last line's end makes no
+// empty line after it, and an empty input has no line.
+QStringList InputLines(const QByteArray& bytes);
+
+// A piece of an input to show in a message: the text itself when short, else its start
+// and how long it is. A message never shows more of an input than this.
+QString InputExcerpt(const QString& text);
+
 // For the command-line tools: reads their input file as above (or only looks at it) and,
 // when it cannot be read, says why on standard error ("TOOL: cannot read PATH: reason").
 // An input that cannot be read, whatever the reason, ends a tool with exit status 1.
 InputFileRead ToolInputRead(const char* tool, const QString& path);
 InputFileRead ToolInputLook(const char* tool, const QString& path);
+// The same for standard input ("TOOL: cannot read standard input: reason").
+InputFileRead ToolStandardInputRead(const char* tool);
 
 }  // namespace tess

@@ -3,6 +3,9 @@
 // status 1 and a message, before a byte is read; a missing file ends it the same way. A
 // tool that lists a folder refuses the device and the pipe as no folder. A refused input,
 // or a missing one, makes none of the tool's output: no file, no folder.
+// The tools that read standard input read no more of it than of a file: an endless input
+// or a file too large ends them with status 1, and a message shows no more of an input
+// than a short piece of it.
 
 #include "support/TestEnvironment.h"
 
@@ -105,5 +108,71 @@ TEST(ToolInput, EveryToolRefusesADeviceAPipeAFolderAndAMissingFileAtOnceAndMakes
                 << name.toStdString() << ": " << said.toStdString();
             EXPECT_EQ(madeTakeAway(), "") << name.toStdString();
         }
+    }
+}
+
+namespace {
+
+// A tool run with the file given as its standard input: exit status and what it said.
+struct ToolRun {
+    bool ended = false;
+    int status = -1;
+    QByteArray said;
+};
+
+ToolRun runWithInput(const char* program, const QStringList& arguments, const QString& input)
+{
+    QProcess process;
+    process.setStandardInputFile(input);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    ToolRun run;
+    if (!process.waitForStarted())
+        return run;
+    // Generous: a tool that reads an endless input to its end never ends.
+    run.ended = process.waitForFinished(60000);
+    if (!run.ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.said = process.readAllStandardError();
+    return run;
+}
+
+}  // namespace
+
+TEST(ToolInput, StandardInputIsReadUpToTheLimitAndMessagesShowOnlyAPieceOfIt)
+{
+    const QString scratch = folders().scratch;
+    // Larger than the limit without taking the room: a file with a hole.
+    const QString large = scratch + "/large.txt";
+    QFile hole(large);
+    ASSERT_TRUE(hole.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(hole.resize((qint64(128) << 20) + 1));
+    hole.close();
+    // One line far longer than a message shows, that no tool takes.
+    const QString longLine = scratch + "/long.txt";
+    writeFile(longLine, QByteArray(1 << 20, 'q') + "\n");
+
+    struct Tool {
+        const char* program;
+        QStringList arguments;
+    };
+    const Tool tools[] = {{CLOCK_TEXT_PROGRAM, {"-"}}, {CALC_KEYS_PROGRAM, {"-"}}};
+    for (const Tool& tool : tools) {
+        const std::string name = QFileInfo(tool.program).fileName().toStdString();
+        for (const QString& input : {QStringLiteral("/dev/zero"), large}) {
+            const ToolRun run = runWithInput(tool.program, tool.arguments, input);
+            EXPECT_TRUE(run.ended) << name << " < " << input.toStdString();
+            EXPECT_EQ(run.status, 1) << name << " < " << input.toStdString();
+            EXPECT_TRUE(run.said.contains("cannot read standard input: The file is larger than 128 MB."))
+                << name << " < " << input.toStdString() << ": " << run.said.left(300).toStdString();
+        }
+        const ToolRun run = runWithInput(tool.program, tool.arguments, longLine);
+        EXPECT_TRUE(run.ended) << name;
+        EXPECT_EQ(run.status, 2) << name;
+        EXPECT_TRUE(run.said.contains("qqqq")) << name << ": " << run.said.left(300).toStdString();
+        EXPECT_LT(run.said.size(), 400) << name << ": " << run.said.left(300).toStdString();
     }
 }

@@ -1,6 +1,7 @@
 // Every window of the gallery from the keyboard: it opens with a control focused, Tab goes
 // through the window's stops (a table) in design order and comes round to the first,
-// Shift+Tab goes the same way back, and each stop shows that it has the focus.
+// Shift+Tab goes the same way back, and each stop shows that it has the focus and acts on
+// keys.
 // Then two windows in use: the theme editor's scroll bars set from the keyboard, and Tab
 // in the alarm editor's message box.
 
@@ -13,10 +14,14 @@
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
 #include "forms/FormRegistry.h"
+#include "forms/Inputs.h"
+#include "forms/UpDown.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <functional>
 #include <map>
@@ -47,9 +52,8 @@ const std::map<QString, const char*> kStops{
     {QStringLiteral("fcln_INS"), "pagSETTINGS lvwICONS btnCANCEL"},
     {QStringLiteral("fcln_TXT"), "pagSETTINGS txtINSERTBOX chkWRAP btnSAVE btnCANCEL"},
     {QStringLiteral("fnte_IDX"), "txtMAXLEN"},
-    {QStringLiteral("fnte_PRN"), "cboPAGEZOOM optPORTRAIT pagSETTINGS textMARGINS(0) txtUDNMARGINS(0) textMARGINS(1) "
-                                 "txtUDNMARGINS(1) textMARGINS(2) txtUDNMARGINS(2) textMARGINS(3) txtUDNMARGINS(3) "
-                                 "chkLOCK btnSAVE btnPRINT btnCANCEL"},
+    {QStringLiteral("fnte_PRN"), "cboPAGEZOOM optPORTRAIT pagSETTINGS txtUDNMARGINS(0) txtUDNMARGINS(1) "
+                                 "txtUDNMARGINS(2) txtUDNMARGINS(3) chkLOCK btnSAVE btnPRINT btnCANCEL"},
     {QStringLiteral("fnte_SET"), "pagSETTINGS cboFONTNAMETEXT cboFONTSIZETEXT btnCOLORBAR cboNOTETYPE btnOK btnCANCEL"},
     {QStringLiteral("ftim_IDX"), "txtHRS txtMIN txtSECS"},
     {QStringLiteral("fwbd_IDX"), "picMAINBOARD lvwFILES"},
@@ -92,11 +96,9 @@ QList<Control*> expectedStops(Form* window, QStringList& faults)
 }
 
 // Windows whose load puts the focus on a control of their choice: the notes editor on the
-// note, the print window on the page (empty in the gallery, so no stop there), the text
-// entry of the drawing boards on its box.
+// note, the text entry of the drawing boards on its box.
 const std::map<QString, QString> kOwnFocus{{QStringLiteral("fcln_TXT"), QStringLiteral("txtINSERTBOX")},
                                            {QStringLiteral("fnte_IDX"), QStringLiteral("rtbPAGEBOX")},
-                                           {QStringLiteral("fnte_PRN"), QStringLiteral("picPAGEMAIN")},
                                            {QStringLiteral("fwbd_TXT"), QStringLiteral("txtINSE")}};
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -105,14 +107,59 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     PendingEventsRun();
 }
 
-// Goes round the window with Tab (Shift+Tab going back), checking each stop's focus mark:
-// the control looks different with the focus and without it. Returns the stops in the
-// order met, starting at the control focused at the start.
+int caretOf(Control* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(taker(box)))
+        return line->cursorPosition();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(taker(box)))
+        return text->textCursor().position();
+    return -1;
+}
+
+// Whether keys act on the text box with the focus, as the user types them: it takes a
+// typed digit (its text set back after), or moves its caret with Home and End. The box an
+// up-down steps (the up-down follows it in the window's order) changes with the Up key and
+// again with Down. Other kinds of stops take keys by their Qt widget.
+void keysActCheck(Form* window, Control* at, QStringList& faults)
+{
+    auto* box = qobject_cast<TextBox*>(at);
+    if (!box)
+        return;
+    const QString name = window->Name() + QStringLiteral(": ") + nameOf(at);
+    const QString before = box->Text();
+    press(Qt::Key_1);
+    const bool typed = box->Text() != before;
+    if (typed)
+        box->setText(before);
+    press(Qt::Key_Home);
+    const int home = caretOf(box);
+    press(Qt::Key_End);
+    if (!typed && caretOf(box) == home)
+        faults << name + QStringLiteral(": a stop where keys do nothing");
+    const QList<Control*> order = window->tabOrder();
+    const qsizetype place = order.indexOf(at);
+    if (place + 1 < order.size() && qobject_cast<UpDown*>(order[place + 1])) {
+        press(Qt::Key_Up);
+        const QString up = box->Text();
+        press(Qt::Key_Down);
+        if (up == before || box->Text() == up)
+            faults << name + QStringLiteral(": Up and Down make ") + up + QStringLiteral(" and ") + box->Text()
+                          + QStringLiteral(" of ") + before;
+        box->setText(before);
+    }
+}
+
+// Goes round the window with Tab (Shift+Tab going back), checking each stop's focus mark
+// (the control looks different with the focus and without it) and, going forward, that
+// keys act on it. Returns the stops in the order met, starting at the control focused at
+// the start.
 QList<Control*> goRound(Form* window, int limit, bool back, QStringList& faults)
 {
     QList<Control*> stops{focusedControl()};
     for (int step = 0; step < limit; ++step) {
         Control* at = focusedControl();
+        if (at && !back)
+            keysActCheck(window, at, faults);
         const QImage focused = at ? at->grab().toImage() : QImage();
         if (back)
             press(Qt::Key_Backtab, Qt::ShiftModifier);

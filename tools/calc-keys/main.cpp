@@ -7,8 +7,10 @@
 // KEY is a key's caption: 0-9 . +/- DEL C CE + - x ÷ = MC MR MS M+ M-; "/" and "*" stand
 // for ÷ and x. TEXT is the stored memory the calculator opens with (default "0").
 // Every key prints one line: the caption, then display=, function= and memory= texts,
-// separated by tabs. An unknown key stops the run with exit status 2.
+// separated by tabs. An unknown key stops the run with exit status 2; standard input that
+// cannot be read, or is larger than the tools read of an input (128 MB), with status 1.
 
+#include "platform/InputFileRead.h"
 #include "widgets/calculator/CalculatorEngine.h"
 
 #include <QString>
@@ -39,7 +41,7 @@ bool run(const QStringList& words, const QString& storedMemory)
     for (const QString& word : words) {
         const std::optional<tess::CalculatorKey> key = keyOf(word);
         if (!key) {
-            std::cerr << "calc-keys: unknown key \"" << word.toStdString() << "\"\n";
+            std::cerr << "calc-keys: unknown key \"" << tess::InputExcerpt(word).toStdString() << "\"\n";
             return false;
         }
         engine.KeyPress(*key);
@@ -73,9 +75,11 @@ int main(int argc, char** argv)
         return usage();
 
     if (argc - first == 1 && std::strcmp(argv[first], "-") == 0) {
-        std::string line;
-        while (std::getline(std::cin, line)) {
-            const QStringList words = QString::fromStdString(line).split(u' ', Qt::SkipEmptyParts);
+        const tess::InputFileRead input = tess::ToolStandardInputRead("calc-keys");
+        if (!input.ok())
+            return 1;
+        for (const QString& line : tess::InputLines(input.bytes)) {
+            const QStringList words = line.split(u' ', Qt::SkipEmptyParts);
             if (!run(words, storedMemory))
                 return 2;
             std::cout << '\n';

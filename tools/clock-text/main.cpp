@@ -10,10 +10,12 @@
 // names and designators (en_US, de_DE; default: the user's).
 // Per DATETIME one line: the time, seconds, AM/PM and date texts, separated by tabs, as the
 // clock shows them (the classic style's final blank kept). Exit status 0; 2 with a message
-// on standard error for a bad option, value name or DATETIME.
+// on standard error for a bad option, value name or DATETIME; 1 when standard input cannot
+// be read or is larger than the tools read of an input (128 MB).
 
 #include "core/ClockText.h"
 #include "core/DateTimeFormat.h"
+#include "platform/InputFileRead.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -77,18 +79,18 @@ int main(int argc, char** argv)
             if (arg[2] == 'l') {
                 locale = QLocale(next);
                 if (locale == QLocale::c() && next != u"C" && next != u"POSIX")
-                    return fail("unknown locale \"" + next.toStdString() + "\"");
+                    return fail("unknown locale \"" + tess::InputExcerpt(next).toStdString() + "\"");
                 continue;
             }
             const qsizetype equals = next.indexOf(u'=');
             const QString name = equals < 0 ? next : next.left(equals);
             if (equals < 0 || !knownValue(name))
-                return fail("bad value \"" + next.toStdString() + "\": NAME=TEXT, NAME one of the six clock values");
+                return fail("bad value \"" + tess::InputExcerpt(next).toStdString() + "\": NAME=TEXT, NAME one of the six clock values");
             values[name] = next.mid(equals + 1);
             continue;
         }
         if (std::strncmp(arg, "--", 2) == 0)
-            return fail(std::string("unknown option ") + arg);
+            return fail("unknown option " + tess::InputExcerpt(QString::fromLocal8Bit(arg)).toStdString());
         break;
     }
     if (i >= argc)
@@ -106,9 +108,11 @@ int main(int argc, char** argv)
 
     QStringList moments;
     if (argc - i == 1 && std::strcmp(argv[i], "-") == 0) {
-        std::string line;
-        while (std::getline(std::cin, line))
-            moments << QString::fromStdString(line).trimmed();
+        const tess::InputFileRead input = tess::ToolStandardInputRead("clock-text");
+        if (!input.ok())
+            return 1;
+        for (const QString& line : tess::InputLines(input.bytes))
+            moments << line.trimmed();
     } else {
         for (; i < argc; ++i)
             moments << QString::fromLocal8Bit(argv[i]);
@@ -116,7 +120,7 @@ int main(int argc, char** argv)
     for (const QString& text : moments) {
         const std::optional<QDateTime> when = wallTime(text);
         if (!when)
-            return fail("bad date-time \"" + text.toStdString() + "\": YYYY-MM-DDTHH:MM:SS");
+            return fail("bad date-time \"" + tess::InputExcerpt(text).toStdString() + "\": YYYY-MM-DDTHH:MM:SS");
         print(tess::ClockTextsGet(*when, style, format));
     }
     return 0;
