@@ -7,6 +7,7 @@
 #include "forms/FormRegistry.h"
 #include "platform/Fonts.h"
 #include "platform/PictureRead.h"
+#include "platform/StylePalettes.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ inline int programBenchMain(int argc, char** argv, const std::function<void()>& 
     QApplication::setQuitOnLastWindowClosed(false);
     Fonts::registerApplicationFonts();
     PictureReadLimitSet();
+    StylePalettesShare();
     ThemeSettingsLoad();
     if (prepare)
         prepare();

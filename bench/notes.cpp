@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -263,6 +264,61 @@ void BM_LargeNoteOpen(benchmark::State& state)
     state.counters["save_peak_x_file"] = savePeak / megabytes;
 }
 BENCHMARK(BM_LargeNoteOpen)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One resize of the editor's frame with a long plain-text note open and laid out in full,
+// maximised in the frame as a first note is: the time from the frame's new size until
+// the note has been drawn at it, and the longest single turn of the event loop in the
+// second after (the time the program stays frozen by work the resize left for later).
+// Resizes alternate between two sizes, as a maximise and a restore do.
+void BM_LargeNoteFrameResize(benchmark::State& state)
+{
+    const qsizetype size = qsizetype(state.range(0)) << 20;
+    const QString path = writeNote(QStringLiteral("resize%1.txt").arg(state.range(0)), makeNote(size, false));
+    editor()->Move(0, 0, 9000, 7000);
+    editor()->DocumentOpenFile(path);
+    QTextEdit* box = editor()->currentNote()->rtbPAGEBOX()->editor();
+    auto* layout = qobject_cast<tess::FlowTextLayout*>(box->document()->documentLayout());
+    QElapsedTimer clock;
+    clock.start();
+    while (layout && !layout->laidOut() && clock.elapsed() < 600000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum() * state.range(1) / 100);
+    QCoreApplication::processEvents();
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    box->viewport()->installEventFilter(&paints);
+    bool wide = true;
+    double longest = 0;
+    for (auto _ : state) {
+        paints.seen = false;
+        clock.restart();
+        editor()->Move(0, 0, wide ? 14000 : 9000, wide ? 10000 : 7000);
+        while (!paints.seen && clock.elapsed() < 600000)
+            QCoreApplication::processEvents();
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        QElapsedTimer after, turn;
+        after.start();
+        while (after.elapsed() < 1000) {
+            turn.start();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+        }
+        state.ResumeTiming();
+        wide = !wide;
+    }
+    box->viewport()->removeEventFilter(&paints);
+    state.counters["longest_turn_after_ms"] = longest;
+    editor()->DocumentClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_LargeNoteFrameResize)->ArgNames({"MB", "view%"})->Args({10, 0})->Args({10, 100})->Args({120, 0})->Args({120, 50})->Args({120, 100})->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Where the memory of a 120 MB plain-text note goes, stage by stage, each over the stage
 // before: the file read (its bytes), the text in a document without a page (over the

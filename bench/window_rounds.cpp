@@ -1,9 +1,9 @@
 // Memory kept by opening and closing windows: each window the program registers is shown
 // and unloaded again, and the print window is opened from the notes editor as Ctrl+P
-// does and closed with Escape, on a note of 50 lines (MB:0) and on a 10 MB note. After 20
-// rounds of warm-up, 100 rounds; the counter kb_per_round is the growth of the resident
-// memory over them, per round, and allocated_kb_per_round the growth of what the program
-// has allocated and not freed.
+// does and closed with Escape, on an empty note, a note of 50 lines and notes of 1 and
+// 10 MB. After 20 rounds of warm-up, 100 rounds; the counter kb_per_round is the growth of
+// the resident memory over them, per round, and allocated_kb_per_round the growth of what
+// the program has allocated and not freed.
 //
 // The print window on a large plain-text note (1, 10 and 100 MB, opened in the editor and
 // laid out there first): Ctrl+P until the window shows (shown_s) and until the pages are
@@ -40,6 +40,7 @@
 #include "forms/RichTextBox.h"
 #include "platform/Fonts.h"
 #include "platform/PictureRead.h"
+#include "platform/StylePalettes.h"
 #include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 #include "widgets/notes/fnte_DOC.h"
@@ -85,7 +86,7 @@ void windowRound(const QString& name)
     settle();
 }
 
-// The print window as the editor opens it for a note of 50 lines; Escape closes it.
+// The print window as the editor opens it for its note; Escape closes it.
 void printRound()
 {
     QTimer escape;
@@ -238,6 +239,7 @@ int main(int argc, char** argv)
     ProgramGlobalsSet();
     Fonts::registerApplicationFonts();
     PictureReadLimitSet();
+    StylePalettesShare();
     ThemeSettingsLoad();
     SystemFontLoad();
     MessageBoxInstall({.show = [](int, const QString&, QWidget*) {}, .ask = [](int, QWidget*) { return 2; }});
@@ -255,21 +257,29 @@ int main(int argc, char** argv)
     if (PrintEngine)
         callByName(PrintEngine, "PrinterAvailableCheck", {}, &printers);
     if (!printers.toString().isEmpty()) {
-        // On a note of 50 lines typed in, and on a 10 MB note opened from its file.
+        // On an empty note and one of 50 lines typed in, and on notes of 1 and 10 MB opened
+        // from their files.
         benchmark::RegisterBenchmark("BM_PrintWindowRounds/fnte_PRN", [&home](benchmark::State& state) {
             auto* editor = qobject_cast<fnte_IDX*>(Form::byName(QStringLiteral("fnte_IDX")));
             editor->Show();
             settle();
-            if (state.range(0) == 0) {
+            if (state.range(1) == 0) {
                 if (auto* box = editor->findChild<RichTextBox*>(QStringLiteral("rtbPAGEBOX")))
-                    box->setText(noteOfLines(50));
+                    box->setText(noteOfLines(int(state.range(0))));
             } else {
-                editor->DocumentOpenFile(largeNoteFile(home.path(), int(state.range(0))));
+                editor->DocumentOpenFile(largeNoteFile(home.path(), int(state.range(1))));
             }
             rounds(state, printRound);
             editor->Unload(Form::ByTaskManager);
             settle();
-        })->ArgName("MB")->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+        })
+            ->ArgNames({"lines", "MB"})
+            ->Args({0, 0})
+            ->Args({50, 0})
+            ->Args({0, 1})
+            ->Args({0, 10})
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
         benchmark::RegisterBenchmark("BM_PrintWindowLargeNote/fnte_PRN", [&home](benchmark::State& state) {
             printWindowLargeNote(state, home.path());
         })->ArgName("MB")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kSecond)->Iterations(1);

@@ -9,6 +9,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/ProgramInstance.h"
 #include "platform/RegistryStore.h"
+#include "platform/StylePalettes.h"
 #include "platform/SystemColors.h"
 #include "printing/SpellEngine.h"
 #include "printing/cls_PRN.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(tess::ProgramIcon());
     tess::Fonts::registerApplicationFonts();
     tess::SystemColors::applyPalette(app.palette());
+    tess::StylePalettesShare();
     tess::PictureReadLimitSet();
 
     // Signals, the session's end and quitting run the program's own exit.

@@ -1,6 +1,7 @@
 #include "controls/CommonDialog.h"
 
 #include "forms/ModalReturn.h"
+#include "forms/WindowPlace.h"
 #include "platform/SystemColors.h"
 
 #include <QChildEvent>
@@ -101,8 +102,8 @@ private:
 CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
 {
     CommonDialogAnswer answer;
-    // The dialog belongs to the window the user is at: above it, and handing it back the
-    // activation when it closes.
+    // The dialog belongs to the window the user is at: above it, centred over it, and
+    // handing it back the activation when it closes.
     QWidget* parent = ModalOpener();
     if (request.kind == CommonDialogKind::Printer) {
         QPrinter own;
@@ -111,6 +112,7 @@ CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
             printer->setPageSize(request.paper);
         printer->setPageOrientation(request.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
         PrinterDialog dialog(printer, parent);
+        DialogPlaceOverParent(&dialog);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, request.selectionAvailable);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -133,12 +135,16 @@ CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
         return answer;
     }
     if (request.kind == CommonDialogKind::Color) {
-        const QColor chosen = QColorDialog::getColor(request.colour, parent, request.title);
-        answer.accepted = chosen.isValid();
-        answer.colour = chosen;
+        QColorDialog dialog(request.colour, parent);
+        if (!request.title.isEmpty())
+            dialog.setWindowTitle(request.title);
+        DialogPlaceOverParent(&dialog);
+        answer.accepted = dialog.exec() == QDialog::Accepted && dialog.selectedColor().isValid();
+        answer.colour = answer.accepted ? dialog.selectedColor() : QColor();
         return answer;
     }
     QFileDialog dialog(parent, request.title, request.folder);
+    DialogPlaceOverParent(&dialog);
     dialog.setNameFilters(request.nameFilters);
     if (request.filterIndex >= 0 && request.filterIndex < request.nameFilters.size())
         dialog.selectNameFilter(request.nameFilters[request.filterIndex]);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -30,8 +31,9 @@ namespace {
 
 using Fixed = std::int64_t;
 
-// Qt's layout keeps lengths in 1/64 pixel, cutting off what is finer.
-Fixed fx(qreal r) { return Fixed(int(r * qreal(64))); }
+// Qt's layout keeps lengths in 1/64 pixel, cutting off what is finer. Places in a long
+// note lie past what 32 bits of 1/64 pixel reach (some 33 million pixels down).
+Fixed fx(qreal r) { return Fixed(r * qreal(64)); }
 
 // A paragraph's own lengths are kept in Qt's range for them (32-bit 1/64 pixel); only
 // sums over paragraphs need more.
@@ -78,6 +80,17 @@ void FlowTextLayout::install(QTextEdit* box)
     auto* layout = new FlowTextLayout(document);
     layout->setPaintDevice(document->documentLayout()->paintDevice());
     document->setDocumentLayout(layout);
+    // Text laid out above the view moves the view with it; the scroll bar keeps what is
+    // left of a pixel for the next move.
+    QScrollBar* bar = box->verticalScrollBar();
+    connect(layout, &FlowTextLayout::movedBelow, bar, [bar, rest = qreal(0)](qreal y, qreal delta) mutable {
+        if (y >= bar->value())
+            return;
+        rest += delta;
+        const int pixels = int(rest);
+        rest -= pixels;
+        bar->setValue(bar->value() + pixels);
+    });
 }
 
 void FlowTextLayout::setCursorWidth(int width) { m_cursorWidth = width; }
@@ -279,6 +292,8 @@ void FlowTextLayout::truncate(int count) const
     m_gap.resize(size_t(count));
     m_body.resize(size_t(count));
     m_right.resize(size_t(count));
+    m_ahead.resize(size_t(count));
+    m_known = std::min(m_known, count);
     if (!m_treeStale)
         m_tree.resize(size_t(count) + 1);
 }
@@ -290,6 +305,7 @@ void FlowTextLayout::append() const
     m_gap.push_back(0);
     m_body.push_back(0);
     m_right.push_back(0);
+    m_ahead.push_back(false);
     if (m_treeStale)
         return;
     const size_t k = m_gap.size();
@@ -325,7 +341,8 @@ FlowTextLayout::Fixed FlowTextLayout::laidHeight() const { return treePrefix(m_l
 
 int FlowTextLayout::blockAt(Fixed y) const
 {
-    if (m_laid == 0)
+    const int sized = std::max(m_laid, m_known);
+    if (sized == 0)
         return 0;
     if (m_treeStale)
         treeRebuild();
@@ -341,7 +358,7 @@ int FlowTextLayout::blockAt(Fixed y) const
             rest -= m_tree[pos];
         }
     }
-    return std::min(int(pos), m_laid - 1);
+    return std::min(int(pos), sized - 1);
 }
 
 void FlowTextLayout::place(const QTextBlock& block, int index) const
@@ -359,8 +376,12 @@ int FlowTextLayout::layOutWhile(const std::function<bool(const QTextBlock&)>& mo
 {
     const int before = m_laid;
     for (QTextBlock block = document()->findBlockByNumber(m_laid); m_laid < blockCount() && block.isValid() && more(block);
-         block = block.next())
-        layOutBlock(block, m_laid++, false);
+         block = block.next()) {
+        if (!m_ahead[size_t(m_laid)])
+            layOutBlock(block, m_laid, false);
+        ++m_laid;
+    }
+    m_known = std::max(m_known, m_laid);
     return m_laid - before;
 }
 
@@ -370,12 +391,27 @@ void FlowTextLayout::layOutUpTo(int index) const
         sizeLater();
 }
 
+// One slice of the background. A slice ends where paragraphs laid out ahead begin, so
+// that what it changed lies above them all: they, and everything below, moved by the
+// change of the total height.
 bool FlowTextLayout::layOutFor(qint64 nanoseconds) const
 {
     QElapsedTimer clock;
     clock.start();
-    layOutWhile([&](const QTextBlock&) { return clock.nsecsElapsed() < nanoseconds; });
+    while (m_laid < blockCount() && m_ahead[size_t(m_laid)])
+        ++m_laid;
+    m_known = std::max(m_known, m_laid);
+    const Fixed from = m_frame.top + laidHeight(), total = treePrefix(blockCount());
+    const int first = m_laid;
+    layOutWhile([&](const QTextBlock&) {
+        return clock.nsecsElapsed() < nanoseconds && (m_laid == first || !m_ahead[size_t(m_laid)]);
+    });
     sizeMaybeChanged();
+    if (const Fixed moved = treePrefix(blockCount()) - total; moved != 0) {
+        auto* self = const_cast<FlowTextLayout*>(this);
+        emit self->movedBelow(real(from), real(moved));
+        emit self->update(QRectF(0, real(from), kHuge, kHuge));
+    }
     return m_laid < blockCount();
 }
 
@@ -383,6 +419,45 @@ void FlowTextLayout::layOutBelow(Fixed y) const
 {
     if (layOutWhile([&](const QTextBlock&) { return m_frame.top + laidHeight() <= y; }) > 0)
         sizeLater();
+}
+
+void FlowTextLayout::layOutView(Fixed top, Fixed bottom) const
+{
+    if (m_frame.top + laidHeight() > bottom)
+        return;
+    if (m_known <= m_laid || m_frame.top + treePrefix(m_known) <= top) {
+        layOutBelow(bottom);
+        return;
+    }
+    // From two paragraphs above the top, as drawing and hitting look there, to one past
+    // the bottom; each laid out moves those below it, so the bottom is looked for anew.
+    bool laid = false;
+    int index = std::max(m_laid, blockAt(top) - 2);
+    for (QTextBlock block = document()->findBlockByNumber(index); index < m_known && block.isValid();
+         block = block.next(), ++index) {
+        if (!isLaid(index)) {
+            layOutBlock(block, index, false);
+            m_ahead[size_t(index)] = true;
+            laid = true;
+        }
+        if (topOf(index) - m_gap[size_t(index)] > bottom)
+            break;
+    }
+    if (laid)
+        sizeLater();
+}
+
+void FlowTextLayout::layOutOne(const QTextBlock& block, int index) const
+{
+    if (isLaid(index))
+        return;
+    if (index >= m_known) {
+        layOutUpTo(index + 1);
+        return;
+    }
+    layOutBlock(block, index, false);
+    m_ahead[size_t(index)] = true;
+    sizeLater();
 }
 
 void FlowTextLayout::startBackground() const
@@ -406,8 +481,9 @@ void FlowTextLayout::timerEvent(QTimerEvent* event)
 
 // Everything is laid out again from the top. Paragraphs keep their old heights as a guess
 // until they are laid out, so the document's size, and with it the scroll bar, does not
-// collapse meanwhile; the first stretch is laid out at once, as much as the first look
-// at the document needs.
+// collapse meanwhile. A document without them has its first stretch laid out at once, as
+// much as the first look at it needs; one with them has what the view shows laid out when
+// it is drawn, and the rest in the background, which keeps the view in place.
 void FlowTextLayout::restart()
 {
     const size_t n = size_t(document()->blockCount());
@@ -415,15 +491,20 @@ void FlowTextLayout::restart()
         m_gap.assign(n, 0);
         m_body.assign(n, 0);
         m_right.assign(n, 0);
+        m_known = 0;
+    } else {
+        m_known = std::max(m_known, m_laid);
     }
+    m_ahead.assign(n, false);
     m_treeStale = true;
     m_laid = 0;
     m_widest = -1;
     int chars = 0;
-    layOutWhile([&chars](const QTextBlock& block) {
-        chars += block.length();
-        return chars - block.length() < kFirstStretch;
-    });
+    if (m_known == 0)
+        layOutWhile([&chars](const QTextBlock& block) {
+            chars += block.length();
+            return chars - block.length() < kFirstStretch;
+        });
     startBackground();
 }
 
@@ -448,8 +529,10 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
         m_gap.clear();
         m_body.clear();
         m_right.clear();
+        m_ahead.clear();
         m_treeStale = true;
         m_laid = 0;
+        m_known = 0;
         m_widest = 0;
         m_background.stop();
         return;
@@ -470,14 +553,20 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
         return;
     }
 
-    const bool shown = from < m_laid;
+    // Changed paragraphs all laid out, in order or ahead, are laid out again at once.
+    bool laid = true;
+    for (int i = from; laid && i < from + stale; ++i)
+        laid = isLaid(i);
+    const bool shown = from < std::max(m_laid, m_known);
     const Fixed top = shown ? m_frame.top + treePrefix(from) : 0;
     Fixed before = 0;
-    for (int i = from; shown && i < from + stale && i < m_laid; ++i)
+    for (int i = from; laid && i < from + stale; ++i)
         before += heightOf(size_t(i));
     for (int i = from; i < from + stale; ++i)
         if (m_right[size_t(i)] == m_widest)
             m_widest = -1;
+    // Paragraphs below the change keep their heights, laid out or guessed.
+    const int known = m_known >= from + stale ? m_known + delta : std::min(m_known, from);
     // Changes to the last paragraphs (text typed at the end, a file being read in) are
     // laid out when something asks for them, or in the background.
     const bool atEnd = from + stale == blockCount();
@@ -493,16 +582,22 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
         replace(m_gap);
         replace(m_body);
         replace(m_right);
+        m_ahead.erase(m_ahead.begin() + from, m_ahead.begin() + from + stale);
+        m_ahead.insert(m_ahead.begin() + from, size_t(fresh), false);
         m_treeStale = true;
     }
+    m_known = known;
 
-    if (!atEnd && from + stale <= m_laid) {
-        m_laid += delta;
+    if (!atEnd && laid) {
+        if (from + stale <= m_laid)
+            m_laid += delta;
         QTextBlock block = first;
-        for (int i = from; i < from + fresh && block.isValid(); ++i, block = block.next())
+        for (int i = from; i < from + fresh && block.isValid(); ++i, block = block.next()) {
             layOutBlock(block, i, false);
+            m_ahead[size_t(i)] = true;
+        }
         // The space above the next paragraph follows the last changed one's margin.
-        if (from + fresh < m_laid && block.isValid())
+        if (from + fresh < blockCount() && isLaid(from + fresh) && block.isValid())
             setExtent(from + fresh, gapAbove(block), m_body[size_t(from + fresh)]);
         Fixed after = 0;
         for (int i = from; i < from + fresh; ++i)
@@ -513,7 +608,7 @@ void FlowTextLayout::documentChanged(int position, int charsRemoved, int charsAd
         return;
     }
     if (shown) {
-        m_laid = from;
+        m_laid = std::min(m_laid, from);
         emit update(QRectF(0, real(top), kHuge, kHuge));
     }
     startBackground();
@@ -559,8 +654,9 @@ FlowTextLayout::Fixed FlowTextLayout::widest() const
 {
     if (m_widest < 0) {
         m_widest = 0;
-        for (int i = 0; i < m_laid; ++i)
-            m_widest = std::max(m_widest, Fixed(m_right[size_t(i)]));
+        for (int i = 0; i < blockCount(); ++i)
+            if (isLaid(i))
+                m_widest = std::max(m_widest, Fixed(m_right[size_t(i)]));
     }
     return m_widest;
 }
@@ -616,7 +712,7 @@ QRectF FlowTextLayout::blockBoundingRect(const QTextBlock& block) const
     const int index = block.blockNumber();
     if (index >= blockCount())
         return {};
-    layOutUpTo(index + 1);
+    layOutOne(block, index);
     place(block, index);
     const QTextLayout* layout = block.layout();
     QRectF rect = layout->boundingRect();
@@ -629,12 +725,16 @@ int FlowTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) 
     const QTextDocument* doc = document();
     if (m_gap.empty() || doc->pageSize().isNull())
         return 0;
-    layOutBelow(fx(point.y()));
+    layOutView(fx(point.y()), fx(point.y()));
     // The paragraphs are asked in order, as a point may lie on a paragraph's lines though
     // below where the next one starts: the first holding the point answers; a point
     // between paragraphs goes to the start of the one below.
     const int at = blockAt(fx(point.y()));
-    const int first = std::max(0, at - 2), last = std::min(at + 1, m_laid - 1);
+    int first = std::max(0, at - 2), last = std::min(at + 1, blockCount() - 1);
+    while (first < at && !isLaid(first))
+        ++first;
+    while (last > at && !isLaid(last))
+        --last;
     int position = 0, lastPosition = doc->rootFrame()->lastPosition();
     bool exact = false;
     QTextBlock block = doc->findBlockByNumber(first);
@@ -682,19 +782,21 @@ void FlowTextLayout::draw(QPainter* painter, const PaintContext& context)
         return;
     const QRectF& clip = context.clip;
     if (clip.isValid())
-        layOutBelow(fx(clip.bottom()));
+        layOutView(fx(clip.top()), fx(clip.bottom()));
     else
         layOutUpTo(blockCount());
     // Text is clipped to the frame inside its side margins.
     const QRectF frameClip(real(m_frame.leftMargin), 0, frameWidth() - real(m_frame.leftMargin + m_frame.rightMargin),
-                           real(m_frame.top + laidHeight() + m_frame.bottom));
+                           real(m_frame.top + treePrefix(blockCount()) + m_frame.bottom));
     // A paragraph's letters may reach below the next one's place (a line height smaller
     // than the font): drawing starts a little above.
     int index = clip.isValid() ? std::max(0, blockAt(fx(clip.top())) - 2) : 0;
-    for (QTextBlock block = document()->findBlockByNumber(index); block.isValid() && index < m_laid;
+    for (QTextBlock block = document()->findBlockByNumber(index); block.isValid() && index < blockCount();
          block = block.next(), ++index) {
         if (clip.isValid() && real(topOf(index) - m_gap[size_t(index)]) > clip.bottom())
             break;
+        if (!isLaid(index))
+            continue;
         place(block, index);
         drawBlock(painter, context, block, frameClip);
     }

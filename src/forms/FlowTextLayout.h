@@ -17,6 +17,12 @@ namespace tess {
 // touched, and the paragraphs below move by arithmetic, not one by one. Long documents
 // are laid out from the top in the background, as far as anything asks for at once.
 //
+// After a change of width every paragraph keeps its old height as a guess until the
+// background reaches it; what is drawn, hit or asked for where guesses place it is laid
+// out at once, out of order, so a resize costs what the view shows however far down the
+// view is. As the background then changes the heights above the view, the box's scroll
+// bar moves by as much, and the text in view stays where it is.
+//
 // A document that gains what only Qt's layout draws (tables or frames, a page background
 // or border, task-list check boxes) is handed back to it.
 class FlowTextLayout : public QAbstractTextDocumentLayout {
@@ -42,6 +48,11 @@ public:
 
     // True once every paragraph has been laid out.
     bool laidOut() const { return !m_gap.empty() && m_laid == blockCount(); }
+
+signals:
+    // The background changed the heights of paragraphs from `y` down by `delta` pixels:
+    // whatever lies below them moved by as much.
+    void movedBelow(qreal y, qreal delta);
 
 protected:
     void documentChanged(int position, int charsRemoved, int charsAdded) override;
@@ -73,6 +84,12 @@ private:
     void layOutUpTo(int index) const;
     bool layOutFor(qint64 nanoseconds) const;
     void layOutBelow(Fixed y) const;
+    // Lays out what shows between the two heights: out of order where earlier heights
+    // place the paragraphs, in order from the top where nothing does.
+    void layOutView(Fixed top, Fixed bottom) const;
+    // Lays out one paragraph, out of order where an earlier height places it.
+    void layOutOne(const QTextBlock& block, int index) const;
+    bool isLaid(int index) const { return index < m_laid || (size_t(index) < m_ahead.size() && m_ahead[size_t(index)]); }
     void setExtent(int index, Fixed gap, Fixed body) const;
     void setRight(int index, Fixed right) const;
     Fixed gapAbove(const QTextBlock& block) const;
@@ -105,6 +122,8 @@ private:
     mutable std::vector<Fixed> m_tree;     // running sums of gap + body
     mutable bool m_treeStale = true;
     mutable int m_laid = 0;                // paragraphs [0, m_laid) are laid out
+    mutable int m_known = 0;               // paragraphs [0, m_known) have a height, if only a guess
+    mutable std::vector<bool> m_ahead;     // paragraphs past m_laid laid out out of order
     mutable Fixed m_widest = -1;           // the widest paragraph's right edge; -1 when unknown
     mutable QSizeF m_lastSize;
     mutable QBasicTimer m_background, m_sizeReport;

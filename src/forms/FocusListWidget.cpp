@@ -2,9 +2,27 @@
 
 #include "forms/FocusMark.h"
 
+#include <QItemSelectionModel>
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace tess {
+
+void FocusListWidget::focusInEvent(QFocusEvent* event)
+{
+    QItemSelectionModel* selection = selectionModel();
+    if (!selection || currentIndex().isValid()) {
+        QListWidget::focusInEvent(event);
+        return;
+    }
+    // Unseen by the list's owners: the entry Qt makes current here is none again at once.
+    {
+        const QSignalBlocker quiet(selection);
+        QListWidget::focusInEvent(event);
+        selection->clearCurrentIndex();
+    }
+    viewport()->update();
+}
 
 void FocusListWidget::paintEvent(QPaintEvent* event)
 {

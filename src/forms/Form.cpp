@@ -4,6 +4,7 @@
 #include "forms/ModalReturn.h"
 #include "forms/SubWindowButtons.h"
 #include "forms/TextPlaces.h"
+#include "forms/WindowPlace.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -346,6 +347,9 @@ void Form::build()
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - frameGeometry().width()) / 2,
              area.y() + (area.height() - frameGeometry().height()) / 2);
+        // A place no one chose: a window that belongs to another shows centred over that
+        // one, unless its load places it (see showIn).
+        setAttribute(Qt::WA_Moved, false);
     }
     setWindowState(w.windowState);
 }
@@ -385,8 +389,9 @@ bool Form::Unload(int mode)
     }
 
     // The style keeps pictures of the controls it drew (frames, arrows, buttons) in Qt's
-    // picture cache, keyed by each control's own palette, which no other control shares:
-    // they go with the controls, or each window opened would keep some more of them.
+    // picture cache: they go with the controls, and the windows still shown draw theirs
+    // again (StylePalettesShare keeps the names they are kept under the same from one
+    // window opened to the next).
     QPixmapCache::clear();
 
     m_named.clear();
@@ -452,6 +457,15 @@ void Form::showIn(Modality modality, Form* owner, bool unasked, bool notice)
         });
         if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop)
             setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+    // A window that belongs to another shows centred over it, unless it was placed since
+    // its load (its design, its stored place, its code); any other keeps the place its load
+    // left, given as chosen: a place not chosen is the window manager's to choose.
+    if (isWindow() && !testAttribute(Qt::WA_Moved)) {
+        if (belongsTo && belongsTo->isVisible() && !belongsTo->isMinimized())
+            WindowPlaceOver(this, belongsTo);
+        else
+            move(pos());
     }
     winId();
     if (belongsTo)

@@ -1,5 +1,7 @@
 #include "forms/ModalReturn.h"
 
+#include "platform/WindowSystemPressActivation.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -189,6 +191,9 @@ private:
         if (!now)
             return;
         m_pressed = nullptr;
+        // A request granted is on its way no more: a press after it asks for nothing again.
+        if (now == m_asked)
+            m_asked = nullptr;
         // The key moving ends when the window asked for has come, or when the window
         // manager or the user chose another one; a request the program made before it and
         // granted late is no such choice.
@@ -231,8 +236,8 @@ private:
     // and the keys moved there whose releases follow them.
     QPointer<QWidget> m_keysFor;
     QSet<int> m_keysMoved;
-    // The window the program asked for last, until the user's next press, and the one
-    // asked for before the window the keys go to.
+    // The window the program asked for last, until its activation arrives or the user's
+    // next press, and the one asked for before the window the keys go to.
     QPointer<QWindow> m_asked;
     QPointer<QWindow> m_superseded;
     // The window pressed last, until an activation arrives.
@@ -250,6 +255,7 @@ void ModalReturnWatch()
     if (!g_watch) {
         g_watch = new ModalWatch;
         qApp->installEventFilter(g_watch);
+        WindowSystemPressActivationWatch();
     }
 }
 

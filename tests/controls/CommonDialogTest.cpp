@@ -6,12 +6,16 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 using namespace tess;
 
@@ -209,4 +213,38 @@ TEST_F(CommonDialogTest, QtColourDialogAcceptedAndCancelled)
     whenShown<QColorDialog>([](QColorDialog* d) { d->reject(); });
     EXPECT_FALSE(dialog->ShowColor());
     EXPECT_EQ(dialog->Color(), 16711680);
+}
+
+// Qt's file and colour dialogs show centred over the window the user is at.
+TEST_F(CommonDialogTest, QtDialogsShowCentredOverTheWindowTheUserIsAt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget opener;
+    QRect place(0, 0, 300, 200);
+    place.moveCenter(area.center() + QPoint(40, 60));
+    opener.setGeometry(place);
+    opener.show();
+    const auto shownAt = [&opener](auto show, auto dialogType) {
+        using Dialog = std::remove_pointer_t<decltype(dialogType)>;
+        opener.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&opener));
+        QRect at;
+        QWidget* parent = nullptr;
+        whenShown<Dialog>([&](Dialog* d) {
+            at = d->frameGeometry();
+            parent = d->parentWidget();
+            d->reject();
+        });
+        show();
+        return std::pair(at, parent);
+    };
+    const auto [file, fileParent] = shownAt([&] { dialog->ShowSave(); }, static_cast<QFileDialog*>(nullptr));
+    const auto [colour, colourParent] = shownAt([&] { dialog->ShowColor(); }, static_cast<QColorDialog*>(nullptr));
+    EXPECT_EQ(fileParent, &opener);
+    EXPECT_EQ(colourParent, &opener);
+    for (const QRect& at : {file, colour}) {
+        ASSERT_TRUE(area.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        EXPECT_LE((at.center() - opener.frameGeometry().center()).manhattanLength(), 1)
+            << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    }
 }

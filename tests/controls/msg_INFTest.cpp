@@ -13,11 +13,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -321,4 +324,65 @@ TEST_F(MessageBox, FileDeleteAskAsksQuestionFour)
         EXPECT_EQ(FileDeleteAsk(path, nullptr), yes);
         EXPECT_EQ(QFile::exists(path), !yes);
     }
+}
+
+// Tab goes round the buttons of the box shown and stops nowhere else; Space presses each.
+TEST_F(MessageBox, EveryStopTabReachesIsAButtonThatSpacePresses)
+{
+    struct Case { bool question; int n; int stops; };
+    const Case cases[] = {{false, 3, 1}, {true, 1, 2}, {true, 2, 3}};
+    for (const Case& c : cases) {
+        for (int pressed = 0; pressed < c.stops; ++pressed) {
+            const QString what = QStringLiteral("%1 %2, button %3").arg(c.question ? "question" : "information").arg(c.n).arg(pressed);
+            QString pressedCaption;
+            onBox([&](msg_INF* box) {
+                // Tab goes on from the focused control of the active window.
+                EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << what.toStdString();
+                QSet<QWidget*> stops;
+                for (int step = 0; step < 2 * c.stops + 2; ++step) {
+                    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+                    auto* button = qobject_cast<QPushButton*>(box->focusWidget());
+                    EXPECT_TRUE(button && button->isVisible()) << what.toStdString() << ": Tab reached "
+                        << (box->focusWidget() ? box->focusWidget()->metaObject()->className() : "nothing");
+                    stops.insert(box->focusWidget());
+                }
+                EXPECT_EQ(stops.size(), c.stops) << what.toStdString();
+                for (int step = 0; step < pressed; ++step)
+                    QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+                auto* button = qobject_cast<QPushButton*>(box->focusWidget());
+                pressedCaption = button ? button->text() : QString();
+                QTest::keyClick(box->focusWidget(), Qt::Key_Space);
+                QCoreApplication::processEvents();
+                if (!openBoxes().isEmpty()) {
+                    ADD_FAILURE() << what.toStdString() << ": Space left the box open";
+                    closeButtonClick(box);
+                }
+            });
+            const int answer = c.question ? MessageAsk(c.n) : (MessageShow(c.n), 0);
+            const MessageContent content = c.question ? MessageQuestion(c.n, 1.22) : MessageInformation(c.n, {});
+            const auto button = std::find_if(content.buttons.begin(), content.buttons.end(),
+                                             [&](const MessageButton& b) { return b.caption == pressedCaption; });
+            ASSERT_NE(button, content.buttons.end()) << what.toStdString() << ": pressed " << pressedCaption.toStdString();
+            EXPECT_EQ(answer, button->answer) << what.toStdString();
+        }
+    }
+}
+
+// A question about a window shows centred over that window.
+TEST_F(MessageBox, AQuestionShowsCentredOverTheWindowItIsAbout)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(area.right() - 560, area.bottom() - 400, 520, 360);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QRect at;
+    onBox([&](msg_INF* box) {
+        at = box->frameGeometry();
+        closeButtonClick(box);
+    });
+    MessageAsk(2, &window);
+    EXPECT_LE((at.center() - window.frameGeometry().center()).manhattanLength(), 1)
+        << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
 }

@@ -60,7 +60,6 @@ TEST(WindowMouse, ATapOnAWidgetLeavesItInPlaceAndTheNextClickWorks)
 // has caught up with both, the dashboard, the user's last choice, is still the active window.
 TEST(WindowMouse, TheLastWindowClickedStaysActiveAfterTheProgramCaughtUp)
 {
-    GTEST_SKIP() << "Known fault: a tap handled late takes the activation back from the window clicked after it (open fault: keys land where the user was typing)";
     DesktopSession desk;
     ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX", QPoint(100, 100)}}));
     const XWindowInfo clock = *desk.window("falc_IDX");

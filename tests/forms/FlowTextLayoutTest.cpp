@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -143,6 +144,26 @@ struct Twin {
             d->setPageSize(QSizeF(width, -1));
         }
         flow.setDocumentLayout(new FlowTextLayout(&flow));
+    }
+};
+
+// Two text boxes of 320 x 240 shown with the same text, one with Qt's layout and one
+// with the note layout.
+struct TwinBoxes {
+    QTextEdit qt, flow;
+    FlowTextLayout* layout = nullptr;
+    explicit TwinBoxes(const QString& text)
+    {
+        for (QTextEdit* box : {&qt, &flow}) {
+            box->resize(320, 240);
+            box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+        }
+        FlowTextLayout::install(&flow);
+        layout = qobject_cast<FlowTextLayout*>(flow.document()->documentLayout());
+        for (QTextEdit* box : {&qt, &flow}) {
+            box->setPlainText(text);
+            box->show();
+        }
     }
 };
 
@@ -382,19 +403,11 @@ TEST(FlowTextLayout, TextBoxesMatchAndLongNotesFinishInTheBackground)
     QString text;
     for (int i = 0; i < 3000; ++i)
         text += QStringLiteral("Paragraph %1. ").arg(i) + kWords.left(20 + i % 90) + u'\n';
-    QTextEdit qt, flow;
-    for (QTextEdit* box : {&qt, &flow}) {
-        box->resize(320, 240);
-        box->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    }
-    FlowTextLayout::install(&flow);
-    auto* layout = qobject_cast<FlowTextLayout*>(flow.document()->documentLayout());
+    TwinBoxes twin(text);
+    QTextEdit &qt = twin.qt, &flow = twin.flow;
+    FlowTextLayout* layout = twin.layout;
     ASSERT_NE(layout, nullptr);
     EXPECT_EQ(layout->paintDevice(), flow.viewport());
-    for (QTextEdit* box : {&qt, &flow}) {
-        box->setPlainText(text);
-        box->show();
-    }
     QApplication::processEvents();
     EXPECT_FALSE(layout->laidOut());
     EXPECT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 10000));
@@ -433,4 +446,86 @@ TEST(FlowTextLayout, ATableHandsTheNoteBackToQtsLayout)
     EXPECT_EQ(qobject_cast<FlowTextLayout*>(box.document()->documentLayout()), nullptr);
     EXPECT_EQ(box.document()->documentLayout()->paintDevice(), box.viewport());
     EXPECT_GT(box.document()->documentLayout()->documentSize().height(), 20);
+}
+
+// A long note seen far from its start and then made wider is laid out only where it shows:
+// the rest follows in the background, and meanwhile the text in view keeps its place.
+// Laid out in full, it looks as with Qt's layout.
+TEST(FlowTextLayout, AWidthChangeLaysOutTheViewAndKeepsItsText)
+{
+    QString text;
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("Paragraph %1. ").arg(i) + kWords.left(20 + (i * 37) % 200) + u'\n';
+    TwinBoxes twin(text);
+    QTextEdit &qt = twin.qt, &flow = twin.flow;
+    FlowTextLayout* layout = twin.layout;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 60000));
+    QScrollBar* bar = flow.verticalScrollBar();
+    bar->setValue(bar->maximum() * 3 / 5);
+    QApplication::processEvents();
+    const auto topParagraph = [&flow] { return flow.cursorForPosition(QPoint(4, 4)).block().blockNumber(); };
+    const int shown = topParagraph();
+    ASSERT_GT(shown, 10000);
+
+    for (QTextEdit* box : {&qt, &flow})
+        box->resize(560, 240);
+    QApplication::processEvents();
+    EXPECT_FALSE(layout->laidOut()) << "the whole note was laid out at once";
+    EXPECT_NEAR(topParagraph(), shown, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 60000));
+    QApplication::processEvents();
+    EXPECT_NEAR(topParagraph(), shown, 1) << "the text in view moved with the layout above it";
+    qt.verticalScrollBar()->setValue(bar->value());
+    QApplication::processEvents();
+    EXPECT_EQ(qt.verticalScrollBar()->maximum(), bar->maximum());
+    EXPECT_TRUE(qt.viewport()->grab().toImage() == flow.viewport()->grab().toImage());
+    // What the screen shows of the box, drawn bit by bit as the view moved, against a
+    // fresh drawing of it.
+    const QImage onScreen = flow.screen()->grabWindow(flow.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(onScreen == flow.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// Places further down than 32 bits of 1/64 pixel reach (a 120 MB note is taller) are hit
+// and drawn where they are.
+TEST(FlowTextLayout, PlacesFarDownAreHitAndDrawn)
+{
+    constexpr int kParagraphs = 400;
+    constexpr qreal kLine = 100000;
+    QTextDocument doc;
+    doc.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTextCursor c(&doc);
+    QTextBlockFormat tall;
+    tall.setLineHeight(kLine, QTextBlockFormat::FixedHeight);
+    for (int i = 0; i < kParagraphs; ++i) {
+        if (i > 0)
+            c.insertBlock();
+        c.setBlockFormat(tall);
+        c.insertText(QStringLiteral("Paragraph %1").arg(i));
+    }
+    auto* layout = new FlowTextLayout(&doc);
+    doc.setDocumentLayout(layout);
+    doc.setPageSize(QSizeF(300, -1));
+    for (int index : {10, 200, 330, kParagraphs - 1}) {
+        SCOPED_TRACE(index);
+        const QTextBlock block = doc.findBlockByNumber(index);
+        const QRectF place = layout->blockBoundingRect(block);
+        EXPECT_NEAR(place.top(), index * kLine, kLine);
+        const int hit = layout->hitTest(place.center(), Qt::FuzzyHit);
+        EXPECT_GE(hit, block.position());
+        EXPECT_LT(hit, block.position() + block.length());
+
+        // The paragraph's one line, drawn into a picture of it.
+        const QTextLine line = block.layout()->lineAt(0);
+        const QRectF lineRect = line.rect().translated(block.layout()->position());
+        QImage image(lineRect.size().toSize() + QSize(1, 1), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(-lineRect.topLeft());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = lineRect;
+        layout->draw(&painter, context);
+        painter.end();
+        EXPECT_NE(image, [&] { QImage white = image; white.fill(Qt::white); return white; }()) << "nothing drawn";
+    }
+    EXPECT_NEAR(layout->documentSize().height(), kParagraphs * kLine, kLine);
 }

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -530,4 +531,60 @@ TEST_F(Forms, TheLeastSizeIsKeptUntilAFontFaceChanges)
     window->control("lblTEXT")->setFont(wider);
     PendingEventsRun();
     EXPECT_GT(window->minimumWidth(), least.width());
+}
+
+// A window that belongs to another shows centred over it, modal or not, its owner named or
+// the window the user is at; kept whole on the screen where that is off centre. A window
+// its code placed since its load keeps that place.
+TEST_F(Forms, AWindowOpenedOverAnotherShowsCentredOverIt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frm_SAMPLE* owner = form<frm_SAMPLE>();
+    frm_DIALOG* dialog = form<frm_DIALOG>();
+    // Where the dialog's frame shows when opened: modal (its show returns once it is
+    // hidden) or not.
+    const auto openedAt = [&](Form::Modality modality, Form* named) {
+        QRect at;
+        if (modality == Form::Modal) {
+            QTimer::singleShot(0, dialog, [&] {
+                at = dialog->frameGeometry();
+                dialog->Hide();
+            });
+            dialog->Show(Form::Modal, named);
+        } else {
+            dialog->Show(Form::Modeless, named);
+            at = dialog->frameGeometry();
+        }
+        dialog->Unload();
+        return at;
+    };
+    struct Case {
+        const char* what;
+        QRect owner;
+        Form::Modality modality;
+        bool ownerNamed;
+    };
+    const Case cases[] = {
+        {"modal, owner named", {area.right() - 400, area.bottom() - 300, 360, 240}, Form::Modal, true},
+        {"modeless, owner named", {area.left() + 30, area.bottom() - 260, 420, 230}, Form::Modeless, true},
+        {"modal, over the window the user is at", {area.right() - 330, area.top() + 20, 300, 250}, Form::Modal, false},
+    };
+    for (const Case& c : cases) {
+        owner->Show();
+        owner->setGeometry(c.owner);
+        owner->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(owner)) << c.what;
+        const QRect at = openedAt(c.modality, c.ownerNamed ? owner : nullptr);
+        EXPECT_LE((at.center() - owner->frameGeometry().center()).manhattanLength(), 1)
+            << c.what << ": at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+    }
+
+    // Over a window in the screen's corner, the dialog stands whole in the corner.
+    owner->setGeometry(QRect(area.topLeft(), QSize(60, 40)));
+    EXPECT_EQ(openedAt(Form::Modal, owner).topLeft(), area.topLeft());
+
+    // Placed by its code after its load, it stays there.
+    dialog->Load();
+    dialog->Move(1500, 1200);
+    EXPECT_EQ(openedAt(Form::Modal, owner).topLeft(), QPoint(100, 80));
 }

@@ -161,6 +161,18 @@ TEST_F(ModalReturn, APressAfterTheProgramsRequestHasTheLastWord)
     EXPECT_TRUE(isActive(editor));
 }
 
+// Once the dashboard asked for has become active, a press in the editor asks for nothing:
+// the window manager makes the pressed window active, and a busy program that reads the
+// press late must not take the activation from a window the user chose after it.
+TEST_F(ModalReturn, APressAfterTheProgramsRequestWasGrantedAsksForNothing)
+{
+    ActivateWhenMapped(&dashboard);
+    ASSERT_TRUE(becomesActive(dashboard));
+    clickOn(edit);
+    settle();
+    EXPECT_TRUE(isActive(dashboard));
+}
+
 // A window opened from one the program showed (the alarm editor from the pop-up over the
 // editor the user typed in) outlives it: when it closes, the editor is active again, not the
 // window manager's choice.

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,12 +40,29 @@ void makeFreshFolders()
     qputenv("HOME", root.toUtf8());
 }
 
-// Gives every test its own empty settings and program folders, and the fixed locale
-// and time zone; a test that needs another sets it itself.
+// A window a test before hid keeps the activation on the offscreen platform, where no
+// window manager takes it away: shown again, that window was not made active again (the
+// platform's activation of the window already active changes nothing), and took no typing.
+// As on a desktop, a hidden window is not the active one: a window of the environment's
+// own takes the activation and goes, leaving none active.
+void hiddenWindowDeactivate()
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!focus || focus->isVisible() || QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    QWindow taker;
+    taker.show();
+    if (!QTest::qWaitForWindowActive(&taker))
+        ADD_FAILURE() << "the hidden window kept the activation";
+}
+
+// Gives every test its own empty settings and program folders, the fixed locale and time
+// zone, and no active window; a test that needs another sets it itself.
 class FreshEnvironment : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
         makeFreshFolders();
+        hiddenWindowDeactivate();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         qputenv("TZ", "UTC");
         tzset();

@@ -1,5 +1,6 @@
 #include "platform/Fonts.h"
 #include "platform/PictureRead.h"
+#include "platform/StylePalettes.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -19,5 +20,6 @@ int main(int argc, char** argv)
     tess::Fonts::registerApplicationFonts();
     // As the program sets it at start.
     tess::PictureReadLimitSet();
+    tess::StylePalettesShare();
     return RUN_ALL_TESTS();
 }

@@ -477,7 +477,7 @@ std::vector<TextOnBack> textsOnBacks()
     std::vector<TextOnBack> texts = {
         {"ftim_IDX", "lblBTNSTOP", "at load", nothing},
         {"fstw_IDX", "lblSTOP", "at load", nothing},
-        {"mdb_WCM", "lblNOTICE", "at load", nothing},
+        {"mdb_WCM", "lblNOTICE", "with no camera chosen", nothing},
         // A result as long as the band takes, its right end on the band's light end.
         {"fclc_IDX", "lblDISPLAYNO", "a long result", [](Form* w) {
              auto* calculator = static_cast<fclc_IDX*>(w);
@@ -505,6 +505,9 @@ std::vector<TextOnBack> textsOnBacks()
 TEST_F(WindowTexts, ReadWhereTheyStandInEveryThemePreset)
 {
     std::set<QString> faint;
+    // The webcam page's notice shows while a picture is on its way or no camera is chosen;
+    // a download ends here before the page could be read.
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "mdb_WCM\\Details", "Cam Location webcam", "(none)");
     for (const auto& [theme, values] : GalleryThemePresets()) {
         ThemeSettings = values;
         for (const TextOnBack& t : textsOnBacks()) {

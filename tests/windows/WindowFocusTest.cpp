@@ -65,7 +65,6 @@ const std::map<QString, const char*> kStops{
                                 "chkSET(4) cboTIME(4) txtMESSAGE(4) chkSET(5) cboTIME(5) txtMESSAGE(5)"},
     {QStringLiteral("mdb_THM"), "pagSETTINGS lstFOLDERS lvwTHEMES txtPRESETNEW btnNEW btnCLOSEDLG"},
     {QStringLiteral("mdb_WCM"), "lstWEBCAMS"},
-    {QStringLiteral("msg_INF"), "pagSETTINGS"},
     {QStringLiteral("msg_WIZ"), "optUSE(8) btnStart"},
     {QStringLiteral("msys_ABT"), "pagSETTINGS btnCLOSE"},
     {QStringLiteral("msys_SHR"), "pagSETTINGS btnCLOSE"},

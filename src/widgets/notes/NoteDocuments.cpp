@@ -26,8 +26,6 @@
 
 using namespace tess;
 
-int fnte_IDX::DocumentCounter = 0;
-
 namespace {
 
 const QString kRichDefault = QStringLiteral("Rich Text Paper (rtf)");

@@ -123,8 +123,9 @@ public:
     const QList<NoteTab>& noteTabs() const { return m_tabs; }
     // The current note's tab; -1 without a current note.
     int selectedTab() const;
-    // Notes created in this run; numbers are never given out twice.
-    static int DocumentCounter;
+    // Notes this editor created; numbers are never given out twice, also not after the
+    // editor was closed and opened again.
+    int DocumentCounter = 0;
 
     // For the note windows: shows the caption of page n's tab as the title; shows the
     // status texts.

@@ -37,6 +37,8 @@ constexpr qint32 kWindowColour = qint32(0x80000005);
 constexpr qint32 kDarkGrey = 0x272727;
 constexpr int kLiveTickMs = 400;
 constexpr int kShortestPeriod = 30;
+const QString kLoadingNotice = QStringLiteral("Image is now loading. Some cameras can take a little while to access.");
+const QString kChooseNotice = QStringLiteral("Choose a camera from the list to see its picture.");
 
 QString settingRead(const QString& name, const QString& fallback)
 {
@@ -61,8 +63,7 @@ DesignTable makeDesign()
     auto& c = d.controls;
     // Back to front.
     c.push_back({.kind = Kind::Label, .name = "lblNOTICE", .left = 3960, .top = 840, .width = 2250, .height = 1575,
-                 .caption = "Image is now loading. Some cameras can take a little while to access.", .backStyle = 0,
-                 .wordWrap = true});
+                 .caption = kLoadingNotice, .backStyle = 0, .wordWrap = true});
     c.push_back({.kind = Kind::Shape, .name = "pfrBAR", .left = 0, .top = 0, .width = 44550, .height = 495,
                  .backStyle = 1, .borderStyle = 0, .fillStyle = 0, .fillColor = 13855252});
     for (int i = 0; i < 5; ++i)
@@ -162,6 +163,8 @@ void mdb_WCM::Form_Load()
             list->setListIndex(i);
             break;
         }
+    if (list->ListIndex() < 0)
+        noticeShow(kChooseNotice);
     // The dashboard shows the page once it has loaded; a live stream started here keeps
     // running whether it is shown or not.
     if (LongRead(settingRead(QStringLiteral("Play-Last"), QStringLiteral("0"))).value_or(0) == 1) {
@@ -327,7 +330,7 @@ void mdb_WCM::lstWEBCAMS_Click()
         m_cameraAddress = camera->address();
     m_wallpaperNext = false;
     BusyPointer::setBusy();
-    m_download.DownloadStart(m_cameraAddress);
+    pictureFetch();
 }
 
 void mdb_WCM::lstWEBCAMS_DblClick()
@@ -336,9 +339,27 @@ void mdb_WCM::lstWEBCAMS_DblClick()
     PreviewWallpaper();
 }
 
+void mdb_WCM::pictureFetch()
+{
+    noticeShow(kLoadingNotice);
+    m_download.DownloadStart(m_cameraAddress);
+}
+
+// What the picture's place says while it has no picture: that one is on its way, or
+// which step comes first; nothing once the download has ended (the picture shows, or the
+// status line says why not).
+void mdb_WCM::noticeShow(const QString& text)
+{
+    auto* notice = control<Label>("lblNOTICE");
+    if (!text.isEmpty() && notice->Caption() != text)
+        notice->setCaption(text);
+    notice->setVisible(!text.isEmpty());
+}
+
 void mdb_WCM::downloadComplete()
 {
     BusyPointer::setDefault();
+    noticeShow(QString());
     const std::optional<QImage> picture = WebcamPictureDecode(m_download.DataBytes());
     auto* image = control<Image>("imgWEB");
     if (!picture) {
@@ -361,6 +382,7 @@ void mdb_WCM::downloadComplete()
 void mdb_WCM::downloadFailed(qint32 number, const QString&)
 {
     BusyPointer::setDefault();
+    noticeShow(QString());
     m_picture = QImage();
     control<Image>("imgWEB")->setPicture(QPixmap());
     statusSet(number == uctl_WEB::kErrorTimedOut
@@ -400,14 +422,14 @@ void mdb_WCM::PreviewWallpaper()
 {
     control<Timer>("tmrWPAPER")->setEnabled(false);
     m_wallpaperNext = true;
-    m_download.DownloadStart(m_cameraAddress);
+    pictureFetch();
 }
 
 void mdb_WCM::StreamPlay()
 {
     m_ticks = 0;
     m_wallpaperNext = true;
-    m_download.DownloadStart(m_cameraAddress);
+    pictureFetch();
     auto* timer = control<Timer>("tmrWPAPER");
     timer->setEnabled(false);
     timer->setEnabled(true);
@@ -439,6 +461,6 @@ void mdb_WCM::tmrWPAPER_Timer()
     if (qint64(m_ticks) * kLiveTickMs > qint64(WebcamRefreshSeconds) * 1000) {
         m_ticks = 0;
         m_wallpaperNext = true;
-        m_download.DownloadStart(m_cameraAddress);
+        pictureFetch();
     }
 }

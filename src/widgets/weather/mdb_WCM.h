@@ -74,6 +74,9 @@ private:
     void downloadComplete();
     void downloadFailed(qint32 number, const QString& description);
     void statusSet(const QString& text);
+    // Downloads the picture of the camera chosen last.
+    void pictureFetch();
+    void noticeShow(const QString& text);
     // Moves the selection by one camera, staying on the first and the last.
     void cameraStep(int step);
     // The picture's bitmap saved whole, then handed to the desktop.

@@ -7,6 +7,7 @@
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_IDX.h"
 #include "dashboard/mdb_STR.h"
+#include "forms/FormRegistry.h"
 #include "support/FailingFolder.h"
 #include "support/FileSizeLimit.h"
 #include "support/RealInput.h"
@@ -14,6 +15,7 @@
 #include "widgets/notes/NoteFile.h"
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
+#include "widgets/WidgetStandInChecks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,14 +52,15 @@ protected:
             requests << r;
             return dialogAnswers.isEmpty() ? CommonDialogAnswer{} : dialogAnswers.takeFirst();
         });
+        // An editor of its own, which has numbered no notes yet, whatever the tests before
+        // did with theirs.
+        FormRegistry::destroyAll();
         editor = form<fnte_IDX>();
     }
     void TearDown() override
     {
         answers = {7, 7, 7, 7, 7, 7, 7, 7};
-        for (int round = 0; round < 3 && !Form::loadedForms().isEmpty(); ++round)
-            for (Form* f : Form::loadedForms())
-                f->Unload();
+        unloadEverything();
         MessageBoxInstall(m_boxes);
         CommonDialogInstall(m_dialogs);
         PrintEngine = nullptr;

@@ -401,3 +401,55 @@ TEST_F(NotesWindowTest, ARestoredNoteLiesWholeInTheAreaWhateverTheFrameDid)
         }
     }
 }
+
+// Parts of note windows that come into view as the frame grows are drawn: what the screen
+// shows of the frame is what a fresh drawing of it shows.
+TEST_F(NotesWindowTest, NotesUncoveredByAGrowingFrameAreDrawn)
+{
+    editor->Show();
+    editor->Move(0, 0, 12000, 9000);
+    auto* area = editor->findChild<QMdiArea*>("mdiNOTES");
+    ASSERT_TRUE(QTest::qWaitFor([area] { return area->currentSubWindow() != nullptr; }, 10000));
+    editor->DocumentNew("Main");
+    ASSERT_TRUE(QTest::qWaitFor([area] { return area->subWindowList().size() == 2; }, 10000));
+    for (QMdiSubWindow* window : area->subWindowList()) {
+        auto* note = qobject_cast<fnte_DOC*>(window->widget());
+        note->rtbPAGEBOX()->setText(QString(QStringLiteral("Words to be seen in every part of the note. ")).repeated(40));
+    }
+    area->currentSubWindow()->showNormal();
+    QApplication::processEvents();
+    const auto shown = [this] {
+        QApplication::processEvents();
+        return editor->screen()->grabWindow(editor->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [this] {
+        return editor->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"shrunk", [&] { editor->Move(0, 0, 5000, 3500); }},
+        {"shrunk below the notes", [&] { editor->Move(0, 0, 3000, 2000); }},
+        {"grown from below the notes", [&] { editor->Move(0, 0, 12000, 9000); }},
+        {"grown", [&] { editor->Move(0, 0, 12000, 9000); }},
+        {"shrunk, grown in steps",
+         [&] {
+             editor->Move(0, 0, 5000, 3500);
+             QApplication::processEvents();
+             for (double width = 6000; width <= 12000; width += 1500) {
+                 editor->Move(0, 0, width, width * 3 / 4);
+                 QApplication::processEvents();
+             }
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        const QImage screen = shown();
+        const QImage fresh = drawn();
+        ASSERT_EQ(screen.size(), fresh.size());
+        int differing = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                differing += screen.pixel(x, y) != fresh.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}

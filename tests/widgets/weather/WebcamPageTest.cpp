@@ -1,4 +1,5 @@
 #include "WeatherTestSupport.h"
+#include "support/FocusedControl.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 
@@ -73,6 +74,13 @@ protected:
         QCoreApplication::processEvents();
     }
     QString status() { return caption(page(), "lblDESC"); }
+    // The notice in the picture's place; empty while it is hidden.
+    QString notice()
+    {
+        Control* label = page()->control("lblNOTICE");
+        return label->isVisibleTo(page()) ? caption(page(), "lblNOTICE") : QString();
+    }
+    static constexpr const char* kLoading = "Image is now loading. Some cameras can take a little while to access.";
 };
 
 }  // namespace
@@ -127,8 +135,12 @@ TEST_F(WebcamPage, ARepliesPictureIsShownKeptAndRemembered)
         server.route(pathOf("Austria - Wien (city)"), c.response);
         // Choosing deletes the picture file (the stream stops); only a new picture brings one.
         choose("Austria - Wien (city)");
+        EXPECT_EQ(notice(), kLoading);
         downloadEnds();
         EXPECT_EQ(status(), c.status);
+        // The download has ended: the picture or the status line tells how, not a notice
+        // that it is still loading.
+        EXPECT_EQ(notice(), "");
         EXPECT_EQ(!page()->Picture().isNull(), c.picture);
         EXPECT_EQ(QFile::exists(page()->pictureFile()), c.picture);
         EXPECT_EQ(remembered(), c.picture ? "Austria - Wien (city)" : "Austria - Sonnblick (mtns)");
@@ -313,4 +325,19 @@ TEST_F(WebcamPage, StoredChoicesAtLoad)
     EXPECT_TRUE(page()->Streaming());
     EXPECT_FALSE(page()->isVisible());
     EXPECT_EQ(WebcamRefreshSeconds, 300);
+}
+
+// With no camera chosen (the one remembered is not in the list) the page shown with the
+// list focused downloads nothing and says what to do: no loading notice, no error.
+TEST_F(WebcamPage, WithNoCameraChosenThePageSaysToChooseOne)
+{
+    RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + "mdb_WCM\\Details", "Cam Location webcam", "(none)");
+    page()->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page()));
+    ASSERT_EQ(test::focusedControl(), list());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list()->ListIndex(), -1);
+    EXPECT_FALSE(page()->downloader().StatusBusy());
+    EXPECT_EQ(notice(), "Choose a camera from the list to see its picture.");
+    EXPECT_EQ(status().trimmed(), "");
 }

@@ -1,0 +1,83 @@
+#include "forms/WindowPlace.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tess {
+namespace {
+
+QMargins marginsBetween(const QRect& outer, const QRect& inner)
+{
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+bool framed(const QWidget* window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
+// The frame the window manager gives the window: its own once it has one, else that of
+// another shown window of the program that has one; none for a window without a frame.
+QMargins frameOf(const QWidget* window)
+{
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return {};
+    if (framed(window))
+        return marginsBetween(window->frameGeometry(), window->geometry());
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && framed(other)
+            && !other->windowFlags().testFlag(Qt::FramelessWindowHint))
+            return marginsBetween(other->frameGeometry(), other->geometry());
+    return {};
+}
+
+// Places a dialog of Qt's as it shows, before it is mapped.
+class PlaceOnShow : public QObject {
+public:
+    explicit PlaceOnShow(QDialog* dialog) : QObject(dialog) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = static_cast<QWidget*>(parent());
+        if (watched == dialog && event->type() == QEvent::Show && !event->spontaneous() && dialog->parentWidget())
+            WindowPlaceOver(dialog, dialog->parentWidget());
+        return false;
+    }
+};
+
+}  // namespace
+
+QRect WindowCentredOver(QSize frame, const QRect& over, const QRect& area)
+{
+    QRect placed(QPoint(), frame);
+    placed.moveCenter(over.center());
+    if (area.isEmpty())
+        return placed;
+    // Whole inside the area where it fits; a frame larger than the area starts at its top-left.
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+    return placed;
+}
+
+void WindowPlaceOver(QWidget* window, const QWidget* over)
+{
+    const QWidget* opener = over->window();
+    const QMargins frame = frameOf(window);
+    const QScreen* screen = opener->screen();
+    const QRect placed = WindowCentredOver(QRect(QPoint(), window->size()).marginsAdded(frame).size(), opener->frameGeometry(),
+                                           screen ? screen->availableGeometry() : QRect());
+    // The inside's place: the frame's known or assumed margins inside the frame's.
+    window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+void DialogPlaceOverParent(QDialog* dialog) { new PlaceOnShow(dialog); }
+
+}  // namespace tess
