@@ -99,7 +99,16 @@ std::vector<DrawnText> DrawnTextsOf(const QWidget* control)
 int WidestText(const QFont& font, int count, const std::function<QString(int)>& text)
 {
     const QFontMetrics fm(font);
-    return mostOf(count, [&](int i) { return fm.horizontalAdvance(text(i)); });
+    // As wide as a label sizing itself to the text takes it: the advance and the ink that
+    // reaches before the start or past the advance (in a serif face, a year
+    // whose last digit's ink hangs past its advance may take more room than a year that
+    // advances as far).
+    return mostOf(count, [&](int i) {
+        const QString t = text(i);
+        const int advance = fm.horizontalAdvance(t);
+        const QRect ink = fm.tightBoundingRect(t);
+        return advance + std::max(0, -ink.left()) + std::max(0, ink.right() + 1 - advance);
+    });
 }
 
 int TallestText(const QFont& font, int count, const std::function<QString(int)>& text)
