@@ -202,20 +202,26 @@ std::vector<Form::CaptionState> falc_IDX::captionStates()
     };
     const QDate day(2026, 1, 1);
     const auto textsAt = [&](QDate date, QTime time) { return ClockTextsGet(QDateTime(date, time), style, m_format); };
-    // The seconds that print widest, in their own label or in the time's.
-    const int second = widest(style.modern ? "lblSECS" : "lblPANECLOCK", 60,
-                              [](int s) { return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')); });
+    // The seconds that print widest, and those inked highest and lowest (the mark stands
+    // under them), in their own label or in the time's.
+    const auto secondsText = [](int s) { return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')); };
+    const char* secondsLabel = style.modern ? "lblSECS" : "lblPANECLOCK";
+    const int widestSecond = widest(secondsLabel, 60, secondsText);
+    const int tallestSecond = TallestText(faceOf(secondsLabel), 60, secondsText);
     // Seven years hold every weekday on every date of the year.
     constexpr int kSevenYears = 7 * 366;
     const auto dateOn = [&](int n) { return textsAt(day.addDays(n), QTime(12, 0)).date; };
     const QString date = dateOn(widest("lblBARDATE", kSevenYears, dateOn));
     std::vector<CaptionState> states;
     for (const int half : {0, 12}) {
-        const auto timeAt = [&](int minute) { return QTime(half + minute / 60, minute % 60, second); };
-        const auto textsOn = [&](int minute) { return textsAt(day, timeAt(minute)); };
-        const auto timeOn = [&](int minute) { return textsOn(minute).time; };
-        // The widest time, and the one whose digits ink highest and lowest.
-        for (const int minute : {widest("lblPANECLOCK", 12 * 60, timeOn), TallestText(faceOf("lblPANECLOCK"), 12 * 60, timeOn)}) {
+        // The widest time with the widest seconds, and the one whose digits ink highest and
+        // lowest with the tallest seconds.
+        for (const bool tallest : {false, true}) {
+            const int second = tallest ? tallestSecond : widestSecond;
+            const auto textsOn = [&](int minute) { return textsAt(day, QTime(half + minute / 60, minute % 60, second)); };
+            const auto timeOn = [&](int minute) { return textsOn(minute).time; };
+            const int minute = tallest ? TallestText(faceOf("lblPANECLOCK"), 12 * 60, timeOn)
+                                       : widest("lblPANECLOCK", 12 * 60, timeOn);
             const ClockTexts texts = textsOn(minute);
             CaptionState state{{QStringLiteral("lblPANECLOCK"), texts.time}, {QStringLiteral("lblBARDATE"), date}};
             if (style.modern && style.secondsShown)
