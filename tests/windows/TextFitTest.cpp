@@ -301,13 +301,13 @@ protected:
 const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
 
 // Every text of the window that does not show whole, runs into another text or a picture
-// or is drawn too small to read, as the window's least size is judged; `when` names the
-// state.
-void leastSizeCutsFind(Form* window, const QString& when, std::set<QString>& cuts)
+// or, where its face has letters to read, is drawn too small to read, as the window's
+// least size is judged; `when` names the state.
+void leastSizeCutsFind(Form* window, const QString& when, std::set<QString>& cuts, bool readable)
 {
     const std::vector<WindowText> texts = WindowTextsOf(window);
-    for (const QStringList& found :
-         {TextsCut(texts), TextsTooSmall(texts), TextsOverPictures(texts, WindowTextsOf(window, PicturePlacesOf))})
+    for (const QStringList& found : {TextsCut(texts), readable ? TextsTooSmall(texts) : QStringList(),
+                                     TextsOverPictures(texts, WindowTextsOf(window, PicturePlacesOf))})
         for (const QString& cut : found)
             cuts.insert(cut + QStringLiteral(" (") + when + QLatin1Char(')'));
 }
@@ -316,8 +316,9 @@ void leastSizeCutsFind(Form* window, const QString& when, std::set<QString>& cut
 // grip), then in each of its later states (the timers running and paused, each month, the
 // clock through a day, every temperature), then opened afresh from a size that small
 // stored from before: each text whole and large enough to read, and the same least size
-// both ways. `fonts` names the theme's fonts.
-void leastSizeCheck(const QString& name, const QString& fonts, std::set<QString>& cuts)
+// both ways (large enough to read only in faces with letters: `readable`). `fonts` names
+// the theme's fonts.
+void leastSizeCheck(const QString& name, const QString& fonts, bool readable, std::set<QString>& cuts)
 {
     const auto clockSet = [] {
         WallClockSet([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 8, 36)).toMSecsSinceEpoch(); });
@@ -330,12 +331,12 @@ void leastSizeCheck(const QString& name, const QString& fonts, std::set<QString>
     PendingEventsRun();
     const QSize least = window->size();
     const QString dragged = fonts + QStringLiteral(", resized to 1 x 1");
-    leastSizeCutsFind(window, dragged, cuts);
+    leastSizeCutsFind(window, dragged, cuts, readable);
     for (const LaterState& later : laterStates())
         if (name == QLatin1String(later.window)) {
             later.show(window);
             PendingEventsRun();
-            leastSizeCutsFind(window, dragged + QStringLiteral(", ") + QLatin1String(later.state), cuts);
+            leastSizeCutsFind(window, dragged + QStringLiteral(", ") + QLatin1String(later.state), cuts, readable);
         }
     if (window->size() != least)
         cuts.insert(QStringLiteral("%1 changed its size in a later state (%2)").arg(name, fonts));
@@ -355,7 +356,7 @@ void leastSizeCheck(const QString& name, const QString& fonts, std::set<QString>
                         .arg(name)
                         .arg(window->width()).arg(window->height()).arg(least.width()).arg(least.height())
                         .arg(fonts));
-    leastSizeCutsFind(window, fonts + QStringLiteral(", stored at 1 x 1"), cuts);
+    leastSizeCutsFind(window, fonts + QStringLiteral(", stored at 1 x 1"), cuts, readable);
     windowUnload(window);
 }
 
@@ -619,7 +620,10 @@ TEST_F(WindowTexts, ShowWholeInEveryListedFont)
 
 // Every widget at its least size, in the theme's fonts of each preset and with each
 // family the font lists offer as the bar and panel font (a face of wider or taller letters
-// raises the least size).
+// raises the least size). A listed face without Latin letters (a face of dingbats or
+// other symbols) prints symbols where the digits and letters go: it shows nothing to read,
+// so no size makes its letters readable, but its texts still show whole and clear of one
+// another and of the pictures.
 TEST_F(WindowTexts, ShowWholeAtTheLeastSize)
 {
     struct Fonts {
@@ -643,8 +647,13 @@ TEST_F(WindowTexts, ShowWholeAtTheLeastSize)
         ThemeSettings = defaults;
         ThemeSettings.BarFont = fonts.bar;
         ThemeSettings.PanelFont = fonts.panel;
+        // A face of symbols on the Latin codes lists the Symbol writing system beside Latin.
+        const bool readable = std::ranges::all_of(QStringList{fonts.bar, fonts.panel}, [](const QString& family) {
+            const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+            return systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol);
+        });
         for (const char* name : kWidgets)
-            leastSizeCheck(QString::fromLatin1(name), fonts.name, cuts);
+            leastSizeCheck(QString::fromLatin1(name), fonts.name, readable, cuts);
     }
     expectNoCuts(cuts);
 }
