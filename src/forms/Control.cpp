@@ -27,6 +27,14 @@ Form* Control::form() const
     return nullptr;
 }
 
+void Control::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        if (Form* f = form())
+            f->textsWholeRecheck();
+    QWidget::changeEvent(event);
+}
+
 double Control::scaleX() const
 {
     auto* box = qobject_cast<const PictureBox*>(parentWidget());

@@ -110,6 +110,9 @@ signals:
     void LostFocus();
 
 protected:
+    // A font change lets the window measure its least size again (Form::textsWholeRecheck).
+    void changeEvent(QEvent* event) override;
+
     // Controls built on a Qt widget place it here: it fills the control, takes the focus
     // for it, and its mouse and key events are reported by the control's signals.
     void host(QWidget* inner);

@@ -32,6 +32,15 @@ namespace tess {
 
 namespace {
 
+// Whether every text the window shows is whole, large enough to read and clear of its
+// pictures, its client area laid out in `area`.
+bool textsWholeIn(Form* window, const QWidget* area)
+{
+    const std::vector<WindowText> texts = WindowTextsOf(window, TextPlacesOf, area);
+    return TextsCut(texts).isEmpty() && TextsTooSmall(texts).isEmpty()
+           && TextsOverPictures(texts, WindowTextsOf(window, PicturePlacesOf, area)).isEmpty();
+}
+
 // The widget that takes the focus for a control: the control, or the widget it hosts.
 QWidget* focusTaker(QWidget* control)
 {
@@ -741,13 +750,16 @@ QSize Form::textsWholeClientSize()
         QRect geometry;
         QFont font;
     };
+    // The controls only: a Qt widget a control hosts follows the control's font, and one
+    // given a font of its own here would keep it from then on.
     std::vector<Kept> controls;
-    for (QWidget* c : m_client->findChildren<QWidget*>())
+    for (Control* c : m_client->findChildren<Control*>())
         controls.push_back({c, c->geometry(), c->font()});
     const auto restore = [&controls] {
         for (const Kept& k : controls)
             if (k.control) {
-                k.control->setFont(k.font);
+                if (k.control->font() != k.font)
+                    k.control->setFont(k.font);
                 k.control->setGeometry(k.geometry);
             }
     };
@@ -772,14 +784,15 @@ QSize Form::textsWholeClientSize()
                 s.label->setVisible(s.visible);
             }
     };
-    const auto textsWhole = [this] { return TextsCut(WindowTextsOf(this, TextPlacesOf, m_client)).isEmpty(); };
+    const auto textsWhole = [this] { return textsWholeIn(this, m_client); };
     // Whole at a size: in the state shown, then in each caption state laid out in turn.
     const auto whole = [&](QSize client) {
         captionsRestore();
         restore();
-        // Laid out first at the size it has, so that a layout that keeps to what it laid out
-        // last (redone only when an input changed) knows the places it starts from.
-        m_client->setGeometry(kept);
+        // Laid out first at the design's size, so that a layout that keeps to what it laid
+        // out last (redone only when an input changed) starts each trial from the same
+        // places, whatever size the window has.
+        m_client->setGeometry(QRect(kept.topLeft(), design));
         Form_Resize();
         m_client->setGeometry(QRect(kept.topLeft(), client));
         Form_Resize();
@@ -798,10 +811,13 @@ QSize Form::textsWholeClientSize()
         return true;
     };
     // Searched from a size at which the texts fit: the width at that height, then the
-    // height at the least width. A window whose texts do not all fit at its size grows an
-    // eighth at a time until they do (a month's name longer than its bar); where they fit
-    // at no size, the design's size is the least.
-    QSize upper = kept.size().expandedTo(design);
+    // height at the least width. The search starts from the design's size, whatever size
+    // the window has, so that the least found is the same for a window dragged smaller and
+    // one opened afresh (a window whose fonts step with its size fits at sizes apart). A
+    // window whose texts do not all fit at that size grows an eighth at a time until they
+    // do (a month's name longer than its bar); where they fit at no size, the design's size
+    // is the least.
+    QSize upper = design;
     constexpr int kGrowSteps = 16;
     bool fits = whole(upper);
     for (int step = 0; !fits && step < kGrowSteps; ++step) {
@@ -831,10 +847,40 @@ QSize Form::textsWholeClientSize()
     return least;
 }
 
+QString Form::textsWholeFaces()
+{
+    QStringList key{QString::number(logicalDpiX()), QString::number(logicalDpiY())};
+    for (Control* c : m_client->findChildren<Control*>()) {
+        QFont face = c->font();
+        face.setPointSizeF(1);
+        key.append(c->objectName() + QLatin1Char('=') + face.toString());
+    }
+    return key.join(QLatin1Char('\n'));
+}
+
+QString Form::textsWholeKey()
+{
+    QStringList key{textsWholeFaces()};
+    for (const CaptionState& state : captionStates())
+        for (const CaptionTaken& taken : state)
+            key.append(QStringLiteral("%1(%2)=%3").arg(taken.label).arg(taken.index).arg(taken.caption));
+    return key.join(QLatin1Char('\n'));
+}
+
+void Form::textsWholeRecheck()
+{
+    if (!m_design.window.keepsTextsWhole || m_textsWholeSearching || m_textsWholeRecheckQueued || !isVisible())
+        return;
+    m_textsWholeRecheckQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_textsWholeRecheckQueued = false;
+        if (isVisible() && m_loaded && !m_textsWholeSearching && textsWholeFaces() != m_textsWholeFaces)
+            textsWholeMinimumSet();
+    });
+}
+
 void Form::textsWholeMinimumSet()
 {
-    const QSize client = textsWholeClientSize();
-    const QSize least(client.width(), client.height() + (m_menuBar ? std::max(0, m_menuBar->heightForWidth(client.width())) : 0));
     const auto minimumTake = [this](QSize minimum) {
         const QSize before = size();
         setMinimumSize(minimum);
@@ -843,13 +889,27 @@ void Form::textsWholeMinimumSet()
             runResize();
         }
     };
+    const QString faces = textsWholeFaces();
+    const QString key = textsWholeKey();
+    if (key == m_textsWholeKey) {
+        minimumTake(m_textsWholeLeast);
+        return;
+    }
+    m_textsWholeSearching = true;
+    const QSize client = textsWholeClientSize();
+    const QSize least(client.width(), client.height() + (m_menuBar ? std::max(0, m_menuBar->heightForWidth(client.width())) : 0));
     minimumTake(least);
     // A layout that keeps something of the one before (labels sized to their font) may
-    // come out a little apart from the trial's: the window grows a pixel at a time, a few
-    // times at most, until its texts fit as laid out.
+    // come out a little apart from the trial's: a window at its least size grows a pixel at
+    // a time, a few times at most, until its texts fit as laid out. A larger window is left
+    // as it is: it was not laid out at the least size.
     constexpr int kSettleSteps = 8;
-    for (int step = 0; step < kSettleSteps && !TextsCut(WindowTextsOf(this, TextPlacesOf, m_client)).isEmpty(); ++step)
+    for (int step = 0; step < kSettleSteps && size() == minimumSize() && !textsWholeIn(this, m_client); ++step)
         minimumTake(minimumSize() + QSize(1, 1));
+    m_textsWholeSearching = false;
+    m_textsWholeLeast = minimumSize();
+    m_textsWholeKey = key;
+    m_textsWholeFaces = faces;
 }
 
 void Form::resizeToClient(double clientWidth, double clientHeight)

@@ -213,6 +213,11 @@ public:
     // true when the key clicked one, or closed the window, and goes no further.
     bool dialogKeyTake(int keyCode, int shift);
 
+    // A control's font changed: a window that keeps its texts whole and shows measures its
+    // least size again, once the events at hand are done, when what that size depends on
+    // changed (a theme's or a font list's face).
+    void textsWholeRecheck();
+
     // Key preview: the window's handlers see keys of its controls first.
     void previewKeyDown(int& keyCode, int shift) { Form_KeyDown(keyCode, shift); }
     void previewKeyPress(int& keyAscii) { Form_KeyPress(keyAscii); }
@@ -298,7 +303,13 @@ private:
     // area out at trial sizes.
     QSize textsWholeClientSize();
     // Makes that size, with the menu bar, the window's least size; a smaller window grows.
+    // The size found is kept until what it depends on changes (textsWholeKey).
     void textsWholeMinimumSet();
+    // What the least size depends on besides the design: the screen's dots per inch and
+    // the faces of the controls' fonts (their sizes follow the window's size); with the
+    // captions of the caption states.
+    QString textsWholeFaces();
+    QString textsWholeKey();
 
     const DesignTable& m_design;
     FormClient* m_client = nullptr;
@@ -308,6 +319,12 @@ private:
     bool m_unloading = false;
     bool m_queried = false;
     bool m_laidOut = false;  // Form_Resize has run since the last load
+    // The least size that keeps the texts whole, and what it was found for.
+    QSize m_textsWholeLeast;
+    QString m_textsWholeKey;
+    QString m_textsWholeFaces;
+    bool m_textsWholeSearching = false;
+    bool m_textsWholeRecheckQueued = false;
     std::optional<int> m_outerWidth, m_outerHeight;  // pixels, waiting for the frame
     // A window inside another (a note in its frame's area): the control that had the
     // focus when its frame hid it, to have it again when shown.

@@ -6,6 +6,7 @@
 #include "forms/Inputs.h"
 #include "forms/ListView.h"
 #include "platform/Fonts.h"
+#include "platform/Twips.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>
@@ -18,6 +19,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tess {
 namespace {
@@ -38,6 +40,42 @@ bool covers(const QWidget* widget)
     return qobject_cast<const Control*>(widget) != nullptr;
 }
 
+// How high the font's capital letters stand (pixels), as its "H" is inked: a font's
+// declared cap height may stand for nothing it draws (a symbol font's).
+int letterHeightOf(const QFontMetrics& fm) { return fm.tightBoundingRect(QStringLiteral("H")).height(); }
+
+// Whether the control's captions are in one of the program's symbol fonts: pictures, not
+// texts.
+bool inSymbolFont(const QWidget* widget)
+{
+    const QString family = QFontInfo(widget->font()).family();
+    return family == QLatin1String(Fonts::kIconFamily) || family == QLatin1String(Fonts::kMarksFamily)
+           || family == QLatin1String(Fonts::kDingsFamily);
+}
+
+// Where a label's caption is inked, and its room.
+TextPlace labelPlace(const Label* label)
+{
+    const QFont font = label->captionFont();
+    const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
+                      | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
+    const QFontMetrics fm(font);
+    return {label->Caption(), TextInked(fm, label->captionBox(font), flags, label->Caption()), label->captionRoom(),
+            letterHeightOf(fm)};
+}
+
+// Which of `count` measures is the largest (the first of equals).
+int mostOf(int count, const std::function<int(int)>& measure)
+{
+    int most = 0;
+    for (int i = 1, largest = measure(0); i < count; ++i)
+        if (const int m = measure(i); m > largest) {
+            most = i;
+            largest = m;
+        }
+    return most;
+}
+
 }  // namespace
 
 void TextDrawn(QWidget* control, const QString& key, const DrawnText& text)
@@ -56,6 +94,27 @@ std::vector<DrawnText> DrawnTextsOf(const QWidget* control)
         texts.push_back({t.value(0).toString(), t.value(1).toRect(), t.value(2).toRect()});
     }
     return texts;
+}
+
+int WidestText(const QFont& font, int count, const std::function<QString(int)>& text)
+{
+    const QFontMetrics fm(font);
+    // As wide as a label sizing itself to the text takes it: the advance and the ink that
+    // reaches before the start or past the advance (in a serif face, a year
+    // whose last digit's ink hangs past its advance may take more room than a year that
+    // advances as far).
+    return mostOf(count, [&](int i) {
+        const QString t = text(i);
+        const int advance = fm.horizontalAdvance(t);
+        const QRect ink = fm.tightBoundingRect(t);
+        return advance + std::max(0, -ink.left()) + std::max(0, ink.right() + 1 - advance);
+    });
+}
+
+int TallestText(const QFont& font, int count, const std::function<QString(int)>& text)
+{
+    const QFontMetrics fm(font);
+    return mostOf(count, [&](int i) { return fm.tightBoundingRect(text(i)).height(); });
 }
 
 QRect TextBoxTextRoom(const TextBox* box)
@@ -98,15 +157,12 @@ std::vector<TextPlace> TextPlacesOf(QWidget* widget)
 {
     std::vector<TextPlace> texts;
     if (auto* label = qobject_cast<Label*>(widget)) {
-        const QFont font = label->captionFont();
-        const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
-                          | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
-        texts.push_back({label->Caption(), TextInked(QFontMetrics(font), label->captionBox(font), flags, label->Caption()),
-                         label->captionRoom()});
+        texts.push_back(labelPlace(label));
     } else if (auto* frame = qobject_cast<Frame*>(widget)) {
         const QFontMetrics fm(frame->font());
         const QRect room(8, 0, frame->width() - 10, frame->height());
-        texts.push_back({frame->Caption(), TextInked(fm, room, Qt::AlignLeft | Qt::AlignTop, frame->Caption()), room});
+        texts.push_back({frame->Caption(), TextInked(fm, room, Qt::AlignLeft | Qt::AlignTop, frame->Caption()), room,
+                         letterHeightOf(fm)});
     } else if (qobject_cast<CheckBox*>(widget) || qobject_cast<OptionButton*>(widget) || qobject_cast<CommandButton*>(widget)) {
         auto* button = widget->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
         QStyleOptionButton option;
@@ -117,24 +173,32 @@ std::vector<TextPlace> TextPlacesOf(QWidget* widget)
                                                                                  : QStyle::SE_CheckBoxContents;
         const QRect room = button->style()->subElementRect(contents, &option, button);
         const int flags = (contents == QStyle::SE_PushButtonContents ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-        texts.push_back({button->text(), TextInked(QFontMetrics(button->font()), room, flags, button->text()), room});
+        const QFontMetrics fm(button->font());
+        texts.push_back({button->text(), TextInked(fm, room, flags, button->text()), room, letterHeightOf(fm)});
     } else if (auto* box = qobject_cast<TextBox*>(widget); box && !box->MultiLine()) {
         auto* line = box->findChild<QLineEdit*>();
         const QRect room = TextBoxTextRoom(box);
         const int flags = (line->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
-        texts.push_back({line->text(), TextInked(QFontMetrics(line->font()), room, flags, line->text()), room});
+        const QFontMetrics fm(line->font());
+        texts.push_back({line->text(), TextInked(fm, room, flags, line->text()), room, letterHeightOf(fm)});
     }
     for (const DrawnText& drawn : DrawnTextsOf(widget))
-        texts.push_back({drawn.text, drawn.inked, drawn.room});
+        texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height()});
     if (auto* list = qobject_cast<ListView*>(widget))
         for (const DrawnText& drawn : list->PictureTextsShown())
-            texts.push_back({drawn.text, drawn.inked, drawn.room});
-    const QString family = QFontInfo(widget->font()).family();
-    if (family == QLatin1String(Fonts::kIconFamily) || family == QLatin1String(Fonts::kMarksFamily)
-        || family == QLatin1String(Fonts::kDingsFamily))
+            texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height()});
+    if (inSymbolFont(widget))
         texts.clear();
     std::erase_if(texts, [](const TextPlace& t) { return t.text.trimmed().isEmpty(); });
     return texts;
+}
+
+std::vector<TextPlace> PicturePlacesOf(QWidget* widget)
+{
+    auto* label = qobject_cast<Label*>(widget);
+    if (!label || !inSymbolFont(label) || label->Caption().trimmed().isEmpty())
+        return {};
+    return {labelPlace(label)};
 }
 
 QRegion ShownArea(const QWidget* widget, const QWidget* window)
@@ -171,6 +235,32 @@ std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& plac
             texts.push_back({where, place, control->mapTo(area, QPoint()), shown});
     }
     return texts;
+}
+
+QStringList TextsTooSmall(const std::vector<WindowText>& texts)
+{
+    const int least = int(std::ceil(kTextLeastLetterHeight / Twips::perPixelY() - 0.01));
+    QStringList small;
+    for (const WindowText& t : texts)
+        if (t.place.letterHeight < least)
+            small.append(QStringLiteral("%1 \"%2\": letters %3 pixels high, %4 the least")
+                             .arg(t.where, t.place.text).arg(t.place.letterHeight).arg(least));
+    return small;
+}
+
+QStringList TextsOverPictures(const std::vector<WindowText>& texts, const std::vector<WindowText>& pictures)
+{
+    const auto shownInk = [](const WindowText& t) { return t.place.inked.translated(t.origin) & t.shown.boundingRect(); };
+    QStringList over;
+    for (const WindowText& text : texts)
+        for (const WindowText& picture : pictures)
+            if (const QRect a = shownInk(text), b = shownInk(picture);
+                text.where != picture.where && !a.isEmpty() && a.adjusted(-1, 0, 1, 0).intersects(b))
+                over.append(QStringLiteral("%1 \"%2\" runs into the picture %3: %4-%5 and %6-%7, rows %8-%9 and %10-%11")
+                                .arg(text.where, text.place.text, picture.where)
+                                .arg(a.left()).arg(a.right()).arg(b.left()).arg(b.right())
+                                .arg(a.top()).arg(a.bottom()).arg(b.top()).arg(b.bottom()));
+    return over;
 }
 
 QStringList TextsCut(const std::vector<WindowText>& texts)

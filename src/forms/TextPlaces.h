@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QFont;
 class QFontMetrics;
 class QWidget;
 
@@ -36,6 +37,11 @@ void TextDrawn(QWidget* control, const QString& key, const DrawnText& text);
 // The texts drawn into the control, as recorded.
 std::vector<DrawnText> DrawnTextsOf(const QWidget* control);
 
+// Which of `count` texts (text(0) to text(count - 1)) prints widest in `font`, and which
+// is inked highest above and lowest below the line together.
+int WidestText(const QFont& font, int count, const std::function<QString(int)>& text);
+int TallestText(const QFont& font, int count, const std::function<QString(int)>& text);
+
 // Where a one-line text box prints its text (pixels of the box): inside its frame and the
 // margins the line keeps; the whole box for a box of several lines.
 QRect TextBoxTextRoom(const TextBox* box);
@@ -46,6 +52,8 @@ struct TextPlace {
     QString text;
     QRect inked;
     QRect room;
+    // How high its capital letters stand (pixels): the font's "H"; a drawn text's ink.
+    int letterHeight = 0;
 };
 
 // Where a text laid out in `box` with `flags` is inked: the layout's lines, less the room
@@ -58,6 +66,10 @@ QRect TextInked(const QFontMetrics& fm, const QRect& box, int flags, const QStri
 // they are inked and their room.
 // Captions in the program's symbol fonts are pictures, not texts.
 std::vector<TextPlace> TextPlacesOf(QWidget* control);
+
+// The glyphs a control shows as pictures (a label's caption in one of the program's symbol
+// fonts: an arrow, a button's sign), where they are inked and their room.
+std::vector<TextPlace> PicturePlacesOf(QWidget* control);
 
 // The part of a control that shows in its window (window coordinates): inside every
 // container, less the controls painted above it or above one of its containers.
@@ -77,6 +89,17 @@ using TextPlacesFinder = std::function<std::vector<TextPlace>(QWidget*)>;
 // laid out at a size of its own).
 std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf = TextPlacesOf,
                                       const QWidget* area = nullptr);
+
+// The least height of capital letters (twips) at which a text reads: a 6-point font's.
+inline constexpr double kTextLeastLetterHeight = 90;
+
+// Each text whose letters stand lower than kTextLeastLetterHeight, described: a window
+// drawn too small to read.
+QStringList TextsTooSmall(const std::vector<WindowText>& texts);
+
+// Each text that runs into a picture of another control (`pictures`, as WindowTextsOf
+// finds them with PicturePlacesOf), described.
+QStringList TextsOverPictures(const std::vector<WindowText>& texts, const std::vector<WindowText>& pictures);
 
 // Each text that does not show whole (its ink beyond its room or beyond what shows of its
 // control), and each two texts of different controls that run into one another (each

@@ -126,11 +126,26 @@ int previewWidth(const QStringList& pictureTexts, const QString& folderName, con
     return std::min(width, Twips::toPixelsX(kThemePreviewWidestTwips));
 }
 
+// The font a line prints `text` in on the picture: the line's, or a smaller one where the
+// text would reach past the right margin (a name longer than the widest picture holds),
+// down to the least size.
+QFont lineFontFitted(const QImage& picture, const QString& text, const QString& fontFamily, const PreviewLine& line)
+{
+    constexpr double kStep = 0.5;
+    constexpr double kLeastPoints = 6;
+    const int end = picture.width() - Twips::toPixelsX(kLineLeftTwips);
+    QFont font = lineFont(fontFamily, line);
+    while (font.pointSizeF() - kStep >= kLeastPoints
+           && linePlace(picture, picture.size(), text, font, line).inked.right() + 1 > end)
+        font.setPointSizeF(font.pointSizeF() - kStep);
+    return font;
+}
+
 // Prints a line on the picture, and tells where it is inked.
 DrawnText linePrint(QPainter& painter, QImage& picture, const QString& text, qint32 colour, const QString& fontFamily,
                     const PreviewLine& line)
 {
-    const QFont font = lineFont(fontFamily, line);
+    const QFont font = lineFontFitted(picture, text, fontFamily, line);
     const DrawnText place = linePlace(picture, picture.size(), text, font, line);
     painter.setFont(font);
     painter.setPen(SystemColors::toQColor(colour));

@@ -28,7 +28,8 @@ inline constexpr int kThemePresetCompleteMax = 60;
 // the preset's name in its panel colour (14 points, at 20, 200 twips) and the folder's
 // name in its bar colour (12 points, at 20, 500 twips), in the UI font. The pictures of a
 // folder grow wider together where a name needs it to show whole, up to the width the
-// editor's preview list shows beside its scroll bar.
+// editor's preview list shows beside its scroll bar; a name longer still (one the user gave
+// a preset) prints smaller, down to 6 points, to show whole.
 inline constexpr int kThemePreviewWidthTwips = 1335;
 inline constexpr int kThemePreviewWidestTwips = 6000;
 inline constexpr int kThemePreviewHeightTwips = 975;

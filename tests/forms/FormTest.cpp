@@ -509,6 +509,30 @@ TEST_F(Forms, EveryLoadIsLaidOutByItsFirstShow)
     }
 }
 
+// A window that keeps its texts whole finds its least size once: shown again from hidden
+// it takes that size without laying itself out at trial sizes. A wider face given to its
+// caption while it shows (a theme's font) raises the least size.
+TEST_F(Forms, TheLeastSizeIsKeptUntilAFontFaceChanges)
+{
+    auto* window = form<frm_WHOLE>();
+    window->Show();
+    PendingEventsRun();
+    const QSize least = window->minimumSize();
+    EXPECT_GT(least.width(), 20);
+    EXPECT_LT(least.width(), window->width());
+    const int resizes = window->resizes;
+    window->Hide();
+    window->Show();
+    PendingEventsRun();
+    EXPECT_EQ(window->minimumSize(), least);
+    EXPECT_LE(window->resizes - resizes, 1) << "laid out at trial sizes again";
+    QFont wider = window->control("lblTEXT")->font();
+    wider.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    window->control("lblTEXT")->setFont(wider);
+    PendingEventsRun();
+    EXPECT_GT(window->minimumWidth(), least.width());
+}
+
 // A window that belongs to another shows centred over it, modal or not, its owner named or
 // the window the user is at; kept whole on the screen where that is off centre. A window
 // its code placed since its load keeps that place.

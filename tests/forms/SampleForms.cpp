@@ -42,6 +42,12 @@ const DesignTable kDialog{
                   .height = 375, .caption = "&OK"}},
 };
 
+const DesignTable kWhole{
+    .window = {.caption = "Whole", .clientWidth = 4500, .clientHeight = 600, .keepsTextsWhole = true},
+    .controls = {{.kind = Kind::Label, .name = "lblTEXT", .width = 4500, .height = 600,
+                  .caption = "A caption kept whole", .font = FontDesign{"DejaVu Sans", 9.75}}},
+};
+
 }  // namespace
 
 TESS_REGISTER_FORM(frm_SAMPLE)
@@ -56,3 +62,13 @@ void frm_SAMPLE::connectEvents()
 }
 
 frm_DIALOG::frm_DIALOG() : Form("frm_DIALOG", kDialog) {}
+
+TESS_REGISTER_FORM(frm_WHOLE)
+
+frm_WHOLE::frm_WHOLE() : Form("frm_WHOLE", kWhole) {}
+
+void frm_WHOLE::Form_Resize()
+{
+    ++resizes;
+    control("lblTEXT")->Move(0, 0, ScaleWidth(), ScaleHeight());
+}

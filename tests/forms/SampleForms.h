@@ -4,8 +4,9 @@
 
 #include <QList>
 
-// Two small windows that exercise the runtime: a widget-like window with one control of
-// each painted kind, arrays, a container and a hidden menu; and a plain dialog.
+// Small windows that exercise the runtime: a widget-like window with one control of each
+// painted kind, arrays, a container and a hidden menu; a plain dialog; and a window that
+// keeps its texts whole, its caption across its width.
 
 class frm_SAMPLE : public tess::Form {
     Q_OBJECT
@@ -54,4 +55,15 @@ class frm_DIALOG : public tess::Form {
     Q_OBJECT
 public:
     frm_DIALOG();
+};
+
+class frm_WHOLE : public tess::Form {
+    Q_OBJECT
+public:
+    frm_WHOLE();
+
+    int resizes = 0;
+
+protected:
+    void Form_Resize() override;
 };

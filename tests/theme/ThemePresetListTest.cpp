@@ -147,6 +147,23 @@ TEST(ThemePresetPreviewsBuild, PicturesGrowToTheirLongestName)
     EXPECT_EQ(inkIn(navy.picture.width() - 1, navy.picture.width() - 1), 0);
 }
 
+// A name the user gave his preset, longer than the widest picture holds at the line's size,
+// shows whole on it, smaller.
+TEST(ThemePresetPreviewsBuild, AUserNamedLongPresetShowsWhole)
+{
+    const QString mine = folder() + "/mine";
+    ASSERT_TRUE(QDir().mkpath(mine));
+    for (const char* name : {"My own theme for the long winter evenings by the fire in the old house.kwp", "Sea.kwp"})
+        writeFile(mine + "/" + name, colours(kBlue, kRed, kGreen));
+    const std::vector<ThemePresetPreview> previews = ThemePresetPreviewsBuild(mine, QStringLiteral("mine"), "Tahoma");
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_EQ(previews[0].picture.width(), kThemePreviewWidestTwips / 15);
+    for (const ThemePresetPreview& p : previews)
+        for (const DrawnText& t : p.texts)
+            EXPECT_TRUE(p.picture.rect().adjusted(1, 0, -1, 0).contains(t.inked))
+                << t.text.toStdString() << " inked to " << t.inked.right() << " of " << p.picture.width();
+}
+
 TEST(ThemePresetPreviewsBuild, ABadColourTakesItsDefaultAndTheRestAreListed)
 {
     const QString dir = folder() + "/mixed";

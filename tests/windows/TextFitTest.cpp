@@ -299,53 +299,70 @@ protected:
     }
 };
 
-}  // namespace
+// The widgets, which the user sizes himself.
+const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
 
-// Every widget made as small as the user can make it (1 x 1 pixel asked, as by dragging its
-// grip), then in each of its later states (the timers running and paused, each month, the
-// clock through a day, every temperature): each text shows whole. A size that small stored
-// from before opens at the same least size.
-TEST_F(WindowTexts, ShowWholeInTheSmallestWidget)
+// Every text of the window that does not show whole, runs into another text or a picture
+// or, where its face has letters to read, is drawn too small to read, as the window's
+// least size is judged; `when` names the state.
+void leastSizeCutsFind(Form* window, const QString& when, std::set<QString>& cuts, bool readable)
 {
-    const char* widgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
-    std::set<QString> cuts;
-    for (const char* name : widgets) {
-        // The clock opens at one time of day both times.
-        WallClockSet([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 8, 36)).toMSecsSinceEpoch(); });
-        Form* window = Form::byName(QString::fromLatin1(name));
-        window->Show();
-        PendingEventsRun();
-        window->Move(window->Left(), window->Top(), Twips::perPixelX(), Twips::perPixelY());
-        PendingEventsRun();
-        const QSize least = window->size();
-        cutTextsFind(window, QStringLiteral("resized to 1 x 1"), cuts);
-        laterStatesCutsFind(window, QStringLiteral("resized to 1 x 1"), cuts, false);
-        EXPECT_EQ(window->size(), least) << name << " changed its size in a later state";
-        windowUnload(window);
-        WallClockSet([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 8, 36)).toMSecsSinceEpoch(); });
-        // A program started afresh, its windows made anew.
-        FormRegistry::destroyAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        window = Form::byName(QString::fromLatin1(name));
-        for (const char* edge : {"Width", "Height"})
-            RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + QLatin1String(name) + QStringLiteral("\\Window"),
-                             QLatin1String(edge), QStringLiteral("15"));
-        window->Show();
-        PendingEventsRun();
-        // The clock's fonts step with its size, so whether its texts fit does not grow
-        // steadily with its size, and the least size found depends on the size the search
-        // starts from: it opens no smaller, its texts whole.
-        if (QLatin1String(name) == u"falc_IDX") {
-            EXPECT_GE(window->width(), least.width()) << name << " opened from a stored 1 x 1";
-            EXPECT_GE(window->height(), least.height()) << name << " opened from a stored 1 x 1";
-        } else {
-            EXPECT_EQ(window->size(), least) << name << " opened from a stored 1 x 1";
-        }
-        cutTextsFind(window, QStringLiteral("stored at 1 x 1"), cuts);
-        windowUnload(window);
-    }
-    expectNoCuts(cuts);
+    const std::vector<WindowText> texts = WindowTextsOf(window);
+    for (const QStringList& found : {TextsCut(texts), readable ? TextsTooSmall(texts) : QStringList(),
+                                     TextsOverPictures(texts, WindowTextsOf(window, PicturePlacesOf))})
+        for (const QString& cut : found)
+            cuts.insert(cut + QStringLiteral(" (") + when + QLatin1Char(')'));
 }
+
+// The widget made as small as the user can make it (1 x 1 pixel asked, as by dragging its
+// grip), then in each of its later states (the timers running and paused, each month, the
+// clock through a day, every temperature), then opened afresh from a size that small
+// stored from before: each text whole and large enough to read, and the same least size
+// both ways (large enough to read only in faces with letters: `readable`). `fonts` names
+// the theme's fonts.
+void leastSizeCheck(const QString& name, const QString& fonts, bool readable, std::set<QString>& cuts)
+{
+    const auto clockSet = [] {
+        WallClockSet([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 8, 36)).toMSecsSinceEpoch(); });
+    };
+    clockSet();
+    Form* window = Form::byName(name);
+    window->Show();
+    PendingEventsRun();
+    window->Move(window->Left(), window->Top(), Twips::perPixelX(), Twips::perPixelY());
+    PendingEventsRun();
+    const QSize least = window->size();
+    const QString dragged = fonts + QStringLiteral(", resized to 1 x 1");
+    leastSizeCutsFind(window, dragged, cuts, readable);
+    for (const LaterState& later : laterStates())
+        if (name == QLatin1String(later.window)) {
+            later.show(window);
+            PendingEventsRun();
+            leastSizeCutsFind(window, dragged + QStringLiteral(", ") + QLatin1String(later.state), cuts, readable);
+        }
+    if (window->size() != least)
+        cuts.insert(QStringLiteral("%1 changed its size in a later state (%2)").arg(name, fonts));
+    windowUnload(window);
+    clockSet();
+    // A program started afresh, its windows made anew.
+    FormRegistry::destroyAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = Form::byName(name);
+    for (const char* edge : {"Width", "Height"})
+        RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + name + QStringLiteral("\\Window"), QLatin1String(edge),
+                         QStringLiteral("15"));
+    window->Show();
+    PendingEventsRun();
+    if (window->size() != least)
+        cuts.insert(QStringLiteral("%1 opened from a stored 1 x 1 at %2 x %3, dragged to %4 x %5 (%6)")
+                        .arg(name)
+                        .arg(window->width()).arg(window->height()).arg(least.width()).arg(least.height())
+                        .arg(fonts));
+    leastSizeCutsFind(window, fonts + QStringLiteral(", stored at 1 x 1"), cuts, readable);
+    windowUnload(window);
+}
+
+}  // namespace
 
 // Every window as the gallery draws it, in each state it shows later (a stopwatch and a
 // countdown running and paused, temperatures of every length), and each page of its tab
@@ -654,6 +671,46 @@ TEST_F(WindowTexts, ShowWholeInEveryListedFont)
         ThemeSettings.PanelFont = family;
         for (const QString& name : windows)
             windowCutsFind(name, family, cuts, false);
+    }
+    expectNoCuts(cuts);
+}
+
+// Every widget at its least size, in the theme's fonts of each preset and with each
+// family the font lists offer as the bar and panel font (a face of wider or taller letters
+// raises the least size). A listed face without Latin letters (a face of dingbats or
+// other symbols) prints symbols where the digits and letters go: it shows nothing to read,
+// so no size makes its letters readable, but its texts still show whole and clear of one
+// another and of the pictures.
+TEST_F(WindowTexts, ShowWholeAtTheLeastSize)
+{
+    struct Fonts {
+        QString name;
+        QString bar;
+        QString panel;
+    };
+    std::vector<Fonts> table;
+    const auto add = [&table](const QString& name, const QString& bar, const QString& panel) {
+        if (std::ranges::none_of(table, [&](const Fonts& f) { return f.bar == bar && f.panel == panel; }))
+            table.push_back({name, bar, panel});
+    };
+    const ThemeValues defaults = ThemeSettingsDefaults();
+    add(QStringLiteral("default theme"), defaults.BarFont, defaults.PanelFont);
+    for (const auto& [theme, values] : GalleryThemePresets())
+        add(theme, values.BarFont, values.PanelFont);
+    for (const QString& family : listedTextFamilies())
+        add(family, family, family);
+    std::set<QString> cuts;
+    for (const Fonts& fonts : table) {
+        ThemeSettings = defaults;
+        ThemeSettings.BarFont = fonts.bar;
+        ThemeSettings.PanelFont = fonts.panel;
+        // A face of symbols on the Latin codes lists the Symbol writing system beside Latin.
+        const bool readable = std::ranges::all_of(QStringList{fonts.bar, fonts.panel}, [](const QString& family) {
+            const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+            return systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol);
+        });
+        for (const char* name : kWidgets)
+            leastSizeCheck(QString::fromLatin1(name), fonts.name, readable, cuts);
     }
     expectNoCuts(cuts);
 }

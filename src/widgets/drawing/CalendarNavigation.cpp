@@ -62,10 +62,13 @@ void fcln_IDX::MonthCaptionsPlace()
     if (!month || !year)
         return;
     year->setLeft(month->Left() + month->Width() + CalendarMeasures::MonthYearStepGap);
-    // A longer month name would push the year past the bar's edge: then both are placed
-    // from the right edge, as a resize of the bar places them.
+    // A longer month name would push the year past the bar's edge, and a month kept left of
+    // where a resize would place it could reach the arrows the window's least size keeps
+    // clear: then both are placed from the right edge, as a resize of the bar places them.
     const auto* bar = findControl<Control>(QStringLiteral("pfrBAR"));
-    if (bar && year->Left() + year->Width() > bar->Width() - CalendarMeasures::YearRightGap)
+    if (bar
+        && (year->Left() + year->Width() > bar->Width() - CalendarMeasures::YearRightGap
+            || month->Left() < CalendarCaptionsPlace(bar->Width(), month->Width(), year->Width()).monthLeft))
         pfrBAR_Resize();
     else
         m_captionsPlaced = captionsPlaceNow();

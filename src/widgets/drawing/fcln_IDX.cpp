@@ -6,6 +6,7 @@
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
 #include "forms/BusyPointer.h"
+#include "forms/TextPlaces.h"
 #include "theme/WidgetTheme.h"
 #include "widgets/drawing/CalendarGrid.h"
 #include "widgets/drawing/CalendarLayout.h"
@@ -244,9 +245,17 @@ std::vector<Form::CaptionState> fcln_IDX::captionStates()
 {
     std::vector<CaptionState> states;
     const int shownYear = m_month.shown().year();
+    // The year of the two centuries around the one shown that prints widest: the month's
+    // name stands left of it.
+    constexpr int kYearsAround = 100;
+    const auto yearCaption = [&](int n) {
+        return MonthModel(QDate(shownYear - kYearsAround + n, 1, 1)).yearCaption(m_format);
+    };
+    const Control* yearLabel = findControl(QStringLiteral("lttlYEAR"));
+    const QString year = yearCaption(WidestText(yearLabel ? yearLabel->font() : font(), 2 * kYearsAround + 1, yearCaption));
     for (int month = 1; month <= 12; ++month)
         states.push_back({{QStringLiteral("lttllMONTH"), MonthModel(QDate(shownYear, month, 1)).monthCaption(m_format)},
-                          {QStringLiteral("lttlYEAR"), m_yearCaption}});
+                          {QStringLiteral("lttlYEAR"), year}});
     // Every cell with the latest day it holds in any month (the sixth row too).
     CaptionState days;
     for (int cell = 1; cell <= kMonthCells; ++cell)

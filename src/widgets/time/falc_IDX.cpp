@@ -4,6 +4,7 @@
 #include "core/WindowBehaviour.h"
 #include "core/WindowPlacement.h"
 #include "dashboard/DialogSetup.h"
+#include "forms/TextPlaces.h"
 #include "forms/WallClock.h"
 #include "platform/Twips.h"
 #include "theme/BarButtonFit.h"
@@ -185,38 +186,50 @@ void falc_IDX::ClockRefresh()
 std::vector<Form::CaptionState> falc_IDX::captionStates()
 {
     const ClockStyle& style = m_style.get();
-    // Which of `count` texts prints widest in the label's font.
-    const auto widest = [this](const char* label, int count, const std::function<QString(int)>& text) {
+    // The label's face, measured at one size, whatever size the window's layout gave the
+    // label, so that the states, and the least size found from them, do not follow the
+    // size the window has.
+    constexpr double kMeasuredPoints = 48;
+    const auto faceOf = [this](const char* label) {
         const Control* control = findControl(QString::fromLatin1(label));
-        const QFontMetrics fm(control ? control->font() : font());
-        int most = 0;
-        for (int i = 1, mostWidth = fm.horizontalAdvance(text(0)); i < count; ++i)
-            if (const int width = fm.horizontalAdvance(text(i)); width > mostWidth) {
-                most = i;
-                mostWidth = width;
-            }
-        return most;
+        QFont face = control ? control->font() : font();
+        face.setPointSizeF(kMeasuredPoints);
+        return face;
+    };
+    // Which of `count` texts prints widest in the label's face.
+    const auto widest = [&](const char* label, int count, const std::function<QString(int)>& text) {
+        return WidestText(faceOf(label), count, text);
     };
     const QDate day(2026, 1, 1);
     const auto textsAt = [&](QDate date, QTime time) { return ClockTextsGet(QDateTime(date, time), style, m_format); };
-    // The seconds that print widest, in their own label or in the time's.
-    const int second = widest(style.modern ? "lblSECS" : "lblPANECLOCK", 60,
-                              [](int s) { return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')); });
+    // The seconds that print widest, and those inked highest and lowest (the mark stands
+    // under them), in their own label or in the time's.
+    const auto secondsText = [](int s) { return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')); };
+    const char* secondsLabel = style.modern ? "lblSECS" : "lblPANECLOCK";
+    const int widestSecond = widest(secondsLabel, 60, secondsText);
+    const int tallestSecond = TallestText(faceOf(secondsLabel), 60, secondsText);
     // Seven years hold every weekday on every date of the year.
     constexpr int kSevenYears = 7 * 366;
     const auto dateOn = [&](int n) { return textsAt(day.addDays(n), QTime(12, 0)).date; };
     const QString date = dateOn(widest("lblBARDATE", kSevenYears, dateOn));
     std::vector<CaptionState> states;
     for (const int half : {0, 12}) {
-        const auto timeAt = [&](int minute) { return QTime(half + minute / 60, minute % 60, second); };
-        const auto textsOn = [&](int minute) { return textsAt(day, timeAt(minute)); };
-        const ClockTexts texts = textsOn(widest("lblPANECLOCK", 12 * 60, [&](int minute) { return textsOn(minute).time; }));
-        CaptionState state{{QStringLiteral("lblPANECLOCK"), texts.time}, {QStringLiteral("lblBARDATE"), date}};
-        if (style.modern && style.secondsShown)
-            state.push_back({QStringLiteral("lblSECS"), texts.seconds});
-        if (style.modern && style.designatorShown)
-            state.push_back({QStringLiteral("lblSTYLE"), texts.designator});
-        states.push_back(state);
+        // The widest time with the widest seconds, and the one whose digits ink highest and
+        // lowest with the tallest seconds.
+        for (const bool tallest : {false, true}) {
+            const int second = tallest ? tallestSecond : widestSecond;
+            const auto textsOn = [&](int minute) { return textsAt(day, QTime(half + minute / 60, minute % 60, second)); };
+            const auto timeOn = [&](int minute) { return textsOn(minute).time; };
+            const int minute = tallest ? TallestText(faceOf("lblPANECLOCK"), 12 * 60, timeOn)
+                                       : widest("lblPANECLOCK", 12 * 60, timeOn);
+            const ClockTexts texts = textsOn(minute);
+            CaptionState state{{QStringLiteral("lblPANECLOCK"), texts.time}, {QStringLiteral("lblBARDATE"), date}};
+            if (style.modern && style.secondsShown)
+                state.push_back({QStringLiteral("lblSECS"), texts.seconds});
+            if (style.modern && style.designatorShown)
+                state.push_back({QStringLiteral("lblSTYLE"), texts.designator});
+            states.push_back(state);
+        }
     }
     return states;
 }
@@ -255,12 +268,15 @@ void falc_IDX::ClockResize()
 
     // Fonts first: the labels size themselves to their texts in them.
     const ClockLayout fonts = ClockLayoutCompute(inner, style, {}, Twips::perPixelX());
-    // A theme font wider than the layout counts on takes a smaller size inside the margins.
-    LabelFontFit(time, fonts.timeFontSize, ClockTimeRoom(inner.width(), style, seconds->Width()));
+    // A theme font wider than the layout counts on takes a smaller size inside the margins,
+    // the room left beside the seconds at the size they take with the layout's time font
+    // (the most they take), so that the fit does not follow the sizes laid out before.
     for (Label* beside : {seconds, designator}) {
         FontNameUpdate(beside, time->FontName());
         ForeColorUpdate(beside, time->ForeColor());
     }
+    fontSizeUpdate(seconds, fonts.timeFontSize * 0.39);
+    LabelFontFit(time, fonts.timeFontSize, ClockTimeRoom(inner.width(), style, seconds->Width()));
     fontSizeUpdate(seconds, time->FontSize() * 0.39);
     fontSizeUpdate(designator, time->FontSize() * 0.36);
     fontSizeUpdate(date, fonts.dateFontSize);

@@ -143,6 +143,13 @@ int WeatherConditionRemap(int code)
     }
 }
 
+WeatherTemperatureTexts WeatherTemperatureTextsOf(double fahrenheit, bool fahrenheitCaption)
+{
+    const double celsius = TempToCelsius(fahrenheit);
+    return {numberText(fahrenheit) + QStringLiteral("F ") + numberText(celsius) + QStringLiteral("C"),
+            fahrenheitCaption ? numberText(fahrenheit) + QStringLiteral("F ") : NumberFormatFixed(celsius, 0) + QStringLiteral("C")};
+}
+
 double TempToCelsius(double fahrenheit)
 {
     const double celsius = 5.0 / 9.0 * (fahrenheit - 32);
@@ -206,10 +213,9 @@ std::optional<WeatherReport> WeatherFeedParse(const QString& prepared, bool fahr
 
     if (const std::optional<double> value = NumberRead(reading); value && std::isfinite(*value)) {
         r.fahrenheit = *value;
-        const double celsius = TempToCelsius(*value);
-        r.line = numberText(*value) + QStringLiteral("F ") + numberText(celsius) + QStringLiteral("C");
-        r.caption = fahrenheitCaption ? numberText(*value) + QStringLiteral("F ")
-                                      : NumberFormatFixed(celsius, 0) + QStringLiteral("C");
+        const WeatherTemperatureTexts texts = WeatherTemperatureTextsOf(*value, fahrenheitCaption);
+        r.line = texts.line;
+        r.caption = texts.caption;
     } else {
         r.line = QStringLiteral("No Temp");
         r.caption = QStringLiteral("-");

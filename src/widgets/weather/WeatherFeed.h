@@ -59,6 +59,13 @@ std::optional<WeatherReport> WeatherFeedParse(const QString& prepared, bool fahr
 // (2 -> 1, 44 -> 25, 36 -> 32, ...); other codes come back unchanged.
 int WeatherConditionRemap(int code);
 
+// The temperature line and caption of a reading (WeatherReport::line, ::caption).
+struct WeatherTemperatureTexts {
+    QString line;
+    QString caption;
+};
+WeatherTemperatureTexts WeatherTemperatureTextsOf(double fahrenheit, bool fahrenheitCaption);
+
 // Degrees Fahrenheit in degrees Celsius, rounded to one decimal, halves away from zero:
 // 45 -> 7.2, 32 -> 0, 24 -> -4.4, 0 -> -17.8.
 double TempToCelsius(double fahrenheit);

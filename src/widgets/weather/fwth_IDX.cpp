@@ -10,6 +10,7 @@
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+#include "widgets/weather/WeatherFeed.h"
 #include "widgets/weather/WeatherLayout.h"
 #include "widgets/weather/fwth_SET.h"
 
@@ -225,6 +226,34 @@ void fwth_IDX::barButtonFit(Label* button, PictureBox* bar)
 {
     fontSizeSet(button, std::max(1.0, Twips::toPixelsY(bar->Height()) * 0.5));
     button->setTop((bar->Height() - button->Height()) * 0.5);
+}
+
+std::vector<Form::CaptionState> fwth_IDX::captionStates()
+{
+    // The place and the description the feed gave, or, before one came, texts of capitals
+    // and letters below the line.
+    const auto shownOr = [this](const char* label, const QString& sample) {
+        const auto* shown = findControl<Label>(QString::fromLatin1(label));
+        return shown && !shown->Caption().trimmed().isEmpty() ? shown->Caption() : sample;
+    };
+    const QString place = shownOr("lblLOCATION", QStringLiteral("Anchorage, Alaska"));
+    // A short description keeps the label's full font (a long one takes a smaller one).
+    QStringList descriptions{QStringLiteral("Sunny")};
+    if (const QString shown = shownOr("lblDESC", QString()); !shown.isEmpty() && !descriptions.contains(shown))
+        descriptions.append(shown);
+    std::vector<CaptionState> states;
+    // Readings of one to three digits, below and above zero, whole and with a decimal in
+    // Celsius.
+    for (const double fahrenheit : {-40.0, -5.0, 0.0, 5.0, 45.0, 99.0, 100.0, 120.0})
+        for (const bool inFahrenheit : {false, true})
+            for (const QString& description : descriptions) {
+                const WeatherTemperatureTexts texts = WeatherTemperatureTextsOf(fahrenheit, inFahrenheit);
+                states.push_back({{QStringLiteral("lblLOCATION"), place},
+                                  {QStringLiteral("lblNUMBER"), texts.caption},
+                                  {QStringLiteral("lblNUMBERDESC"), texts.line},
+                                  {QStringLiteral("lblDESC"), description}});
+            }
+    return states;
 }
 
 void fwth_IDX::ThemeElementsUpdate()

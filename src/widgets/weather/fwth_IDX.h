@@ -29,6 +29,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Temperatures of every length in either unit, with their lines.
+    std::vector<CaptionState> captionStates() override;
 
 private:
     void lblREFRESH_Click();
