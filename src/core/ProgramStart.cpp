@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWindow>
 
 namespace tess {
@@ -22,29 +23,21 @@ constexpr int kDashboardChoice = 8;
 
 Form* dashboardForm() { return Form::byName(QStringLiteral("mdb_IDX")); }
 
-// The widgets reopened while the dashboard loaded stay above it.
-void widgetsAboveDashboard(const Form* dashboard)
-{
-    for (Form* window : Form::loadedForms())
-        if (window != dashboard && window->isVisible())
-            window->raise();
-}
-
-// The dashboard's activation at the end of the start goes out once it is mapped, which on
-// a busy machine is after the widgets were raised, and the window manager raises the window
-// it activates: the widgets are raised again when the dashboard has become active. The
-// user's first press or key ends the watch: a window the user chose keeps its place.
-class WidgetsKeptAbove : public QObject {
+// The window of ours the user pressed or typed in last while the start ran: their choice,
+// which the start's own activation of the dashboard must not take from them.
+class StartInputWatch : public QObject {
 public:
-    explicit WidgetsKeptAbove(Form* dashboard) : QObject(dashboard), m_dashboard(dashboard)
+    StartInputWatch() { qApp->installEventFilter(this); }
+    ~StartInputWatch() override { qApp->removeEventFilter(this); }
+    StartInputWatch(const StartInputWatch&) = delete;
+    StartInputWatch& operator=(const StartInputWatch&) = delete;
+
+    QWidget* chosen() const
     {
-        qApp->installEventFilter(this);
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* now) {
-            if (now && now == m_dashboard->windowHandle()) {
-                widgetsAboveDashboard(m_dashboard);
-                end();
-            }
-        });
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (m_chosen && top->windowHandle() == m_chosen && top->isVisible())
+                return top;
+        return nullptr;
     }
 
 protected:
@@ -53,27 +46,20 @@ protected:
         const QEvent::Type type = event->type();
         if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && event->spontaneous()
             && watched->isWindowType())
-            end();
+            m_chosen = static_cast<QWindow*>(watched);
         return false;
     }
 
 private:
-    void end()
-    {
-        qApp->removeEventFilter(this);
-        disconnect(qGuiApp, nullptr, this, nullptr);
-        deleteLater();
-    }
-
-    Form* m_dashboard;
+    QPointer<QWindow> m_chosen;
 };
 
-// The dashboard at the end of the start is mapped without the window manager's focus on
-// map, which openbox gives a new window while another window of the same program is active
-// (a widget the user clicked while the start ran, whose keys then went to the dashboard).
-// Its activation is asked for once it is mapped, and dropped when the user pressed or typed
-// in another window first. Shown minimised, it is neither raised nor activated.
-void dashboardShow(Form* dashboard)
+// The dashboard at the end of the start comes in front of the widgets reopened with it and
+// takes the keys: the window that is active is the one the user sees on top. Its activation
+// is asked for once it is mapped. A window the user pressed or typed in while the start ran
+// keeps the activation and stays in front; a press still on its way drops the request
+// (ActivateWhenMapped). Shown minimised, the dashboard is neither raised nor activated.
+void dashboardShow(Form* dashboard, const StartInputWatch& input)
 {
     if (dashboard->WindowState() == 1) {
         dashboard->Show();
@@ -83,7 +69,11 @@ void dashboardShow(Form* dashboard)
         const Form::ShowsWithoutActivating mappedUnfocused;
         dashboard->Show();
     }
-    if (dashboard->isVisible())
+    if (!dashboard->isVisible())
+        return;
+    if (QWidget* chosen = input.chosen(); chosen && chosen != dashboard)
+        chosen->raise();
+    else
         ActivateWhenMapped(dashboard);
 }
 
@@ -166,19 +156,27 @@ void Main(const ProgramStartSteps& steps)
     for (const auto& [oldName, newName] : DataFolderPairs())
         DataFolderPrepare(oldName, newName);
 
+    // What the user presses or types from here on is their choice of window.
+    const StartInputWatch input;
     int choice = ProgramChoiceRead();
     Form* dashboard = dashboardForm();
     indexSelect(dashboard, choice);
     if (store)
         store->Load();
-    if (dashboard)
-        dashboard->Load();
-    if (ProgramEndAsked())
-        return;
-
-    if (Form* tray = Form::byName(QStringLiteral("mdb_TRY"))) {
-        tray->Load();
-        tray->setProperty("fICONFORM", QVariant::fromValue<QObject*>(dashboard));
+    {
+        // The widgets reopened with the dashboard, and the dashboard the tray shows when
+        // there is no notification area, map without the activation: each would otherwise
+        // ask for it in turn, and the window manager may grant a request after a later one.
+        // The start activates one window at its end.
+        const Form::ShowsWithoutActivating reopening;
+        if (dashboard)
+            dashboard->Load();
+        if (ProgramEndAsked())
+            return;
+        if (Form* tray = Form::byName(QStringLiteral("mdb_TRY"))) {
+            tray->Load();
+            tray->setProperty("fICONFORM", QVariant::fromValue<QObject*>(dashboard));
+        }
     }
 
     // The silent update check.
@@ -197,13 +195,8 @@ void Main(const ProgramStartSteps& steps)
 
     if (choice >= kDashboardChoice) {
         callByName(dashboard, "picAPP_Click", {choice});
-        if (dashboard) {
-            dashboardShow(dashboard);
-            widgetsAboveDashboard(dashboard);
-            // Shown minimised or kept hidden, it is not activated now.
-            if (dashboard->isVisible() && dashboard->WindowState() != 1 && !dashboard->isActiveWindow())
-                new WidgetsKeptAbove(dashboard);
-        }
+        if (dashboard)
+            dashboardShow(dashboard, input);
     } else {
         ProgramChoiceOpen(choice);
     }

@@ -191,7 +191,7 @@ TEST(Alarm, TheCountdownsEndLeavesTheKeysWithTheNoteBeingTypedIn)
     DesktopSession desk;
     ProfileSet("ftim_IDX\\Details", "Timer-Interval-mins", "00");
     ProfileSet("ftim_IDX\\Details", "Timer-Interval-secs", "12");
-    ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart, {"Start-Load-Timer", "ftim_IDX", QPoint(800, 500)}}));
+    ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart, {"Start-Load-Timer", "ftim_IDX", QPoint(960, 600)}}));
     // " Start ", left of the middle of the title bar, a fifth of the window high.
     const QRect countdown = desk.window("ftim_IDX")->client;
     desk.input().click(countdown.topLeft() + QPoint(countdown.width() / 2 - 26, countdown.height() / 10));
@@ -209,7 +209,7 @@ TEST(Alarm, TheCountdownsEndStaysInSightWhenTheDashboardIsClicked)
     DesktopSession desk;
     ProfileSet("ftim_IDX\\Details", "Timer-Interval-mins", "00");
     ProfileSet("ftim_IDX\\Details", "Timer-Interval-secs", "03");
-    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Timer", "ftim_IDX", QPoint(800, 500)}}));
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Timer", "ftim_IDX", QPoint(960, 600)}}));
     const QRect countdown = desk.window("ftim_IDX")->client;
     desk.input().click(countdown.topLeft() + QPoint(countdown.width() / 2 - 26, countdown.height() / 10));
     ASSERT_TRUE(desk.waitForMapped("msg_INF", 40000));

@@ -27,15 +27,18 @@ namespace tess::test {
         return active;
     if (::testing::AssertionResult caughtUp = desk.waitForProgramCaughtUp(); !caughtUp)
         return caughtUp;
-    // The widgets reopened stay above the dashboard that came after them.
-    return desk.waitFor("every widget above the dashboard", [&] {
+    // Widgets kept on top stay above every other window.
+    if (ProfileValue(QStringLiteral("mdb_SET\\Details"), QStringLiteral("On-Top")) == QStringLiteral("1"))
+        return ::testing::AssertionSuccess();
+    // The active dashboard is the window in front: above every widget reopened with it.
+    return desk.waitFor("the dashboard above every widget", [&] {
         const QList<unsigned long> order = desk.windows().stacking();
         const auto board = desk.window(QStringLiteral("mdb_IDX"));
         if (!board)
             return false;
         return std::all_of(widgets.begin(), widgets.end(), [&](const StartWidget& widget) {
             const auto window = desk.window(QString::fromLatin1(widget.form));
-            return window && order.indexOf(window->id) > order.indexOf(board->id);
+            return window && order.indexOf(window->id) < order.indexOf(board->id);
         });
     });
 }

@@ -25,8 +25,8 @@ enum class DashboardAtStart { Active, NotShown };
 // The start a journey begins with: a profile past the first-run wizard with the dashboard
 // and these widgets, each placed where given (settings the test wrote before stay), the
 // program started, and then the wait until every widget is mapped and the dashboard is the
-// active window with the program caught up, below every widget. The dashboard asks to be active once the
-// program saw it mapped: until that is granted it could take the place of a window the
+// active window with the program caught up, in front of every widget. The dashboard asks to be active
+// once the program saw it mapped: until that is granted it could take the place of a window the
 // test clicks first. Called again, it starts the program again on the same profile.
 ::testing::AssertionResult ProgramStartedWith(DesktopSession& desk, std::initializer_list<StartWidget> widgets,
                                               DashboardAtStart dashboard = DashboardAtStart::Active);

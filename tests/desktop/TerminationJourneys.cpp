@@ -321,7 +321,7 @@ TEST(Termination, AnExitCancelledAfterDoNotSaveKeepsEveryNoteAndTheDrawing)
     writeFile(first, "alpha");
     writeFile(second, "beta");
     DesktopSession desk;
-    ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart, {"Start-Load-Whiteboard", "fwbd_IDX", QPoint(640, 300)}}));
+    ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart, {"Start-Load-Whiteboard", "fwbd_IDX", QPoint(780, 520)}}));
     const QPoint from = desk.window("fwbd_IDX")->client.topLeft() + QPoint(200, 80);
     desk.input().drag(from, from + QPoint(120, 90));
     ASSERT_TRUE(desk.waitForActive("fwbd_IDX"));
