@@ -32,14 +32,15 @@ constexpr EditorKeyRow kRows[] = {
     {0, 114, A::FindAgain, 0, N, N},   // F3
     {0, 115, A::Tool, 5, N, N},        // F4: paragraph
     {0, 116, A::Redraw, 0, N, N},      // F5
-    {0, 117, A::PanelFocus, 0, Y, N},  // F6: to the tool panel shown
+    {0, 117, A::Tool, 3, N, N},        // F6: insert picture
     {0, 118, A::Tool, 1, N, N},        // F7: spelling
+    {0, 119, A::PanelFocus, 0, Y, N},  // F8: to the tool panel shown
     {0, 120, A::Tool, 4, N, N},        // F9: fonts
     {0, 122, A::Tool, 6, Y, N},        // F11: no such panel; the tray's scroll rule runs again
     {0, 123, A::SaveAsNew, 0, N, N},   // F12
     {0, kAnyOtherKey, A::None, 0, N, N},
     // Shift.
-    {1, 117, A::PanelFocus, 0, Y, N},  // F6
+    {1, 119, A::PanelFocus, 0, Y, N},  // F8
     {1, 121, A::None, 0, Y, Y},        // F10
     {1, kAnyOtherKey, A::None, 0, N, Y},
     // Ctrl.
@@ -217,11 +218,14 @@ public:
         case EditorAction::Underline: m_note->TextUnderlineToggle(); break;
         case EditorAction::Align: frame("optALIGN_Click", argument); break;
         case EditorAction::FindPanel:
-            if (Control* panel = m_frame->findControl(QStringLiteral("pfrFIND")); panel && !panel->Visible())
-                m_frame->NoteTool(0);
+            // Shows the find panel, or puts away the open one and leaves the keys in the note.
+            m_frame->NoteTool(0);
             if (auto* what = m_frame->findControl<ComboBox>(QStringLiteral("cboFINDWHAT")))
                 what->setText(m_note->rtbPAGEBOX()->SelText());
-            m_frame->ToolPanelFocus();
+            if (Control* panel = m_frame->findControl(QStringLiteral("pfrFIND")); panel && panel->Visible())
+                m_frame->ToolPanelFocus();
+            else
+                m_note->rtbPAGEBOX()->setFocus();
             break;
         case EditorAction::PanelFocus: m_frame->ToolPanelFocus(); break;
         case EditorAction::IndentIncr: m_note->PageIndentIncr(); break;

@@ -585,7 +585,7 @@ void fnte_IDX::ToolPanelFocus()
 
 void fnte_IDX::Form_KeyDown(int& keyCode, int shift)
 {
-    const bool back = (keyCode == 117 && shift <= 1) || (keyCode == 27 && shift == 0);
+    const bool back = (keyCode == 119 && shift <= 1) || (keyCode == 27 && shift == 0);
     Control* tray = findControl(QStringLiteral("pfrPANELTRAY"));
     QWidget* focus = QApplication::focusWidget();
     fnte_DOC* note = currentNote();

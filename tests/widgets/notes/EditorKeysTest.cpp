@@ -49,12 +49,13 @@ struct Row {
 const Row kExpected[] = {
     {0, 113, A::Tool, 4, false, false}, {0, 114, A::FindAgain, 0, false, false},
     {0, 115, A::Tool, 5, false, false}, {0, 116, A::Redraw, 0, false, false},
-    {0, 117, A::PanelFocus, 0, true, false}, {0, 118, A::Tool, 1, false, false},
+    {0, 117, A::Tool, 3, false, false},  {0, 118, A::Tool, 1, false, false},
+    {0, 119, A::PanelFocus, 0, true, false},
     {0, 120, A::Tool, 4, false, false}, {0, 122, A::Tool, 6, true, false},
     {0, 123, A::SaveAsNew, 0, false, false}, {0, 'Q', A::None, 0, false, false},
     {0, 37, A::None, 0, false, false},   {0, 121, A::None, 0, false, false},
     {1, 121, A::None, 0, true, true},    {1, 'Q', A::None, 0, false, true},
-    {1, 117, A::PanelFocus, 0, true, false},
+    {1, 119, A::PanelFocus, 0, true, false},
     {1, 37, A::None, 0, false, true},    {1, 113, A::None, 0, false, true},
     {2, 113, A::PanelCycle, 0, false, true}, {2, 49, A::Spacing, 0, false, true},
     {2, 50, A::Spacing, 1, false, true}, {2, 51, A::Spacing, 2, false, true},
@@ -366,8 +367,8 @@ TEST_F(EditorKeysOnANote, TypingAfterCtrlNGoesIntoTheNewNote)
 
 // Ctrl+F and Ctrl+H give Find what the keys, its text selected: what is typed replaces
 // it, Enter finds and keeps the keys there (a second Enter finds on), and Escape gives the
-// keys back to the note at the hit. The note's text never changes. Ctrl+H with the panel
-// open leaves it open.
+// keys back to the note at the hit. The note's text never changes. Ctrl+F with the panel
+// open puts it away and leaves the keys in the note.
 TEST_F(EditorKeysOnANote, CtrlFGivesFindWhatTheKeysAndEscapeGivesThemBack)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
@@ -375,6 +376,8 @@ TEST_F(EditorKeysOnANote, CtrlFGivesFindWhatTheKeysAndEscapeGivesThemBack)
     page()->setText(note);
     for (Qt::Key chord : {Qt::Key_F, Qt::Key_H}) {
         FindPanel::FindStart = 0;
+        if (panelShown("pfrFIND"))
+            editor->NoteTool(0);
         page()->select(2, 2);
         text()->setFocus();
         key(chord, Qt::ControlModifier);
@@ -393,19 +396,22 @@ TEST_F(EditorKeysOnANote, CtrlFGivesFindWhatTheKeysAndEscapeGivesThemBack)
         EXPECT_EQ(page()->SelStart(), 15);
         EXPECT_EQ(page()->SelLength(), 7);
         EXPECT_EQ(page()->Text(), note);
+        key(chord, Qt::ControlModifier);
+        EXPECT_FALSE(panelShown("pfrFIND")) << chord;
+        EXPECT_EQ(QApplication::focusWidget(), text()) << chord;
     }
     EXPECT_TRUE(shown.isEmpty());
 }
 
-// F6 (and Shift+F6) moves the keys from the note to each tool panel shown and back; Tab
+// F8 (and Shift+F8) moves the keys from the note to each tool panel shown and back; Tab
 // goes round the frame's controls from there without reaching the note. With no panel
 // shown the note keeps the keys.
-TEST_F(EditorKeysOnANote, F6MovesTheKeysBetweenTheNoteAndThePanelShown)
+TEST_F(EditorKeysOnANote, F8MovesTheKeysBetweenTheNoteAndThePanelShown)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
     page()->setText("text");
     text()->setFocus();
-    key(Qt::Key_F6);
+    key(Qt::Key_F8);
     EXPECT_EQ(QApplication::focusWidget(), text());
     const char* const panels[] = {"pfrFIND", "pfrSPELL", "pfrTEXT", "pfrPICTURE", "pfrFONTS", "pfrPGRAPH"};
     for (int n = 0; n < int(std::size(panels)); ++n) {
@@ -413,7 +419,7 @@ TEST_F(EditorKeysOnANote, F6MovesTheKeysBetweenTheNoteAndThePanelShown)
         editor->NoteTool(n);
         ASSERT_TRUE(panelShown(panels[n]));
         text()->setFocus();
-        key(Qt::Key_F6, there);
+        key(Qt::Key_F8, there);
         ASSERT_TRUE(keysIn(panels[n])) << panels[n];
         QWidget* first = QApplication::focusWidget();
         int steps = 0;
@@ -424,7 +430,7 @@ TEST_F(EditorKeysOnANote, F6MovesTheKeysBetweenTheNoteAndThePanelShown)
             ASSERT_FALSE(editor->documentArea()->isAncestorOf(QApplication::focusWidget())) << panels[n] << " " << steps;
         } while (QApplication::focusWidget() != first && steps < 40);
         EXPECT_EQ(QApplication::focusWidget(), first) << panels[n];
-        keyOnFocus(Qt::Key_F6, there == Qt::NoModifier ? Qt::ShiftModifier : Qt::NoModifier);
+        keyOnFocus(Qt::Key_F8, there == Qt::NoModifier ? Qt::ShiftModifier : Qt::NoModifier);
         EXPECT_EQ(QApplication::focusWidget(), text()) << panels[n];
     }
     EXPECT_EQ(page()->Text(), "text");
