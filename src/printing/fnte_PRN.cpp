@@ -172,6 +172,12 @@ void fnte_PRN::Form_Load()
                                                             : windowIcon());
 }
 
+void fnte_PRN::Form_Activate()
+{
+    if (auto* page = findControl<PictureBox>(QStringLiteral("picPAGEMAIN")))
+        page->setFocus();
+}
+
 void fnte_PRN::Form_Resize()
 {
     auto* cancel = control<CommandButton>(QStringLiteral("btnCANCEL"));

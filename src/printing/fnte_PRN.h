@@ -25,6 +25,7 @@ public:
 protected:
     void connectEvents() override;
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_Resize() override;
     void Form_Unload(bool& cancel) override;
     void Form_KeyDown(int& keyCode, int shift) override;

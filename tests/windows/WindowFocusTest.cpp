@@ -96,9 +96,11 @@ QList<Control*> expectedStops(Form* window, QStringList& faults)
 }
 
 // Windows whose load puts the focus on a control of their choice: the notes editor on the
-// note, the text entry of the drawing boards on its box.
+// note, the print window on the page (empty in the gallery, so no stop there), the text
+// entry of the drawing boards on its box.
 const std::map<QString, QString> kOwnFocus{{QStringLiteral("fcln_TXT"), QStringLiteral("txtINSERTBOX")},
                                            {QStringLiteral("fnte_IDX"), QStringLiteral("rtbPAGEBOX")},
+                                           {QStringLiteral("fnte_PRN"), QStringLiteral("picPAGEMAIN")},
                                            {QStringLiteral("fwbd_TXT"), QStringLiteral("txtINSE")}};
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
