@@ -199,7 +199,10 @@ TEST(ProgramRun, ASignalWhileTheFirstRunWizardShowsEndsTheProgram)
     program.setProcessEnvironment(display.environment());
     program.start(TESSARINE_PROGRAM, QStringList());
     ASSERT_TRUE(program.waitForStarted(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return display.windowShown(QStringLiteral("Setup - Tessarine")); }, 30000));
+    // As long as the desktop tests give a start: a start on two busy cores can take half a
+    // minute.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display.windowShown(QStringLiteral("Setup - Tessarine")); }, 60000))
+        << "waited 60 s for the first-run wizard";
     QElapsedTimer clock;
     clock.start();
     ::kill(pid_t(program.processId()), SIGTERM);
