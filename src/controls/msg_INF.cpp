@@ -150,12 +150,8 @@ void msg_INF::Form_Load()
     FormFontsApply(this);
     const qint32 panel = DialogThemeApply(this).toInt();
     auto* strip = findControl<uctl_PAG>(QStringLiteral("pagSETTINGS"));
-    if (strip) {
+    if (strip)
         strip->setColorTabPage(panel);
-        // The strip is the box's background: its one tab chooses nothing, so it is no stop.
-        // Tab goes round the buttons alone, each of which Space and Enter press.
-        strip->setFocusPolicy(Qt::NoFocus);
-    }
     control(QStringLiteral("pfrGEN"))->setBackColor(panel);
 
     control(QStringLiteral("lablTITLE"))->setFontSize(kTitleSize);

@@ -62,7 +62,7 @@ QImage gradientPicture(int width, int height, qint32 foot, qint32 top)
 
 uctl_PAG::uctl_PAG(QWidget* parent) : Control(parent), m_colorForm(kLight3D), m_colorTabPage(kLight3D)
 {
-    setFocusPolicy(Qt::StrongFocus);
+    focusFit();
     Refresh();
 }
 
@@ -72,6 +72,7 @@ void uctl_PAG::applyDesign(const ControlDesign& design)
     m_colorForm = design.backColor.value_or(kLight3D);
     m_model.setRememberedTab(design.value);
     m_model.setTabString(design.caption);
+    focusFit();
     PlaceTabs();
     m_model.leave();
     renderActive();
@@ -90,6 +91,7 @@ void uctl_PAG::setActiveTab(int n)
 void uctl_PAG::setActiveTabs(const QString& tabs)
 {
     m_model.setTabString(tabs);
+    focusFit();
     PlaceTabs();
     renderActive();
 }
@@ -97,6 +99,7 @@ void uctl_PAG::setActiveTabs(const QString& tabs)
 void uctl_PAG::AddTab(const QString& caption)
 {
     m_model.addTab(caption);
+    focusFit();
     PlaceTabs();
     update();
 }
@@ -129,6 +132,14 @@ void uctl_PAG::setTabFontSize(int size)
     m_model.setTabFontSize(size);
     PlaceTabs();
     renderActive();
+}
+
+void uctl_PAG::focusFit()
+{
+    // A strip with one tab (or none) is the dialog's background: Space, the arrows and
+    // typing change nothing there, so neither Tab nor a click (a drag of the window by
+    // it) takes the focus from where the user was typing.
+    setFocusPolicy(TabCount() >= 2 ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 // ---------------------------------------------------------------- layout and shades

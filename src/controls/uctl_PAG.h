@@ -14,7 +14,8 @@ namespace tess {
 // its top edge over a page area, behind the dialog's other controls. Choosing a tab (left
 // button, or the arrow keys and Ctrl+Tab / Ctrl+Shift+Tab while it has the focus, which
 // wrap at both ends) raises Click with the tab's caption, so the dialog shows the page;
-// its mouse events let the dialog drag itself by the strip.
+// its mouse events let the dialog drag itself by the strip. A strip with fewer than two
+// tabs has no choice to offer and takes no focus (no Tab stop, no focus on a click).
 //
 // The tabs, the selection and the events are TabStripModel's, the geometry
 // TabStripPlace's; the strip draws itself: the surround in ColorForm, the page frame in
@@ -103,6 +104,8 @@ private:
     using Shade = std::array<QImage, 3>;
 
     QFont captionFont();
+    // Takes the focus only with two tabs or more to choose between.
+    void focusFit();
     void PlaceTabs();
     void shadesBuild();
     // Repaints with the current selection (which reads it).

@@ -276,6 +276,9 @@ void ComboBox::Clear()
 }
 
 int ComboBox::ListCount() const { return m_box->count(); }
+
+bool ComboBox::keysAct() const { return m_box->isEditable() || ListCount() > 0; }
+
 QString ComboBox::List(int index) const { return m_box->itemText(index); }
 
 int ComboBox::ListIndex() const

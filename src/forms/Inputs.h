@@ -88,6 +88,8 @@ public:
     QString Text() const;
     void setText(const QString& text);
 
+    // A drop-down list without items has nothing to choose: no Tab stop.
+    bool keysAct() const override;
     void applyDesign(const ControlDesign& design) override;
 
 signals:
@@ -121,6 +123,8 @@ public:
     void setListIndex(int index);
     QString Text() const;
 
+    // An empty list has nothing to move through or choose: no Tab stop.
+    bool keysAct() const override { return ListCount() > 0; }
     void applyDesign(const ControlDesign& design) override;
 
 signals:

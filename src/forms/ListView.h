@@ -65,6 +65,9 @@ public:
     // than a cell are cut short with an ellipsis. Off: cells as wide as their captions.
     void setPictureCells(bool on);
 
+    // An empty list has nothing to move through or choose: no Tab stop.
+    bool keysAct() const override { return ListItemsCount() > 0; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -4,6 +4,8 @@
 #include "theme/ColorBlend.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -130,6 +132,42 @@ TEST(uctl_PAG, KeysMoveTheSelectionAndWrapWithoutShow)
     QTest::keyClick(one.strip, Qt::Key_Right);
     EXPECT_EQ(one.strip->ActiveTab(), 1);
     EXPECT_EQ(one.take(), QStringList{"Click Only"});
+}
+
+// A strip takes the focus only with a choice to offer: with one tab or none, Tab passes it
+// and a click on it (a drag of the dialog by it) leaves the focus where the user was
+// typing; with two or more, a click focuses it. Tabs added or a new caption list count.
+TEST(uctl_PAG, TakesTheFocusOnlyWithTwoTabsOrMore)
+{
+    struct Case {
+        const char* tabs;
+        const char* added;     // AddTab, when not null
+        const char* listed;    // then ActiveTabs, when not null
+        bool takes;
+    };
+    const Case cases[] = {
+        {"Only", nullptr, nullptr, false},
+        {"", nullptr, nullptr, false},
+        {"General,Colours", nullptr, nullptr, true},
+        {"Only", "More", nullptr, true},
+        {"General,Colours", nullptr, "Only", false},
+    };
+    for (const Case& c : cases) {
+        Strip s(QString::fromLatin1(c.tabs));
+        if (c.added)
+            s.strip->AddTab(QString::fromLatin1(c.added));
+        if (c.listed)
+            s.strip->setActiveTabs(QString::fromLatin1(c.listed));
+        auto* typing = new QLineEdit(s.host.get());
+        typing->setGeometry(0, 200, 100, 20);
+        typing->show();
+        s.host->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(s.host.get()));
+        typing->setFocus();
+        QTest::mouseClick(s.strip, Qt::LeftButton, {}, s.onPage());
+        EXPECT_EQ(QApplication::focusWidget() == s.strip, c.takes) << c.tabs;
+        EXPECT_EQ(bool(s.strip->focusPolicy() & Qt::TabFocus), c.takes) << c.tabs;
+    }
 }
 
 TEST(uctl_PAG, TheMouseChoosesTabsAndReportsInOrder)

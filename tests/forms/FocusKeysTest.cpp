@@ -1,14 +1,17 @@
 // The focus from the keyboard in a window of the runtime: Tab and Shift+Tab go through the
 // controls in design order (a design's tabIndex orders the controls given one), the window
 // opens with its first control focused, a scroll bar takes the focus from its label's
-// access key and moves with its keys, a multi-line text box lets Tab move on, and a group
-// of option buttons is one stop whose arrows choose within it.
+// access key and moves with its keys, a multi-line text box lets Tab move on, a group of
+// option buttons is one stop whose arrows choose within it, and a list without entries is
+// no stop.
 
 #include "ShownForm.h"
 #include "support/FocusedControl.h"
 #include "support/TestEnvironment.h"
 
 #include "forms/Form.h"
+#include "forms/Inputs.h"
+#include "forms/ListView.h"
 
 #include <QApplication>
 #include <QImage>
@@ -230,4 +233,57 @@ TEST_F(OptionGroups, AGroupIsOneTabStopAndTheArrowsChooseWithinIt)
         ++step;
     }
     EXPECT_EQ(clicks, 5);
+}
+
+namespace {
+
+// Lists without entries around a text box: a list box before it, a drop-down list, an
+// editable combo box and a list of pictures after it.
+const DesignTable kLists{
+    .window = {.caption = "Lists", .clientWidth = 6000, .clientHeight = 3600},
+    .controls =
+        {
+            {.kind = Kind::ListBox, .name = "lstNAMES", .left = 120, .top = 600, .width = 2400, .height = 1200},
+            {.kind = Kind::TextBox, .name = "txtFIND", .left = 120, .top = 120, .width = 2400, .height = 315},
+            {.kind = Kind::ComboBox, .name = "cboPICK", .left = 2760, .top = 120, .width = 2400, .height = 315,
+             .style = 2},
+            {.kind = Kind::ComboBox, .name = "cboTYPE", .left = 2760, .top = 600, .width = 2400, .height = 315},
+            {.kind = Kind::Custom, .name = "lvwICONS", .left = 2760, .top = 1080, .width = 2400, .height = 1200,
+             .create = ListView::create},
+        },
+};
+
+class EmptyLists : public test::ShownForm {
+protected:
+    EmptyLists() : ShownForm("frm_LISTS", kLists) {}
+
+    // The stops Tab meets going round from the focused control.
+    std::vector<std::string> round()
+    {
+        std::vector<std::string> stops{focused()};
+        for (int i = 0; i < 8; ++i) {
+            key(Qt::Key_Tab);
+            if (focused() == stops.front())
+                break;
+            stops.push_back(focused());
+        }
+        return stops;
+    }
+};
+
+}  // namespace
+
+// A list or drop-down list without entries has nothing for keys to move through or choose:
+// no stop, and the window opens past it. Once it has an entry it is a stop again. An
+// editable combo box takes typing even while its list is empty.
+TEST_F(EmptyLists, AListWithoutEntriesIsNoStopUntilItHasOne)
+{
+    EXPECT_EQ(round(), (std::vector<std::string>{"txtFIND", "cboTYPE"}));
+    control<ListBox>("lstNAMES")->AddItem(QStringLiteral("Ann"));
+    control<ComboBox>("cboPICK")->AddItem(QStringLiteral("Red"));
+    QImage sun(16, 16, QImage::Format_RGB32);
+    sun.fill(Qt::yellow);
+    control<ListView>("lvwICONS")->ListItemAdd(QStringLiteral("sun"), QStringLiteral("Sun"), sun);
+    control("txtFIND")->setFocus();
+    EXPECT_EQ(round(), (std::vector<std::string>{"txtFIND", "cboPICK", "cboTYPE", "lvwICONS", "lstNAMES"}));
 }

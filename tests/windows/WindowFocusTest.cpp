@@ -1,7 +1,7 @@
 // Every window of the gallery from the keyboard: it opens with a control focused, Tab goes
 // through the window's stops (a table) in design order and comes round to the first,
-// Shift+Tab goes the same way back, and each stop shows that it has the focus and acts on
-// keys.
+// Shift+Tab goes the same way back, each stop shows that it has the focus, and keys act at
+// each stop (typing, Space, the arrows).
 // Then two windows in use: the theme editor's scroll bars set from the keyboard, and Tab
 // in the alarm editor's message box.
 
@@ -14,14 +14,17 @@
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
 #include "forms/FormRegistry.h"
+#include "forms/Graphics.h"
 #include "forms/Inputs.h"
 #include "forms/UpDown.h"
 #include "theme/ThemeSettings.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -44,34 +47,36 @@ QWidget* taker(Control* c)
 
 // The stops of every window as the gallery shows it, in the order Tab goes: the order of
 // the window's design, each group of option buttons one stop (its chosen button), the
-// buttons that end a dialog last. A window not named has no stop.
+// buttons that end a dialog last. A tab strip with one tab and a list without entries (the
+// gallery's theme presets, boards, word files and the print window's zoom without a note)
+// are no stops. A window not named has no stop.
 const std::map<QString, const char*> kStops{
     {QStringLiteral("falc_ALM"), "pagSETTINGS chkSET(0) optAUDIO(0) btnBROWSE btnTEST btnSAVE btnCANCEL"},
     {QStringLiteral("falc_POP"), "btnEDIT btnDISMISS"},
     {QStringLiteral("falc_SET"), "pagSETTINGS optSTYLEMOD chkSECS chkAMPM chk24HR btnSAVE btnCANCEL"},
     {QStringLiteral("fcln_INS"), "pagSETTINGS lvwICONS btnCANCEL"},
-    {QStringLiteral("fcln_TXT"), "pagSETTINGS txtINSERTBOX chkWRAP btnSAVE btnCANCEL"},
+    {QStringLiteral("fcln_TXT"), "txtINSERTBOX chkWRAP btnSAVE btnCANCEL"},
     {QStringLiteral("fnte_IDX"), "txtMAXLEN"},
-    {QStringLiteral("fnte_PRN"), "cboPAGEZOOM optPORTRAIT pagSETTINGS txtUDNMARGINS(0) txtUDNMARGINS(1) "
+    {QStringLiteral("fnte_PRN"), "optPORTRAIT pagSETTINGS txtUDNMARGINS(0) txtUDNMARGINS(1) "
                                  "txtUDNMARGINS(2) txtUDNMARGINS(3) chkLOCK btnSAVE btnPRINT btnCANCEL"},
-    {QStringLiteral("fnte_SET"), "pagSETTINGS cboFONTNAMETEXT cboFONTSIZETEXT btnCOLORBAR cboNOTETYPE btnOK btnCANCEL"},
+    {QStringLiteral("fnte_SET"), "cboFONTNAMETEXT cboFONTSIZETEXT btnCOLORBAR cboNOTETYPE btnOK btnCANCEL"},
     {QStringLiteral("ftim_IDX"), "txtHRS txtMIN txtSECS"},
-    {QStringLiteral("fwbd_IDX"), "picMAINBOARD lvwFILES"},
-    {QStringLiteral("fwbd_SET"), "pagSETTINGS lstBOARDCOLOR drvFOLDERS dirFOLDERS txtLOCATION btnSAVE btnCANCEL"},
-    {QStringLiteral("fwbd_TXT"), "pagSETTINGS txtINSE btnSAVE btnCANCEL"},
-    {QStringLiteral("fwth_SET"), "pagSETTINGS optLOCATIONS(0) cboCOUNTRY btnSEARCH cboCOUNTRYAREA optTEMP(0) btnCLOSE "
+    {QStringLiteral("fwbd_IDX"), "picMAINBOARD"},
+    {QStringLiteral("fwbd_SET"), "lstBOARDCOLOR drvFOLDERS dirFOLDERS txtLOCATION btnSAVE btnCANCEL"},
+    {QStringLiteral("fwbd_TXT"), "txtINSE btnSAVE btnCANCEL"},
+    {QStringLiteral("fwth_SET"), "optLOCATIONS(0) cboCOUNTRY btnSEARCH cboCOUNTRYAREA optTEMP(0) btnCLOSE "
                                  "btnCANCEL"},
     {QStringLiteral("mdb_IDX"), "btnOPENW btnWIDGETSETUP btnBONUSSETUP"},
-    {QStringLiteral("mdb_PWD"), "pagSETTINGS txtFILENAME btnBROWSE flbWORDS btnCLOSE"},
-    {QStringLiteral("mdb_SET"), "pagSETTINGS chkSTARTUP chkMINSTART chkMINCLOSE chkMINWIN chkONTOP btnOK btnCANCEL"},
+    {QStringLiteral("mdb_PWD"), "txtFILENAME btnBROWSE btnCLOSE"},
+    {QStringLiteral("mdb_SET"), "chkSTARTUP chkMINSTART chkMINCLOSE chkMINWIN chkONTOP btnOK btnCANCEL"},
     {QStringLiteral("mdb_STR"), "cboDEFAULT txtWEBLINK chkSET(0) cboTIME(0) txtMESSAGE(0) chkSET(1) cboTIME(1) "
                                 "txtMESSAGE(1) chkSET(2) cboTIME(2) txtMESSAGE(2) chkSET(3) cboTIME(3) txtMESSAGE(3) "
                                 "chkSET(4) cboTIME(4) txtMESSAGE(4) chkSET(5) cboTIME(5) txtMESSAGE(5)"},
-    {QStringLiteral("mdb_THM"), "pagSETTINGS lstFOLDERS lvwTHEMES txtPRESETNEW btnNEW btnCLOSEDLG"},
+    {QStringLiteral("mdb_THM"), "pagSETTINGS txtPRESETNEW btnNEW btnCLOSEDLG"},
     {QStringLiteral("mdb_WCM"), "lstWEBCAMS"},
     {QStringLiteral("msg_WIZ"), "optUSE(8) btnStart"},
-    {QStringLiteral("msys_ABT"), "pagSETTINGS btnCLOSE"},
-    {QStringLiteral("msys_SHR"), "pagSETTINGS btnCLOSE"},
+    {QStringLiteral("msys_ABT"), "btnCLOSE"},
+    {QStringLiteral("msys_SHR"), "btnCLOSE"},
 };
 
 // The window's controls the table names as its stops, in the table's order; a name the
@@ -118,16 +123,50 @@ int caretOf(Control* box)
     return -1;
 }
 
-// Whether keys act on the text box with the focus, as the user types them: it takes a
-// typed digit (its text set back after), or moves its caret with Home and End. The box an
-// up-down steps (the up-down follows it in the window's order) changes with the Up key and
-// again with Down. Other kinds of stops take keys by their Qt widget.
+// Whether keys act on a stop that is no text box, as the user presses them: a button
+// (command, check or option button) goes down under Space (and is let go without a
+// click); at any other stop an arrow, Space or a typed digit changes what the window shows
+// or opens a list over it. A work area (a picture box that takes the keys by its design:
+// the whiteboard's board) is where the window's own keys go, which its window's tests
+// cover.
+bool keysActOn(Form* window, Control* at)
+{
+    if (qobject_cast<PictureBox*>(at))
+        return true;
+    if (auto* button = qobject_cast<QAbstractButton*>(taker(at))) {
+        QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+        const bool down = button->isDown();
+        button->setDown(false);
+        QTest::keyRelease(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+        PendingEventsRun();
+        return down;
+    }
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Space, Qt::Key_1}) {
+        const QImage before = window->grab().toImage();
+        press(key);
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return true;
+        }
+        if (focusedControl() != at || window->grab().toImage() != before)
+            return true;
+    }
+    return false;
+}
+
+// Whether keys act on the stop with the focus. A text box takes a typed digit (its text
+// set back after), or moves its caret with Home and End; the box an up-down steps (the
+// up-down follows it in the window's order) changes with the Up key and again with Down.
+// Any other stop by keysActOn.
 void keysActCheck(Form* window, Control* at, QStringList& faults)
 {
-    auto* box = qobject_cast<TextBox*>(at);
-    if (!box)
-        return;
     const QString name = window->Name() + QStringLiteral(": ") + nameOf(at);
+    auto* box = qobject_cast<TextBox*>(at);
+    if (!box) {
+        if (!keysActOn(window, at))
+            faults << name + QStringLiteral(": a stop where keys do nothing");
+        return;
+    }
     const QString before = box->Text();
     press(Qt::Key_1);
     const bool typed = box->Text() != before;
@@ -152,16 +191,13 @@ void keysActCheck(Form* window, Control* at, QStringList& faults)
 }
 
 // Goes round the window with Tab (Shift+Tab going back), checking each stop's focus mark
-// (the control looks different with the focus and without it) and, going forward, that
-// keys act on it. Returns the stops in the order met, starting at the control focused at
+// (the control looks different with the focus and without it). Returns the stops in the order met, starting at the control focused at
 // the start.
 QList<Control*> goRound(Form* window, int limit, bool back, QStringList& faults)
 {
     QList<Control*> stops{focusedControl()};
     for (int step = 0; step < limit; ++step) {
         Control* at = focusedControl();
-        if (at && !back)
-            keysActCheck(window, at, faults);
         const QImage focused = at ? at->grab().toImage() : QImage();
         if (back)
             press(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -245,6 +281,33 @@ TEST_F(WindowFocus, TabGoesRoundEveryWindowInDesignOrderShowingTheFocus)
         PendingEventsRun();
     }
     EXPECT_GT(windows, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Keys act at every stop of every window: typing, Space or the arrows change something
+// there. Each stop is tried on the window as it opens, since a key that acted may change
+// which controls are stops (an icon chosen enables Save).
+TEST_F(WindowFocus, KeysActAtEveryStop)
+{
+    QStringList faults;
+    int stops = 0;
+    for (const auto& [name, names] : kStops) {
+        const qsizetype count = QString::fromLatin1(names).count(QLatin1Char(' ')) + 1;
+        for (qsizetype i = 0; i < count; ++i) {
+            Form* window = open(name);
+            QStringList missing;
+            const QList<Control*> expected = expectedStops(window, missing);
+            if (i < expected.size()) {
+                taker(expected[i])->setFocus(Qt::TabFocusReason);
+                PendingEventsRun();
+                keysActCheck(window, expected[i], faults);
+                ++stops;
+            }
+            window->Unload();
+            PendingEventsRun();
+        }
+    }
+    EXPECT_GT(stops, 50);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
