@@ -16,6 +16,7 @@ constexpr qint32 kButtonShadow = SystemColors::constant(16);
 constexpr qint32 kActiveBorder = SystemColors::constant(10);
 constexpr qint32 kWhite = 16777215;
 constexpr double kCaptionHeight = 255;   // lblWIDGET(i)
+constexpr double kHomeSocialTop = 4080;  // the Home pane's social images imgSOCIAL
 
 const char* const kThemeLinkTip = "Click to use a new them or create your own";
 const char* const kSettingsLinkTip = "Edit the general program settings";
@@ -244,14 +245,16 @@ void homePane(std::vector<ControlDesign>& c)
                           {"Tahoma", DD::TemperaturePoints}, true));
     c.push_back(paneLabel("lblNUMBERDESC", -1, pane, {DD::WeatherLineLeft, 3000, 2610, 435}, "Weather loading", {"Tahoma", 18},
                           true));
-    c.push_back(paneLabel("lblDESC", -1, pane, {3780, 3480, 3330, 675}, "     ", {"Tahoma", 14.25}, false));
+    // The description's lines end where the social images begin below them.
+    c.push_back(paneLabel("lblDESC", -1, pane, {3780, 3480, 3330, kHomeSocialTop - 3480}, "     ", {"Tahoma", 14.25},
+                          false));
     c.push_back(paneLabel("lblPANECLOCK", -1, pane, {360, 3120, 1815, 870}, "12:00", {"Tahoma", 36}, true));
     ControlDesign seconds = paneLabel("lblSECS", -1, pane, {2280, 3060, 390, 360}, "am", {"Trebuchet MS", 14.25},
                                       true);
     seconds.foreColor = kWhite;
     c.push_back(seconds);
     c.push_back(paneLabel("lblSTYLE", -1, pane, {2280, 3480, 645, 585}, "PM", {"Tahoma", 24}, true));
-    socialImages(c, pane, {0, 2, 3}, 4080);
+    socialImages(c, pane, {0, 2, 3}, kHomeSocialTop);
     c.push_back(line("lneHOMESEP02", pane, 0, 4620, 18000, 4620));
     links(c, pane, "lbhTHEMEEDIT", "lbhEDITPROG", "lbhUPDATES", 4740);
     c.push_back({.kind = Kind::Timer, .name = "tmrWIDGETS", .interval = 55});

@@ -762,6 +762,13 @@ QSize Form::textsWholeClientSize()
                     k.control->setFont(k.font);
                 k.control->setGeometry(k.geometry);
             }
+        // A window whose layout follows its labels' sizes may set a label's font again as
+        // the label takes its old font: a label sized to its caption takes the size of its
+        // caption in the font it ends with, not the one it had before.
+        for (const Kept& k : controls)
+            if (auto* label = qobject_cast<Label*>(k.control.data()); label && label->AutoSize())
+                if (const QSize fits = label->captionSize(label->font()); label->size() != fits)
+                    label->resize(fits);
     };
     // The labels the caption states name, with the captions they show now and whether
     // they show.

@@ -320,13 +320,15 @@ bool Label::captionFits(const QFont& font) const
         return false;
     // Below the baseline only the letters count, not the room the font keeps under them.
     const QRect ink = fm.tightBoundingRect(QString(m_caption).remove(QLatin1Char('&')));
-    return ink.isEmpty() || room.top() + fm.ascent() + ink.bottom() <= room.bottom();
+    // Wrapped, the last line's baseline lies one descent above the lines' bottom.
+    const int baseline = m_wordWrap ? box.bottom() + 1 - fm.descent() : room.top() + fm.ascent();
+    return ink.isEmpty() || baseline + ink.bottom() <= room.bottom();
 }
 
 QFont Label::captionFont() const
 {
     QFont font = this->font();
-    if (m_autoSize || m_wordWrap || m_caption.contains(QLatin1Char('\n')) || m_caption.trimmed().isEmpty()
+    if (m_autoSize || (!m_wordWrap && m_caption.contains(QLatin1Char('\n'))) || m_caption.trimmed().isEmpty()
         || captionFits(font))
         return font;
     constexpr double kStep = 0.25;

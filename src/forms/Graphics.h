@@ -31,9 +31,9 @@ public:
     QSize captionSize(const QFont& font) const { return captionSize(font, m_caption); }
     QSize captionSize(const QFont& font, const QString& caption) const;
     // The font the caption is drawn in: the label's font, or, for a label of its own size
-    // (no AutoSize) showing one line, the largest smaller size (in quarter points, down
-    // to 1 point) at which the caption's ink stays inside the label, so a font of wider
-    // or taller letters shows the caption whole.
+    // (no AutoSize) showing one line or wrapping its lines, the largest smaller size (in
+    // quarter points, down to 1 point) at which the caption's ink stays inside the label,
+    // so a font of wider or taller letters, or a longer text, shows the caption whole.
     QFont captionFont() const;
     int BackStyle() const { return m_backStyle; }  // 0 transparent, 1 opaque
     bool ColourShown() const { return m_colourShown; }

@@ -5,6 +5,7 @@
 #include "forms/Graphics.h"
 #include "forms/Inputs.h"
 #include "forms/Menu.h"
+#include "forms/TextPlaces.h"
 #include "platform/SystemColors.h"
 
 #include <QAction>
@@ -126,14 +127,16 @@ const CaptionRoom kCaptionRooms[] = {
     {"lower than its letters", {300, 14}, "Mg", false, false, true},
     {"room enough", {300, 40}, "Mg", false, false, false},
     {"sized to its caption", {60, 14}, "MMMMMMMM", true, false, false},
-    {"wrapping its lines", {60, 200}, "MMMMMMMM", false, true, false},
+    {"wrapping its lines", {60, 200}, "MM MM MM", false, true, false},
+    {"wrapping a word wider than it", {60, 200}, "MMMMMMMM", false, true, true},
 };
 
 }  // namespace
 
 // A label of its own size draws a caption that would not fit it at the largest smaller
 // size that fits: the very picture a label sized to its caption in that font draws, and
-// nothing beyond it. A label that fits, sizes itself or wraps keeps its font.
+// nothing beyond it. A label that fits, sizes itself or wraps into its room keeps its
+// font; one that wraps more lines than its height holds draws them smaller, inside it.
 TEST(ControlLooks, LabelsDrawTheirCaptionsWhole)
 {
     for (const CaptionRoom& room : kCaptionRooms) {
@@ -166,6 +169,17 @@ TEST(ControlLooks, LabelsDrawTheirCaptionsWhole)
         EXPECT_EQ(shown.copy(common), expected.copy(common));
         EXPECT_EQ(pixelsDarkerThan(shown, shown.rect(), 128), pixelsDarkerThan(expected, common, 128));
     }
+    QWidget window;
+    auto* label = new Label(&window);
+    label->setFontSize(14);
+    label->setWordWrap(true);
+    label->setCaption(QStringLiteral("MM MM MM"));
+    label->resize(60, 30);
+    const QFont drawn = label->captionFont();
+    EXPECT_LT(drawn.pointSizeF(), 14);
+    const std::vector<TextPlace> places = TextPlacesOf(label);
+    ASSERT_EQ(places.size(), 1U);
+    EXPECT_TRUE(places.front().room.contains(places.front().inked)) << drawn.pointSizeF();
 }
 
 namespace {

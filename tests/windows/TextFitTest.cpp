@@ -136,14 +136,14 @@ void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts, co
     }
 }
 
-// The weather as the service sends it: a clear sky at `fahrenheit` degrees, shown in
-// Celsius or in Fahrenheit as the weather settings say.
-void weatherShow(int fahrenheit, bool inFahrenheit)
+// The weather as the service sends it: a clear sky (or the condition named) at
+// `fahrenheit` degrees, shown in Celsius or in Fahrenheit as the weather settings say.
+void weatherShow(int fahrenheit, bool inFahrenheit, const QString& condition = QStringLiteral("Sunny"))
 {
     RegistryValueSet(Hive::CurrentUser, RegistryBaseKey() + QStringLiteral("fwth_SET\\Details"),
                      QStringLiteral("Temp-Selected"), inFahrenheit ? QStringLiteral("1") : QStringLiteral("0"));
     form<fwth_SET>()->FeedTake(test::WeatherFeedFixture(QStringLiteral("Anchorage, Alaska"), QStringLiteral("32.gif"),
-                                                        QStringLiteral("Sunny, and %1 F.").arg(fahrenheit)));
+                                                        QStringLiteral("%1, and %2 F.").arg(condition).arg(fahrenheit)));
 }
 
 // A state the program shows later in a window, put there the way the user or the program
@@ -157,7 +157,12 @@ struct LaterState {
 std::vector<LaterState> laterStates()
 {
     std::vector<LaterState> states = {
-        // A first weather download that failed, on the Home pane.
+        // A first weather download that failed, on the widget (its "Please wait..." gone)
+        // and on the Home pane.
+        {"fwth_IDX", "no weather", [](Form* widget) {
+             widget->control<Label>("lblNUMBERDESC")->setCaption(fwth_SET::NotAvailableText());
+             widget->control<Label>("lblDESC")->setCaption(QString());
+         }},
         {"mdb_IDX", "no weather", [](Form* dashboard) {
              static_cast<mdb_IDX*>(dashboard)->picAPP_Click(8);  // the Home row
              dashboard->control<Label>("lblNUMBERDESC")->setCaption(fwth_SET::NotAvailableText());
@@ -217,6 +222,11 @@ std::vector<LaterState> laterStates()
             for (const char* window : {"fwth_IDX", "mdb_IDX"})
                 states.push_back({window, inFahrenheit ? "weather in F" : "weather in C",
                                   [=](Form*) { weatherShow(fahrenheit, inFahrenheit); }});
+    // A long condition beside the widest temperature and beside one of the full font.
+    for (const auto& [fahrenheit, inFahrenheit] : {std::pair{-40, true}, std::pair{5, false}})
+        states.push_back({"fwth_IDX", "a long condition", [=](Form*) {
+                              weatherShow(fahrenheit, inFahrenheit, QStringLiteral("Light Rain with Thunder"));
+                          }});
     return states;
 }
 
@@ -757,37 +767,78 @@ QRect captionInk(Form* window, const Label* label)
 
 }  // namespace
 
-// Temperatures from -40 to 120 degrees, in both units: on the weather widget and on the
-// dashboard's Home pane the temperature stands clear of the condition glyph, and on the
-// Home pane inside the pane.
+// Temperatures from -40 to 120 degrees, in both units, in the theme's fonts of every
+// preset: on the weather widget and on the dashboard's Home pane the temperature stands
+// clear of the condition glyph, and on the Home pane inside the pane.
 TEST_F(WindowTexts, TemperaturesStandClearOfTheGlyph)
 {
-    auto* dashboard = static_cast<mdb_IDX*>(Form::byName(QStringLiteral("mdb_IDX")));
-    dashboard->Show();
-    dashboard->picAPP_Click(8);  // the Home row
-    Form* widget = Form::byName(QStringLiteral("fwth_IDX"));
-    widget->Show();
-    Control* pane = dashboard->control("pfrHOME");
-    const QRect home(pane->mapTo(dashboard, QPoint()), pane->size());
-    for (int fahrenheit = -40; fahrenheit <= 120; fahrenheit += 5)
-        for (const bool inFahrenheit : {false, true}) {
-            weatherShow(fahrenheit, inFahrenheit);
-            PendingEventsRun();
-            for (Form* window : {static_cast<Form*>(widget), static_cast<Form*>(dashboard)}) {
-                const auto* number = window->control<Label>("lblNUMBER");
-                const QRect temperature = captionInk(window, number);
-                const QRect glyph = captionInk(window, window->control<Label>("lblWEATHER"));
-                const std::string seen = window->Name().toStdString() + " \"" + number->Caption().toStdString() + "\"";
-                ASSERT_FALSE(temperature.isEmpty()) << seen;
-                ASSERT_FALSE(glyph.isEmpty()) << seen;
-                EXPECT_FALSE(temperature.intersects(glyph)) << seen << " " << temperature.x() << "-"
-                                                            << temperature.right() << " glyph " << glyph.x() << "-"
-                                                            << glyph.right();
-                if (window == dashboard) {
-                    EXPECT_TRUE(home.contains(temperature)) << seen;
+    std::vector<std::pair<QString, ThemeValues>> themes = GalleryThemePresets();
+    themes.emplace_back(QStringLiteral("default theme"), ThemeSettingsDefaults());
+    for (const auto& [theme, values] : themes) {
+        ThemeSettings = values;
+        auto* dashboard = static_cast<mdb_IDX*>(Form::byName(QStringLiteral("mdb_IDX")));
+        dashboard->Show();
+        dashboard->picAPP_Click(8);  // the Home row
+        Form* widget = Form::byName(QStringLiteral("fwth_IDX"));
+        widget->Show();
+        Control* pane = dashboard->control("pfrHOME");
+        const QRect home(pane->mapTo(dashboard, QPoint()), pane->size());
+        for (int fahrenheit = -40; fahrenheit <= 120; fahrenheit += 5)
+            for (const bool inFahrenheit : {false, true}) {
+                weatherShow(fahrenheit, inFahrenheit);
+                PendingEventsRun();
+                for (Form* window : {static_cast<Form*>(widget), static_cast<Form*>(dashboard)}) {
+                    const auto* number = window->control<Label>("lblNUMBER");
+                    const QRect temperature = captionInk(window, number);
+                    const QRect glyph = captionInk(window, window->control<Label>("lblWEATHER"));
+                    const std::string seen = window->Name().toStdString() + " \"" + number->Caption().toStdString()
+                                             + "\" (" + theme.toStdString() + ")";
+                    ASSERT_FALSE(temperature.isEmpty()) << seen;
+                    ASSERT_FALSE(glyph.isEmpty()) << seen;
+                    EXPECT_FALSE(temperature.intersects(glyph)) << seen << " " << temperature.x() << "-"
+                                                                << temperature.right() << " glyph " << glyph.x() << "-"
+                                                                << glyph.right();
+                    if (window == dashboard) {
+                        EXPECT_TRUE(home.contains(temperature)) << seen;
+                    }
                 }
             }
+        windowUnload(widget);
+        windowUnload(dashboard);
+    }
+}
+
+// The weather widget dragged to sizes of other shapes than its design's (wide and low,
+// narrow, large), in the theme's fonts of every preset and in each state it shows: every
+// text whole, large enough to read and clear of the condition glyph and the bar's buttons.
+TEST_F(WindowTexts, WeatherShowsWholeAtEverySize)
+{
+    std::vector<std::pair<QString, ThemeValues>> themes = GalleryThemePresets();
+    themes.emplace_back(QStringLiteral("default theme"), ThemeSettingsDefaults());
+    const QSize sizes[] = {{4500, 2500}, {9000, 1500}, {12000, 2000}, {9000, 2500}, {3300, 2500}, {9000, 5000}};
+    std::set<QString> cuts;
+    for (const auto& [theme, values] : themes) {
+        ThemeSettings = values;
+        for (const QSize& size : sizes) {
+            Form* widget = Form::byName(QStringLiteral("fwth_IDX"));
+            widget->Show();
+            PendingEventsRun();
+            widget->Move(widget->Left(), widget->Top(), size.width(), size.height());
+            PendingEventsRun();
+            const QString when = QStringLiteral("%1, %2 x %3").arg(theme).arg(size.width()).arg(size.height());
+            leastSizeCutsFind(widget, when, cuts, true);
+            for (const LaterState& later : laterStates())
+                if (QLatin1String(later.window) == u"fwth_IDX") {
+                    later.show(widget);
+                    PendingEventsRun();
+                    leastSizeCutsFind(widget, when + QStringLiteral(", ") + QLatin1String(later.state) + QLatin1Char(' ')
+                                                  + widget->control<Label>("lblNUMBER")->Caption().trimmed(),
+                                      cuts, true);
+                }
+            windowUnload(widget);
         }
+    }
+    expectNoCuts(cuts);
 }
 
 // The glyphs and captions of one kind on one strip of a widget (the labels of one colour

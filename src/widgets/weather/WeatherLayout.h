@@ -3,13 +3,16 @@
 namespace tess {
 
 // Where the weather widget's parts go for a client area of `width` x `height` twips, and
-// their font sizes in points. h is half the width, rounded halves to even.
+// their font sizes in points. h is half the width, rounded halves to even; the fonts
+// follow the width only as far as the height keeps the design's proportions (4500 x 2500):
+// a widget dragged wide and low takes the fonts of one of the design's shape as high, so
+// its texts stay inside the bar and the body.
 struct WeatherLayout {
     double barHeight = 0;     // height / 5
     double panelTop = 0;      // below the bar
     double panelHeight = 0;   // down to 30 twips above the window's bottom
     double glyphLeft = 0;     // width / 2 + 100
-    double glyphFont = 0;     // (width - h) x 0.04
+    double glyphFont = 0;     // (the fonts' width - h) x 0.04
     double numberFont = 0;    // h x 0.027: the temperature caption
     double lineFont = 0;      // h x 0.004: the temperature line
     double descFont = 0;      // h x 0.006: the description
@@ -25,9 +28,14 @@ WeatherLayout WeatherLayoutCompute(double width, double height);
 inline double WeatherLineTop(double numberTop, double numberHeight) { return numberTop + numberHeight - 90; }
 inline double WeatherDescTop(double lineTop, double lineHeight) { return lineTop + lineHeight + 20; }
 
-// The width the temperature may take: from its left to 90 twips before the condition
-// glyph (its font shrinks for a caption that would be wider).
-inline double WeatherTemperatureRoom(double numberLeft, double glyphLeft) { return glyphLeft - 90 - numberLeft; }
+// The width a text of the body may take: from its left to 90 twips before the condition
+// glyph (the temperature, its line and the description each take a smaller font where
+// their caption would be wider).
+inline double WeatherRoomBeforeGlyph(double textLeft, double glyphLeft) { return glyphLeft - 90 - textLeft; }
+
+// The width the place in the bar may take: from its left to 90 twips before the refresh
+// button.
+inline double WeatherPlaceRoom(double placeLeft, double refreshLeft) { return refreshLeft - 90 - placeLeft; }
 
 // The two bar buttons from the right: settings 60 twips from the panel's right edge,
 // refresh 90 twips left of it.

@@ -3,9 +3,11 @@
 #include "core/ProgramValues.h"
 #include "core/WindowBehaviour.h"
 #include "core/WindowPlacement.h"
+#include "dashboard/WeatherGlyphs.h"
 #include "forms/BusyPointer.h"
 #include "forms/EventLoop.h"
 #include "forms/LabelFit.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
@@ -19,24 +21,40 @@
 #include <QFontMetricsF>
 #include <QMessageBox>
 
+#include <cmath>
+
 using namespace tess;
 
 namespace {
 
 constexpr int kParseIntervalMs = 9999;
+constexpr int kClearSky = 32;  // the condition code of a clear sky
+// The temperature line and the description until the first feed is parsed.
+constexpr const char* kWaitingLine = "Accessing Weather";
+constexpr const char* kWaitingDescription = "Please wait...";
 // The temperature's top at its full size: its letters' leading reaches above the body.
 constexpr double kNumberTop = -120;
 
 // Where a label's caption is inked, in twips from the label's top-left, with a pixel of
 // smoothing above the letters.
-QRectF inkOf(const Label* label)
+QRectF inkOf(const Label* label, const QString& text)
 {
     const QFontMetricsF fm(label->font());
-    const QRectF ink = fm.tightBoundingRect(label->Caption().trimmed());
+    const QRectF ink = fm.tightBoundingRect(text);
     if (ink.isEmpty())
         return {};
     return QRectF(ink.left() * Twips::perPixelX(), (fm.ascent() + ink.top() - 1) * Twips::perPixelY(),
                   (ink.width() + 1) * Twips::perPixelX(), (ink.height() + 2) * Twips::perPixelY());
+}
+
+QRectF inkOf(const Label* label) { return inkOf(label, label->Caption().trimmed()); }
+
+// Where any temperature is inked in the caption's font: every reading keeps one
+// baseline, and a reading of letters as wide as the one before (a monospace face) that
+// reaches a pixel higher ("8" over "F") needs no new place. None while no reading shows.
+QRectF temperatureInkOf(const Label* number)
+{
+    return number->Caption().trimmed().isEmpty() ? QRectF() : inkOf(number, QStringLiteral("-0123456789.CF"));
 }
 
 DesignTable weatherDesign()
@@ -61,8 +79,8 @@ DesignTable weatherDesign()
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrBAR", .enabled = false, .interval = 100});
     text("lblWEATHER", "pfrPANEL", l.glyphLeft, 0, "  ", {"Icon-Works", l.glyphFont});
     text("lblNUMBER", "pfrPANEL", 180, kNumberTop, "   ", {"Tahoma", l.numberFont});
-    text("lblNUMBERDESC", "pfrPANEL", 300, 0, "Accessing Weather", {"Tahoma", l.lineFont});
-    text("lblDESC", "pfrPANEL", 300, 0, "Please wait...", {"Tahoma", l.descFont});
+    text("lblNUMBERDESC", "pfrPANEL", 300, 0, kWaitingLine, {"Tahoma", l.lineFont});
+    text("lblDESC", "pfrPANEL", 300, 0, kWaitingDescription, {"Tahoma", l.descFont});
     grip.width = grip.height = 375;
     c.push_back(grip);
     c.push_back({.kind = Kind::Timer, .name = "tmrWEATHER", .enabled = false, .interval = kParseIntervalMs});
@@ -108,7 +126,7 @@ void fwth_IDX::connectEvents()
         grip->setMouseIcon(QCursor(Qt::SizeFDiagCursor));
         grip->setMousePointer(99);
     }
-    for (const char* text : {"lblNUMBER", "lblNUMBERDESC", "lblDESC"})
+    for (const char* text : {"lblLOCATION", "lblNUMBER", "lblNUMBERDESC", "lblDESC"})
         if (Control* label = findControl(QString::fromLatin1(text)))
             label->installEventFilter(this);
 }
@@ -138,20 +156,18 @@ void fwth_IDX::WidgetLayout()
         return;
     const double width = ScaleWidth();
     const WeatherLayout l = WeatherLayoutCompute(width, ScaleHeight());
-    bar->Move(0, 0, width, l.barHeight);
-    panel->Move(0, l.panelTop, width, std::max(0.0, l.panelHeight));
+    // The body starts on the pixel row after the bar's last: a bar height between two
+    // pixels would otherwise draw the bar over the body's first row, and over the
+    // temperature's top.
+    const double barHeight = std::round(l.barHeight / Twips::perPixelY()) * Twips::perPixelY();
+    bar->Move(0, 0, width, barHeight);
+    panel->Move(0, barHeight, width, std::max(0.0, l.panelHeight + l.panelTop - barHeight));
 
-    auto* glyph = findControl<Label>(QStringLiteral("lblWEATHER"));
-    auto* location = findControl<Label>(QStringLiteral("lblLOCATION"));
-    if (glyph) {
+    if (auto* glyph = findControl<Label>(QStringLiteral("lblWEATHER"))) {
         glyph->setLeft(l.glyphLeft);
         fontSizeSet(glyph, l.glyphFont);
     }
     panelTextsPlace(l);
-    if (location) {
-        fontSizeSet(location, l.locationFont);
-        location->setTop((bar->Height() - location->Height()) * 0.5);
-    }
 
     auto* refresh = findControl<Label>(QStringLiteral("lblREFRESH"));
     auto* settings = findControl<Label>(QStringLiteral("lblSETTINGS"));
@@ -161,6 +177,7 @@ void fwth_IDX::WidgetLayout()
         settings->setLeft(WeatherSettingsLeft(panel->Width(), settings->Width()));
         refresh->setLeft(WeatherRefreshLeft(settings->Left(), refresh->Width()));
     }
+    locationPlace(l);
     if (auto* grip = findControl<Label>(QStringLiteral("lblSTRETCH")))
         grip->Move(panel->ScaleWidth() - grip->Width() + 45, panel->ScaleHeight() - grip->Height() + 45);
     if (auto* shadow = findControl<Line>(QStringLiteral("lneSHAD")))
@@ -175,23 +192,31 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
     auto* line = findControl<Label>(QStringLiteral("lblNUMBERDESC"));
     auto* desc = findControl<Label>(QStringLiteral("lblDESC"));
     if (number) {
-        LabelFontFit(number, l.numberFont, WeatherTemperatureRoom(number->Left(), l.glyphLeft));
+        LabelFontFit(number, l.numberFont, WeatherRoomBeforeGlyph(number->Left(), l.glyphLeft));
         // A smaller font keeps the baseline of the full one, so the digits do not rise past
         // the body's top; nor does a font whose digits reach up to its ascent.
         QFont full = number->font();
         full.setPointSizeF(l.numberFont);
         const double rise = (QFontMetricsF(full).ascent() - QFontMetricsF(number->font()).ascent()) * Twips::perPixelY();
-        const QRectF ink = inkOf(number);
-        const double top = std::max(kNumberTop + std::max(0.0, rise), ink.isEmpty() ? kNumberTop : -ink.top());
+        const QRectF ink = temperatureInkOf(number);
+        // In whole pixels, rounded down the body: a label placed between two pixels may
+        // be drawn on the higher one.
+        const double top = std::ceil(std::max(kNumberTop + std::max(0.0, rise), ink.isEmpty() ? kNumberTop : -ink.top())
+                                     / Twips::perPixelY())
+                           * Twips::perPixelY();
         if (number->Top() != top)
             number->setTop(top);
     }
-    fontSizeSet(line, l.lineFont);
-    fontSizeSet(desc, l.descFont);
+    // The line and the description stand beside the glyph too: a long text ("Weather not
+    // available", a long condition) takes a smaller font rather than run into it.
+    if (line)
+        LabelFontFit(line, l.lineFont, WeatherRoomBeforeGlyph(line->Left(), l.glyphLeft));
+    if (desc)
+        LabelFontFit(desc, l.descFont, WeatherRoomBeforeGlyph(desc->Left(), l.glyphLeft));
     if (!number || !line)
         return;
     // The line's letters stand below the temperature's, whatever the font's letters reach.
-    const QRectF numberInk = inkOf(number);
+    const QRectF numberInk = temperatureInkOf(number);
     const QRectF lineInk = inkOf(line);
     const double clear = numberInk.isEmpty() ? 0.0
                                              : number->Top() + numberInk.bottom() - (lineInk.isEmpty() ? 0.0 : lineInk.top());
@@ -211,14 +236,29 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
         desc->setTop(WeatherDescTop(line->Top(), line->Height()));
 }
 
+void fwth_IDX::locationPlace(const WeatherLayout& l)
+{
+    auto* location = findControl<Label>(QStringLiteral("lblLOCATION"));
+    auto* bar = findControl<PictureBox>(QStringLiteral("pfrBAR"));
+    Control* refresh = findControl(QStringLiteral("lblREFRESH"));
+    if (!location || !bar || !refresh)
+        return;
+    LabelFontFit(location, l.locationFont, WeatherPlaceRoom(location->Left(), refresh->Left()));
+    const double top = (bar->Height() - location->Height()) * 0.5;
+    if (location->Top() != top)
+        location->setTop(top);
+}
+
 bool fwth_IDX::eventFilter(QObject* watched, QEvent* event)
 {
-    // A new temperature, text or font: the temperature fits its room again, the lines
-    // follow it and keep inside the body.
+    // A new temperature, text or font: the texts of the body fit their room again, the
+    // lines follow the temperature and keep inside the body; a new place fits the bar.
     if (event->type() == QEvent::Resize
         && (watched == findControl(QStringLiteral("lblNUMBER")) || watched == findControl(QStringLiteral("lblNUMBERDESC"))
             || watched == findControl(QStringLiteral("lblDESC"))))
         panelTextsPlace(WeatherLayoutCompute(ScaleWidth(), ScaleHeight()));
+    else if (event->type() == QEvent::Resize && watched == findControl(QStringLiteral("lblLOCATION")))
+        locationPlace(WeatherLayoutCompute(ScaleWidth(), ScaleHeight()));
     return WidgetForm::eventFilter(watched, event);
 }
 
@@ -237,22 +277,41 @@ std::vector<Form::CaptionState> fwth_IDX::captionStates()
         return shown && !shown->Caption().trimmed().isEmpty() ? shown->Caption() : sample;
     };
     const QString place = shownOr("lblLOCATION", QStringLiteral("Anchorage, Alaska"));
-    // A short description keeps the label's full font (a long one takes a smaller one).
+    // A short description keeps the label's full font (a long one takes a smaller one);
+    // the one a feed gave, while a temperature shows.
     QStringList descriptions{QStringLiteral("Sunny")};
-    if (const QString shown = shownOr("lblDESC", QString()); !shown.isEmpty() && !descriptions.contains(shown))
+    if (const QString shown = shownOr("lblDESC", QString());
+        !shown.isEmpty() && !descriptions.contains(shown) && !shownOr("lblNUMBER", QString()).isEmpty())
         descriptions.append(shown);
-    std::vector<CaptionState> states;
+    // A reading comes with its condition's glyph beside the texts: a clear sky's.
+    const QString glyph = Fonts::symbolText(WeatherGlyphCharacter(kClearSky).value_or(32));
+    const auto weather = [&place, &glyph](double fahrenheit, bool inFahrenheit, const QString& description) {
+        const WeatherTemperatureTexts texts = WeatherTemperatureTextsOf(fahrenheit, inFahrenheit);
+        return CaptionState{{QStringLiteral("lblWEATHER"), glyph},
+                            {QStringLiteral("lblLOCATION"), place},
+                            {QStringLiteral("lblNUMBER"), texts.caption},
+                            {QStringLiteral("lblNUMBERDESC"), texts.line},
+                            {QStringLiteral("lblDESC"), description}};
+    };
+    // No temperature yet: waiting for the first download, and after it failed. (Whichever
+    // shows, the least size is the same.)
+    const auto noWeather = [](const QString& line, const QString& description) {
+        return CaptionState{{QStringLiteral("lblNUMBER"), QStringLiteral("   ")},
+                            {QStringLiteral("lblNUMBERDESC"), line},
+                            {QStringLiteral("lblDESC"), description}};
+    };
+    std::vector<CaptionState> states{noWeather(QString::fromLatin1(kWaitingLine), QString::fromLatin1(kWaitingDescription)),
+                                     noWeather(fwth_SET::NotAvailableText(), QString())};
     // Readings of one to three digits, below and above zero, whole and with a decimal in
     // Celsius.
     for (const double fahrenheit : {-40.0, -5.0, 0.0, 5.0, 45.0, 99.0, 100.0, 120.0})
         for (const bool inFahrenheit : {false, true})
-            for (const QString& description : descriptions) {
-                const WeatherTemperatureTexts texts = WeatherTemperatureTextsOf(fahrenheit, inFahrenheit);
-                states.push_back({{QStringLiteral("lblLOCATION"), place},
-                                  {QStringLiteral("lblNUMBER"), texts.caption},
-                                  {QStringLiteral("lblNUMBERDESC"), texts.line},
-                                  {QStringLiteral("lblDESC"), description}});
-            }
+            for (const QString& description : descriptions)
+                states.push_back(weather(fahrenheit, inFahrenheit, description));
+    // A long condition, which takes a smaller font beside the glyph, under the widest
+    // temperature and under one in the full font.
+    for (const auto& [fahrenheit, inFahrenheit] : {std::pair{-40.0, true}, std::pair{5.0, false}})
+        states.push_back(weather(fahrenheit, inFahrenheit, QStringLiteral("Light Rain with Thunder")));
     return states;
 }
 

@@ -36,9 +36,13 @@ private:
     void lblREFRESH_Click();
     void lblSETTINGS_Click();
     void tmrWEATHER_Timer();
-    // The temperature at the layout's size, smaller where its caption would reach the
-    // condition glyph; the temperature line and the description below it.
+    // The temperature, its line and the description at the layout's sizes, each smaller
+    // where its caption would reach the condition glyph; the line and the description
+    // below the temperature.
     void panelTextsPlace(const tess::WeatherLayout& l);
+    // The place in the bar at the layout's size, smaller where it would reach the refresh
+    // button; centred in the bar's height.
+    void locationPlace(const tess::WeatherLayout& l);
     // The bar button takes half the bar's height in pixels as its font size and is
     // centred in the bar's height.
     void barButtonFit(tess::Label* button, tess::PictureBox* bar);

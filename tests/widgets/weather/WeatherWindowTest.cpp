@@ -21,16 +21,19 @@ TEST_F(WeatherWindowTest, IsThemedAndRecordsItsActivation) { expectThemedAndActi
 
 TEST_F(WeatherWindowTest, IsOpenedAndClosedByTheDashboard) { expectOpenedAndClosedByTheDashboard(kWeather); }
 
-TEST_F(WeatherWindowTest, LayoutScalesTheFontsWithTheWidth)
+TEST_F(WeatherWindowTest, LayoutScalesTheFontsWithTheWidthAsFarAsTheHeightAllows)
 {
     const struct {
         double width, height;
         double glyph, number, line, desc, location, bar;
     } cases[] = {
         {4500, 2500, 90, 60.75, 9, 13.5, 9, 500},
-        {9000, 2500, 180, 121.5, 18, 27, 18, 500},
+        {9000, 5000, 180, 121.5, 18, 27, 18, 1000},
         {4510, 3000, 90.2, 60.885, 9.02, 13.53, 9.02, 600},  // h = 2255
-        {4501, 2500, 90.04, 60.75, 9, 13.5, 9, 500},  // h = 2250.5, rounded to even: 2250
+        {4501, 2600, 90.04, 60.75, 9, 13.5, 9, 520},  // h = 2250.5, rounded to even: 2250
+        // Wider than the design's proportions: the fonts of a widget of its shape as high.
+        {9000, 2500, 90, 60.75, 9, 13.5, 9, 500},
+        {12000, 2000, 72, 48.6, 7.2, 10.8, 7.2, 400},  // as at 3600 x 2000
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
