@@ -20,26 +20,17 @@ namespace {
 
 constexpr const char* kSkipProperty = "tessTaskbarSkip";
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : XCB_NONE;
-}
-
 // The states a window off the taskbar carries.
 std::array<xcb_atom_t, 2> skipStates(xcb_connection_t* connection)
 {
-    return {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"), atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    return {DisplayAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"), DisplayAtom(connection, "_NET_WM_STATE_SKIP_PAGER")};
 }
 
 // An unmapped window: the states join those its _NET_WM_STATE holds (the toolkit adds its
 // own to them as it maps the window, and keeps ours).
 void statesWrite(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t state = DisplayAtom(connection, "_NET_WM_STATE");
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection, xcb_get_property(connection, false, window, state, XCB_ATOM_ATOM, 0, 1024),
                                nullptr),
@@ -67,7 +58,7 @@ void statesAsk(xcb_connection_t* connection, xcb_window_t window)
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = atom(connection, "_NET_WM_STATE");
+    message.type = DisplayAtom(connection, "_NET_WM_STATE");
     message.data.data32[0] = 1;  // add
     message.data.data32[1] = skip[0];
     message.data.data32[2] = skip[1];
