@@ -6,6 +6,7 @@
 #include "core/WindowDrag.h"
 #include "forms/Form.h"
 #include "platform/Twips.h"
+#include "platform/WindowSystemTaskbar.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -205,8 +206,7 @@ void TaskbarButtonHide(QWidget* frame)
 {
     if (!frame)
         return;
-    frame = frame->window();
-    windowFlagsReplace(frame, frame->windowFlags() | Qt::Tool);
+    WindowSystemTaskbarSkip(frame->window());
 }
 
 bool MouseOverWindow(const QWidget* window)

@@ -56,7 +56,7 @@ void CloseButtonPlace(Form* window);
 // taskbar button.
 void FormBorderRemove(QWidget* frame);
 
-// Removes the window's taskbar button (it becomes a tool window).
+// Removes the window's taskbar button (and its place in the pager).
 void TaskbarButtonHide(QWidget* frame);
 
 // True when the mouse pointer lies inside the widget's screen rectangle, its edges

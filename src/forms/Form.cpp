@@ -8,6 +8,7 @@
 #include "forms/WindowPlace.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
+#include "platform/WindowSystemTaskbar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -252,14 +253,6 @@ bool Form::loadingAny()
     return std::any_of(g_loaded.cbegin(), g_loaded.cend(), [](const Form* f) { return f->m_loading; });
 }
 
-Qt::WindowFlags Form::captionlessFlags(bool showInTaskbar)
-{
-    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    if (!showInTaskbar)
-        flags |= Qt::Tool;
-    return flags;
-}
-
 // ---------------------------------------------------------------- lifecycle
 
 void Form::Load()
@@ -281,9 +274,11 @@ void Form::Load()
 void Form::build()
 {
     const WindowDesign& w = m_design.window;
-    if (!w.mdiChild)
-        setWindowFlags(w.captionless ? captionlessFlags(w.showInTaskbar)
-                                     : (w.showInTaskbar ? Qt::Window : Qt::Window | Qt::Tool));
+    if (!w.mdiChild) {
+        setWindowFlags(w.captionless ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
+        if (!w.showInTaskbar)
+            WindowSystemTaskbarSkip(this);
+    }
     setWindowTitle(w.caption);
     QFont font = QApplication::font();
     if (!w.font.name.isEmpty())
@@ -444,6 +439,16 @@ void Form::showIn(Modality modality, Form* owner, bool unasked, bool notice)
         belongsTo = modal;
     if (belongsTo == this)
         belongsTo = nullptr;
+    // A window off the taskbar is a tool window to the window system while it belongs to
+    // another: the toolkit marks only those transient (for that window). Any other is a
+    // plain window kept off the taskbar: a tool window of no window is marked transient for
+    // the program's whole group, which a window manager may keep above every other window
+    // of the program, the active one too (xfwm4 kept the widgets over the dashboard).
+    if (isWindow() && !isVisible() && WindowSystemTaskbarSkipped(this)) {
+        const Qt::WindowType type = belongsTo ? Qt::Tool : Qt::Window;
+        if (windowType() != type)
+            setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
+    }
     // A dialog stays above the program's widgets kept on top, as above its opener: it is
     // on top itself while one of them is. A notice the program shows on its own is on top
     // until answered: a click on another window of the program leaves it in sight. Flags

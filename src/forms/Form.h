@@ -205,10 +205,6 @@ public:
     // Pops a menu of this window up at the mouse pointer and returns when it closes.
     void PopupMenu(const QString& menuName);
 
-    // Frameless flags for a caption-less top-level window; without a taskbar button it is
-    // also a tool window.
-    static Qt::WindowFlags captionlessFlags(bool showInTaskbar);
-
     // Enter and Esc on the window's default and cancel controls (its design names them):
     // true when the key clicked one, or closed the window, and goes no further.
     bool dialogKeyTake(int keyCode, int shift);

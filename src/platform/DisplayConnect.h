@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 struct xcb_connection_t;
 
@@ -18,6 +20,13 @@ const char* NoDisplayMessage();
 
 // The program's connection to the X server; none on another window system.
 xcb_connection_t* DisplayConnection();
+
+// The X atom of the name (interned when new); none when the server does not answer.
+uint32_t DisplayAtom(xcb_connection_t* connection, const char* name);
+
+// The X server's time now, read from the stamp of a property change on a connection of its
+// own (the toolkit's connection keeps its events); none without X11.
+std::optional<uint32_t> DisplayServerTime();
 
 // Sends the requests waiting for the X server at once. The toolkit sends them only when
 // the event loop is next idle, so a change made before long work (the busy pointer)

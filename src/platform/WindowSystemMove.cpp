@@ -19,18 +19,10 @@ xcb_window_t rootOf(xcb_connection_t* connection)
     return screen ? screen->root : XCB_NONE;
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, uint16_t(strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : XCB_NONE;
-}
-
 // True when the window manager lists the atom in _NET_SUPPORTED.
 bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted)
 {
-    const xcb_atom_t list = atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t list = DisplayAtom(connection, "_NET_SUPPORTED");
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection, xcb_get_property(connection, false, root, list, XCB_ATOM_ATOM, 0, 4096),
                                nullptr),
@@ -53,7 +45,7 @@ bool moveResizeSend(QWindow* window, uint32_t direction, QPoint at)
     if (!window || !connection)
         return false;
     const xcb_window_t root = rootOf(connection);
-    const xcb_atom_t moveResize = atom(connection, "_NET_WM_MOVERESIZE");
+    const xcb_atom_t moveResize = DisplayAtom(connection, "_NET_WM_MOVERESIZE");
     if (!moveResize || !supported(connection, root, moveResize))
         return false;
     const QPoint device = at * window->devicePixelRatio();

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace tess {
 namespace {
@@ -45,20 +46,11 @@ uint8_t extensionOpcode(xcb_connection_t* connection, const char* name)
     return reply && reply->present ? reply->major_opcode : 0;
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : XCB_NONE;
-}
-
 class PressActivationWatch : public QAbstractNativeEventFilter {
 public:
     explicit PressActivationWatch(xcb_connection_t* connection)
         : m_xinput(extensionOpcode(connection, "XInputExtension")),
-          m_activeWindow(atom(connection, "_NET_ACTIVE_WINDOW"))
+          m_activeWindow(DisplayAtom(connection, "_NET_ACTIVE_WINDOW"))
     {
     }
 
@@ -71,6 +63,12 @@ public:
             return false;
         m_dropFor = XCB_NONE;
         return true;
+    }
+
+    // The toolkit's request to activate a window of ours.
+    bool isActivationRequest(const xcb_client_message_event_t& message) const
+    {
+        return message.type == m_activeWindow && message.data.data32[0] == kFromApplication;
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -159,8 +157,21 @@ extern "C" xcb_void_cookie_t xcb_send_event(xcb_connection_t* connection, uint8_
     using Send = xcb_void_cookie_t (*)(xcb_connection_t*, uint8_t, xcb_window_t, uint32_t, const char*);
     static const auto send = reinterpret_cast<Send>(dlsym(RTLD_NEXT, "xcb_send_event"));
     const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    if (tess::g_watch && (message->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->format == 32
-        && tess::g_watch->dropsRequest(*message))
+    if (!tess::g_watch || (message->response_type & 0x7f) != XCB_CLIENT_MESSAGE || message->format != 32)
+        return send(connection, propagate, destination, eventMask, event);
+    if (tess::g_watch->dropsRequest(*message))
         return xcb_void_cookie_t{0};
+    // An activation request goes out stamped with the server's time now. The toolkit stamps
+    // it with the last event it read (the key that closed a dialog); a window manager that
+    // has focused another window on its own since, stamped with the server's time (xfwm4,
+    // when the dialog closed), hands the request's stamp on to the server, which refuses a
+    // focus change older than the last one. The toolkit, which takes its own request for
+    // granted, would count the window as active while the keys go to the other.
+    if (tess::g_watch->isActivationRequest(*message))
+        if (const std::optional<uint32_t> now = tess::DisplayServerTime()) {
+            xcb_client_message_event_t stamped = *message;
+            stamped.data.data32[1] = *now;
+            return send(connection, propagate, destination, eventMask, reinterpret_cast<const char*>(&stamped));
+        }
     return send(connection, propagate, destination, eventMask, event);
 }

@@ -2,6 +2,7 @@
 
 #include "WindowTestForms.h"
 #include "core/ProgramValues.h"
+#include "platform/WindowSystemTaskbar.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -240,7 +241,7 @@ TEST_F(WindowBehaviourTest, BorderRemovalKeepsTheFrameWindowShowing)
     frame.show();
     FormBorderRemove(&frame);
     EXPECT_TRUE(frame.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(frame.windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // no taskbar button
+    EXPECT_TRUE(WindowSystemTaskbarSkipped(&frame));  // no taskbar button
     EXPECT_TRUE(frame.isVisible());
 }
 

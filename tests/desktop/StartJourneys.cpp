@@ -15,7 +15,7 @@ using namespace tess::test;
 // A click on the countdown as soon as it shows, while the start is still on its way: the
 // countdown stays the active window, in front of the dashboard (the dashboard's own
 // activation at the end of the start does not take it), and a digit typed goes into its
-// minutes.
+// minutes. The widget is off the taskbar and the pager, the dashboard on them.
 TEST(Start, AWidgetClickedDuringTheStartStaysActive)
 {
     DesktopSession desk;
@@ -29,6 +29,8 @@ TEST(Start, AWidgetClickedDuringTheStartStaysActive)
     EXPECT_TRUE(desk.waitForActive("ftim_IDX"));
     const QList<unsigned long> order = desk.windows().stacking();
     EXPECT_GT(order.indexOf(desk.window("ftim_IDX")->id), order.indexOf(desk.window("mdb_IDX")->id));
+    EXPECT_TRUE(desk.windows().isOffTaskbar(desk.window("ftim_IDX")->id));
+    EXPECT_FALSE(desk.windows().isOffTaskbar(desk.window("mdb_IDX")->id));
     desk.input().type("8");
     desk.input().key("Tab");
     ASSERT_TRUE(desk.waitForProgramCaughtUp());

@@ -123,6 +123,12 @@ bool XWindows::isMinimized(unsigned long window) const
     return !values.isEmpty() && values.first() == IconicState;
 }
 
+bool XWindows::isOffTaskbar(unsigned long window) const
+{
+    const QList<unsigned long> states = longsProperty(m_display, window, atom("_NET_WM_STATE"), XA_ATOM);
+    return states.contains(atom("_NET_WM_STATE_SKIP_TASKBAR")) && states.contains(atom("_NET_WM_STATE_SKIP_PAGER"));
+}
+
 unsigned long XWindows::atom(const char* name) const { return XInternAtom(m_display, name, False); }
 
 bool XWindows::windowManagerRunning() const

@@ -2,6 +2,7 @@
 
 #include "core/MessageTable.h"
 #include "core/mlib_MSG.h"
+#include "platform/WindowSystemTaskbar.h"
 #include "dashboard/mdb_STR.h"
 #include "widgets/notes/NoteWindowPlace.h"
 #include "widgets/notes/fnte_DOC.h"
@@ -66,7 +67,7 @@ TEST_F(NotesWindowTest, HasNoBorderAndNoTaskbarButton)
 {
     editor->Show();
     EXPECT_TRUE(editor->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(editor->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(WindowSystemTaskbarSkipped(editor));
 }
 
 TEST_F(NotesWindowTest, RefusedClosingKeepsTheEditorOpenAndRecorded)
