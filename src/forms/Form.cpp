@@ -33,12 +33,14 @@ namespace tess {
 namespace {
 
 // Whether every text the window shows is whole, large enough to read and clear of its
-// pictures, its client area laid out in `area`.
+// pictures, and every picture (a glyph of the symbol fonts) whole, clear of the others and
+// large enough to make out, its client area laid out in `area`.
 bool textsWholeIn(Form* window, const QWidget* area)
 {
     const std::vector<WindowText> texts = WindowTextsOf(window, TextPlacesOf, area);
-    return TextsCut(texts).isEmpty() && TextsTooSmall(texts).isEmpty()
-           && TextsOverPictures(texts, WindowTextsOf(window, PicturePlacesOf, area)).isEmpty();
+    const std::vector<WindowText> pictures = WindowTextsOf(window, PicturePlacesOf, area);
+    return TextsCut(texts).isEmpty() && TextsTooSmall(texts).isEmpty() && TextsCut(pictures).isEmpty()
+           && PicturesTooSmall(pictures).isEmpty() && TextsOverPictures(texts, pictures).isEmpty();
 }
 
 // The widget that takes the focus for a control: the control, or the widget it hosts.

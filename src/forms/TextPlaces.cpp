@@ -76,6 +76,21 @@ int mostOf(int count, const std::function<int(int)>& measure)
     return most;
 }
 
+// Whether the control, or a container of it within `area`, starts inside a container that
+// shows and reaches past the container's right or bottom edge: laid out at a size too small
+// for it, where a control kept out of sight on purpose lies wholly before the origin, or
+// in a container that shows nothing (a bar given no height).
+bool cutOffBySize(const QWidget* control, const QWidget* area)
+{
+    for (const QWidget* w = control; w != area && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const QRect g = w->geometry();
+        if (g.left() >= 0 && g.top() >= 0 && (g.right() >= parent->width() || g.bottom() >= parent->height()))
+            return parent == area || !ShownArea(parent, area).isEmpty();
+    }
+    return false;
+}
+
 }  // namespace
 
 void TextDrawn(QWidget* control, const QString& key, const DrawnText& text)
@@ -174,13 +189,15 @@ std::vector<TextPlace> TextPlacesOf(QWidget* widget)
         const QRect room = button->style()->subElementRect(contents, &option, button);
         const int flags = (contents == QStyle::SE_PushButtonContents ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
         const QFontMetrics fm(button->font());
-        texts.push_back({button->text(), TextInked(fm, room, flags, button->text()), room, letterHeightOf(fm)});
+        texts.push_back({button->text(), TextInked(fm, room, flags, button->text()), room, letterHeightOf(fm),
+                         qobject_cast<CommandButton*>(widget) ? widget->rect() : QRect()});
     } else if (auto* box = qobject_cast<TextBox*>(widget); box && !box->MultiLine()) {
         auto* line = box->findChild<QLineEdit*>();
         const QRect room = TextBoxTextRoom(box);
         const int flags = (line->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
         const QFontMetrics fm(line->font());
-        texts.push_back({line->text(), TextInked(fm, room, flags, line->text()), room, letterHeightOf(fm)});
+        texts.push_back({line->text(), TextInked(fm, room, flags, line->text()), room, letterHeightOf(fm),
+                         box->rect()});
     }
     for (const DrawnText& drawn : DrawnTextsOf(widget))
         texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height()});
@@ -198,7 +215,14 @@ std::vector<TextPlace> PicturePlacesOf(QWidget* widget)
     auto* label = qobject_cast<Label*>(widget);
     if (!label || !inSymbolFont(label) || label->Caption().trimmed().isEmpty())
         return {};
-    return {labelPlace(label)};
+    TextPlace place = labelPlace(label);
+    // A glyph has no capital letters: its height is its own ink's.
+    place.letterHeight = QFontMetrics(label->captionFont()).tightBoundingRect(label->Caption()).height();
+    // A glyph placed over its container's corner shows, whole, the part inside its room and
+    // the container.
+    if (label->Overhangs())
+        place.inked &= place.room & QRect(-label->pos(), label->parentWidget()->size());
+    return {place};
 }
 
 QRegion ShownArea(const QWidget* widget, const QWidget* window)
@@ -226,8 +250,7 @@ std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& plac
         if (!control->isVisibleTo(window))
             continue;
         const QRegion shown = ShownArea(control, area);
-        // A control placed wholly outside its window's area is kept out of sight on purpose.
-        if (shown.isEmpty())
+        if (shown.isEmpty() && !cutOffBySize(control, area))
             continue;
         const QString where = window->Name() + QLatin1Char('.') + control->Name()
                               + (control->Index() >= 0 ? QStringLiteral("(%1)").arg(control->Index()) : QString());
@@ -245,6 +268,18 @@ QStringList TextsTooSmall(const std::vector<WindowText>& texts)
         if (t.place.letterHeight < least)
             small.append(QStringLiteral("%1 \"%2\": letters %3 pixels high, %4 the least")
                              .arg(t.where, t.place.text).arg(t.place.letterHeight).arg(least));
+    return small;
+}
+
+QStringList PicturesTooSmall(const std::vector<WindowText>& pictures)
+{
+    const int least = int(std::ceil(kPictureLeastSize / Twips::perPixelY() - 0.01));
+    QStringList small;
+    for (const WindowText& p : pictures)
+        if (std::max(p.place.inked.width(), p.place.letterHeight) < least)
+            small.append(QStringLiteral("%1 \"%2\": picture %3 x %4 pixels, %5 the least")
+                             .arg(p.where, p.place.text)
+                             .arg(p.place.inked.width()).arg(p.place.letterHeight).arg(least));
     return small;
 }
 
@@ -275,7 +310,8 @@ QStringList TextsCut(const std::vector<WindowText>& texts)
         const QRect inked = t.place.inked.translated(t.origin);
         if (const QRect visible = inked & t.shown.boundingRect(); !visible.isEmpty())
             seen.push_back({&t, visible});
-        if (t.place.room.contains(t.place.inked) && (QRegion(inked) - t.shown).isEmpty())
+        if (t.place.room.contains(t.place.inked) && (QRegion(inked) - t.shown).isEmpty()
+            && (QRegion(t.place.box.translated(t.origin)) - t.shown).isEmpty())
             continue;
         const QRect room = t.shown.boundingRect() & t.place.room.translated(t.origin);
         cuts.append(QStringLiteral("%1 \"%2\": text %3,%4 %5x%6, shown %7,%8 %9x%10")
