@@ -172,6 +172,9 @@ public:
     qint32 ForeColor() const { return m_foreColor; }
     void setForeColor(qint32 colour) { m_foreColor = colour; }
     bool keyPreview() const { return m_design.window.keyPreview; }
+    // Whether the user sizes the window himself, down to the size at which its texts show
+    // whole (WindowDesign::keepsTextsWhole).
+    bool keepsTextsWhole() const { return m_design.window.keepsTextsWhole; }
 
     // The client area: the parent of the window's controls.
     QWidget* client() const;

@@ -60,8 +60,11 @@ TextPlace labelPlace(const Label* label)
     const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
                       | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
     const QFontMetrics fm(font);
+    // An opaque label in a colour of its own stands out as a box (a calculator's key).
+    const auto* container = qobject_cast<const Control*>(label->parentWidget());
+    const bool boxed = label->BackStyle() == 1 && container && container->BackColor() != label->BackColor();
     return {label->Caption(), TextInked(fm, label->captionBox(font), flags, label->Caption()), label->captionRoom(),
-            letterHeightOf(fm)};
+            letterHeightOf(fm), boxed ? label->rect() : QRect()};
 }
 
 // Which of `count` measures is the largest (the first of equals).
@@ -250,7 +253,7 @@ std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& plac
         if (!control->isVisibleTo(window))
             continue;
         const QRegion shown = ShownArea(control, area);
-        if (shown.isEmpty() && !cutOffBySize(control, area))
+        if (shown.isEmpty() && !(window->keepsTextsWhole() && cutOffBySize(control, area)))
             continue;
         const QString where = window->Name() + QLatin1Char('.') + control->Name()
                               + (control->Index() >= 0 ? QStringLiteral("(%1)").arg(control->Index()) : QString());
@@ -306,7 +309,11 @@ QStringList TextsCut(const std::vector<WindowText>& texts)
         QRect inked;  // in the window, where it shows
     };
     std::vector<Seen> seen;
+    // The boxes drawn around texts, where they show (in the window).
+    std::vector<Seen> boxes;
     for (const WindowText& t : texts) {
+        if (const QRect box = t.place.box.translated(t.origin) & t.shown.boundingRect(); !box.isEmpty())
+            boxes.push_back({&t, box});
         const QRect inked = t.place.inked.translated(t.origin);
         if (const QRect visible = inked & t.shown.boundingRect(); !visible.isEmpty())
             seen.push_back({&t, visible});
@@ -328,6 +335,17 @@ QStringList TextsCut(const std::vector<WindowText>& texts)
                                 .arg(a.text->where, a.text->place.text, b.text->where, b.text->place.text)
                                 .arg(a.inked.left()).arg(a.inked.right()).arg(b.inked.left()).arg(b.inked.right())
                                 .arg(a.inked.top()).arg(a.inked.bottom()).arg(b.inked.top()).arg(b.inked.bottom()));
+        }
+    // Two boxes keep a pixel apart on every side, or they read as one (keys merged).
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Seen& a = boxes[i];
+            const Seen& b = boxes[j];
+            if (a.text->where != b.text->where && a.inked.adjusted(-1, -1, 1, 1).intersects(b.inked))
+                cuts.append(QStringLiteral("%1 \"%2\" and %3 \"%4\": their boxes meet, %5,%6 %7x%8 and %9,%10 %11x%12")
+                                .arg(a.text->where, a.text->place.text, b.text->where, b.text->place.text)
+                                .arg(a.inked.x()).arg(a.inked.y()).arg(a.inked.width()).arg(a.inked.height())
+                                .arg(b.inked.x()).arg(b.inked.y()).arg(b.inked.width()).arg(b.inked.height()));
         }
     return cuts;
 }

@@ -90,9 +90,9 @@ struct WindowText {
 using TextPlacesFinder = std::function<std::vector<TextPlace>(QWidget*)>;
 // The texts of the window's shown controls, as `placesOf` finds them in each; places and
 // what shows are taken within `area` (the window when none is given, or its client area
-// laid out at a size of its own). A control that lies wholly before its container's
-// origin is kept out of sight on purpose and left out; one that lies past its container's
-// right or bottom edge is cut off by the size and counts, with nothing of it shown.
+// laid out at a size of its own). A control nothing of which shows is kept out of sight on
+// purpose and left out, save in a window the user sizes himself one that lies past its
+// container's right or bottom edge: cut off by the size, it counts with nothing shown.
 std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf = TextPlacesOf,
                                       const QWidget* area = nullptr);
 
