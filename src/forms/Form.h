@@ -60,6 +60,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QMenuBar;
@@ -303,8 +304,8 @@ private:
     void showWithRole();
     // The smallest client size (pixels) at which every text the window shows fits whole,
     // in the state it shows and in each of its caption states, found by laying the client
-    // area out at trial sizes.
-    QSize textsWholeClientSize();
+    // area out at trial sizes; none where they fit at no size.
+    std::optional<QSize> textsWholeClientSize();
     // Makes that size, with the menu bar, the window's least size; a smaller window grows.
     // The size found is kept until what it depends on changes (textsWholeKey).
     void textsWholeMinimumSet();
