@@ -34,12 +34,14 @@ namespace tess {
 namespace {
 
 // Whether every text the window shows is whole, large enough to read and clear of its
-// pictures, its client area laid out in `area`.
+// pictures, and every picture (a glyph of the symbol fonts) whole, clear of the others and
+// large enough to make out, its client area laid out in `area`.
 bool textsWholeIn(Form* window, const QWidget* area)
 {
     const std::vector<WindowText> texts = WindowTextsOf(window, TextPlacesOf, area);
-    return TextsCut(texts).isEmpty() && TextsTooSmall(texts).isEmpty()
-           && TextsOverPictures(texts, WindowTextsOf(window, PicturePlacesOf, area)).isEmpty();
+    const std::vector<WindowText> pictures = WindowTextsOf(window, PicturePlacesOf, area);
+    return TextsCut(texts).isEmpty() && TextsTooSmall(texts).isEmpty() && TextsCut(pictures).isEmpty()
+           && PicturesTooSmall(pictures).isEmpty() && TextsOverPictures(texts, pictures).isEmpty();
 }
 
 // The widget that takes the focus for a control: the control, or the widget it hosts.
@@ -743,7 +745,7 @@ const std::vector<Form::CaptionState>& Form::captionStatesThisTurn()
     return *m_captionStatesThisTurn;
 }
 
-QSize Form::textsWholeClientSize()
+std::optional<QSize> Form::textsWholeClientSize()
 {
     const QRect kept = m_client->geometry();
     const QSize design(px(m_design.window.clientWidth), py(m_design.window.clientHeight));
@@ -836,8 +838,9 @@ QSize Form::textsWholeClientSize()
         upper += upper / 8 + QSize(1, 1);
         fits = whole(upper);
     }
-    QSize least = design;
+    std::optional<QSize> least;
     if (fits) {
+        least = design;
         const auto leastFitting = [&whole](int high, const std::function<QSize(int)>& trial) {
             int low = 1;
             while (low < high) {
@@ -849,8 +852,8 @@ QSize Form::textsWholeClientSize()
             }
             return high;
         };
-        least.setWidth(leastFitting(upper.width(), [&](int w) { return QSize(w, upper.height()); }));
-        least.setHeight(leastFitting(upper.height(), [&](int h) { return QSize(least.width(), h); }));
+        least->setWidth(leastFitting(upper.width(), [&](int w) { return QSize(w, upper.height()); }));
+        least->setHeight(leastFitting(upper.height(), [&](int h) { return QSize(least->width(), h); }));
     }
     captionsRestore();
     restore();
@@ -908,15 +911,18 @@ void Form::textsWholeMinimumSet()
         return;
     }
     m_textsWholeSearching = true;
-    const QSize client = textsWholeClientSize();
+    const std::optional<QSize> found = textsWholeClientSize();
+    // Where the texts fit at no size, the design's size is the least.
+    const QSize client = found.value_or(QSize(px(m_design.window.clientWidth), py(m_design.window.clientHeight)));
     const QSize least(client.width(), client.height() + (m_menuBar ? std::max(0, m_menuBar->heightForWidth(client.width())) : 0));
     minimumTake(least);
     // A layout that keeps something of the one before (labels sized to their font) may
     // come out a little apart from the trial's: a window at its least size grows a pixel at
     // a time, a few times at most, until its texts fit as laid out. A larger window is left
-    // as it is: it was not laid out at the least size.
+    // as it is: it was not laid out at the least size; so is one whose texts fit at no
+    // size, which no growing mends.
     constexpr int kSettleSteps = 8;
-    for (int step = 0; step < kSettleSteps && size() == minimumSize() && !textsWholeIn(this, m_client); ++step)
+    for (int step = 0; found && step < kSettleSteps && size() == minimumSize() && !textsWholeIn(this, m_client); ++step)
         minimumTake(minimumSize() + QSize(1, 1));
     m_textsWholeSearching = false;
     m_textsWholeLeast = minimumSize();

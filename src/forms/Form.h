@@ -60,6 +60,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QMenuBar;
@@ -172,6 +173,9 @@ public:
     qint32 ForeColor() const { return m_foreColor; }
     void setForeColor(qint32 colour) { m_foreColor = colour; }
     bool keyPreview() const { return m_design.window.keyPreview; }
+    // Whether the user sizes the window himself, down to the size at which its texts show
+    // whole (WindowDesign::keepsTextsWhole).
+    bool keepsTextsWhole() const { return m_design.window.keepsTextsWhole; }
 
     // The client area: the parent of the window's controls.
     QWidget* client() const;
@@ -296,8 +300,8 @@ private:
     void showWithRole();
     // The smallest client size (pixels) at which every text the window shows fits whole,
     // in the state it shows and in each of its caption states, found by laying the client
-    // area out at trial sizes.
-    QSize textsWholeClientSize();
+    // area out at trial sizes; none where they fit at no size.
+    std::optional<QSize> textsWholeClientSize();
     // Makes that size, with the menu bar, the window's least size; a smaller window grows.
     // The size found is kept until what it depends on changes (textsWholeKey).
     void textsWholeMinimumSet();

@@ -365,6 +365,7 @@ void Label::applyDesign(const ControlDesign& d)
     m_caption = d.caption;
     m_autoSize = d.autoSize;
     m_colourShown = d.colourShown;
+    m_overhangs = d.overhangs;
     fitToCaption();
     accessKeyGrab();
 }

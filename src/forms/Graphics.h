@@ -37,6 +37,7 @@ public:
     QFont captionFont() const;
     int BackStyle() const { return m_backStyle; }  // 0 transparent, 1 opaque
     bool ColourShown() const { return m_colourShown; }
+    bool Overhangs() const { return m_overhangs; }
     void setBackStyle(int style);
     int BorderStyle() const { return m_borderStyle; }  // 0 none, 1 fixed single
     void setBorderStyle(int style);
@@ -69,6 +70,7 @@ private:
     int m_backStyle = 1;
     int m_borderStyle = 0;
     bool m_colourShown = false;
+    bool m_overhangs = false;
     int m_accessKey = 0;  // the shortcut id of the caption's access key, 0 for none
     // The colour last judged for the text on what lies behind it, and what it was judged
     // from.

@@ -60,8 +60,11 @@ TextPlace labelPlace(const Label* label)
     const int flags = (label->Alignment() == 1 ? Qt::AlignRight : label->Alignment() == 2 ? Qt::AlignHCenter : Qt::AlignLeft)
                       | Qt::AlignTop | (label->WordWrap() ? Qt::TextWordWrap : 0);
     const QFontMetrics fm(font);
+    // An opaque label in a colour of its own stands out as a box (a calculator's key).
+    const auto* container = qobject_cast<const Control*>(label->parentWidget());
+    const bool boxed = label->BackStyle() == 1 && container && container->BackColor() != label->BackColor();
     return {label->Caption(), TextInked(fm, label->captionBox(font), flags, label->Caption()), label->captionRoom(),
-            letterHeightOf(fm)};
+            letterHeightOf(fm), boxed ? label->rect() : QRect()};
 }
 
 // Which of `count` measures is the largest (the first of equals).
@@ -74,6 +77,21 @@ int mostOf(int count, const std::function<int(int)>& measure)
             largest = m;
         }
     return most;
+}
+
+// Whether the control, or a container of it within `area`, starts inside a container that
+// shows and reaches past the container's right or bottom edge: laid out at a size too small
+// for it, where a control kept out of sight on purpose lies wholly before the origin, or
+// in a container that shows nothing (a bar given no height).
+bool cutOffBySize(const QWidget* control, const QWidget* area)
+{
+    for (const QWidget* w = control; w != area && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        const QRect g = w->geometry();
+        if (g.left() >= 0 && g.top() >= 0 && (g.right() >= parent->width() || g.bottom() >= parent->height()))
+            return parent == area || !ShownArea(parent, area).isEmpty();
+    }
+    return false;
 }
 
 }  // namespace
@@ -174,13 +192,15 @@ std::vector<TextPlace> TextPlacesOf(QWidget* widget)
         const QRect room = button->style()->subElementRect(contents, &option, button);
         const int flags = (contents == QStyle::SE_PushButtonContents ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
         const QFontMetrics fm(button->font());
-        texts.push_back({button->text(), TextInked(fm, room, flags, button->text()), room, letterHeightOf(fm)});
+        texts.push_back({button->text(), TextInked(fm, room, flags, button->text()), room, letterHeightOf(fm),
+                         qobject_cast<CommandButton*>(widget) ? widget->rect() : QRect()});
     } else if (auto* box = qobject_cast<TextBox*>(widget); box && !box->MultiLine()) {
         auto* line = box->findChild<QLineEdit*>();
         const QRect room = TextBoxTextRoom(box);
         const int flags = (line->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
         const QFontMetrics fm(line->font());
-        texts.push_back({line->text(), TextInked(fm, room, flags, line->text()), room, letterHeightOf(fm)});
+        texts.push_back({line->text(), TextInked(fm, room, flags, line->text()), room, letterHeightOf(fm),
+                         box->rect()});
     }
     for (const DrawnText& drawn : DrawnTextsOf(widget))
         texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height()});
@@ -198,7 +218,14 @@ std::vector<TextPlace> PicturePlacesOf(QWidget* widget)
     auto* label = qobject_cast<Label*>(widget);
     if (!label || !inSymbolFont(label) || label->Caption().trimmed().isEmpty())
         return {};
-    return {labelPlace(label)};
+    TextPlace place = labelPlace(label);
+    // A glyph has no capital letters: its height is its own ink's.
+    place.letterHeight = QFontMetrics(label->captionFont()).tightBoundingRect(label->Caption()).height();
+    // A glyph placed over its container's corner shows, whole, the part inside its room and
+    // the container.
+    if (label->Overhangs())
+        place.inked &= place.room & QRect(-label->pos(), label->parentWidget()->size());
+    return {place};
 }
 
 QRegion ShownArea(const QWidget* widget, const QWidget* window)
@@ -226,8 +253,7 @@ std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& plac
         if (!control->isVisibleTo(window))
             continue;
         const QRegion shown = ShownArea(control, area);
-        // A control placed wholly outside its window's area is kept out of sight on purpose.
-        if (shown.isEmpty())
+        if (shown.isEmpty() && !(window->keepsTextsWhole() && cutOffBySize(control, area)))
             continue;
         const QString where = window->Name() + QLatin1Char('.') + control->Name()
                               + (control->Index() >= 0 ? QStringLiteral("(%1)").arg(control->Index()) : QString());
@@ -245,6 +271,18 @@ QStringList TextsTooSmall(const std::vector<WindowText>& texts)
         if (t.place.letterHeight < least)
             small.append(QStringLiteral("%1 \"%2\": letters %3 pixels high, %4 the least")
                              .arg(t.where, t.place.text).arg(t.place.letterHeight).arg(least));
+    return small;
+}
+
+QStringList PicturesTooSmall(const std::vector<WindowText>& pictures)
+{
+    const int least = int(std::ceil(kPictureLeastSize / Twips::perPixelY() - 0.01));
+    QStringList small;
+    for (const WindowText& p : pictures)
+        if (std::max(p.place.inked.width(), p.place.letterHeight) < least)
+            small.append(QStringLiteral("%1 \"%2\": picture %3 x %4 pixels, %5 the least")
+                             .arg(p.where, p.place.text)
+                             .arg(p.place.inked.width()).arg(p.place.letterHeight).arg(least));
     return small;
 }
 
@@ -271,11 +309,16 @@ QStringList TextsCut(const std::vector<WindowText>& texts)
         QRect inked;  // in the window, where it shows
     };
     std::vector<Seen> seen;
+    // The boxes drawn around texts, where they show (in the window).
+    std::vector<Seen> boxes;
     for (const WindowText& t : texts) {
+        if (const QRect box = t.place.box.translated(t.origin) & t.shown.boundingRect(); !box.isEmpty())
+            boxes.push_back({&t, box});
         const QRect inked = t.place.inked.translated(t.origin);
         if (const QRect visible = inked & t.shown.boundingRect(); !visible.isEmpty())
             seen.push_back({&t, visible});
-        if (t.place.room.contains(t.place.inked) && (QRegion(inked) - t.shown).isEmpty())
+        if (t.place.room.contains(t.place.inked) && (QRegion(inked) - t.shown).isEmpty()
+            && (QRegion(t.place.box.translated(t.origin)) - t.shown).isEmpty())
             continue;
         const QRect room = t.shown.boundingRect() & t.place.room.translated(t.origin);
         cuts.append(QStringLiteral("%1 \"%2\": text %3,%4 %5x%6, shown %7,%8 %9x%10")
@@ -292,6 +335,17 @@ QStringList TextsCut(const std::vector<WindowText>& texts)
                                 .arg(a.text->where, a.text->place.text, b.text->where, b.text->place.text)
                                 .arg(a.inked.left()).arg(a.inked.right()).arg(b.inked.left()).arg(b.inked.right())
                                 .arg(a.inked.top()).arg(a.inked.bottom()).arg(b.inked.top()).arg(b.inked.bottom()));
+        }
+    // Two boxes keep a pixel apart on every side, or they read as one (keys merged).
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const Seen& a = boxes[i];
+            const Seen& b = boxes[j];
+            if (a.text->where != b.text->where && a.inked.adjusted(-1, -1, 1, 1).intersects(b.inked))
+                cuts.append(QStringLiteral("%1 \"%2\" and %3 \"%4\": their boxes meet, %5,%6 %7x%8 and %9,%10 %11x%12")
+                                .arg(a.text->where, a.text->place.text, b.text->where, b.text->place.text)
+                                .arg(a.inked.x()).arg(a.inked.y()).arg(a.inked.width()).arg(a.inked.height())
+                                .arg(b.inked.x()).arg(b.inked.y()).arg(b.inked.width()).arg(b.inked.height()));
         }
     return cuts;
 }

@@ -54,6 +54,9 @@ struct TextPlace {
     QRect room;
     // How high its capital letters stand (pixels): the font's "H"; a drawn text's ink.
     int letterHeight = 0;
+    // The box the control draws around the text (a text box's frame, a button), which
+    // shows whole with it; empty where the control draws none.
+    QRect box;
 };
 
 // Where a text laid out in `box` with `flags` is inked: the layout's lines, less the room
@@ -68,7 +71,8 @@ QRect TextInked(const QFontMetrics& fm, const QRect& box, int flags, const QStri
 std::vector<TextPlace> TextPlacesOf(QWidget* control);
 
 // The glyphs a control shows as pictures (a label's caption in one of the program's symbol
-// fonts: an arrow, a button's sign), where they are inked and their room.
+// fonts: an arrow, a button's sign), where they are inked and their room; the letter height
+// is the glyph's own ink's.
 std::vector<TextPlace> PicturePlacesOf(QWidget* control);
 
 // The part of a control that shows in its window (window coordinates): inside every
@@ -86,7 +90,9 @@ struct WindowText {
 using TextPlacesFinder = std::function<std::vector<TextPlace>(QWidget*)>;
 // The texts of the window's shown controls, as `placesOf` finds them in each; places and
 // what shows are taken within `area` (the window when none is given, or its client area
-// laid out at a size of its own).
+// laid out at a size of its own). A control nothing of which shows is kept out of sight on
+// purpose and left out, save in a window the user sizes himself one that lies past its
+// container's right or bottom edge: cut off by the size, it counts with nothing shown.
 std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf = TextPlacesOf,
                                       const QWidget* area = nullptr);
 
@@ -97,12 +103,20 @@ inline constexpr double kTextLeastLetterHeight = 90;
 // drawn too small to read.
 QStringList TextsTooSmall(const std::vector<WindowText>& texts);
 
+// The least size of a picture (twips): a glyph whose ink spans less than this either way,
+// at most a few pixels, reads as a speck.
+inline constexpr double kPictureLeastSize = 120;
+
+// Each picture (as WindowTextsOf finds them with PicturePlacesOf) whose glyph's ink spans
+// less than kPictureLeastSize across and down, described.
+QStringList PicturesTooSmall(const std::vector<WindowText>& pictures);
+
 // Each text that runs into a picture of another control (`pictures`, as WindowTextsOf
 // finds them with PicturePlacesOf), described.
 QStringList TextsOverPictures(const std::vector<WindowText>& texts, const std::vector<WindowText>& pictures);
 
 // Each text that does not show whole (its ink beyond its room or beyond what shows of its
-// control), and each two texts of different controls that run into one another (each
+// control, or the box drawn around it not all shown), and each two texts of different controls that run into one another (each
 // keeps a pixel of its own on either side), described.
 QStringList TextsCut(const std::vector<WindowText>& texts);
 

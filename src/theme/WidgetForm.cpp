@@ -45,7 +45,7 @@ DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edge
     }
     c.push_back({.kind = Kind::Label, .name = "lblSTRETCH", .left = w - kGripSize, .top = h - kGripSize,
                  .width = kGripSize, .height = kGripSize, .caption = "p", .font = FontDesign{"Marlett", 9.75},
-                 .backStyle = 0, .alignment = 1});
+                 .backStyle = 0, .alignment = 1, .overhangs = true});
     return d;
 }
 

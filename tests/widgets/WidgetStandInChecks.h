@@ -117,21 +117,22 @@ inline void expectOpenedAndClosedByTheDashboard(const WidgetExpectation& e)
     clickOn(dashboard->control("btnOPENW"));
     EXPECT_TRUE(widget->isVisible());
     EXPECT_TRUE(mark->Checked());
-    widget->Move(1200, 900, 5400, 3600);
+    // A size above every widget's least size in the test's plain theme.
+    widget->Move(1200, 900, 9000, 5400);
 
     ASSERT_TRUE(widget->Unload());
     EXPECT_FALSE(mark->Checked());
     EXPECT_EQ(placementValue(widget->Name(), "Window State"), "0");
     EXPECT_EQ(placementValue(widget->Name(), "Left"), "1200");
-    EXPECT_EQ(placementValue(widget->Name(), "Width"), "5400");
-    EXPECT_EQ(placementValue(widget->Name(), "Height"), "3600");
+    EXPECT_EQ(placementValue(widget->Name(), "Width"), "9000");
+    EXPECT_EQ(placementValue(widget->Name(), "Height"), "5400");
 
     // Opened again, it comes back where it was.
     clickOn(dashboard->control("btnOPENW"));
     EXPECT_EQ(widget->Left(), 1200);
     EXPECT_EQ(widget->Top(), 900);
-    EXPECT_EQ(widget->Width(), 5400);
-    EXPECT_EQ(widget->Height(), 3600);
+    EXPECT_EQ(widget->Width(), 9000);
+    EXPECT_EQ(widget->Height(), 5400);
     clickOn(dashboard->control("btnCLOSEW"));
     EXPECT_FALSE(widget->isLoaded());
     EXPECT_FALSE(mark->Checked());

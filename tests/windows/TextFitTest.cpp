@@ -309,8 +309,9 @@ protected:
     }
 };
 
-// The widgets, which the user sizes himself.
-const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
+// The widgets the user sizes himself down to a least size (the notes editor has none: it
+// may be made as small as the user likes).
+const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
 
 // Every text of the window that does not show whole, runs into another text or a picture
 // or, where its face has letters to read, is drawn too small to read, as the window's
@@ -318,8 +319,9 @@ const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", 
 void leastSizeCutsFind(Form* window, const QString& when, std::set<QString>& cuts, bool readable)
 {
     const std::vector<WindowText> texts = WindowTextsOf(window);
-    for (const QStringList& found : {TextsCut(texts), readable ? TextsTooSmall(texts) : QStringList(),
-                                     TextsOverPictures(texts, WindowTextsOf(window, PicturePlacesOf))})
+    const std::vector<WindowText> pictures = WindowTextsOf(window, PicturePlacesOf);
+    for (const QStringList& found : {TextsCut(texts), readable ? TextsTooSmall(texts) : QStringList(), TextsCut(pictures),
+                                     PicturesTooSmall(pictures), TextsOverPictures(texts, pictures)})
         for (const QString& cut : found)
             cuts.insert(cut + QStringLiteral(" (") + when + QLatin1Char(')'));
 }

@@ -85,7 +85,7 @@ DesignTable calendarDesign()
     });
     c.push_back({.kind = Kind::Label, .name = "lblSTRETCH", .container = "pfrPANEL", .left = w - kGripSize,
                  .top = kPanelHeight - kGripSize, .width = kGripSize, .height = kGripSize, .caption = "p",
-                 .font = FontDesign{"Marlett", 9.75}, .backStyle = 0, .alignment = 1});
+                 .font = FontDesign{"Marlett", 9.75}, .backStyle = 0, .alignment = 1, .overhangs = true});
     // Wakes each new minute while the window shows, to move today's box at midnight.
     c.push_back({.kind = Kind::Timer, .name = "tmrTODAY", .interval = 60000});
     return d;

@@ -78,7 +78,7 @@ DesignTable whiteboardDesign()
     std::stable_partition(c.begin(), c.end(), [](const ControlDesign& row) { return row.container != u"pfrPANEL"; });
     c.push_back({.kind = Kind::Label, .name = "lblSTRETCH", .container = "pfrPANEL", .left = w - kGripSize,
                  .top = kPanelHeight - kGripSize, .width = kGripSize, .height = kGripSize, .caption = "p",
-                 .font = FontDesign{"Marlett", 9.75}, .backStyle = 0, .alignment = 1});
+                 .font = FontDesign{"Marlett", 9.75}, .backStyle = 0, .alignment = 1, .overhangs = true});
     return d;
 }
 

@@ -339,10 +339,11 @@ TEST_F(DrawingBoardTest, StrokeNearTheRightEdgeSurvivesShrinkingAndGrowing)
     const int width = canvas->width();
     press(screen, {double(width - 4), 60});
     const QImage drawn = canvas->image().copy();
-    calendar->setWidth(calendar->Width() - 1200);
+    // Narrower by 40 pixels, still above the calendar's least size.
+    calendar->setWidth(calendar->Width() - 600);
     PendingEventsRun();
-    ASSERT_LT(canvas->width(), width - 50);
-    calendar->setWidth(calendar->Width() + 1200);
+    ASSERT_LT(canvas->width(), width - 30);
+    calendar->setWidth(calendar->Width() + 600);
     PendingEventsRun();
     ASSERT_EQ(canvas->width(), width);
     EXPECT_EQ(canvas->image().copy(0, 0, drawn.width(), drawn.height()), drawn);
