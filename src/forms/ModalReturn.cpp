@@ -139,7 +139,7 @@ private:
                                              && !QApplication::activePopupWidget()) {
             m_superseded = asked;
             m_keysFor = pressed;
-            pressed->activateWindow();
+            WindowSystemActivateNow(pressed);
         }
         return false;
     }
@@ -213,7 +213,7 @@ private:
             m_keysFor = window;
             m_asked = window->windowHandle();
         }
-        window->activateWindow();
+        WindowSystemActivateNow(window);
     }
 
     bool keysMovedFrom(const QWindow* window) const

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -131,6 +132,8 @@ private:
 };
 
 PressActivationWatch* g_watch = nullptr;
+// Set while the program asks for an activation stamped with the server's time.
+bool g_stampNow = false;
 
 }  // namespace
 
@@ -143,6 +146,13 @@ void WindowSystemPressActivationWatch()
         return;
     g_watch = new PressActivationWatch(connection);
     QCoreApplication::instance()->installNativeEventFilter(g_watch);
+}
+
+void WindowSystemActivateNow(QWidget* window)
+{
+    g_stampNow = true;
+    window->activateWindow();
+    g_stampNow = false;
 }
 
 }  // namespace tess
@@ -161,13 +171,8 @@ extern "C" xcb_void_cookie_t xcb_send_event(xcb_connection_t* connection, uint8_
         return send(connection, propagate, destination, eventMask, event);
     if (tess::g_watch->dropsRequest(*message))
         return xcb_void_cookie_t{0};
-    // An activation request goes out stamped with the server's time now. The toolkit stamps
-    // it with the last event it read (the key that closed a dialog); a window manager that
-    // has focused another window on its own since, stamped with the server's time (xfwm4,
-    // when the dialog closed), hands the request's stamp on to the server, which refuses a
-    // focus change older than the last one. The toolkit, which takes its own request for
-    // granted, would count the window as active while the keys go to the other.
-    if (tess::g_watch->isActivationRequest(*message))
+    // The program's own request, stamped with the server's time now (WindowSystemActivateNow).
+    if (tess::g_stampNow && tess::g_watch->isActivationRequest(*message))
         if (const std::optional<uint32_t> now = tess::DisplayServerTime()) {
             xcb_client_message_event_t stamped = *message;
             stamped.data.data32[1] = *now;

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace tess {
 
 // Keeps a press the program reads late from taking the activation away from a window the
@@ -18,5 +20,15 @@ namespace tess {
 // dropped. Where the window manager does not focus on a click, the toolkit's request goes
 // out as before. Installs once; nothing happens without X11.
 void WindowSystemPressActivationWatch();
+
+// Asks for `window`'s activation with the request stamped with the X server's time now,
+// where the toolkit stamps it with the last event it read. For a request the program decides
+// after the window manager's own choice (the hand-back after a dialog closed): a window
+// manager that focused another window on its own since (xfwm4) hands the stamp on to the
+// server, which refuses a focus change older than the last one, while the toolkit counts the
+// window as active and the keys go to the other. Every other request keeps the toolkit's
+// stamp, by which a window manager refuses a request older than the user's last click: a
+// press the program reads late must not take a window the user chose after it.
+void WindowSystemActivateNow(QWidget* window);
 
 }  // namespace tess
