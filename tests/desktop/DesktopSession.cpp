@@ -89,6 +89,9 @@ bool DesktopSession::windowManagerStart()
     env.insert("DISPLAY", m_display);
     env.insert("HOME", QFileInfo(folders().config).absolutePath());
     env.insert("XDG_CONFIG_HOME", folders().config);
+    // No accessibility bridge: xfwm4's toolkit would start an accessibility bus on its session
+    // bus, which outlives the session (two processes left behind by every test).
+    env.insert("NO_AT_BRIDGE", "1");
     m_windowManager.setProcessEnvironment(env);
     m_windowManager.setProcessChannelMode(QProcess::MergedChannels);
     endWithParent(m_windowManager);
