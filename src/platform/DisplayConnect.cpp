@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,6 +92,28 @@ uint32_t DisplayAtom(xcb_connection_t* connection, const char* name)
                               nullptr),
         &std::free);
     return reply ? reply->atom : XCB_NONE;
+}
+
+uint32_t DisplayRoot(xcb_connection_t* connection)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen ? screen->root : XCB_NONE;
+}
+
+void DisplayWindowManagerAsk(xcb_connection_t* connection, uint32_t window, uint32_t type,
+                             const std::array<uint32_t, 5>& data)
+{
+    const xcb_window_t root = DisplayRoot(connection);
+    if (root == XCB_NONE)
+        return;
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    std::copy(data.cbegin(), data.cend(), message.data.data32);
+    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
 }
 
 std::optional<uint32_t> DisplayServerTime()

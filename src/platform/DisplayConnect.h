@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,6 +24,14 @@ xcb_connection_t* DisplayConnection();
 
 // The X atom of the name (interned when new); none when the server does not answer.
 uint32_t DisplayAtom(xcb_connection_t* connection, const char* name);
+
+// The root window of the connection's first screen; none without one.
+uint32_t DisplayRoot(xcb_connection_t* connection);
+
+// Sends the window manager a client message of `type` about `window` (to the root window,
+// as the desktop standards ask), with the five words of data.
+void DisplayWindowManagerAsk(xcb_connection_t* connection, uint32_t window, uint32_t type,
+                             const std::array<uint32_t, 5>& data);
 
 // The X server's time now, read from the stamp of a property change on a connection of its
 // own (the toolkit's connection keeps its events); none without X11.

@@ -13,12 +13,6 @@
 namespace tess {
 namespace {
 
-xcb_window_t rootOf(xcb_connection_t* connection)
-{
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    return screen ? screen->root : XCB_NONE;
-}
-
 // True when the window manager lists the atom in _NET_SUPPORTED.
 bool supported(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t wanted)
 {
@@ -44,25 +38,16 @@ bool moveResizeSend(QWindow* window, uint32_t direction, QPoint at)
     xcb_connection_t* connection = DisplayConnection();
     if (!window || !connection)
         return false;
-    const xcb_window_t root = rootOf(connection);
+    const xcb_window_t root = DisplayRoot(connection);
     const xcb_atom_t moveResize = DisplayAtom(connection, "_NET_WM_MOVERESIZE");
     if (!moveResize || !supported(connection, root, moveResize))
         return false;
     const QPoint device = at * window->devicePixelRatio();
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window->winId());
-    message.type = moveResize;
-    message.data.data32[0] = uint32_t(device.x());
-    message.data.data32[1] = uint32_t(device.y());
-    message.data.data32[2] = direction;
-    message.data.data32[3] = XCB_BUTTON_INDEX_1;
-    message.data.data32[4] = 1;  // asked for by an application
     // The window manager can take the pointer only once our press's grab is let go.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-    xcb_send_event(connection, false, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    DisplayWindowManagerAsk(connection, xcb_window_t(window->winId()), moveResize,
+                            {uint32_t(device.x()), uint32_t(device.y()), direction, XCB_BUTTON_INDEX_1,
+                             1 /* asked for by an application */});
     xcb_flush(connection);
     return true;
 }
@@ -87,7 +72,7 @@ std::optional<bool> WindowSystemLeftButtonDown()
     if (!connection)
         return std::nullopt;
     const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> reply(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, rootOf(connection)), nullptr), &std::free);
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, DisplayRoot(connection)), nullptr), &std::free);
     if (!reply)
         return std::nullopt;
     return (reply->mask & XCB_BUTTON_MASK_1) != 0;
@@ -100,7 +85,7 @@ std::optional<QPoint> WindowSystemFramePosition(QWindow* window)
         return std::nullopt;
     const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
         xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, xcb_window_t(window->winId()), rootOf(connection), 0, 0),
+            connection, xcb_translate_coordinates(connection, xcb_window_t(window->winId()), DisplayRoot(connection), 0, 0),
             nullptr),
         &std::free);
     if (!reply)

@@ -50,22 +50,9 @@ void statesWrite(xcb_connection_t* connection, xcb_window_t window)
 // A mapped window: the window manager is asked to add the states (_NET_WM_STATE).
 void statesAsk(xcb_connection_t* connection, xcb_window_t window)
 {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen)
-        return;
     const std::array<xcb_atom_t, 2> skip = skipStates(connection);
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = DisplayAtom(connection, "_NET_WM_STATE");
-    message.data.data32[0] = 1;  // add
-    message.data.data32[1] = skip[0];
-    message.data.data32[2] = skip[1];
-    message.data.data32[3] = 1;  // asked for by an application
-    xcb_send_event(connection, false, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    DisplayWindowManagerAsk(connection, window, DisplayAtom(connection, "_NET_WM_STATE"),
+                            {1 /* add */, skip[0], skip[1], 1 /* asked for by an application */, 0});
 }
 
 void statesApply(QWidget* window)
