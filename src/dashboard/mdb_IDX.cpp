@@ -382,6 +382,9 @@ void mdb_IDX::picAPP_Click(int index)
         caption->setForeColor(selected ? colors.rowSelectedText : colors.rowPlainText);
         caption->setTop(rowBox->Top() + DashboardRowCaptionTop(caption->Height()));
     }
+    // The list shows its focus mark on the selected row.
+    control<PictureBox>("pfrSIDE")->setFocusPart(
+        index >= 0 && index <= kHomeRow ? findControl<PictureBox>(QStringLiteral("picAPP"), index) : nullptr);
     control("pfrHOME")->setVisible(index == kHomeRow);
     control("pfrHEADER")->setVisible(index != kHomeRow);
     control("pfrSTATS")->setVisible(index != kHomeRow);

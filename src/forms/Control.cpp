@@ -288,6 +288,13 @@ bool Control::reportKey(QKeyEvent* event)
         if (!code)
             return true;
     }
+    // A caption or picture that acts as a button is pressed by Space and Enter, once per
+    // press of the key.
+    if (!m_inner && clicksByKeys() && shift == 0 && (code == 13 || code == 32)) {
+        if (!event->isAutoRepeat())
+            emit Click();
+        return true;
+    }
     const QString text = event->text();
     // Alt with a character that no access key took types nothing: the hosted widget
     // would take it as typing (an edit box inserts it, a list jumps to it).

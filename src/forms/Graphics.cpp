@@ -366,6 +366,8 @@ void Label::applyDesign(const ControlDesign& d)
     m_autoSize = d.autoSize;
     m_colourShown = d.colourShown;
     m_overhangs = d.overhangs;
+    if (d.tabStop)
+        setFocusPolicy(Qt::TabFocus);
     fitToCaption();
     accessKeyGrab();
 }
@@ -414,8 +416,9 @@ void Label::paintEvent(QPaintEvent*)
     }
     p.setPen(text);
     p.drawText(box, textFlags(), m_caption);
+    // The mark in the caption's colour: it reads where the caption does.
     if (hasFocus())
-        FocusMarkDraw(p, rect(), this);
+        FocusMarkDraw(p, rect(), text);
 }
 
 // ---------------------------------------------------------------- PictureBox
@@ -545,8 +548,35 @@ void PictureBox::paintEvent(QPaintEvent* event)
     fitImage();
     QPainter p(this);
     p.drawImage(event->rect(), m_image, event->rect());
-    if (hasFocus())
+    const auto* holder = qobject_cast<const PictureBox*>(parentWidget());
+    if ((hasFocus() && !m_focusPart) || (holder && holder->hasFocus() && holder->m_focusPart == this))
         FocusMarkDraw(p, ShownPart(this).adjusted(1, 1, -1, -1), this);
+}
+
+void PictureBox::setFocusPart(PictureBox* part)
+{
+    if (m_focusPart == part)
+        return;
+    if (m_focusPart)
+        m_focusPart->update();
+    m_focusPart = part;
+    if (part)
+        part->update();
+    update();
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    Control::focusInEvent(event);
+    if (m_focusPart)
+        m_focusPart->update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    Control::focusOutEvent(event);
+    if (m_focusPart)
+        m_focusPart->update();
 }
 
 // ---------------------------------------------------------------- Image
@@ -572,20 +602,24 @@ void Image::applyDesign(const ControlDesign& d)
 {
     Control::applyDesign(d);
     m_stretch = d.stretch;
+    if (d.tabStop)
+        setFocusPolicy(Qt::TabFocus);
     if (!d.picture.isEmpty())
         setPicture(QPixmap::fromImage(designPicture(d.picture)));
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_stretch)
-        p.drawPixmap(rect(), m_picture);
-    else
-        p.drawPixmap(0, 0, m_picture);
+    if (!m_picture.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (m_stretch)
+            p.drawPixmap(rect(), m_picture);
+        else
+            p.drawPixmap(0, 0, m_picture);
+    }
+    if (hasFocus())
+        FocusMarkDraw(p, rect(), this);
 }
 
 // ---------------------------------------------------------------- Line

@@ -190,6 +190,9 @@ public:
     void setSmallChange(int step);
     void setLargeChange(int step);
 
+    // Whether the bar scrolls the picture boxes beside it (ControlDesign::scrollsPanels).
+    bool scrollsPanels() const { return m_scrollsPanels; }
+
     void applyDesign(const ControlDesign& design) override;
 
 signals:
@@ -198,6 +201,7 @@ signals:
 
 private:
     QScrollBar* m_bar;
+    bool m_scrollsPanels = false;
 };
 
 class CommandButton : public Control {
@@ -209,6 +213,7 @@ public:
     void setCaption(const QString& caption);
 
     void applyDesign(const ControlDesign& design) override;
+    bool clicksByKeys() const override { return true; }
 
 protected:
     bool clickOnAnyButton() const override { return false; }

@@ -148,7 +148,7 @@ DesignTable makeDesign()
 
     // Tool tray: scroll bar, edge line and the six panels (their contents come with them).
     c.push_back({.kind = Kind::ScrollBar, .name = "vsbPANELS", .container = "pfrPANELTRAY", .left = 3150, .top = 0,
-                 .width = 240, .height = h - 1110, .horizontal = false});
+                 .width = 240, .height = h - 1110, .horizontal = false, .scrollsPanels = true});
     c.push_back({.kind = Kind::Line, .name = "lneSEPBAR", .container = "pfrPANELTRAY", .x1 = 3360, .y1 = 0,
                  .x2 = 3360, .y2 = 9000});
     for (const PanelDesign& p : kPanels)
@@ -374,6 +374,22 @@ void fnte_IDX::WindowsListPopup()
     }
     const QPoint at(Twips::toPixelsX(title->Left()), Twips::toPixelsY(title->Top() + title->Height() + 30));
     list.exec(title->parentWidget()->mapToGlobal(at));
+}
+
+void fnte_IDX::NoteStep(bool forward)
+{
+    if (!m_area)
+        return;
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList(QMdiArea::CreationOrder);
+    const qsizetype count = windows.size();
+    const fnte_DOC* current = currentNote();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < count && at < 0; ++i)
+        if (windows[i]->widget() == current)
+            at = i;
+    if (count < 2 || at < 0)
+        return;
+    noteShow(qobject_cast<fnte_DOC*>(windows[(at + (forward ? 1 : count - 1)) % count]->widget()));
 }
 
 // ---------------------------------------------------------------- closing

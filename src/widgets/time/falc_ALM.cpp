@@ -216,10 +216,10 @@ void falc_ALM::btnTEST_Click()
                            .path = control<TextBox>("txtAUDIO")->Text()};
     BusyPointer::setBusy();
     // The bell waits while window events run: this dialog takes no input meanwhile.
-    client()->setEnabled(false);
+    inputHold(true);
     AlarmSoundPlay(sound);
     if (isLoaded())
-        client()->setEnabled(true);
+        inputHold(false);
     BusyPointer::setDefault();
 }
 
