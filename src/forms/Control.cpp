@@ -3,6 +3,7 @@
 #include "forms/DesignTable.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
+#include "forms/KeyButtons.h"
 #include "forms/TextContrast.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -290,7 +291,7 @@ bool Control::reportKey(QKeyEvent* event)
     }
     // A caption or picture that acts as a button is pressed by Space and Enter, once per
     // press of the key.
-    if (!m_inner && clicksByKeys() && shift == 0 && (code == 13 || code == 32)) {
+    if (!m_inner && ClicksByKeys(this) && shift == 0 && (code == 13 || code == 32)) {
         if (!event->isAutoRepeat())
             emit Click();
         return true;

@@ -85,9 +85,6 @@ public:
     // Whether keys typed into the control act on it now. One that takes none (a locked
     // text box with no text: nothing to type, move through or select) is no Tab stop.
     virtual bool keysAct() const { return true; }
-    // Whether Space and Enter click the control while it has the focus (a button, a link):
-    // Enter then goes to it, not to the window's default button.
-    virtual bool clicksByKeys() const { return false; }
 
     // Applies one row of a design table. Each kind adds its own values after the common
     // ones; the builder calls it once, right after creating the control.

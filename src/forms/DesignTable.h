@@ -78,14 +78,7 @@ struct ControlDesign {
     QString picture{};                   // Image, PictureBox: resource or file path
     bool pixelScale = false;           // PictureBox: mouse positions and ScaleWidth in pixels
     bool keepDrawing = false;          // PictureBox: the image never shrinks with the box
-    // PictureBox: a work area that takes the keys, by Tab and by a click. Label, Image: a
-    // caption or picture that acts as a button (a bar's Start, a link): Tab stops at it and
-    // Space and Enter click it; a click leaves the focus where it was.
-    bool tabStop = false;
-    // ScrollBar: it scrolls the picture boxes beside it in its container, each moved up by
-    // its value (in the container's scale): Tab reaches their controls wherever they lie,
-    // and the bar brings the one that takes the focus into sight.
-    bool scrollsPanels = false;
+    bool tabStop = false;              // PictureBox: a work area that takes the keys, by Tab and by a click
     bool tabTyped = false;             // RichTextBox: Tab types a tab (a note's page); else Tab moves on
     std::function<Control*(QWidget* parent)> create{};  // Kind::Custom
 };

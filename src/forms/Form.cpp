@@ -2,6 +2,7 @@
 
 #include "forms/FocusMark.h"
 #include "forms/FrameAssumed.h"
+#include "forms/KeyButtons.h"
 #include "forms/ModalReturn.h"
 #include "forms/ScrolledPanel.h"
 #include "forms/SubWindowButtons.h"
@@ -551,23 +552,6 @@ void Form::Hide()
     hide();
 }
 
-void Form::inputHold(bool held)
-{
-    if (!m_client)
-        return;
-    if (held) {
-        // Qt takes the focus from a control as it is disabled, and does not give it back.
-        if (QWidget* focus = focusWidget(); focus && m_client->isAncestorOf(focus))
-            m_focusHeld = focus;
-        m_client->setEnabled(false);
-        return;
-    }
-    m_client->setEnabled(true);
-    const QPointer<QWidget> kept = std::exchange(m_focusHeld, nullptr);
-    if (QWidget* focus = focusWidget(); kept && kept->isVisible() && kept->isEnabled() && (!focus || focus == m_client))
-        kept->setFocus(Qt::OtherFocusReason);
-}
-
 void FormFrameAssume(std::optional<QMargins> margins) { g_assumedFrame = margins; }
 
 void Form::setProgramStarted(bool started)
@@ -722,7 +706,7 @@ bool Form::dialogKeyTake(int keyCode, int shift)
         // A button (or a caption acting as one) with the focus is pressed by Enter itself,
         // as by Space.
         for (QWidget* f = QApplication::focusWidget(); f && f != this; f = f->parentWidget())
-            if (auto* c = qobject_cast<Control*>(f); c && c->clicksByKeys())
+            if (ClicksByKeys(f))
                 return false;
         name = w.defaultControl;
     } else if (keyCode == kKeyEscape) {

@@ -130,10 +130,6 @@ public:
     void WaitHidden();
     // Loads (when needed) and hides.
     void Hide();
-    // Holds the window's input while its code waits with the events running (a sound it
-    // plays): its controls take no keys or clicks, and the control that had the focus has
-    // it again, its focus mark shown, when the input is let go.
-    void inputHold(bool held);
 
     // While one lives, a modeless Show maps and raises its window without activating it:
     // windows reopened together at start then cost the window manager no focus change
@@ -333,8 +329,6 @@ private:
     // A window inside another (a note in its frame's area): the control that had the
     // focus when its frame hid it, to have it again when shown.
     QPointer<QWidget> m_focusKept;
-    // The control that had the focus when the window's input was held.
-    QPointer<QWidget> m_focusHeld;
     qint32 m_backColor = 0;
     qint32 m_foreColor = 0;
     QHash<QString, QList<QPointer<QObject>>> m_named;

@@ -2,6 +2,7 @@
 
 #include "forms/DesignTable.h"
 #include "forms/FocusMark.h"
+#include "forms/FocusPart.h"
 #include "forms/Form.h"
 #include "forms/TextContrast.h"
 #include "platform/PictureRead.h"
@@ -548,35 +549,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
     fitImage();
     QPainter p(this);
     p.drawImage(event->rect(), m_image, event->rect());
-    const auto* holder = qobject_cast<const PictureBox*>(parentWidget());
-    if ((hasFocus() && !m_focusPart) || (holder && holder->hasFocus() && holder->m_focusPart == this))
-        FocusMarkDraw(p, ShownPart(this).adjusted(1, 1, -1, -1), this);
-}
-
-void PictureBox::setFocusPart(PictureBox* part)
-{
-    if (m_focusPart == part)
-        return;
-    if (m_focusPart)
-        m_focusPart->update();
-    m_focusPart = part;
-    if (part)
-        part->update();
-    update();
-}
-
-void PictureBox::focusInEvent(QFocusEvent* event)
-{
-    Control::focusInEvent(event);
-    if (m_focusPart)
-        m_focusPart->update();
-}
-
-void PictureBox::focusOutEvent(QFocusEvent* event)
-{
-    Control::focusOutEvent(event);
-    if (m_focusPart)
-        m_focusPart->update();
+    // A box that names a part of itself shows its mark there; the part shows its holder's
+    // mark. The mark in a colour that reads on the box's own colour (a selected row's).
+    const QWidget* holder = parentWidget();
+    if ((hasFocus() && !FocusPartOf(this)) || (holder && holder->hasFocus() && FocusPartOf(holder) == this))
+        FocusMarkDraw(p, ShownPart(this).adjusted(1, 1, -1, -1),
+                      ReadableTextColor(colour(ForeColor()), colour(BackColor())));
 }
 
 // ---------------------------------------------------------------- Image

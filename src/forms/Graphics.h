@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QPointer>
 
 namespace tess {
 
@@ -44,7 +43,6 @@ public:
     void setBorderStyle(int style);
 
     void applyDesign(const ControlDesign& design) override;
-    bool clicksByKeys() const override { return focusPolicy() != Qt::NoFocus; }
     // Where the caption's ink may lie: inside the border.
     QRect captionRoom() const;
     // Where the caption is laid out in `font`: its room, less at the left the pixels that a
@@ -111,9 +109,6 @@ public:
     void setKeepDrawing(bool on) { m_keepDrawing = on; }
     double ScaleWidth() const;
     double ScaleHeight() const;
-    // A box that takes the keys for the boxes it holds (a list of rows drawn as boxes)
-    // shows its focus mark on the one of them named here, not round itself.
-    void setFocusPart(PictureBox* part);
 
     void applyDesign(const ControlDesign& design) override;
 
@@ -121,8 +116,6 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Makes, fits and raises the border above the children, or removes it.
@@ -135,7 +128,6 @@ private:
     QImage m_picture;
     int m_borderStyle = 1;
     QWidget* m_edge = nullptr;  // the border, while BorderStyle is 1
-    QPointer<PictureBox> m_focusPart;
     bool m_pixelScale = false;
     bool m_keepDrawing = false;
 };
@@ -153,7 +145,6 @@ public:
     void setStretch(bool on);
 
     void applyDesign(const ControlDesign& design) override;
-    bool clicksByKeys() const override { return focusPolicy() != Qt::NoFocus; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

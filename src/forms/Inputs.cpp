@@ -582,7 +582,6 @@ void ScrollBar::applyDesign(const ControlDesign& d)
     m_bar->setSingleStep(d.smallChange);
     m_bar->setPageStep(d.largeChange);
     m_bar->setValue(d.value);
-    m_scrollsPanels = d.scrollsPanels;
 }
 
 // ---------------------------------------------------------------- CommandButton

@@ -190,9 +190,6 @@ public:
     void setSmallChange(int step);
     void setLargeChange(int step);
 
-    // Whether the bar scrolls the picture boxes beside it (ControlDesign::scrollsPanels).
-    bool scrollsPanels() const { return m_scrollsPanels; }
-
     void applyDesign(const ControlDesign& design) override;
 
 signals:
@@ -201,7 +198,6 @@ signals:
 
 private:
     QScrollBar* m_bar;
-    bool m_scrollsPanels = false;
 };
 
 class CommandButton : public Control {
@@ -213,7 +209,6 @@ public:
     void setCaption(const QString& caption);
 
     void applyDesign(const ControlDesign& design) override;
-    bool clicksByKeys() const override { return true; }
 
 protected:
     bool clickOnAnyButton() const override { return false; }

@@ -9,11 +9,23 @@
 
 namespace tess {
 
+namespace {
+
+constexpr const char* kScrollsPanels = "tessScrollsPanels";
+
+}  // namespace
+
+void PanelsScrolledBy(ScrollBar* bar)
+{
+    if (bar)
+        bar->setProperty(kScrollsPanels, true);
+}
+
 ScrolledPanel ScrolledPanelOf(const QWidget* widget, const QWidget* window)
 {
     for (const QWidget* w = widget; w && w != window && w->parentWidget(); w = w->parentWidget())
         for (QObject* sibling : w->parentWidget()->children())
-            if (auto* bar = qobject_cast<ScrollBar*>(sibling); bar && bar != w && bar->scrollsPanels())
+            if (auto* bar = qobject_cast<ScrollBar*>(sibling); bar && bar != w && bar->property(kScrollsPanels).toBool())
                 return {const_cast<QWidget*>(w), bar};
     return {};
 }

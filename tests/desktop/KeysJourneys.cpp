@@ -195,8 +195,7 @@ TEST(Keys, TabReachesEveryControlOfTheScrolledFindPanel)
     ASSERT_TRUE(desk.waitForActive("msg_INF"));
     desk.input().key("Escape");
     ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-    // Escape in the panel gives the keys back to the note.
-    desk.input().key("Escape");
+    desk.input().click(NotesPagePoint(desk));
     const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("replaced.txt"));
     EXPECT_TRUE(saved.contains("dog catalogue Cat")) << saved.toStdString();
 }

@@ -14,8 +14,10 @@
 #include "forms/FocusMark.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
+#include "forms/InputHold.h"
 #include "forms/Inputs.h"
 #include "forms/ListView.h"
+#include "forms/ScrolledPanel.h"
 
 #include <QApplication>
 #include <QImage>
@@ -304,14 +306,14 @@ const DesignTable kReach{
              .caption = " Start ", .backStyle = 0, .tabStop = true},
             {.kind = Kind::PictureBox, .name = "picVIEW", .left = 120, .top = 600, .width = 3000, .height = 1200,
              .borderStyle = 0},
-            {.kind = Kind::ScrollBar, .name = "vsbVIEW", .container = "picVIEW", .left = 2760, .top = 0,
-             .width = 240, .height = 1200, .max = 2400, .horizontal = false, .scrollsPanels = true},
             {.kind = Kind::PictureBox, .name = "picPANEL", .container = "picVIEW", .width = 2700, .height = 3600,
              .borderStyle = 0},
             {.kind = Kind::TextBox, .name = "txtTOP", .container = "picPANEL", .left = 120, .top = 120, .width = 2400,
              .height = 315},
             {.kind = Kind::CommandButton, .name = "btnLOW", .container = "picPANEL", .left = 120, .top = 3000,
              .width = 1200, .height = 375, .caption = "Low"},
+            {.kind = Kind::ScrollBar, .name = "vsbVIEW", .container = "picVIEW", .left = 2760, .top = 0,
+             .width = 240, .height = 1200, .max = 2400, .horizontal = false},
             {.kind = Kind::CommandButton, .name = "btnOK", .left = 4560, .top = 2400, .width = 1200, .height = 375,
              .caption = "OK"},
         },
@@ -324,6 +326,7 @@ protected:
     {
         ShownForm::SetUp();
         // The window moves its panel by the bar, as a tool tray does.
+        PanelsScrolledBy(control<ScrollBar>("vsbVIEW"));
         QObject::connect(control<ScrollBar>("vsbVIEW"), &ScrollBar::Change, m_form.get(),
                          [this] { control("picPANEL")->setTop(-control<ScrollBar>("vsbVIEW")->Value()); });
     }
@@ -379,8 +382,8 @@ TEST_F(Reach, TabReachesAControlOutOfSightAndThePanelScrollsToShowIt)
 TEST_F(Reach, TheFocusComesBackAfterTheWindowHeldItsInput)
 {
     control("txtTOP")->setFocus();
-    m_form->inputHold(true);
+    InputHold(m_form.get(), true);
     EXPECT_NE(focused(), "txtTOP");
-    m_form->inputHold(false);
+    InputHold(m_form.get(), false);
     EXPECT_EQ(focused(), "txtTOP");
 }

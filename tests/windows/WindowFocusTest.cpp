@@ -13,10 +13,12 @@
 #include "support/TestEnvironment.h"
 
 #include "forms/EventLoop.h"
+#include "forms/FocusMark.h"
 #include "forms/Form.h"
 #include "forms/FormRegistry.h"
 #include "forms/Graphics.h"
 #include "forms/Inputs.h"
+#include "forms/ScrolledPanel.h"
 #include "forms/UpDown.h"
 #include "platform/Twips.h"
 #include "theme/ThemeSettings.h"
@@ -107,10 +109,11 @@ QList<Control*> expectedStops(Form* window, QStringList& faults)
 
 // Windows whose load puts the focus on a control of their choice: the notes editor on the
 // note, the print window on the page (empty in the gallery, so no stop there), the text
-// entry of the drawing boards on its box.
+// entry of the drawing boards on its box, the dashboard on its side list.
 const std::map<QString, QString> kOwnFocus{{QStringLiteral("fcln_TXT"), QStringLiteral("txtINSERTBOX")},
                                            {QStringLiteral("fnte_IDX"), QStringLiteral("rtbPAGEBOX")},
                                            {QStringLiteral("fnte_PRN"), QStringLiteral("picPAGEMAIN")},
+                                           {QStringLiteral("mdb_IDX"), QStringLiteral("pfrSIDE")},
                                            {QStringLiteral("fwbd_TXT"), QStringLiteral("txtINSE")}};
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -138,7 +141,7 @@ bool keysActOn(Form* window, Control* at)
 {
     // A caption or picture acting as a button: Space and Enter click it (the runtime's own
     // tests), which here would run its command.
-    if (qobject_cast<PictureBox*>(at) || (at->clicksByKeys() && !qobject_cast<QAbstractButton*>(taker(at))))
+    if (qobject_cast<PictureBox*>(at) || qobject_cast<Label*>(at) || qobject_cast<Image*>(at))
         return true;
     if (auto* button = qobject_cast<QAbstractButton*>(taker(at))) {
         QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Space);
@@ -222,13 +225,15 @@ QList<Control*> goRound(const QString& name, int limit, bool back, QStringList& 
 }
 
 // Whether the control can take the focus from the keyboard now: it takes it by Tab, is
-// enabled and shown, and keys act on it. Option buttons are left to the table: a group is
-// one stop.
+// enabled and shown, keys act on it, and it lies in sight or in a panel that scrolls to
+// show it (a control placed out of the window, to work unseen, is none). Option buttons
+// are left to the table: a group is one stop.
 bool takesKeysNow(Control* c, const Form* window)
 {
     const QWidget* t = taker(c);
     return !qobject_cast<OptionButton*>(c) && (t->focusPolicy() & Qt::TabFocus) && t->isEnabled()
-           && t->isVisibleTo(window) && c->keysAct();
+           && t->isVisibleTo(window) && c->keysAct()
+           && (ScrolledPanelOf(t, window).panel || !ShownPart(t, window).isEmpty());
 }
 
 QString names(const QList<Control*>& controls)
