@@ -863,6 +863,9 @@ TEST_F(WindowTexts, OneKindOnAStripTakesOneColourInEveryThemePreset)
         for (const QString& name : widgets) {
             Form* window = Form::byName(name);
             window->Show();
+            // The keys on the window itself: a bar button's focus mark, round its caption, is
+            // no text and no backdrop.
+            window->client()->setFocus(Qt::OtherFocusReason);
             PendingEventsRun();
             const QImage picture = window->grab().toImage();
             std::map<std::tuple<QWidget*, qint32, QString>, std::vector<Shown>> kinds;
