@@ -110,7 +110,7 @@ TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)
 
 TEST(MessageTable, NumbersWithoutAnEntryShowNothing)
 {
-    for (int n : {0, 8, 20, -1, 1000}) {
+    for (int n : {0, 8, 22, -1, 1000}) {
         const MessageContent m = MessageInformation(n, "detail");
         EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
         EXPECT_EQ(m.bar, MessageBar::None) << n;
