@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -60,7 +61,10 @@ const std::map<QString, const char*> kStops{
     {QStringLiteral("falc_SET"), "pagSETTINGS optSTYLEMOD chkSECS chkAMPM chk24HR btnSAVE btnCANCEL"},
     {QStringLiteral("fcln_INS"), "pagSETTINGS lvwICONS btnCANCEL"},
     {QStringLiteral("fcln_TXT"), "txtINSERTBOX chkWRAP btnSAVE btnCANCEL"},
-    {QStringLiteral("fnte_IDX"), "txtMAXLEN"},
+    {QStringLiteral("falc_IDX"), "lblALARM lblSETTINGS"},
+    {QStringLiteral("fnte_IDX"), "lablTBARTOP(15) lablTBARTOP(16) lablTBARTOP(17) lablTBARTOP(18) lablTBARTOP(19) "
+                                 "lblSETTINGS lablTOOLSINS(0) lablTOOLSINS(1) lablTOOLSINS(2) lablTOOLSINS(3) lablTOOLSINS(4) "
+                                 "lablTOOLSINS(5) txtMAXLEN"},
     {QStringLiteral("fnte_PRN"), "optPORTRAIT pagSETTINGS txtUDNMARGINS(0) txtUDNMARGINS(1) "
                                  "txtUDNMARGINS(2) txtUDNMARGINS(3) chkLOCK btnSAVE btnPRINT btnCANCEL"},
     {QStringLiteral("fnte_SET"), "cboFONTNAMETEXT cboFONTSIZETEXT btnCOLORBAR cboNOTETYPE btnOK btnCANCEL"},
@@ -69,6 +73,7 @@ const std::map<QString, const char*> kStops{
     {QStringLiteral("fwbd_IDX"), "picMAINBOARD"},
     {QStringLiteral("fwbd_SET"), "lstBOARDCOLOR drvFOLDERS dirFOLDERS txtLOCATION btnSAVE btnCANCEL"},
     {QStringLiteral("fwbd_TXT"), "txtINSE btnSAVE btnCANCEL"},
+    {QStringLiteral("fwth_IDX"), "lblREFRESH lblSETTINGS"},
     {QStringLiteral("fwth_SET"), "optLOCATIONS(0) cboCOUNTRY btnSEARCH cboCOUNTRYAREA optTEMP(0) btnCLOSE "
                                  "btnCANCEL"},
     {QStringLiteral("mdb_IDX"), "laabBOX(0) laabBOX(1) laabBOX(2) laabBOX(3) laabBOX(5) laabBOX(6) pfrSIDE btnOPENW "
@@ -236,6 +241,46 @@ bool takesKeysNow(Control* c, const Form* window)
            && (ScrolledPanelOf(t, window).panel || !ShownPart(t, window).isEmpty());
 }
 
+// QObject tells whether a signal has a receiver only to its own kind.
+struct Receivers : QObject {
+    static bool clickHandled(const Control* c)
+    {
+        return (c->*&Receivers::isSignalConnected)(QMetaMethod::fromSignal(&Control::Click));
+    }
+};
+
+// Windows whose clickable captions are not all stops yet: their opening focus and order
+// around the work area, the list or the Close button are still to be settled (the
+// dashboard: the captions beside its toolbar boxes).
+const QStringList kClickablesLater{QStringLiteral("fclc_IDX"), QStringLiteral("fcln_IDX"), QStringLiteral("fwbd_IDX"),
+                                   QStringLiteral("mdb_IDX"),  QStringLiteral("mdb_WCM"),  QStringLiteral("msys_ABT"),
+                                   QStringLiteral("msys_SHR")};
+
+// A caption or picture whose click runs a command acts as a button, so Tab stops at it;
+// one inside a box that is a stop itself (a row of the dashboard's side list), or lying
+// over a stop of its container (a toolbar box's caption on the box), is part of that
+// stop.
+void clickablesCheck(Form* window, QStringList& faults)
+{
+    if (kClickablesLater.contains(window->Name()))
+        return;
+    for (Control* c : window->tabOrder()) {
+        if ((!qobject_cast<Label*>(c) && !qobject_cast<Image*>(c)) || !Receivers::clickHandled(c))
+            continue;
+        bool part = false;
+        for (QWidget* w = c->parentWidget(); w && w != window; w = w->parentWidget())
+            if (qobject_cast<Control*>(w) && (w->focusPolicy() & Qt::TabFocus))
+                part = true;
+        for (const QObject* o : c->parentWidget()->children())
+            if (auto* w = qobject_cast<const Control*>(o); w && w != c && (w->focusPolicy() & Qt::TabFocus)
+                                                            && w->geometry().intersects(c->geometry()))
+                part = true;
+        if (!part && !(c->focusPolicy() & Qt::TabFocus))
+            faults << window->Name() + QStringLiteral(": ") + nameOf(c)
+                          + QStringLiteral(" runs a command when clicked but is no stop");
+    }
+}
+
 QString names(const QList<Control*>& controls)
 {
     QStringList list;
@@ -283,13 +328,14 @@ void walk(Form* window, const QList<Control*>& expected, Control* first, const Q
 }
 
 // Every window, at the size it opens at and, where the user sizes it, at its least size:
-// the walk above.
+// the walk above; and every caption or picture that runs a command when clicked is a stop.
 TEST_F(WindowFocus, TabGoesRoundEveryWindowInDesignOrderShowingTheFocus)
 {
     QStringList faults;
     int windows = 0;
     for (const QString& name : FormRegistry::names()) {
         Form* window = open(name);
+        clickablesCheck(window, faults);
         const QList<Control*> expected = expectedStops(window, faults);
         if (expected.isEmpty()) {
             press(Qt::Key_Tab);
