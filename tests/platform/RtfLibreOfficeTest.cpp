@@ -82,8 +82,8 @@ QStringList asLibreOfficePrintsIt(const QString& name)
 }
 
 // The list fixtures whose numbers LibreOffice's print is stored beside: nested numbered
-// lists; bullets between numbered lists.
-const QStringList kListFixtures{"nested-numbers", "bullets-and-numbers"};
+// lists; bullets between numbered lists; numbers with text around them ("A)", "(I)").
+const QStringList kListFixtures{"nested-numbers", "bullets-and-numbers", "list-labels"};
 
 std::vector<QTextImageFormat> images(const QTextDocument& doc)
 {

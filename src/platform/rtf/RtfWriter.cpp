@@ -272,6 +272,22 @@ int levelNumberFormat(QTextListFormat::Style style)
     }
 }
 
+// Characters of a list level's label: hex for bytes of Latin-1, \u for others, so that
+// every character counts one in the label's length.
+QByteArray levelTextChars(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x100 && (c.unicode() < 0x20 || c.unicode() >= 0x80 || c == u'\\' || c == u'{' || c == u'}' || c == u';'))
+            out += "\\'" + QByteArray::number(c.unicode(), 16).rightJustified(2, '0');
+        else if (c.unicode() < 0x80)
+            out += char(c.unicode());
+        else
+            out += "\\u" + QByteArray::number(qint16(c.unicode())) + " ?";
+    }
+    return out;
+}
+
 Writer::Indents Writer::indents(const QTextBlock& block) const
 {
     const QTextBlockFormat bf = block.blockFormat();
@@ -293,9 +309,21 @@ void Writer::listAdd(const QTextList* list, const QTextBlock& first)
     const Indents in = indents(first);
     const QByteArray n = QByteArray::number(ls);
     const bool bullet = isBullet(list->format().style());
-    const QByteArray level = bullet ? QByteArray("\\levelnfc23\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}")
-                                    : "\\levelnfc" + QByteArray::number(levelNumberFormat(list->format().style()))
-                                          + "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}";
+    QByteArray level;
+    if (bullet) {
+        level = "\\levelnfc23\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
+    } else {
+        // The label: its length, the text before the number, the number's place (\'00,
+        // this level's), the text after it ("." unless the list says otherwise).
+        const QTextListFormat lf = list->format();
+        const QString prefix = lf.numberPrefix();
+        const QString suffix = lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix() : QStringLiteral(".");
+        QByteArray label = levelTextChars(QString(QChar(char16_t(prefix.size() + 1 + suffix.size())))) + levelTextChars(prefix)
+                           + "\\'00" + levelTextChars(suffix);
+        level = "\\levelnfc" + QByteArray::number(levelNumberFormat(lf.style()))
+                + "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext" + label + ";}{\\levelnumbers\\'"
+                + QByteArray::number(prefix.size() + 1, 16).rightJustified(2, '0') + ";}";
+    }
     m_listTable.append("\r\n{\\list\\listtemplateid" + n + "\\listsimple1{\\listlevel" + level + "\\fi"
                        + QByteArray::number(in.fi) + "\\li" + QByteArray::number(in.li) + "}\\listid" + n + "}");
     m_overrideTable.append("{\\listoverride\\listid" + n + "\\listoverridecount0\\ls" + n + "}");
