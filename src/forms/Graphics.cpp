@@ -526,6 +526,7 @@ void PictureBox::applyDesign(const ControlDesign& d)
     Control::applyDesign(d);
     m_pixelScale = d.pixelScale;
     m_keepDrawing = d.keepDrawing;
+    m_scrolls = d.scrolls;
     if (d.tabStop)
         setFocusPolicy(Qt::StrongFocus);
     m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;

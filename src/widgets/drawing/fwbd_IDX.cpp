@@ -53,6 +53,9 @@ DesignTable whiteboardDesign()
     const double w = size.width, h = size.height;
     DesignTable d{.window = WidgetFrameDesign(QStringLiteral("Quillfen Whiteboard"), size, false).window};
     d.window.keyPreview = true;
+    d.window.workArea = DrawingBoard::boardControlName(BoardKind::Whiteboard);
+    d.window.workLeastWidth = kWidgetWorkLeast.width;
+    d.window.workLeastHeight = kWidgetWorkLeast.height;
     const qint32 themeColor = 13855252;
     auto& c = d.controls;
     c.push_back({.kind = Kind::PictureBox, .name = "pfrBAR", .width = w, .height = kBarHeight,
