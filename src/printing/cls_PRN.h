@@ -76,8 +76,11 @@ private:
     QString setting(const QString& name, const QString& defaultText) const;
     void PaperMarginsLoad();
     // Sets the orientation (1 portrait, 2 landscape; other: the window's) and lays the
-    // copy out again when anything it was laid out for changed.
-    void PagesPrepare(int orientation = 0);
+    // copy out again when anything it was laid out for changed; false when Escape stopped
+    // the copy (nothing is laid out then).
+    bool PagesPrepare(int orientation = 0);
+    // Lets the note, its copy and their memory go when the window closes.
+    void previewForget();
     int PagesCount();
     // Counts on for a moment, adds the pages counted to the page list and, once all are
     // counted, sets the print dialog's range; all of them at once with `toEnd`.
