@@ -25,6 +25,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 using namespace tess;
 
@@ -114,9 +116,10 @@ bool cls_PRN::PagesPrepare(int orientation)
         m_counting.stop();
         // A long note takes a while to copy: the screen is kept drawn meanwhile, no key
         // or click is taken until the copy is done, and Escape stops it.
-        EscapeWatch watch;
-        m_pages.start(m_source, *m_printer, m_margins, [&watch] { return watch.let(); });
-        if (watch.escaped()) {
+        std::optional<EscapeWatch> own;
+        EscapeWatch* watch = m_watch ? m_watch : &own.emplace();
+        m_pages.start(m_source, *m_printer, m_margins, [watch] { return watch->let(); });
+        if (watch->escaped()) {
             m_laidOutFor = {};
             m_copyChanged = true;
             return false;
@@ -190,9 +193,14 @@ void cls_PRN::PointerSettle()
 
 void cls_PRN::PrintPreview(QObject* source)
 {
-    // The busy pointer shows before anything is asked of the printers or the note.
+    // The busy pointer shows before anything is asked of the printers or the note, and
+    // until the window shows no key or click is taken but Escape, which gives the
+    // program back.
     BusyPointer::setBusy();
+    auto watch = std::make_unique<EscapeWatch>();
+    m_watch = watch.get();
     if (PrinterAvailableCheck().isEmpty()) {
+        m_watch = nullptr;
         BusyPointer::setDefault();
         MessageShow(5, QString(), ownerOf(source));
         return;
@@ -206,14 +214,15 @@ void cls_PRN::PrintPreview(QObject* source)
     if (auto* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE")))
         dialog->setFlags(m_selection ? 0x100111 : 0x100114);
     PaperMarginsLoad();
-    const int count = PagesCount();
+    const int count = watch->escaped() ? 0 : PagesCount();
     const int page = m_pageCurrent;
-    if (!m_pages.laidOut()) {
-        // Escape while the note was copied: the program is given back at once.
+    m_watch = nullptr;
+    if (watch->escaped() || !m_pages.laidOut()) {
         w->Unload();
         previewForget();
         return;
     }
+    watch.reset();
 
     auto* zoom = w->control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
     auto* pageList = w->control<ComboBox>(QStringLiteral("cboPAGENO"));

@@ -15,6 +15,10 @@
 class fnte_PRN;
 
 namespace tess {
+class EscapeWatch;
+}
+
+namespace tess {
 
 // The notes editor's print engine: one object for the whole run (the program-wide
 // PrintEngine). PrintPreview copies the note (its selection, or all of it), lays the copy
@@ -118,6 +122,7 @@ private:
     };
     LayoutKey m_laidOutFor;
     bool m_copyChanged = true;
+    EscapeWatch* m_watch = nullptr;  // while Ctrl+P prepares the window
 };
 
 }  // namespace tess
