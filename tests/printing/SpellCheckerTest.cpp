@@ -371,9 +371,10 @@ TEST(SpellCheckerFreshFolder, TheDictionaryThatComesWithTheProgramIsCopiedThere)
     const QString home = test::folders().scratch + "/fresh-home";
     const QByteArray before = qgetenv("TESSARINE_HOME");
     qputenv("TESSARINE_HOME", home.toLocal8Bit());
-    cls_SPL checker;
+    // The checker goes first: it leaves the note and the host it works with behind it.
     SpellDocumentNote note;
     SpellPlainHost host;
+    cls_SPL checker;
     checker.setHost(&host);
     host.note = &note;
     note.setText("receive");
