@@ -35,6 +35,13 @@ constexpr int kInformationStartProblems = 18;
 // A file of the program's own (the settings) could not be saved; the detail says which
 // and why, one problem a line.
 constexpr int kInformationSaveProblems = 19;
+// A spell check found no dictionary to check with, so it checked nothing. The detail is
+// FileProblemDetail(dictionary path, why it is missing).
+constexpr int kInformationDictionaryMissing = 20;
+// The file a note was opened from or saved to is no longer there (it, or its folder, was
+// moved, renamed or deleted): it is saved as a new file. The detail is
+// FileProblemDetail(path, why it cannot be written there).
+constexpr int kInformationFileGone = 21;
 
 // The button bars of the window: one Close button (information), two buttons, or three
 // (the unsaved-changes question). None for a number the table lacks.
@@ -54,7 +61,9 @@ struct MessageContent {
 };
 
 // Information n with the caller's detail text (used by the entries that show one). A
-// number without an entry gives empty texts and no bar.
+// number without an entry gives empty texts and no bar. Message 7 (the spell checker's
+// added words not saved) shows a detail, when given, on the lines after its text: where
+// and why each write failed.
 MessageContent MessageInformation(int n, const QString& detail);
 
 // The detail of the file messages: the path, then on a line of its own the reason.

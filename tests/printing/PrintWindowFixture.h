@@ -28,7 +28,7 @@ protected:
         engine->setPrinter(std::move(fake));
         tess::PrintEngine = engine;
         previousBox = tess::MessageBoxInstall(
-            {.show = [this](int n, const QString&, QWidget*) { messages << n; }, .ask = [](int, QWidget*) { return 2; }});
+            {.show = [this](int n, const QString&, QWidget*) { messages << n; }, .ask = [](int, QWidget*, const QString&) { return 2; }});
         previousDialog = tess::CommonDialogInstall([this](const tess::CommonDialogRequest& r) {
             dialogs << r;
             return dialogAnswer;
