@@ -142,13 +142,20 @@ TEST(Termination, AQuestionAboutAHiddenNoteShowsItNamesItAndSaveWritesIt)
     DesktopSession desk;
     const QString path = folders().scratch + "/shopping.txt";
     writeFile(path, "milk");
-    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    // The editor at the screen's lower right, clear of the dashboard's toolbar.
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Notes", "fnte_IDX", QPoint(860, 500)}}));
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
     ASSERT_TRUE(NoteOpen(desk, path));
     desk.input().type("eggs ");
-    // "Hide Opened" on the dashboard's toolbar: the lower half-height item, 900, 480 twips
-    // from the toolbar's corner, 1965 x 375 twips.
+    // "Hide Opened" on the dashboard's toolbar, the dashboard brought to the front first (as
+    // from the taskbar): the lower half-height item, 900, 480 twips from the toolbar's
+    // corner, 1965 x 375 twips; the toolbar lies below the menu bar (19 pixels).
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
-    desk.input().click(dashboard.client.topLeft() + QPoint((900 + 1965 / 2) / 15, (480 + 375 / 2) / 15));
+    desk.windows().activate(dashboard.id);
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().click(dashboard.client.topLeft() + QPoint((900 + 1965 / 2) / 15, 19 + (480 + 375 / 2) / 15));
     ASSERT_TRUE(desk.waitFor(QStringLiteral("the editor hidden"), [&] { return !desk.isMapped("fnte_IDX"); }));
 
     desk.programSignal(SIGTERM);
