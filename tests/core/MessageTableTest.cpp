@@ -24,7 +24,7 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
          "If you are in need of updates due to bugs or whatever then let me know."},
         {4, "ignored", "Time Has Now Ended", " "},
         {5, "", "Printing Can Not Be Achieved on Your Computer",
-         "Please make sure you have a printer installed. This can be done via the Windows Control Panel."},
+         "Please make sure you have a printer installed. This can be done in the printer settings of your system."},
         {6, "", "There Is a Problem When Trying to Print",
          "You have either nothing selected correctly or your file is empty. Please try again."},
         {7, "", "There Is a Problem Saving the Existing File",
@@ -47,13 +47,18 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
          "The file could not be written. Your work is still open and unsaved.\r\n/n/a.rtf\r\nNo space left on device"},
         {17, "/w/b.bmp\r\nThe trash cannot be used", "There Is a Problem Deleting the File",
          "The file could not be moved to the trash, so it was left where it is.\r\n/w/b.bmp\r\nThe trash cannot be used"},
-        {20, "/p/notes/wordsus.dct\r\nNo such file or directory", "The Spelling Could Not Be Checked",
+        {22, "/p/notes/wordsus.dct\r\nNo such file or directory", "The Spelling Could Not Be Checked",
          "The dictionary could not be read, so nothing was checked.\r\n/p/notes/wordsus.dct\r\nNo such file or directory"},
-        {21, "/n/gone/a.rtf\r\nNo such file or directory", "The File Is No Longer There",
+        {23, "/n/gone/a.rtf\r\nNo such file or directory", "The File Is No Longer There",
          "It was moved, renamed or deleted, or so was its folder. Please choose where to save it as a new file.\r\n"
          "/n/gone/a.rtf\r\nNo such file or directory"},
         {18, "The settings file /c/t.ini is damaged", "There Was a Problem When Starting",
          "The program started, but not everything was as it was left:\r\nThe settings file /c/t.ini is damaged"},
+        {20, "The printer \"Desk\" is not accepting jobs (Out of toner).", "Your Note Has Not Been Printed",
+         "Nothing was printed, and no job waits for the printer.\r\nThe printer \"Desk\" is not accepting jobs (Out of toner)."},
+        {21, "The printer \"Desk\" is stopped.", "Your Note Is Waiting to Be Printed",
+         "The job waits in the printer's queue and prints when the printer is started again.\r\n"
+         "The printer \"Desk\" is stopped."},
     };
     for (const Case& c : cases) {
         const MessageContent m = MessageInformation(c.n, c.detail);
@@ -64,6 +69,19 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
     }
     EXPECT_EQ(kInformationUpdateCheckFailed, 13);
     EXPECT_EQ(FileProblemDetail("/n/a.rtf", "Permission denied"), "/n/a.rtf\r\nPermission denied");
+}
+
+// The program runs on this system only: no notice sends the user to another one's tools.
+TEST(MessageTable, NoMessageNamesAnotherSystem)
+{
+    for (int n = 0; n <= 100; ++n) {
+        for (const MessageContent& m : {MessageInformation(n, QString()), MessageQuestion(n, 1.22)}) {
+            for (const char* word : {"Windows", "Control Panel", "macOS", "Registry"}) {
+                EXPECT_FALSE(m.title.contains(word, Qt::CaseInsensitive)) << n << ": " << m.title.toStdString();
+                EXPECT_FALSE(m.body.contains(word, Qt::CaseInsensitive)) << n << ": " << m.body.toStdString();
+            }
+        }
+    }
 }
 
 TEST(MessageTable, QuestionsWithButtonsLeftToRight)
@@ -100,7 +118,7 @@ TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)
 
 TEST(MessageTable, NumbersWithoutAnEntryShowNothing)
 {
-    for (int n : {0, 8, 22, -1, 1000}) {
+    for (int n : {0, 8, 24, -1, 1000}) {
         const MessageContent m = MessageInformation(n, "detail");
         EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
         EXPECT_EQ(m.bar, MessageBar::None) << n;
