@@ -522,9 +522,11 @@ void mdb_THM::btnNEW_Click()
     const QString folderPath = PresetFolderPath();
     // With no folder chosen there is nowhere to save.
     if (!folderPath.isEmpty()) {
-        const ThemePresetSaveResult result = ThemePresetSave(folderPath, name->Text(), ThemeSettings);
+        QString reason;
+        const ThemePresetSaveResult result = ThemePresetSave(folderPath, name->Text(), ThemeSettings, &reason);
         if (result != ThemePresetSaveResult::Saved) {
-            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), ThemePresetSaveMessage(result),
+            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                            ThemePresetSaveMessage(result, ThemePresetPath(folderPath, name->Text()), reason),
                             QMessageBox::Ok, this);
             box.exec();
             if (!isLoaded())

@@ -373,9 +373,13 @@ bool Form::Unload(int mode)
 
     // The controls go. A handler of one of them may be running (a Close button's click),
     // so they are detached, silenced and deleted once control returns to the event loop.
+    // The window's watch on them ends first: its filter would see them half destroyed.
     FormClient* client = std::exchange(m_client, nullptr);
-    for (QObject* o : client->findChildren<QObject*>())
+    client->removeEventFilter(this);
+    for (QObject* o : client->findChildren<QObject*>()) {
         o->blockSignals(true);
+        o->removeEventFilter(this);
+    }
     for (Timer* t : client->findChildren<Timer*>())
         t->setInterval(0);
     client->hide();

@@ -90,6 +90,16 @@ public:
     bool ready() const { return m_ready; }
     Kind kind() const { return m_kind; }
 
+    // Ends the failure while the folder and what it holds stay: the full disk gets room
+    // (its filler goes), the file size limit is lifted. (The other kinds have no use for it.)
+    void lift()
+    {
+        if (m_kind == NoSpace)
+            QFile::remove(m_folder + QStringLiteral("/filler"));
+        if (m_kind == TooLarge)
+            m_limit.reset();
+    }
+
     // The system's words for this failure, as strerror gives them.
     QString expectedReason() const
     {
@@ -161,14 +171,14 @@ private:
 // Called last in a test: the kinds this machine cannot make are skipped, and it says which.
 inline void FailingFoldersEach(std::initializer_list<FailingFolder::Kind> kinds, const QString& stem,
                                const QString& name, const std::function<void(const QString& folder)>& prepare,
-                               const std::function<void(const FailingFolder&, const QString& folder)>& check)
+                               const std::function<void(FailingFolder&, const QString& folder)>& check)
 {
     QStringList skipped;
     int number = 0;
     for (const FailingFolder::Kind kind : kinds) {
         SCOPED_TRACE(FailingFolder::name(kind));
         const QString folder = folders().scratch + u'/' + stem + u'-' + QString::number(++number);
-        const FailingFolder failing(kind, folder, name, prepare);
+        FailingFolder failing(kind, folder, name, prepare);
         if (failing.ready())
             check(failing, folder);
         else

@@ -174,6 +174,23 @@ std::vector<LaterState> laterStates()
                  FileProblemDetail(QStringLiteral("/home/someone/Documents/Notes/Shopping list for the weekend.rtf"),
                                    QStringLiteral("No space left on device"))));
          }},
+        // The words added to the dictionary not saved: neither the dictionary nor the
+        // backup could be written.
+        {"msg_INF", "added words not saved", [](Form* box) {
+             const QString notes = QStringLiteral("/home/someone-with-a-long-name/.local/share/Tessarine/notes/");
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 7, FileProblemDetail(notes + QStringLiteral("wordsus.dct"), QStringLiteral("No space left on device"))
+                        + QStringLiteral("\r\n")
+                        + FileProblemDetail(notes + QStringLiteral("Words backup.dic"),
+                                            QStringLiteral("No space left on device"))));
+         }},
+        // A spell check without a dictionary.
+        {"msg_INF", "no dictionary", [](Form* box) {
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 kInformationDictionaryMissing,
+                 FileProblemDetail(QStringLiteral("/home/someone-with-a-long-name/.local/share/Tessarine/notes/wordsus.dct"),
+                                   QStringLiteral("No such file or directory"))));
+         }},
         // What went wrong at the start, with the longest paths the program writes: both
         // settings files damaged and kept aside, and a program folder it could not use.
         {"msg_INF", "start problems", [](Form* box) {

@@ -222,7 +222,8 @@ void DrawingBoard::attach(Form* window)
 
 bool DrawingBoard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_board && event->type() == QEvent::Resize)
+    // The type is asked first: the board is no picture box any more while it is destroyed.
+    if (event->type() == QEvent::Resize && watched == m_board)
         m_skipMove = true;
     return QObject::eventFilter(watched, event);
 }

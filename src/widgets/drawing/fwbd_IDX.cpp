@@ -21,6 +21,7 @@
 #include "widgets/drawing/BoardFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QThread>
 
@@ -312,7 +313,8 @@ bool fwbd_IDX::unsavedSettled()
 {
     if (!m_board.changed())
         return true;
-    switch (MessageAsk(kQuestionUnsaved, this)) {
+    // The question names the board: its file, or the window of a board never saved.
+    switch (MessageAsk(kQuestionUnsaved, this, m_boundPath.isEmpty() ? windowTitle() : QFileInfo(m_boundPath).fileName())) {
     case kAnswerYes:
         return boardSave();
     case kAnswerNo:

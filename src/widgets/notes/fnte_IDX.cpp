@@ -495,7 +495,8 @@ bool fnte_IDX::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // The area resized with the frame: the notes at their own size stay whole inside it.
-    if (m_area && watched == m_area->viewport() && event->type() == QEvent::Resize) {
+    // (The type is asked first: the area is no scroll area any more while it is destroyed.)
+    if (event->type() == QEvent::Resize && m_area && watched == m_area->viewport()) {
         for (QMdiSubWindow* window : m_area->subWindowList())
             noteWindowFit(window);
         return WidgetForm::eventFilter(watched, event);

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         m_boxes = MessageBoxInstall({.show = [this](int n, const QString& detail, QWidget*) { shown << n; details << detail; },
-                                     .ask = [this](int n, QWidget*) {
+                                     .ask = [this](int n, QWidget*, const QString&) {
                                          asked << n;
                                          return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
                                      }});
@@ -276,6 +276,60 @@ TEST_F(NotesEditorTest, ANoteSavedToAFullDiskKeepsTheOldFileAndSaysWhy)
     EXPECT_EQ(details.value(0), FileProblemDetail(path, reason));
     EXPECT_TRUE(note()->DocumentEdited());
     EXPECT_EQ(QDir(folder).entryList({"kept.txt*"}, QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+}
+
+// A note whose file has gone, or whose folder has: saving it says so, naming the file and
+// why, before it asks where to save it as a new file.
+TEST_F(NotesEditorTest, SavingANoteWhoseFileHasGoneSaysSoBeforeSaveAs)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString& folder)> away;
+        const char* reason;
+    } cases[] = {
+        {"file deleted", [](const QString& folder) { QFile::remove(folder + "/kept.txt"); }, "No such file or directory"},
+        {"folder renamed",
+         [](const QString& folder) { QDir().rename(folder, folder + "-renamed"); }, "No such file or directory"},
+        {"a folder in its place",
+         [](const QString& folder) {
+             QFile::remove(folder + "/kept.txt");
+             QDir(folder).mkdir("kept.txt");
+         },
+         "Is a directory"},
+    };
+    // What had been shown when the file dialog was asked.
+    QList<int> shownBeforeDialog;
+    const CommonDialogRunner dialogs = CommonDialogInstall({});
+    CommonDialogInstall([&](const CommonDialogRequest& r) {
+        shownBeforeDialog = shown;
+        return dialogs(r);
+    });
+    editor->Show();
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shownBeforeDialog.clear();
+        const QString folder = path(QStringLiteral("notes-%1").arg(++number));
+        const QString file = folder + "/kept.txt";
+        writeFile(file, "original");
+        editor->DocumentOpenFile(file);
+        type("changed ");
+        c.away(folder);
+        shown.clear();
+        details.clear();
+        requests.clear();
+        const QString saved = path(QStringLiteral("saved-%1.txt").arg(number));
+        saveAs(saved, 2);
+        QTest::keyClick(note()->rtbPAGEBOX()->editor(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(shownBeforeDialog, QList<int>{kInformationFileGone});
+        EXPECT_EQ(shown, QList<int>{kInformationFileGone});
+        EXPECT_EQ(details.value(0), FileProblemDetail(file, c.reason));
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(readFile(saved), "changed original");
+        EXPECT_FALSE(note()->DocumentEdited());
+        editor->DocumentClose();
+    }
+    CommonDialogInstall(dialogs);
 }
 
 TEST_F(NotesEditorTest, AFailingWriteKeepsTheNoteItsNameAndItsMark)
