@@ -362,7 +362,7 @@ QByteArray loConvertSample(const QString& filter, const QString& extension)
 
 #define REQUIRE_LIBREOFFICE()                                                                                  \
     if (soffice().isEmpty())                                                                                   \
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: install libreoffice-writer-nogui to run this test"
+        GTEST_FAIL() << "LibreOffice (soffice) is not installed: install libreoffice-writer-nogui to run this test"
 
 TEST(RtfLibreOffice, LibreOfficeReadsOurText)
 {

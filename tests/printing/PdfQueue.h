@@ -126,7 +126,7 @@ protected:
         QString whyNot;
         out = pdfQueueFolder(whyNot);
         if (out.isEmpty())
-            GTEST_SKIP() << whyNot.toStdString();
+            GTEST_FAIL() << whyNot.toStdString();
     }
     QString out;
 };

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace tess;
 
 namespace {
@@ -64,7 +66,7 @@ QStringList footerNumbers(const QString& text)
 TEST(PrintNoteTool, PdfPagesRangesAndFooters)
 {
     if (tool("pdfinfo").isEmpty() || tool("pdftotext").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+        GTEST_FAIL() << "poppler-utils (pdfinfo, pdftotext) are not installed";
     // Enough lines for four pages at the default margins.
     const QString note = noteWrite(180);
     const PrintNoteResult count = printNoteRun({"--count-only", note});
@@ -179,15 +181,20 @@ TEST_F(PdfQueue, AJobTheQueueRefusesOrCannotPrintIsAFailure)
 {
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (tool("lpadmin").isEmpty() || tool("cupsreject").isEmpty() || !QFile::exists(ppd))
-        GTEST_SKIP() << "lpadmin, cupsreject or the PDF printer driver is missing";
+        GTEST_FAIL() << "lpadmin, cupsreject or the PDF printer driver is missing";
     const QString queue = QString("Tessarine_Test_%1").arg(QCoreApplication::applicationPid());
+    // Printer administration is the superuser's: any other user asks through sudo, as
+    // scripts/print-queue does.
     const auto admin = [](const QString& program, const QStringList& args) {
         QProcess p;
-        p.start(tool(program.toUtf8().constData()), args);
+        if (::geteuid() == 0)
+            p.start(tool(program.toUtf8().constData()), args);
+        else
+            p.start(QStringLiteral("sudo"), QStringList{"-n", tool(program.toUtf8().constData())} + args);
         return p.waitForFinished(30000) && p.exitCode() == 0;
     };
     if (!admin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
-        GTEST_SKIP() << "cannot add a queue of the test's own (not root?)";
+        GTEST_FAIL() << "cannot add a queue of the test's own (neither root nor sudo without a password)";
     struct Case { const char* what; const char* program; };
     for (const Case& c : {Case{"refusing jobs", "cupsreject"}, Case{"stopped", "cupsdisable"}}) {
         ASSERT_TRUE(admin("cupsaccept", {queue}) && admin("cupsenable", {queue}));

@@ -9,7 +9,6 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/FormRegistry.h"
 #include "support/FailingFolder.h"
-#include "support/FileSizeLimit.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/NoteFile.h"
@@ -256,21 +255,17 @@ TEST_F(NotesEditorTest, ANoteSavedToAFullDiskKeepsTheOldFileAndSaysWhy)
 {
     const QString folder = folders().scratch + "/notes";
     const QString path = folder + "/kept.txt";
-    const FailingFolder full(FailingFolder::NoSpace, folder, "kept.txt",
-                             [&](const QString&) { writeFile(path, "original"); });
-    QString reason = full.expectedReason();
-    std::optional<FileSizeLimit> limit;
-    if (!full.ready()) {
-        writeFile(path, "original");
-        limit.emplace(4);
-        ASSERT_TRUE(limit->active());
-        reason = QString::fromLocal8Bit(strerror(EFBIG));
+    QString reason;
+    {
+        const FailingFolder full(FailingFolder::NoSpace, folder, "kept.txt",
+                                 [&](const QString&) { writeFile(path, "original"); });
+        ASSERT_TRUE(full.ready()) << full.name().toStdString();
+        reason = full.expectedReason();
+        editor->Show();
+        editor->DocumentOpenFile(path);
+        type("changed ");
+        EXPECT_EQ(editor->DocumentSaveMain(kNoteTypeText, path), 2);
     }
-    editor->Show();
-    editor->DocumentOpenFile(path);
-    type("changed ");
-    EXPECT_EQ(editor->DocumentSaveMain(kNoteTypeText, path), 2);
-    limit.reset();
     EXPECT_EQ(readFile(path), "original");
     ASSERT_EQ(shown, QList<int>{kInformationFileWriteFailed});
     EXPECT_EQ(details.value(0), FileProblemDetail(path, reason));
@@ -345,6 +340,41 @@ TEST_F(NotesEditorTest, ClosingTheEditorAsksAboutEachChangedNoteAndStopsAtCancel
     answers << 7 << 7 << 7;
     EXPECT_TRUE(editor->Unload());
     EXPECT_EQ(asked, (QList<int>{2, 2, 2}));
+}
+
+// A termination signal's exit with two changed notes, "Do not save" on the first asked and
+// Cancel on the other: the exit stops with nothing lost, both notes keep their text and
+// their mark, typing goes on in the note shown, and the next signal asks about both again.
+TEST_F(NotesEditorTest, AnExitCancelledAfterDoNotSaveKeepsEveryNote)
+{
+    editor->Show();
+    type("one");
+    fnte_DOC* first = note();
+    editor->DocumentNew("Main");
+    type("two");
+    fnte_DOC* second = note();
+    answers << 7 << kAnswerCancel;
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_FALSE(ProgramEnded());
+    EXPECT_EQ(asked, (QList<int>{2, 2}));
+    EXPECT_TRUE(editor->isLoaded());
+    EXPECT_EQ(noteCount(), 2);
+    for (fnte_DOC* kept : {first, second})
+        EXPECT_TRUE(kept->DocumentEdited());
+    type(" more");
+    EXPECT_EQ(first->rtbPAGEBOX()->Text(), "one");
+    EXPECT_EQ(second->rtbPAGEBOX()->Text(), "two more");
+
+    QCoreApplication::processEvents();
+    asked.clear();
+    answers << kAnswerCancel;
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_EQ(asked, QList<int>{2});
+    answers << 7 << kAnswerCancel;
+    asked.clear();
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_EQ(asked, (QList<int>{2, 2}));
+    EXPECT_EQ(noteCount(), 2);
 }
 
 TEST_F(NotesEditorTest, EveryWayOfClosingRunsTheQuestionsAndCancelKeepsTheEditor)
