@@ -239,6 +239,7 @@ TEST_F(WindowBehaviourTest, CloseButtonGoesToTheTopRightCorner)
 
     // A window without a close button is left alone: none of its controls moves.
     Form* store = form<mdb_STR>();
+    store->Load();
     QList<QRect> before;
     for (const QWidget* control : store->findChildren<QWidget*>())
         before << control->geometry();
@@ -247,6 +248,8 @@ TEST_F(WindowBehaviourTest, CloseButtonGoesToTheTopRightCorner)
     for (const QWidget* control : store->findChildren<QWidget*>())
         after << control->geometry();
     EXPECT_EQ(after, before);
+    EXPECT_FALSE(before.isEmpty());
+    store->Unload();
 }
 
 TEST_F(WindowBehaviourTest, BorderRemovalKeepsTheFrameWindowShowing)

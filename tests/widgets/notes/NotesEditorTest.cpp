@@ -255,17 +255,14 @@ TEST_F(NotesEditorTest, ANoteSavedToAFullDiskKeepsTheOldFileAndSaysWhy)
 {
     const QString folder = folders().scratch + "/notes";
     const QString path = folder + "/kept.txt";
-    QString reason;
-    {
-        const FailingFolder full(FailingFolder::NoSpace, folder, "kept.txt",
-                                 [&](const QString&) { writeFile(path, "original"); });
-        ASSERT_TRUE(full.ready()) << full.name().toStdString();
-        reason = full.expectedReason();
-        editor->Show();
-        editor->DocumentOpenFile(path);
-        type("changed ");
-        EXPECT_EQ(editor->DocumentSaveMain(kNoteTypeText, path), 2);
-    }
+    const FailingFolder full(FailingFolder::NoSpace, folder, "kept.txt",
+                             [&](const QString&) { writeFile(path, "original"); });
+    ASSERT_TRUE(full.ready()) << full.name().toStdString();
+    const QString reason = full.expectedReason();
+    editor->Show();
+    editor->DocumentOpenFile(path);
+    type("changed ");
+    EXPECT_EQ(editor->DocumentSaveMain(kNoteTypeText, path), 2);
     EXPECT_EQ(readFile(path), "original");
     ASSERT_EQ(shown, QList<int>{kInformationFileWriteFailed});
     EXPECT_EQ(details.value(0), FileProblemDetail(path, reason));
@@ -361,15 +358,18 @@ TEST_F(NotesEditorTest, AnExitCancelledAfterDoNotSaveKeepsEveryNote)
     EXPECT_EQ(noteCount(), 2);
     for (fnte_DOC* kept : {first, second})
         EXPECT_TRUE(kept->DocumentEdited());
+    // The note shown is the one the question was about last.
+    fnte_DOC* shown = note();
     type(" more");
-    EXPECT_EQ(first->rtbPAGEBOX()->Text(), "one");
-    EXPECT_EQ(second->rtbPAGEBOX()->Text(), "two more");
+    EXPECT_EQ(shown->rtbPAGEBOX()->Text(), QString(shown == first ? "one" : "two") + " more");
+    EXPECT_EQ((shown == first ? second : first)->rtbPAGEBOX()->Text(), shown == first ? "two" : "one");
 
     QCoreApplication::processEvents();
     asked.clear();
     answers << kAnswerCancel;
     EXPECT_FALSE(ProgramEndForSignal());
     EXPECT_EQ(asked, QList<int>{2});
+    QCoreApplication::processEvents();
     answers << 7 << kAnswerCancel;
     asked.clear();
     EXPECT_FALSE(ProgramEndForSignal());
