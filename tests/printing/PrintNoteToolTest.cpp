@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 using namespace tess;
 
@@ -90,6 +89,27 @@ TEST(PrintNoteTool, PdfPagesRangesAndFooters)
         EXPECT_EQ(pdfPages(pdf), c.footers.size());
         EXPECT_EQ(footerNumbers(pdfText(pdf)), c.footers);
     }
+}
+
+// Nested numbered lists print with the numbers LibreOffice prints for the same file (its
+// PDF's text is stored beside the file).
+TEST(PrintNoteTool, NestedNumbersPrintAsLibreOfficePrintsThem)
+{
+    if (tool("pdftotext").isEmpty())
+        GTEST_FAIL() << "poppler-utils (pdftotext) is not installed";
+    const QString pdf = test::folders().scratch + "/nested.pdf";
+    const PrintNoteResult r = printNoteRun({test::fixture("rtf/libreoffice/nested-numbers.rtf"), pdf});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    const auto lines = [](const QString& text) {
+        QStringList out;
+        for (const QString& line : text.split('\n'))
+            if (const QString s = QString(line).remove('\f').simplified(); !s.isEmpty())
+                out << s;
+        return out;
+    };
+    QFile expected(test::fixture("rtf/libreoffice/nested-numbers.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lines(pdfText(pdf)), lines(QString::fromUtf8(expected.readAll())));
 }
 
 TEST(PrintNoteTool, ExitCodes)
@@ -175,35 +195,35 @@ TEST_F(PdfQueue, QueueOffersThePapersItTakesAtTheirSizes)
     QFile::remove(pdf);
 }
 
-// A queue of this test's own that refuses jobs, or is stopped: the job is not printed,
-// and the tool says so instead of reporting it printed.
-TEST_F(PdfQueue, AJobTheQueueRefusesOrCannotPrintIsAFailure)
+// A queue of this test's own that refuses jobs, or is stopped: a refused job is a failure
+// that leaves nothing queued; a job the stopped queue holds is said to wait there.
+TEST_F(PdfQueue, AJobTheQueueRefusesFailsAndOneItHoldsWaits)
 {
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (tool("lpadmin").isEmpty() || tool("cupsreject").isEmpty() || !QFile::exists(ppd))
         GTEST_FAIL() << "lpadmin, cupsreject or the PDF printer driver is missing";
     const QString queue = QString("Tessarine_Test_%1").arg(QCoreApplication::applicationPid());
-    // Printer administration is the superuser's: any other user asks through sudo, as
-    // scripts/print-queue does.
-    const auto admin = [](const QString& program, const QStringList& args) {
+    const auto jobs = [&] {
         QProcess p;
-        if (::geteuid() == 0)
-            p.start(tool(program.toUtf8().constData()), args);
-        else
-            p.start(QStringLiteral("sudo"), QStringList{"-n", tool(program.toUtf8().constData())} + args);
-        return p.waitForFinished(30000) && p.exitCode() == 0;
+        p.start(tool("lpstat"), {"-o", queue});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput()).count(queue + "-");
     };
-    if (!admin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
+    if (!printerAdmin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
         GTEST_FAIL() << "cannot add a queue of the test's own (neither root nor sudo without a password)";
-    struct Case { const char* what; const char* program; };
-    for (const Case& c : {Case{"refusing jobs", "cupsreject"}, Case{"stopped", "cupsdisable"}}) {
-        ASSERT_TRUE(admin("cupsaccept", {queue}) && admin("cupsenable", {queue}));
-        ASSERT_TRUE(admin(c.program, {queue})) << c.what;
+    struct Case { const char* what; const char* program; int exit; const char* says; int jobsLeft; };
+    for (const Case& c : {Case{"refusing jobs", "cupsreject", 4, "the print job failed: The printer \"%1\" is not accepting jobs", 0},
+                          Case{"stopped", "cupsdisable", 5, "the print job waits in the queue: The printer \"%1\" is stopped", 1}}) {
+        printerAdmin("cancel", {"-a", queue});
+        ASSERT_TRUE(printerAdmin("cupsaccept", {queue}) && printerAdmin("cupsenable", {queue}));
+        ASSERT_TRUE(printerAdmin(c.program, {queue})) << c.what;
         const PrintNoteResult r = printNoteRun({"--printer", queue, noteWrite(3)});
-        EXPECT_EQ(r.exit, 4) << c.what << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains("the print job failed")) << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(r.exit, c.exit) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString(c.says).arg(queue))) << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(jobs(), c.jobsLeft) << c.what;
     }
-    admin("lpadmin", {"-x", queue});
+    printerAdmin("cancel", {"-a", queue});
+    printerAdmin("lpadmin", {"-x", queue});
 }
 
 TEST(PrintNoteTool, NoSchedulerMeansNoPrinter)
