@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace tess {
 namespace {
@@ -61,7 +60,8 @@ QColor ReadableTextColor(const QColor& text, std::span<const QColor> backs)
         return plain;
     // Neither reads on both ends: a lightness as far, by contrast, from the darkest back
     // as from the lightest.
-    const auto [darkest, lightest] = std::ranges::minmax(backs | std::views::transform(luminance));
+    const auto [darkBack, lightBack] = std::ranges::minmax(backs, {}, luminance);
+    const double darkest = luminance(darkBack), lightest = luminance(lightBack);
     const QColor middle = shadeOf(text, std::sqrt((darkest + 0.05) * (lightest + 0.05)) - 0.05);
     return least(middle) > least(plain) ? middle : plain;
 }

@@ -29,7 +29,7 @@ TEST(WindowSize, AWidgetsSizeHoldsAcrossReopening)
 TEST(WindowSize, ThePrintWindowsSizeHoldsAcrossReopening)
 {
     if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        GTEST_FAIL() << why.toStdString();
     DesktopSession desk;
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     QList<QSize> sizes;

@@ -166,7 +166,7 @@ class PrintCorpus : public ::testing::TestWithParam<Paper> {};
 TEST_P(PrintCorpus, PdfPagesHoldThePreviewsLines)
 {
     if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+        GTEST_FAIL() << "poppler-utils (pdfinfo, pdftotext) are not installed";
     const Paper paper = GetParam();
     for (const QString& file : corpus()) {
         const std::string what = QFileInfo(file).fileName().toStdString() + " on " + paper.name;
@@ -208,7 +208,7 @@ TEST_P(PrintCorpus, PdfPagesHoldThePreviewsLines)
 TEST_P(PrintCorpus, PdfPagesHoldNoLineOutsideTheTextArea)
 {
     if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+        GTEST_FAIL() << "poppler-utils (pdfinfo, pdftotext) are not installed";
     const Paper paper = GetParam();
     const QString file = test::fixture("rtf/print/paragraphs-breaks.rtf");
     const QString pdf = test::folders().scratch + "/paragraphs-breaks.pdf";

@@ -388,7 +388,7 @@ TEST_F(PrintPanelsTest, LetterAppliedPrintsLetterPagesOnTheQueue)
     QString whyNot;
     const QString out = pdfQueueFolder(whyNot);
     if (out.isEmpty())
-        GTEST_SKIP() << whyNot.toStdString();
+        GTEST_FAIL() << whyNot.toStdString();
     auto device = std::make_unique<QtPrinterDevice>();
     ASSERT_TRUE(device->selectPrinter("Tessarine_PDF"));
     engine->setPrinter(std::move(device));

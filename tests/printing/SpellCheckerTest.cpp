@@ -398,7 +398,7 @@ TEST_F(SpellCheckerTest, InstalledDictionaryIsCopiedOnFirstUse)
 TEST(SpellCheckerFreshFolder, TheDictionaryThatComesWithTheProgramIsCopiedThere)
 {
     if (!QFile::exists(":/notes/wordsus.dct"))
-        GTEST_SKIP() << "built without the word lists";
+        GTEST_FAIL() << "built without the word lists";
     const QString home = test::folders().scratch + "/fresh-home";
     const QByteArray before = qgetenv("TESSARINE_HOME");
     qputenv("TESSARINE_HOME", home.toLocal8Bit());
@@ -550,7 +550,7 @@ TEST(SpellCheckTool, PrintsEachUnknownWordWithItsSuggestions)
 {
     const QString tool = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../tools/spell-check/spell-check");
     if (!QFileInfo(tool).isExecutable())
-        GTEST_SKIP() << "tools/spell-check is not built";
+        GTEST_FAIL() << "tools/spell-check is not built";
     const QString text = test::folders().scratch + "/note.txt";
     writeBytes(text, "The quick brwn fox.\nI recieve NASA, e.g. 2nd zqx Zzyzx\n");
     QProcess process;

@@ -9,7 +9,6 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/FormRegistry.h"
 #include "support/FailingFolder.h"
-#include "support/FileSizeLimit.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/NoteFile.h"
@@ -258,19 +257,12 @@ TEST_F(NotesEditorTest, ANoteSavedToAFullDiskKeepsTheOldFileAndSaysWhy)
     const QString path = folder + "/kept.txt";
     const FailingFolder full(FailingFolder::NoSpace, folder, "kept.txt",
                              [&](const QString&) { writeFile(path, "original"); });
-    QString reason = full.expectedReason();
-    std::optional<FileSizeLimit> limit;
-    if (!full.ready()) {
-        writeFile(path, "original");
-        limit.emplace(4);
-        ASSERT_TRUE(limit->active());
-        reason = QString::fromLocal8Bit(strerror(EFBIG));
-    }
+    ASSERT_TRUE(full.ready()) << full.name().toStdString();
+    const QString reason = full.expectedReason();
     editor->Show();
     editor->DocumentOpenFile(path);
     type("changed ");
     EXPECT_EQ(editor->DocumentSaveMain(kNoteTypeText, path), 2);
-    limit.reset();
     EXPECT_EQ(readFile(path), "original");
     ASSERT_EQ(shown, QList<int>{kInformationFileWriteFailed});
     EXPECT_EQ(details.value(0), FileProblemDetail(path, reason));
@@ -399,6 +391,44 @@ TEST_F(NotesEditorTest, ClosingTheEditorAsksAboutEachChangedNoteAndStopsAtCancel
     answers << 7 << 7 << 7;
     EXPECT_TRUE(editor->Unload());
     EXPECT_EQ(asked, (QList<int>{2, 2, 2}));
+}
+
+// A termination signal's exit with two changed notes, "Do not save" on the first asked and
+// Cancel on the other: the exit stops with nothing lost, both notes keep their text and
+// their mark, typing goes on in the note shown, and the next signal asks about both again.
+TEST_F(NotesEditorTest, AnExitCancelledAfterDoNotSaveKeepsEveryNote)
+{
+    editor->Show();
+    type("one");
+    fnte_DOC* first = note();
+    editor->DocumentNew("Main");
+    type("two");
+    fnte_DOC* second = note();
+    answers << 7 << kAnswerCancel;
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_FALSE(ProgramEnded());
+    EXPECT_EQ(asked, (QList<int>{2, 2}));
+    EXPECT_TRUE(editor->isLoaded());
+    EXPECT_EQ(noteCount(), 2);
+    for (fnte_DOC* kept : {first, second})
+        EXPECT_TRUE(kept->DocumentEdited());
+    // The note shown is the one the question was about last.
+    fnte_DOC* shown = note();
+    type(" more");
+    EXPECT_EQ(shown->rtbPAGEBOX()->Text(), QString(shown == first ? "one" : "two") + " more");
+    EXPECT_EQ((shown == first ? second : first)->rtbPAGEBOX()->Text(), shown == first ? "two" : "one");
+
+    QCoreApplication::processEvents();
+    asked.clear();
+    answers << kAnswerCancel;
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_EQ(asked, QList<int>{2});
+    QCoreApplication::processEvents();
+    answers << 7 << kAnswerCancel;
+    asked.clear();
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_EQ(asked, (QList<int>{2, 2}));
+    EXPECT_EQ(noteCount(), 2);
 }
 
 TEST_F(NotesEditorTest, EveryWayOfClosingRunsTheQuestionsAndCancelKeepsTheEditor)

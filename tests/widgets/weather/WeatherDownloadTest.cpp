@@ -165,9 +165,11 @@ TEST_F(WeatherDownload, TimerAndRefreshParseWithoutDownloading)
         EXPECT_EQ(closer.texts, QStringList{"Updated"});
     }
     EXPECT_EQ(caption(widget, "lblNUMBER"), "7C");
-    QTest::qWait(50);  // a while for a second request that must not come
-    EXPECT_EQ(server.requests(feedPath("GBXX2521")), requests);
+    // No second request: none reached the server, and none is under way or waits to start
+    // (a download is busy from its start until it ends).
+    QCoreApplication::processEvents();
     EXPECT_FALSE(data()->downloader().StatusBusy());
+    EXPECT_EQ(server.requests(feedPath("GBXX2521")), requests);
 
     // Hidden, the timer rests.
     widget->Hide();
