@@ -69,7 +69,7 @@ TEST(LongNotePrint, PagesPastTheFixedPointRangeHoldTheirLines)
     ASSERT_EQ(counted.exit, 0) << counted.err.toStdString();
     EXPECT_EQ(counted.out.trimmed().toInt(), pages.pageCount());
     if (tool("pdftotext").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) are not installed";
+        FAIL() << "poppler-utils (pdftotext) are not installed";
     const QString pdf = test::folders().scratch + "/long-page.pdf";
     const PrintNoteResult printed =
         printNoteRun({"--from", QString::number(pastMark), "--to", QString::number(pastMark), file, pdf});

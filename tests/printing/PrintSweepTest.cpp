@@ -156,7 +156,7 @@ class PrintSweep : public ::testing::TestWithParam<std::tuple<const char*, bool>
 TEST_P(PrintSweep, EveryLineInsideItsTextAreaOnceOnEveryPaper)
 {
     if (tool("pdftotext").isEmpty() || tool("pdfimages").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext, pdfimages) are not installed";
+        FAIL() << "poppler-utils (pdftotext, pdfimages) are not installed";
     const auto [fixture, across] = GetParam();
     const QString file = test::fixture(QStringLiteral("rtf/print/") + fixture);
     QTextDocument note;
