@@ -11,6 +11,7 @@
 #include "core/mlib_FNT.h"
 #include "forms/Frame.h"
 #include "forms/ListView.h"
+#include "forms/MessageBoxWidth.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
@@ -21,8 +22,6 @@
 #include "theme/ThemeSettings.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
-#include <QMessageBox>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -524,9 +523,7 @@ void mdb_THM::btnNEW_Click()
     if (!folderPath.isEmpty()) {
         const ThemePresetSaveResult result = ThemePresetSave(folderPath, name->Text(), ThemeSettings);
         if (result != ThemePresetSaveResult::Saved) {
-            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), ThemePresetSaveMessage(result),
-                            QMessageBox::Ok, this);
-            box.exec();
+            MessageBoxShow(QMessageBox::Warning, ThemePresetSaveMessage(result), this);
             if (!isLoaded())
                 return;
             if (result != ThemePresetSaveResult::WriteFailed)
