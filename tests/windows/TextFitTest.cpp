@@ -389,17 +389,42 @@ TEST_F(WindowTexts, ShowWhole)
     expectNoCuts(cuts);
 }
 
-// The same for the windows in the theme's fonts and colours under every theme that comes
-// with the program (the webcam page takes the theme's colours): every text whole, clear
-// of the others, and standing out from what lies behind it.
+namespace {
+
+// Whether a window draws in the theme's colours (the dialogs' side, title and framed
+// panes, the webcam page): it shows differently under two presets of other colours.
+bool takesThemeColours(const QString& name, const std::vector<std::pair<QString, ThemeValues>>& themes)
+{
+    std::vector<QImage> pictures;
+    for (const char* preset : {"Black and Yellow", "White Paper"}) {
+        const auto theme = std::ranges::find(themes, QLatin1String(preset), &std::pair<QString, ThemeValues>::first);
+        if (theme == themes.end())
+            return true;
+        ThemeSettings = theme->second;
+        Form* window = Form::byName(name);
+        window->Show();
+        PendingEventsRun();
+        pictures.push_back(window->grab().toImage());
+        windowUnload(window);
+    }
+    return pictures.front() != pictures.back();
+}
+
+}  // namespace
+
+// The same for the windows in the theme's fonts or colours under every theme that comes
+// with the program (the widgets, the dashboard, and the dialogs and the webcam page, which
+// take the theme's colours: a pane filled with the theme's colour under its labels): every
+// text whole, clear of the others, and standing out from what lies behind it.
 TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
 {
     const std::vector<std::pair<QString, ThemeValues>> themes = GalleryThemePresets();
     ASSERT_FALSE(themes.empty());
     QStringList windows = FormRegistry::names();
-    windows.removeIf([](const QString& name) { return !takesThemeFonts(name) && name != u"mdb_WCM"; });
+    windows.removeIf([&themes](const QString& name) { return !takesThemeFonts(name) && !takesThemeColours(name, themes); });
     ASSERT_TRUE(windows.contains(QStringLiteral("ftim_IDX")));
     ASSERT_TRUE(windows.contains(QStringLiteral("mdb_WCM")));
+    ASSERT_TRUE(windows.contains(QStringLiteral("fwbd_SET")));
     std::set<QString> cuts;
     for (const auto& [theme, values] : themes) {
         ThemeSettings = values;
