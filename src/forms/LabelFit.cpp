@@ -39,7 +39,8 @@ double InkMatchedSize(const QFont& font, double points, const QString& text)
     QFont large = font;
     large.setPixelSize(kMeasured);
     const double ink = QFontMetricsF(large).tightBoundingRect(text).height() / kMeasured;
-    if (ink <= 0 || points <= 0)
+    // A face inked within a twentieth as high keeps the size: no step for a hair.
+    if (ink <= 0 || points <= 0 || std::abs(kDesignInkHeight / ink - 1) < 0.05)
         return points;
     constexpr double kStep = 0.25;
     return std::max(kStep, std::round(points * kDesignInkHeight / ink / kStep) * kStep);

@@ -21,7 +21,8 @@ inline constexpr double kDesignInkHeight = 0.727;
 // The point size (whole quarter points) at which `text` in `font`'s face is inked as high
 // as the design's face inks it at `points` (`kDesignInkHeight` ems): a face whose letters
 // stand lower in their em takes a larger size, one whose letters stand higher a smaller,
-// so a text fitted by its ink shows as large in every face. `points` where `text` has no ink.
+// so a text fitted by its ink shows as large in every face. `points` where `text` has no ink
+// or is inked within a twentieth as high.
 double InkMatchedSize(const QFont& font, double points, const QString& text);
 
 }  // namespace tess

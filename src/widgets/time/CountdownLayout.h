@@ -23,7 +23,7 @@ struct CountdownLayout {
 // The room between two fields, the least room the fields keep from the window's sides
 // and what they keep above the body's foot (twips).
 inline constexpr double CountdownFieldGap = 350;
-inline constexpr double CountdownFieldsMargin = 150;
+inline constexpr double CountdownFieldsMargin = 60;
 inline constexpr double CountdownFieldsFoot = 100;
 
 // The widest ink (twips) a separator's colon may have, so that it stands clear of the
