@@ -2,6 +2,7 @@
 
 #include "forms/DesignTable.h"
 #include "forms/FocusMark.h"
+#include "forms/FocusPart.h"
 #include "forms/Form.h"
 #include "forms/TextContrast.h"
 #include "platform/PictureRead.h"
@@ -400,6 +401,8 @@ void Label::applyDesign(const ControlDesign& d)
     m_autoSize = d.autoSize;
     m_colourShown = d.colourShown;
     m_overhangs = d.overhangs;
+    if (d.tabStop)
+        setFocusPolicy(Qt::TabFocus);
     fitToCaption();
     accessKeyGrab();
 }
@@ -456,8 +459,9 @@ void Label::paintEvent(QPaintEvent*)
     }
     p.setPen(text);
     p.drawText(box, textFlags(), m_caption);
+    // The mark in the caption's colour: it reads where the caption does.
     if (hasFocus())
-        FocusMarkDraw(p, rect(), this);
+        FocusMarkDraw(p, rect(), text);
 }
 
 // ---------------------------------------------------------------- PictureBox
@@ -587,8 +591,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
     fitImage();
     QPainter p(this);
     p.drawImage(event->rect(), m_image, event->rect());
-    if (hasFocus())
-        FocusMarkDraw(p, ShownPart(this).adjusted(1, 1, -1, -1), this);
+    // A box that names a part of itself shows its mark there; the part shows its holder's
+    // mark. The mark in a colour that reads on the box's own colour (a selected row's).
+    const QWidget* holder = parentWidget();
+    if ((hasFocus() && !FocusPartOf(this)) || (holder && holder->hasFocus() && FocusPartOf(holder) == this))
+        FocusMarkDraw(p, ShownPart(this).adjusted(1, 1, -1, -1),
+                      ReadableTextColor(colour(ForeColor()), colour(BackColor())));
 }
 
 // ---------------------------------------------------------------- Image
@@ -614,33 +622,37 @@ void Image::applyDesign(const ControlDesign& d)
 {
     Control::applyDesign(d);
     m_stretch = d.stretch;
+    if (d.tabStop)
+        setFocusPolicy(Qt::TabFocus);
     if (!d.picture.isEmpty())
         setPicture(QPixmap::fromImage(designPicture(d.picture)));
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect target = m_stretch ? rect() : QRect(QPoint(), m_picture.size());
-    // A glyph a part of which does not stand out from what it stands on is ringed in
-    // black or white, whichever stands out more, as a pen is: its shape shows on any strip.
-    if (const std::vector<QColor> parts = glyphColoursOf(m_picture); !parts.empty())
-        if (const QColor ring = GlyphRingColour(parts, backdropOf(this, target, std::max(2, target.width() / 3)));
-            ring.isValid()) {
-            QImage silhouette = m_picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).scaled(
-                target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            QPainter fill(&silhouette);
-            fill.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            fill.fillRect(silhouette.rect(), ring);
-            fill.end();
-            for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
-                                      QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
-                p.drawImage(target.topLeft() + step, silhouette);
-        }
-    p.drawPixmap(target, m_picture);
+    if (!m_picture.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect target = m_stretch ? rect() : QRect(QPoint(), m_picture.size());
+        // A glyph a part of which does not stand out from what it stands on is ringed in
+        // black or white, whichever stands out more, as a pen is: its shape shows on any strip.
+        if (const std::vector<QColor> parts = glyphColoursOf(m_picture); !parts.empty())
+            if (const QColor ring = GlyphRingColour(parts, backdropOf(this, target, std::max(2, target.width() / 3)));
+                ring.isValid()) {
+                QImage silhouette = m_picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).scaled(
+                    target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                QPainter fill(&silhouette);
+                fill.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                fill.fillRect(silhouette.rect(), ring);
+                fill.end();
+                for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                                          QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+                    p.drawImage(target.topLeft() + step, silhouette);
+            }
+        p.drawPixmap(target, m_picture);
+    }
+    if (hasFocus())
+        FocusMarkDraw(p, rect(), this);
 }
 
 // ---------------------------------------------------------------- Line
