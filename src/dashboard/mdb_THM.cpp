@@ -11,6 +11,7 @@
 #include "core/mlib_FNT.h"
 #include "forms/Frame.h"
 #include "forms/ListView.h"
+#include "forms/MessageBoxWidth.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
@@ -21,8 +22,6 @@
 #include "theme/ThemeSettings.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
-#include <QMessageBox>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -525,10 +524,8 @@ void mdb_THM::btnNEW_Click()
         QString reason;
         const ThemePresetSaveResult result = ThemePresetSave(folderPath, name->Text(), ThemeSettings, &reason);
         if (result != ThemePresetSaveResult::Saved) {
-            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                            ThemePresetSaveMessage(result, ThemePresetPath(folderPath, name->Text()), reason),
-                            QMessageBox::Ok, this);
-            box.exec();
+            MessageBoxShow(QMessageBox::Warning,
+                           ThemePresetSaveMessage(result, ThemePresetPath(folderPath, name->Text()), reason), this);
             if (!isLoaded())
                 return;
             if (result != ThemePresetSaveResult::WriteFailed)

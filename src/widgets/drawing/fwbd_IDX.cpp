@@ -93,8 +93,14 @@ QString setting(const QString& key, const QString& name, const QString& fallback
     return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + key, name, fallback);
 }
 
-// The square a thumbnail is drawn on, of the window colour (read on the window's thread).
-QImage thumbnailBlank() { return CanvasCreate(kWindowColour, kThumbSide, kThumbSide); }
+// The square a thumbnail is drawn on: clear, so that around a board of another shape than
+// the square the list shows its own colour, whatever the board colour it takes.
+QImage thumbnailBlank()
+{
+    QImage blank(kThumbSide, kThumbSide, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    return blank;
+}
 
 // A board's thumbnail: the picture with its proportions about the middle of the blank
 // square; the blank square without a picture.

@@ -1,6 +1,9 @@
 #include "WeatherTestSupport.h"
 #include "support/RealInput.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+
 using namespace tess;
 using namespace tess::test;
 
@@ -163,6 +166,13 @@ TEST_F(WeatherDownload, TimerAndRefreshParseWithoutDownloading)
         MessageBoxCloser closer;
         clickOn(widget->control("lblREFRESH"));
         EXPECT_EQ(closer.texts, QStringList{"Updated"});
+        // Wide enough for a title bar to show the program's name whole in a bold title font
+        // beside its icon and three buttons.
+        QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title.setBold(true);
+        const QFontMetrics fm(title);
+        ASSERT_EQ(closer.widths.size(), 1);
+        EXPECT_GE(closer.widths.front(), fm.horizontalAdvance(QCoreApplication::applicationName()) + 4 * fm.height());
     }
     EXPECT_EQ(caption(widget, "lblNUMBER"), "7C");
     // No second request: none reached the server, and none is under way or waits to start
