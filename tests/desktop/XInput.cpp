@@ -8,6 +8,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 namespace tess::test {
 namespace {
 
@@ -157,6 +159,17 @@ void XInput::key(const QString& combination)
     else
         sym = XStringToKeysym(name.toLatin1().constData());
     keysym(sym, parts);
+}
+
+void XInput::hold(const QString& modifiers, bool down)
+{
+    QStringList names = modifiers.split(u'+');
+    if (!down)
+        std::reverse(names.begin(), names.end());
+    for (const QString& name : names)
+        if (const unsigned long sym = modifierKeysym(name))
+            keyCode(XKeysymToKeycode(m_display, sym), down);
+    pause(kKeyGapMs);
 }
 
 void XInput::type(const QString& text)

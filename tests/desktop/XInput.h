@@ -40,6 +40,9 @@ public:
     void key(const QString& combination);
     // Types the text key by key, with Shift for capitals and shifted punctuation.
     void type(const QString& text);
+    // Holds modifiers down ("ctrl", "ctrl+shift"), or lets them go: the keys given
+    // meanwhile come with them, as from a hand that holds Ctrl while it presses Tab.
+    void hold(const QString& modifiers, bool down);
 
 private:
     void keyCode(unsigned int code, bool down);

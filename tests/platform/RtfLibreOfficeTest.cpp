@@ -429,7 +429,7 @@ QByteArray loConvertSample(const QString& filter, const QString& extension)
 
 #define REQUIRE_LIBREOFFICE()                                                                                  \
     if (soffice().isEmpty())                                                                                   \
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: install libreoffice-writer-nogui to run this test"
+        GTEST_FAIL() << "LibreOffice (soffice) is not installed: install libreoffice-writer-nogui to run this test"
 
 TEST(RtfLibreOffice, LibreOfficeReadsOurText)
 {
@@ -502,7 +502,7 @@ TEST(RtfLibreOffice, LibreOfficeNumbersOurSavedListsAsItsOwn)
 {
     REQUIRE_LIBREOFFICE();
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed";
     const QString dir = tess::test::folders().scratch + "/lists";
     QDir().mkpath(dir);
     QStringList files;

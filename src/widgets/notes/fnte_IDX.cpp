@@ -11,6 +11,7 @@
 #include "core/mlib_MSG.h"
 #include "forms/BusyPointer.h"
 #include "forms/RichTextBox.h"
+#include "forms/ScrolledPanel.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -21,6 +22,7 @@
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+#include "widgets/notes/EditorKeys.h"
 #include "widgets/notes/FindPanel.h"
 #include "widgets/notes/FontPanel.h"
 #include "widgets/notes/InsertPanels.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -100,7 +103,9 @@ DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Notes", .clientWidth = kWidgetSizeLarge.width,
                              .clientHeight = kWidgetSizeLarge.height, .captionless = true, .showInTaskbar = false,
-                             .backColor = kWorkspace, .keyPreview = true}};
+                             .backColor = kWorkspace, .keyPreview = true, .keepsTextsWhole = true,
+                             .workArea = "mdiNOTES", .workLeastWidth = kWidgetWorkLeast.width,
+                             .workLeastHeight = kWidgetWorkLeast.height}};
     const double w = kWidgetSizeLarge.width, h = kWidgetSizeLarge.height;
     auto& c = d.controls;
     // The strips, outermost first.
@@ -111,7 +116,7 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPANEL", .top = h - 615, .width = w, .height = 585,
                  .backColor = kThemeColor, .borderStyle = 0});
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPANELTRAY", .top = 495, .width = 3390, .height = h - 1110,
-                 .borderStyle = 0, .visible = false});
+                 .borderStyle = 0, .visible = false, .scrolls = true});
 
     // Title bar.
     c.push_back({.kind = Kind::Label, .name = "lttTITLE", .container = "pfrBAR", .left = 120, .top = 140,
@@ -142,7 +147,8 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::TextBox, .name = "txtMAXLEN", .container = "pfrPANEL", .left = w - 870, .top = 90,
                  .width = 690, .height = 390, .alignment = 2, .toolTip = "Text Length"});
     c.push_back({.kind = Kind::Label, .name = "lblSTRETCH", .container = "pfrPANEL", .left = w - 300, .top = 285,
-                 .width = kGlyph, .height = kGlyph, .caption = "p", .font = FontDesign{"Marlett", 12}, .backStyle = 0});
+                 .width = kGlyph, .height = kGlyph, .caption = "p", .font = FontDesign{"Marlett", 12}, .backStyle = 0,
+                 .overhangs = true});
     c.push_back({.kind = Kind::Shape, .name = "shpTBBAR", .container = "pfrPANEL", .visible = false});
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .enabled = false, .interval = 100});
 
@@ -168,6 +174,25 @@ const DesignTable& design()
     return table;
 }
 
+// The notes' area, without the area's own Ctrl+Tab: the area watches the keys of every
+// window (it stepped through the notes in the order they were last used, passing two of
+// four by); the notes step through each other in the window list's order (NoteStep).
+class NotesArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Control || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                return false;
+        }
+        return QMdiArea::eventFilter(watched, event);
+    }
+};
+
 // The controls of a name: every element of an array, or the one control.
 QList<Control*> named(Form* form, const QString& name) { return form->controls<Control>(name); }
 
@@ -186,7 +211,7 @@ fnte_IDX::~fnte_IDX()
 void fnte_IDX::connectEvents()
 {
     WidgetForm::connectEvents();
-    m_area = new QMdiArea(client());
+    m_area = new NotesArea(client());
     m_area->setObjectName(QStringLiteral("mdiNOTES"));
     m_area->setBackground(SystemColors::toQColor(kWorkspace));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
@@ -216,6 +241,8 @@ void fnte_IDX::connectEvents()
             FrameMouseMove(button);
         });
     on("vsbPANELS", &ScrollBar::Scroll, &fnte_IDX::vsbPANELS_Scroll);
+    // A panel taller than the tray scrolls to show the control that takes the focus.
+    PanelsScrolledBy(findControl<ScrollBar>(QStringLiteral("vsbPANELS")));
     on("vsbPANELS", &ScrollBar::Change, &fnte_IDX::vsbPANELS_Scroll);
     // The panels' handlers, made afresh for each load's controls.
     delete std::exchange(m_find, new FindPanel(this));
@@ -376,6 +403,22 @@ void fnte_IDX::WindowsListPopup()
     list.exec(title->parentWidget()->mapToGlobal(at));
 }
 
+void fnte_IDX::NoteStep(bool forward)
+{
+    if (!m_area)
+        return;
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList(QMdiArea::CreationOrder);
+    const qsizetype count = windows.size();
+    const fnte_DOC* current = currentNote();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < count && at < 0; ++i)
+        if (windows[i]->widget() == current)
+            at = i;
+    if (count < 2 || at < 0)
+        return;
+    noteShow(qobject_cast<fnte_DOC*>(windows[(at + (forward ? 1 : count - 1)) % count]->widget()));
+}
+
 // ---------------------------------------------------------------- closing
 
 void fnte_IDX::Form_QueryUnload(bool& cancel, int mode)
@@ -452,10 +495,20 @@ bool fnte_IDX::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // The area resized with the frame: the notes at their own size stay whole inside it.
-    if (m_area && watched == m_area->viewport() && event->type() == QEvent::Resize) {
+    // (The type is asked first: the area is no scroll area any more while it is destroyed.)
+    if (event->type() == QEvent::Resize && m_area && watched == m_area->viewport()) {
         for (QMdiSubWindow* window : m_area->subWindowList())
             noteWindowFit(window);
         return WidgetForm::eventFilter(watched, event);
+    }
+    // The keys that step through the notes, arriving at a note's window while the notes
+    // change (the area would step through them in its own order), step in the notes' order.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QMdiSubWindow*>(watched)) {
+        const EditorKey key = EditorKeyOf(static_cast<QKeyEvent*>(event));
+        if (const EditorKeyRow& row = EditorKeyRowOf(key.code, key.state); row.action == EditorAction::NoteStep) {
+            NoteStep(row.argument == 0);
+            return true;
+        }
     }
     // A note's own close box: the note closes as the toolbar's close command closes it.
     if (event->type() == QEvent::Close) {
@@ -567,6 +620,8 @@ void fnte_IDX::NoteTool(int n)
             const bool open = !panel->Visible();
             panel->setVisible(open);
             tray->setVisible(open);
+            // The tray takes room from the page: the least size follows.
+            textsWholeRecheck();
         }
         if (n == 4)
             callByName(currentNote(), "rtbPAGEBOX_SelChange");

@@ -70,15 +70,18 @@ const Row kExpected[] = {
     {2, 82, A::Align, 1, false, true},   {2, 83, A::Save, 0, false, true},
     {2, 84, A::IndentIncr, 0, false, true}, {2, 85, A::Underline, 0, false, true},
     {2, 87, A::Close, 0, true, false},   {2, 90, A::None, 0, false, false},
-    {2, 32, A::FormatRemove, 0, true, true}, {2, 9, A::None, 0, false, false},
+    {2, 32, A::FormatRemove, 0, true, true}, {2, 9, A::NoteStep, 0, true, false},
+    {2, 117, A::NoteStep, 0, true, false},
     {2, 187, A::Script, 0, false, true}, {2, 43, A::Bullets, 0, false, true},
     {2, 'Q', A::None, 0, false, true},   {2, 37, A::None, 0, false, true},
     {2, 13, A::None, 0, false, true},
+    {3, 9, A::NoteStep, 1, true, false},
     {3, 75, A::Tool, 3, true, true},     {3, 77, A::IndentDecr, 0, true, true},
     {3, 78, A::New, 1, false, false},    {3, 84, A::IndentDecr, 0, true, true},
     {3, 187, A::Script, 2, true, true},  {3, 'Q', A::None, 0, true, true},
     {3, 37, A::None, 0, true, true},     {3, 65, A::None, 0, true, true},
-    {4, 32, A::WindowsList, 0, true, true}, {4, 'Q', A::None, 0, true, true},
+    {4, 32, A::WindowsList, 0, true, true}, {4, 189, A::WindowsList, 0, true, true},
+    {4, 'Q', A::None, 0, true, true},
     {4, 115, A::None, 0, true, true},
     {5, 32, A::None, 0, true, true},     {5, 'Q', A::None, 0, true, true},
     {6, 49, A::Style, 0, true, true},    {6, 50, A::Style, 1, true, true},
@@ -98,7 +101,7 @@ protected:
                                          shown << n;
                                          details << detail;
                                      },
-                                     .ask = [](int, QWidget*) { return kAnswerNo; }});
+                                     .ask = [](int, QWidget*, const QString&) { return kAnswerNo; }});
         FindTextLast.clear();
         editor = form<fnte_IDX>();
         editor->Show();
