@@ -247,9 +247,10 @@ TEST_F(SymbolFonts, TextFontNamesMapToTheFaceOfTheirKindNearestInWidth)
         EXPECT_NEAR(std::abs(TextFaceWidthMeasured(QFont(used)) - *TextFaceWidth(name)), nearest, 0.01)
             << used.toStdString();
     }
-    if (!installedItself("Trebuchet MS"))
+    if (!installedItself("Trebuchet MS")) {
         EXPECT_NEAR(TextFaceWidthMeasured(QFont(Fonts::familyUsed(QStringLiteral("Trebuchet MS"))))
                         / *TextFaceWidth(QStringLiteral("Trebuchet MS")),
                     1.0, 0.05);
+    }
     EXPECT_TRUE(QFontInfo(QFont(QStringLiteral("Courier New"))).fixedPitch());
 }
