@@ -170,7 +170,7 @@ int main(int argc, char** argv)
     ProgramGlobalsSet();
     Fonts::registerApplicationFonts();
     // Questions answer "do not save": the benchmark closes its notes unasked.
-    MessageBoxInstall({.show = {}, .ask = [](int, QWidget*) { return 7; }});
+    MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&) { return 7; }});
     PrintEngineCreate();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
