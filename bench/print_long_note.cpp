@@ -13,18 +13,17 @@
 //
 // Needs a printer queue (any: the print goes to a file); settings go to a temporary folder.
 
+#include "ProgramBench.h"
 #include "ResidentMemory.h"
 #include "core/ProgramGlobals.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_MSG.h"
 #include "forms/Inputs.h"
-#include "platform/Fonts.h"
 #include "printing/QtPrinterDevice.h"
 #include "printing/cls_PRN.h"
 #include "printing/fnte_PRN.h"
 #include "widgets/notes/fnte_IDX.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -159,21 +158,10 @@ BENCHMARK(BM_LongNotePrint)->ArgName("MB")->Arg(1)->Arg(10)->Arg(100)->Iteration
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(folder().path()).filePath("config")));
-    qputenv("TESSARINE_CONFIG", QFile::encodeName(QDir(folder().path()).filePath("config")));
-    qputenv("TESSARINE_HOME", QFile::encodeName(QDir(folder().path()).filePath("home")));
-    QDir().mkpath(QDir(folder().path()).filePath("home"));
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ProgramGlobalsSet();
-    Fonts::registerApplicationFonts();
-    // Questions answer "do not save": the benchmark closes its notes unasked.
-    MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&) { return 7; }});
-    PrintEngineCreate();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    editor()->Unload();
-    return 0;
+    return tess::bench::programBenchMain(argc, argv, [] {
+        ProgramGlobalsSet();
+        // Questions answer "do not save": the benchmark closes its notes unasked.
+        MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&) { return 7; }});
+        PrintEngineCreate();
+    });
 }
