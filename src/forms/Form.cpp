@@ -248,6 +248,13 @@ Form::~Form()
 {
     g_loaded.removeOne(this);
     FormRegistry::forget(this);
+    // The base window's destruction closes the window's own parts, which then signal
+    // (a note activated, a state changed) and send events; by then the window is no more
+    // than a base window, and its slots and filters must hear none of it.
+    for (QObject* part : findChildren<QObject*>()) {
+        part->disconnect(this);
+        part->removeEventFilter(this);
+    }
 }
 
 Form* Form::byName(const QString& name) { return FormRegistry::instance(name); }
