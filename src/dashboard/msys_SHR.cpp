@@ -71,7 +71,8 @@ DesignTable makeDesign()
                      .top = kStepsTop + i * kStepPitch, .width = 5295, .height = 495, .caption = kSteps[i], .font = text,
                      .backStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lablFBCLICK", .container = "pfrMAIN", .left = 1680, .top = kFacebookBoxTop,
-                 .width = 2475, .height = 855, .backColor = kFacebookBoxColor, .backStyle = 1, .borderStyle = 1});
+                 .width = 2475, .height = 855, .backColor = kFacebookBoxColor, .backStyle = 1, .borderStyle = 1,
+                 .tabStop = true});
     c.push_back({.kind = Kind::Label, .name = "lblFB", .container = "pfrMAIN", .left = 1920, .top = 5160,
                  .width = 1875, .height = 675, .caption = "Click to view my Facebook Page", .font = text,
                  .backStyle = 0, .alignment = 2, .wordWrap = true});

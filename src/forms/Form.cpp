@@ -118,6 +118,19 @@ bool tabStep(Form* form, bool next)
     return false;
 }
 
+// Gives the focus to the window's first stop in design order that is no caption or
+// picture acting as a button; false when it has none.
+bool openingFocusGive(Form* form)
+{
+    const QList<Control*> order = form->tabOrder();
+    for (Control* c : order)
+        if (!qobject_cast<Label*>(c) && !qobject_cast<Image*>(c) && tabStopAt(order, c, form)) {
+            focusGive(focusTaker(c), Qt::TabFocusReason, form);
+            return true;
+        }
+    return false;
+}
+
 // Whether the window is the modal window or shown over it: while a modal window is up, only
 // those take input.
 bool shownOver(QWidget* window, QWidget* modal)
@@ -278,6 +291,7 @@ void Form::Load()
     m_laidOut = false;
     g_loaded.append(this);
     connectEvents();
+    ClickablesMakeStops(tabOrder());
     Form_Load();
     m_loading = false;
     if (m_loaded)
@@ -622,11 +636,13 @@ void Form::showEvent(QShowEvent* event)
     if (m_loaded && !m_laidOut && !event->spontaneous())
         layoutRun();
     // A window opens with its first control in design order focused, unless its load
-    // has chosen one, and its controls show the focus from the start. A window without
-    // such a control has the focus on its client area, which takes the window's keys.
+    // has chosen one, and its controls show the focus from the start: a box, list or
+    // button before a caption or picture that acts as a button (a dialog's links). A
+    // window without such a control has the focus on its client area, which takes the
+    // window's keys.
     if (m_loaded && isWindow() && !event->spontaneous()) {
         setAttribute(Qt::WA_KeyboardFocusChange);
-        if (!focusWidget() && !tabStep(this, true))
+        if (!focusWidget() && !openingFocusGive(this) && !tabStep(this, true))
             m_client->setFocus(Qt::OtherFocusReason);
     }
     // A window inside another has its control back from wherever its hiding moved the

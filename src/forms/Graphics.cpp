@@ -459,9 +459,10 @@ void Label::paintEvent(QPaintEvent*)
     }
     p.setPen(text);
     p.drawText(box, textFlags(), m_caption);
-    // The mark in the caption's colour: it reads where the caption does.
+    // The mark in the caption's colour: it reads where the caption does; inside the
+    // border, which has that colour.
     if (hasFocus())
-        FocusMarkDraw(p, rect(), text);
+        FocusMarkDraw(p, m_borderStyle == 1 ? rect().adjusted(2, 2, -2, -2) : rect(), text);
 }
 
 // ---------------------------------------------------------------- PictureBox

@@ -100,7 +100,8 @@ struct Clicks {
 }  // namespace
 
 // From each control Tab stops at, Enter clicks the dialog's default button (a focused
-// command button takes Enter itself, a disabled default button takes it and does nothing)
+// command button, or caption or picture acting as one, takes Enter itself, a disabled
+// default button takes it and does nothing)
 // and Esc its cancel button; Ctrl+Enter in a box of several lines is the box's own.
 TEST_F(DialogKeysTest, EnterAndEscClickTheDefaultAndCancelButtonsFromEveryStop)
 {
@@ -129,7 +130,7 @@ TEST_F(DialogKeysTest, EnterAndEscClickTheDefaultAndCancelButtonsFromEveryStop)
         for (Control* at = focusedControl(); at && !visited.contains(at); at = focusedControl()) {
             visited << at;
             const QString where = name + QStringLiteral(" at ") + nameOf(at);
-            if (!qobject_cast<CommandButton*>(at)) {
+            if (!qobject_cast<CommandButton*>(at) && !qobject_cast<Label*>(at) && !qobject_cast<Image*>(at)) {
                 press(Qt::Key_Return);
                 const qsizetype expected = enter && enter->isEnabled() ? 1 : 0;
                 if (const qsizetype n = enterClicks.take(); n != expected)

@@ -52,7 +52,8 @@ QWidget* taker(Control* c)
 
 // The stops of every window as the gallery shows it, in the order Tab goes: the order of
 // the window's design, each group of option buttons one stop (its chosen button), the
-// buttons that end a dialog last. A tab strip with one tab and a list without entries (the
+// buttons that end a dialog last (first where the design puts them first), every caption
+// or picture acting as a button. A tab strip with one tab and a list without entries (the
 // gallery's theme presets, boards, word files and the print window's zoom without a note)
 // are no stops. A window not named has no stop.
 const std::map<QString, const char*> kStops{
@@ -62,6 +63,13 @@ const std::map<QString, const char*> kStops{
     {QStringLiteral("fcln_INS"), "pagSETTINGS lvwICONS btnCANCEL"},
     {QStringLiteral("fcln_TXT"), "txtINSERTBOX chkWRAP btnSAVE btnCANCEL"},
     {QStringLiteral("falc_IDX"), "lblALARM lblSETTINGS"},
+    {QStringLiteral("fclc_IDX"), "lblNUMBER(0) lblNUMBER(1) lblNUMBER(2) lblNUMBER(3) lblNUMBER(4) lblNUMBER(5) "
+                                 "lblNUMBER(6) lblNUMBER(7) lblNUMBER(8) lblNUMBER(9) lblPOINT lblPLUSMINUS lblDELETE "
+                                 "lblCLEAR lblCLEARENTRY lblADD lblSUBTRACT lblMULTIPLY lblDIVIDE lblEQUALS lblMEMCLEAR "
+                                 "lblMEMRECALL lblMEMSET lblMEMADD lblMEMSUB"},
+    {QStringLiteral("fcln_IDX"), "lablDATE(0) lablDATE(1) lablDATE(2) lablDATE(3) lablDATE(4) lablTOOLS(0) lablTOOLS(1) "
+                                 "lablTOOLS(2) lablTOOLS(3) lablTOOLS(4) lablTOOLS(5) lablTOOLS(6) lablTOOLS(7) "
+                                 "lablTOOLS(11) lablTOOLS(8)"},
     {QStringLiteral("fnte_IDX"), "lablTBARTOP(15) lablTBARTOP(16) lablTBARTOP(17) lablTBARTOP(18) lablTBARTOP(19) "
                                  "lblSETTINGS lablTOOLSINS(0) lablTOOLSINS(1) lablTOOLSINS(2) lablTOOLSINS(3) lablTOOLSINS(4) "
                                  "lablTOOLSINS(5) txtMAXLEN"},
@@ -70,7 +78,9 @@ const std::map<QString, const char*> kStops{
     {QStringLiteral("fnte_SET"), "cboFONTNAMETEXT cboFONTSIZETEXT btnCOLORBAR cboNOTETYPE btnOK btnCANCEL"},
     {QStringLiteral("fstw_IDX"), "lblSTART lblSTOP"},
     {QStringLiteral("ftim_IDX"), "txtHRS txtMIN txtSECS lblBTNSTART lblBTNSTOP"},
-    {QStringLiteral("fwbd_IDX"), "picMAINBOARD"},
+    {QStringLiteral("fwbd_IDX"), "picMAINBOARD lablTOOLSSIZE(1) lablTOOLSSIZE(3) lablTOOLS(0) lablTOOLS(1) lablTOOLS(2) "
+                                 "lablTOOLS(3) lablTOOLS(4) lablTOOLS(5) lablTOOLS(6) lablTOOLS(7) lablTOOLSINS(0) "
+                                 "lablTOOLSINS(1) lablDATE(1) lablDATE(0) lablDATE(3) lblSETTINGS"},
     {QStringLiteral("fwbd_SET"), "lstBOARDCOLOR drvFOLDERS dirFOLDERS txtLOCATION btnSAVE btnCANCEL"},
     {QStringLiteral("fwbd_TXT"), "txtINSE btnSAVE btnCANCEL"},
     {QStringLiteral("fwth_IDX"), "lblREFRESH lblSETTINGS"},
@@ -85,10 +95,11 @@ const std::map<QString, const char*> kStops{
                                 "txtMESSAGE(1) chkSET(2) cboTIME(2) txtMESSAGE(2) chkSET(3) cboTIME(3) txtMESSAGE(3) "
                                 "chkSET(4) cboTIME(4) txtMESSAGE(4) chkSET(5) cboTIME(5) txtMESSAGE(5)"},
     {QStringLiteral("mdb_THM"), "pagSETTINGS txtPRESETNEW btnNEW btnCLOSEDLG"},
-    {QStringLiteral("mdb_WCM"), "lstWEBCAMS"},
+    {QStringLiteral("mdb_WCM"), "lstWEBCAMS laabBOX(4) laabBOX(3) laabBOX(0) laabBOX(1) laabBOX(2)"},
     {QStringLiteral("msg_WIZ"), "optUSE(8) btnStart"},
-    {QStringLiteral("msys_ABT"), "btnCLOSE"},
-    {QStringLiteral("msys_SHR"), "btnCLOSE"},
+    {QStringLiteral("msys_ABT"), "btnCLOSE lbhLINK(0) lbhLINK(1) lbhLINK(2) lbhWEBSITE imgSOCIAL(0) imgSOCIAL(2) "
+                                 "imgSOCIAL(3)"},
+    {QStringLiteral("msys_SHR"), "btnCLOSE lablFBCLICK"},
 };
 
 // The window's controls the table names as its stops, in the table's order; a name the
@@ -249,21 +260,12 @@ struct Receivers : QObject {
     }
 };
 
-// Windows whose clickable captions are not all stops yet: their opening focus and order
-// around the work area, the list or the Close button are still to be settled (the
-// dashboard: the captions beside its toolbar boxes).
-const QStringList kClickablesLater{QStringLiteral("fclc_IDX"), QStringLiteral("fcln_IDX"), QStringLiteral("fwbd_IDX"),
-                                   QStringLiteral("mdb_IDX"),  QStringLiteral("mdb_WCM"),  QStringLiteral("msys_ABT"),
-                                   QStringLiteral("msys_SHR")};
-
 // A caption or picture whose click runs a command acts as a button, so Tab stops at it;
 // one inside a box that is a stop itself (a row of the dashboard's side list), or lying
 // over a stop of its container (a toolbar box's caption on the box), is part of that
 // stop.
 void clickablesCheck(Form* window, QStringList& faults)
 {
-    if (kClickablesLater.contains(window->Name()))
-        return;
     for (Control* c : window->tabOrder()) {
         if ((!qobject_cast<Label*>(c) && !qobject_cast<Image*>(c)) || !Receivers::clickHandled(c))
             continue;

@@ -125,10 +125,10 @@ DesignTable makeDesign()
     for (const ToolbarGlyph& g : kToolbar)
         c.push_back({.kind = Kind::Label, .name = "lablTBARTOP", .index = g.index, .container = "pfrBAR", .top = 60,
                      .width = kGlyph, .height = kGlyph, .caption = Fonts::symbolText(g.code),
-                     .font = FontDesign{"Icon-Works", g.size}, .backStyle = 0, .alignment = 2, .toolTip = g.tip, .tabStop = true});
+                     .font = FontDesign{"Icon-Works", g.size}, .backStyle = 0, .alignment = 2, .toolTip = g.tip});
     c.push_back({.kind = Kind::Label, .name = "lblSETTINGS", .container = "pfrBAR", .top = 60, .width = kGlyph,
                  .height = kGlyph, .caption = "j", .font = FontDesign{"Icon-Works", 15.75}, .backStyle = 0,
-                 .alignment = 2, .toolTip = "Edit Notes Settings", .tabStop = true});
+                 .alignment = 2, .toolTip = "Edit Notes Settings"});
     c.push_back({.kind = Kind::Shape, .name = "shpTBPANEL", .container = "pfrBAR", .visible = false});
     c.push_back({.kind = Kind::Timer, .name = "tmrPANEL", .enabled = false, .interval = 100});
 
@@ -137,7 +137,7 @@ DesignTable makeDesign()
         const Launcher& l = kLaunchers[i];
         c.push_back({.kind = Kind::Label, .name = "lablTOOLSINS", .index = i, .container = "pfrPANEL", .left = l.left,
                      .top = 60, .width = 435, .height = 465, .caption = Fonts::symbolText(l.code),
-                     .font = FontDesign{l.font, l.size}, .backStyle = 0, .alignment = 2, .toolTip = l.tip, .tabStop = true});
+                     .font = FontDesign{l.font, l.size}, .backStyle = 0, .alignment = 2, .toolTip = l.tip});
     }
     c.push_back({.kind = Kind::Label, .name = "lblLINESTAT", .container = "pfrPANEL", .left = 4035, .top = 60,
                  .caption = "Stats", .font = FontDesign{"Tahoma", 9}, .backStyle = 0, .autoSize = true, .tag = "Stats"});

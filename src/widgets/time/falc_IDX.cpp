@@ -44,10 +44,10 @@ DesignTable clockDesign()
     c.push_back({.kind = Kind::Shape, .name = "shpTBBAR", .container = "pfrBAR", .backStyle = 1, .visible = false});
     c.push_back({.kind = Kind::Label, .name = "lblALARM", .container = "pfrBAR", .left = 3590, .top = 60,
                  .width = 240, .height = 255, .caption = "J", .font = FontDesign{"Icon-Works", 12}, .backStyle = 0,
-                 .alignment = 2, .toolTip = "Edit Alarms", .tabStop = true});
+                 .alignment = 2, .toolTip = "Edit Alarms"});
     c.push_back({.kind = Kind::Label, .name = "lblSETTINGS", .container = "pfrBAR", .left = 4060, .top = 60,
                  .width = 240, .height = 255, .caption = "j", .font = FontDesign{"Icon-Works", 12}, .backStyle = 0,
-                 .alignment = 2, .toolTip = "Edit Clock Settings", .tabStop = true});
+                 .alignment = 2, .toolTip = "Edit Clock Settings"});
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrBAR", .enabled = false, .interval = 100});
     const FontDesign timeFont{"Trebuchet MS", 72};
     c.push_back({.kind = Kind::Label, .name = "lblPANECLOCK", .container = "pfrPANEL", .font = timeFont,

@@ -73,7 +73,7 @@ DesignTable weatherDesign()
                                              std::tuple{"lblSETTINGS", "j", "Edit Weather Settings"}})
         c.push_back({.kind = Kind::Label, .name = name, .container = "pfrBAR", .caption = caption,
                      .font = FontDesign{"Icon-Works", 12}, .backStyle = 0, .alignment = 2, .autoSize = true,
-                     .toolTip = tip, .tabStop = true});
+                     .toolTip = tip});
     c.push_back({.kind = Kind::Shape, .name = "shpTBBAR", .container = "pfrBAR", .width = 300, .height = 300,
                  .visible = false});
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .container = "pfrBAR", .enabled = false, .interval = 100});

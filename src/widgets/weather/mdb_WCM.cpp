@@ -68,7 +68,7 @@ DesignTable makeDesign()
                  .backStyle = 1, .borderStyle = 0, .fillStyle = 0, .fillColor = 13855252});
     for (int i = 0; i < 5; ++i)
         c.push_back({.kind = Kind::Label, .name = "laabBOX", .index = kToolbar[i].index, .left = 480.0 * i, .top = 0,
-                     .width = 495, .height = 495, .backStyle = 0, .toolTip = kToolbar[i].toolTip});
+                     .width = 495, .height = 495, .backStyle = 0, .toolTip = kToolbar[i].toolTip, .tabStop = true});
     c.push_back({.kind = Kind::Label, .name = "lblDESC", .left = 120, .top = 2520, .caption = "    ", .backStyle = 0,
                  .autoSize = true});
     c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = 2520, .top = 120, .caption = "Tessarine",
