@@ -254,10 +254,13 @@ public:
         case EditorAction::PastePlain: note("TextPastePlain"); break;
         }
     }
+    // The keys go to the note current after the action, which may be another than the one
+    // the key came to (a note chosen in the window list).
     void focusText() override
     {
-        if (m_note->isLoaded())
-            m_note->rtbPAGEBOX()->setFocus();
+        fnte_DOC* current = m_frame->currentNote();
+        if (current && current->isLoaded())
+            current->rtbPAGEBOX()->setFocus();
     }
 
 private:

@@ -16,6 +16,9 @@
 #include <QMimeData>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTimer>
 #include <QTextEdit>
 #include <QTextList>
 #include <QtTest/QTest>
@@ -437,4 +440,38 @@ TEST_F(EditorKeysOnANote, F8MovesTheKeysBetweenTheNoteAndThePanelShown)
         EXPECT_EQ(QApplication::focusWidget(), text()) << panels[n];
     }
     EXPECT_EQ(page()->Text(), "text");
+}
+
+// The window list opened from a note (Alt+Space, or Alt+- where the window manager takes
+// Alt+Space) shows the note chosen there, which then has the keys; the note the key came
+// from does not take them back.
+TEST_F(EditorKeysOnANote, TheNoteChosenInTheWindowListTakesTheKeys)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    for (int n = 0; n < 3; ++n)
+        editor->DocumentNew(QStringLiteral("Main"));
+    fnte_DOC* first = qobject_cast<fnte_DOC*>(editor->findChild<QMdiArea*>()->subWindowList(QMdiArea::CreationOrder)[0]->widget());
+    for (const Qt::Key listKey : {Qt::Key_Space, Qt::Key_Minus}) {
+        fnte_DOC* from = editor->currentNote();
+        ASSERT_NE(from, first);
+        text()->setFocus();
+        // The list's first entry is chosen as it shows.
+        QMenu* shown = nullptr;
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            if (auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget()); list && !shown) {
+                shown = list;
+                list->setActiveAction(list->actions().first());
+                QTest::keyClick(list, Qt::Key_Return);
+            }
+        });
+        chooser.start(10);
+        key(listKey, Qt::AltModifier);
+        chooser.stop();
+        ASSERT_NE(shown, nullptr) << "no window list after Alt+" << listKey;
+        EXPECT_EQ(editor->currentNote(), first);
+        EXPECT_EQ(QApplication::focusWidget(), first->rtbPAGEBOX()->editor());
+        // Back to the last note for the next key.
+        editor->DocumentNew(QStringLiteral("Main"));
+    }
 }
