@@ -342,14 +342,16 @@ protected:
 
 // A caption that acts as a button is a stop that shows the focus mark; Space and Enter
 // press it (Enter does not reach the window's default button then); a click on it leaves
-// the focus where it was.
+// the focus where it was. The window opens on its first box, not on the caption before it.
 TEST_F(Reach, ACaptionActingAsAButtonIsAStopPressedBySpaceAndEnter)
 {
     auto* go = control<Label>("lblGO");
     int goes = 0, oks = 0;
     QObject::connect(go, &Label::Click, [&] { ++goes; });
     QObject::connect(control("btnOK"), &Control::Click, [&] { ++oks; });
-    ASSERT_EQ(focused(), "lblGO") << "the window opens with its first stop focused";
+    ASSERT_EQ(focused(), "txtTOP") << "the window opens on its first box";
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focused(), "lblGO");
     const QImage marked = go->grab().toImage();
     key(Qt::Key_Space);
     key(Qt::Key_Return);
