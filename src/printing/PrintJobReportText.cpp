@@ -11,6 +11,7 @@ QString PrintJobReportText(const PrintJobReport& report)
     switch (report.fate) {
     case Fate::Taken: return {};
     case Fate::Waiting: state = QStringLiteral("is stopped"); break;
+    case Fate::Stalled: state = QStringLiteral("has not printed the job yet"); break;
     case Fate::Refused: state = QStringLiteral("is not accepting jobs"); break;
     case Fate::Removed: state = QStringLiteral("is no longer installed"); break;
     case Fate::Failed: state = QStringLiteral("did not take the job"); break;
@@ -25,7 +26,8 @@ int PrintJobReportMessage(const PrintJobReport& report)
 {
     switch (report.fate) {
     case PrintJobReport::Fate::Taken: return 0;
-    case PrintJobReport::Fate::Waiting: return kInformationPrintWaiting;
+    case PrintJobReport::Fate::Waiting:
+    case PrintJobReport::Fate::Stalled: return kInformationPrintWaiting;
     default: return kInformationPrintNotTaken;
     }
 }

@@ -227,6 +227,15 @@ PrintJobReport QtPrinterDevice::handOverReport() const
     return {Fate::Failed, printer, status.text};
 }
 
+PrintJobProgress QtPrinterDevice::jobProgress() const
+{
+    if (m_report.fate != PrintJobReport::Fate::Taken || m_printer->outputFormat() == QPrinter::PdfFormat)
+        return {};
+    // Qt's printer names the print system's job after the document.
+    const CupsJob job = CupsUnfinishedJob(m_report.printer, m_printer->docName());
+    return {job.id == 0, job.printerMessage};
+}
+
 void QtPrinterDevice::jobAbort()
 {
     if (!m_painter)

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -319,6 +320,43 @@ TEST_F(MessageBox, TheBoxTakesTheUiFontAndItsOwnSizes)
     MessageShow(3);
     UiFontName.clear();
     UiFontSize = 8;
+}
+
+TEST_F(MessageBox, AWordTooLongForTheBoxWrapsAtTheBoxsOwnSizesWithinTheScreen)
+{
+    // A printer's name of 117 letters, one wider than any screen, and a path without a
+    // slash to break at, each in a notice: the box widens as far as the screen lets it,
+    // its texts keep their sizes and show whole, every letter of them.
+    const QString printer = QString("Office_Colour_Laser_Second_Floor_East_").repeated(4).left(117);
+    const QString cases[] = {
+        QString("The printer \"%1\" is not accepting jobs (Out of toner).").arg(printer),
+        QString("The printer \"%1\" is stopped.").arg(QString("W").repeated(400)),
+        QString("C:%1.txt could not be saved.").arg(QString("x").repeated(150)),
+    };
+    ASSERT_EQ(printer.size(), 117);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& detail : cases) {
+        SCOPED_TRACE(detail.left(40).toStdString());
+        onBox([&](msg_INF* box) {
+            for (const char* name : {"lablTITLE", "lblDESCRIPTION"}) {
+                auto* label = box->control<Label>(name);
+                // At its own size: the caption fits its label whole.
+                EXPECT_EQ(label->captionFont().pointSizeF(), label->FontSize()) << name;
+            }
+            // Every letter is there, only breaks of no width added.
+            EXPECT_EQ(box->control<Label>("lblDESCRIPTION")->Caption().remove(QChar(0x200B)),
+                      MessageInformation(kInformationPrintNotTaken, detail).body.remove(QChar(0x200B)));
+            EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().x() << "," << box->frameGeometry().y() << " " << box->frameGeometry().width() << "x" << box->frameGeometry().height() << " in " << screen.width() << "x" << screen.height();
+            EXPECT_GE(box->Width(), 7410);
+            // The bar and the close button stay at the right edge of the wider box.
+            const Control* bar = box->control("pfrBTNBARO");
+            EXPECT_NEAR(bar->Left() + bar->Width(), box->ScaleWidth() - 75, 15);
+            EXPECT_EQ(box->control("picCLOSE")->Left() + box->control("picCLOSE")->Width(), box->Width() - 150);
+            closeButtonClick(box);
+        });
+        MessageShow(kInformationPrintNotTaken, detail);
+        EXPECT_TRUE(openBoxes().isEmpty());
+    }
 }
 
 TEST_F(MessageBox, FileDeleteAskAsksQuestionFour)

@@ -18,6 +18,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTextDocument>
@@ -69,6 +71,66 @@ TEST_F(PrintWindowTest, PageListAndNavigation)
         EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
         for (const char* b : {"cboPAGENO", "btnFIRST", "btnBACK", "btnNEXT", "btnLAST"})
             EXPECT_FALSE(enabled(w, b)) << b;
+    });
+}
+
+// The page list shows its longest page number whole, a note of 10,000 pages and more
+// included, and the navigation buttons stay beside it, the list centred on the window.
+TEST_F(PrintWindowTest, ThePageListShowsItsLongestPageNumberWhole)
+{
+    struct Case { int lines; double paperHeight; int digits; };
+    const Case cases[] = {
+        {200, 16838, 1},    // A4: a few pages
+        {10500, 3300, 5},   // a line a page: 10,500 pages
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        noteFill(c.lines);
+        printer->portraitPaper = {11906, c.paperHeight};
+        preview([&](fnte_PRN* w) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return engine->pages().counted(); }, 120000));
+            ComboBox* pages = list(w, "cboPAGENO");
+            ASSERT_EQ(QString::number(pages->ListCount()).size(), c.digits);
+            auto* box = pages->findChild<QComboBox*>();
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            int widest = 0;
+            for (int i = 0; i < pages->ListCount(); ++i)
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(pages->List(i)));
+            EXPECT_GE(field.width(), widest) << pages->List(pages->ListCount() - 1).toStdString();
+            EXPECT_GE(pages->Width(), 855);
+            EXPECT_NEAR(pages->Left() + pages->Width() / 2, w->ScaleWidth() / 2, 15);
+            const auto right = [](Control* b) { return b->Left() + b->Width(); };
+            EXPECT_LT(right(w->control("btnBACK")), pages->Left());
+            EXPECT_LT(right(w->control("btnFIRST")), w->control("btnBACK")->Left());
+            EXPECT_GT(w->control("btnNEXT")->Left(), right(pages));
+            EXPECT_GT(w->control("btnLAST")->Left(), right(w->control("btnNEXT")));
+        });
+    }
+}
+
+// The orientation chosen lasts for the rest of the run, on the printer; a new run starts
+// from the printer's own.
+TEST_F(PrintWindowTest, TheOrientationChosenLastsForTheRun)
+{
+    noteFill(3);
+    preview([&](fnte_PRN* w) {
+        EXPECT_EQ(w->PrintPageType(), "PORTRAIT");
+        w->control<OptionButton>("optLANDSCAPE")->setValue(true);
+    });
+    preview([&](fnte_PRN* w) {
+        EXPECT_TRUE(w->control<OptionButton>("optLANDSCAPE")->Value());
+        EXPECT_EQ(w->PrintPageType(), "LANDSCAPE");
+    });
+    // A new run: a printer object of its own, upright.
+    auto fresh = std::make_unique<FakePrinter>();
+    printer = fresh.get();
+    engine->setPrinter(std::move(fresh));
+    preview([&](fnte_PRN* w) {
+        EXPECT_TRUE(w->control<OptionButton>("optPORTRAIT")->Value());
+        EXPECT_EQ(w->PrintPageType(), "PORTRAIT");
     });
 }
 
