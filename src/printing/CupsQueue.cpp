@@ -15,6 +15,7 @@ struct Cups {
                                  const char* const* values);
     using Attribute = void* (*)(void* ipp);
     using Name = const char* (*)(void* attribute);
+    using User = const char* (*)();
     using DoRequest = void* (*)(void* http, void* request, const char* resource);
     using FindAttribute = void* (*)(void* ipp, const char* name, int type);
     using GetString = const char* (*)(void* attribute, int element, const char** language);
@@ -29,6 +30,7 @@ struct Cups {
     Attribute firstAttribute = nullptr;
     Attribute nextAttribute = nullptr;
     Name getName = nullptr;
+    User user = nullptr;
     DoRequest doRequest = nullptr;
     FindAttribute findAttribute = nullptr;
     GetString getString = nullptr;
@@ -49,6 +51,7 @@ struct Cups {
         firstAttribute = reinterpret_cast<Attribute>(lib.resolve("ippFirstAttribute"));
         nextAttribute = reinterpret_cast<Attribute>(lib.resolve("ippNextAttribute"));
         getName = reinterpret_cast<Name>(lib.resolve("ippGetName"));
+        user = reinterpret_cast<User>(lib.resolve("cupsUser"));
         doRequest = reinterpret_cast<DoRequest>(lib.resolve("cupsDoRequest"));
         findAttribute = reinterpret_cast<FindAttribute>(lib.resolve("ippFindAttribute"));
         getString = reinterpret_cast<GetString>(lib.resolve("ippGetString"));
@@ -64,7 +67,7 @@ struct Cups {
         return newRequest && addString && doRequest && findAttribute && getString && getInteger && getBoolean
                && deleteIpp && lastError;
     }
-    bool canList() const { return canAsk() && addStrings && firstAttribute && nextAttribute && getName; }
+    bool canList() const { return canAsk() && addStrings && firstAttribute && nextAttribute && getName && user; }
 };
 
 const Cups& cups()
@@ -78,6 +81,7 @@ constexpr int kGetPrinterAttributes = 0x000B;
 constexpr int kTagOperation = 0x01;
 constexpr int kTagUri = 0x45;
 constexpr int kTagKeyword = 0x44;
+constexpr int kTagName = 0x42;
 constexpr int kTagAny = 0x00;
 constexpr int kStatusNotFound = 0x0406;
 constexpr int kStateStopped = 5;
@@ -123,6 +127,8 @@ CupsJob CupsUnfinishedJob(const QString& queue, const QString& title)
         return newest;
     void* request = queueRequest(c, kGetJobs, queue);
     c.addString(request, kTagOperation, kTagKeyword, "which-jobs", nullptr, "not-completed");
+    // The print system shows a job's name only to its owner.
+    c.addString(request, kTagOperation, kTagName, "requesting-user-name", nullptr, c.user());
     const char* const wanted[] = {"job-id", "job-name", "job-printer-state-message"};
     c.addStrings(request, kTagOperation, kTagKeyword, "requested-attributes", 3, nullptr, wanted);
     void* response = c.doRequest(nullptr, request, "/");  // takes the request

@@ -13,6 +13,7 @@ QString PrintJobReportText(const PrintJobReport& report)
     case Fate::Waiting: state = QStringLiteral("is stopped"); break;
     case Fate::Stalled: state = QStringLiteral("has not printed the job yet"); break;
     case Fate::Refused: state = QStringLiteral("is not accepting jobs"); break;
+    case Fate::Closed: state = QStringLiteral("is stopped and not accepting jobs"); break;
     case Fate::Removed: state = QStringLiteral("is no longer installed"); break;
     case Fate::Failed: state = QStringLiteral("did not take the job"); break;
     }

@@ -34,6 +34,7 @@ struct PrintJobReport {
         Waiting,  // handed over to a stopped printer: it waits in the queue
         Stalled,  // handed over, but the printer has not printed it yet: it waits in the queue
         Refused,  // the printer takes no jobs now: nothing is queued
+        Closed,   // the printer is stopped and takes no jobs: nothing is queued
         Removed,  // the printer is no longer installed: nothing is queued
         Failed,   // not handed over for another reason: nothing is queued
     };

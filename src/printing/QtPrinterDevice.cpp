@@ -222,8 +222,10 @@ PrintJobReport QtPrinterDevice::handOverReport() const
     // Nothing was queued: why not.
     if (!queue.found)
         return {Fate::Removed, printer, {}};
+    // The print system keeps one reason, the one given last, whether for the stop or
+    // for the refusal: both states are told with it.
     if (!queue.accepting)
-        return {Fate::Refused, printer, queue.message};
+        return {queue.stopped ? Fate::Closed : Fate::Refused, printer, queue.message};
     return {Fate::Failed, printer, status.text};
 }
 

@@ -51,6 +51,8 @@ public:
     const PrintMargins& margins() const { return m_margins; }
     bool selectionPrinted() const { return m_selection; }
     int layoutRuns() const { return m_layoutRuns; }
+    // Whether a job the printer took is still followed.
+    bool jobFollowing() const { return m_jobFollowing.isActive(); }
     // The header and footer of a page on paper or in the preview, as stored now.
     QList<HeadFootItem> headFoot(HeadFootTarget target, const QString& pageText) const;
 

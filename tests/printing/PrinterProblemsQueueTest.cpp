@@ -96,12 +96,14 @@ TEST_F(PrinterProblemsQueueTest, TheNoticeNamesThePrinterAndWhatTheSystemSays)
          kInformationPrintNotTaken, "The printer \"%1\" is not accepting jobs (Out of paper for the test).", false},
         {"stopped", [](const QString& q) { return printerAdmin("cupsdisable", {"-r", "Stopped for the test", q}); },
          kInformationPrintWaiting, "The printer \"%1\" is stopped (Stopped for the test).", true},
-        {"stopped and refusing jobs",
+        // The print system keeps the reason given last: here the stop's.
+        {"refusing jobs and stopped",
          [](const QString& q) {
-             return printerAdmin("cupsdisable", {"-r", "Stopped for the test", q})
-                    && printerAdmin("cupsreject", {"-r", "Refused for the test", q});
+             return printerAdmin("cupsreject", {"-r", "Refused for the test", q})
+                    && printerAdmin("cupsdisable", {"-r", "Stopped for the test", q});
          },
-         kInformationPrintNotTaken, "The printer \"%1\" is not accepting jobs (Refused for the test).", false},
+         kInformationPrintNotTaken, "The printer \"%1\" is stopped and not accepting jobs (Stopped for the test).",
+         false},
         // The job is taken, and waits while the printer cannot be reached: told once the
         // printer has held it for a while, with what the print system says of it.
         {"unreachable", [&](const QString& q) { return printerAdmin("lpadmin", {"-p", q, "-v", unreachable}); },
