@@ -97,10 +97,6 @@ bool PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<bo
     int plainBlockFormat = -1, plainCharFormat = -1;
     QString lines;
     QTextCharFormat linesFormat;
-    // The copy's format of each paragraph format of the note, made once: paragraphs of one
-    // format then share one, whose place among the copy's formats is found by the hash it
-    // keeps instead of one worked out anew for each paragraph.
-    QHash<int, QTextBlockFormat> blockFormats;
     const auto linesPut = [&] {
         if (!lines.isEmpty())
             into.insertText(lines, linesFormat);
@@ -117,13 +113,8 @@ bool PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<bo
         } else {
             linesPut();
             // A list is an object of its own document: the copy's paragraph joins the copy's.
-            auto known = blockFormats.constFind(block.blockFormatIndex());
-            if (known == blockFormats.cend()) {
-                QTextBlockFormat own = block.blockFormat();
-                own.setObjectIndex(-1);
-                known = blockFormats.insert(block.blockFormatIndex(), own);
-            }
-            const QTextBlockFormat& format = *known;
+            QTextBlockFormat format = block.blockFormat();
+            format.setObjectIndex(-1);
             if (block == from.begin()) {
                 into.setBlockFormat(format);
                 into.setBlockCharFormat(block.charFormat());
