@@ -379,10 +379,12 @@ void msg_INF::Inform(int n, const QString& detail, QWidget* owner, bool unasked)
 int msg_INF::QuestionAsk(int n, QWidget* owner, const QString& subject)
 {
     QPointer<msg_INF> box = new msg_INF;
-    const MessageContent content = MessageQuestion(n, ProgramVersion);
-    box->ContentSet(content);
+    // The box's own title, which the user reads, and its window title both name the
+    // subject; the question's text stays as it is.
+    MessageContent content = MessageQuestion(n, ProgramVersion);
     if (!subject.isEmpty())
-        box->setCaption(content.title + QStringLiteral(" \u2014 ") + subject);
+        content.title += QStringLiteral(" \u2014 ") + subject;
+    box->ContentSet(content);
     box->Run(owner, false, !subject.isEmpty());
     if (!box)
         return kAnswerCancel;

@@ -115,13 +115,15 @@ protected:
     {
         ProgramVersion = 1.22;
         // A box left open by a failing test would hold the test program in its modal loop.
+        // The limit is for a box that never closes, not a speed check: a test opens dozens
+        // of boxes, on a loaded machine or under the sanitizers.
         m_watchdog.setSingleShot(true);
         QObject::connect(&m_watchdog, &QTimer::timeout, [] {
             ADD_FAILURE() << "a message box stayed open";
             for (msg_INF* box : openBoxes())
                 box->Unload();
         });
-        m_watchdog.start(10'000);
+        m_watchdog.start(120'000);
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -437,9 +439,9 @@ TEST_F(MessageBox, AQuestionShowsCentredOverTheWindowItIsAbout)
 }
 
 // A question about a window's unsaved work (an exit asked from outside while the widgets
-// are hidden): the window shows first, in front; the box is titled with what it is about
-// while its own text stays; and it stands beside the window, leaving the window's text in
-// sight.
+// are hidden): the window shows first, in front; the box's title, the one the user reads
+// and the window's, names what it is about while the question's text stays; and it stands
+// beside the window, leaving the window's text in sight.
 TEST_F(MessageBox, AQuestionAboutAHiddenWindowShowsItAndStandsBesideIt)
 {
     frm_NOTE note;
@@ -448,19 +450,22 @@ TEST_F(MessageBox, AQuestionAboutAHiddenWindowShowsItAndStandsBesideIt)
     note.hide();
     bool noteShown = false;
     QString title;
+    QString shownTitle;
     QString question;
     QRect at;
     onBox([&](msg_INF* box) {
         noteShown = note.isVisible();
         title = box->windowTitle();
-        question = box->control<Label>("lablTITLE")->Caption();
+        shownTitle = box->control<Label>("lablTITLE")->Caption();
+        question = box->control<Label>("lblDESCRIPTION")->Caption();
         at = box->frameGeometry();
         closeButtonClick(box);
     });
     EXPECT_EQ(MessageAsk(2, &note, "Shopping list.txt"), kAnswerCancel);
     EXPECT_TRUE(noteShown);
     EXPECT_EQ(title, QString::fromUtf8("There Are Unsaved Changes \u2014 Shopping list.txt"));
-    EXPECT_EQ(question, "There Are Unsaved Changes");
+    EXPECT_EQ(shownTitle, title);
+    EXPECT_EQ(question, MessageQuestion(2, ProgramVersion).body);
     EXPECT_FALSE(at.intersects(note.frameGeometry()))
         << at.x() << "," << at.y() << " beside " << note.frameGeometry().x() << "," << note.frameGeometry().y();
     note.Unload();
