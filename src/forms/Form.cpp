@@ -558,6 +558,17 @@ void FormFrameAssume(std::optional<QMargins> margins) { g_assumedFrame = margins
 
 void FormLeastSizesKeep(LeastSizesKept kept) { g_leastSizesKept = std::move(kept); }
 
+std::optional<QString> FormMeasureKept(const QString& window, const QString& name, const QString& key)
+{
+    return g_leastSizesKept.measureRead ? g_leastSizesKept.measureRead(window, name, key) : std::nullopt;
+}
+
+void FormMeasureKeep(const QString& window, const QString& name, const QString& key, const QString& value)
+{
+    if (g_leastSizesKept.measureWrite)
+        g_leastSizesKept.measureWrite(window, name, key, value);
+}
+
 void Form::setProgramStarted(bool started)
 {
     g_programStarted = started;
