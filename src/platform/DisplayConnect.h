@@ -34,7 +34,9 @@ void DisplayWindowManagerAsk(xcb_connection_t* connection, uint32_t window, uint
                              const std::array<uint32_t, 5>& data);
 
 // The X server's time now, read from the stamp of a property change on a connection of its
-// own (the toolkit's connection keeps its events); none without X11.
+// own (the toolkit's connection keeps its events); none without X11. For telling what came
+// before a moment from what came after it; a request stamped with it would outrank what
+// the user did since the event it answers.
 std::optional<uint32_t> DisplayServerTime();
 
 // Sends the requests waiting for the X server at once. The toolkit sends them only when

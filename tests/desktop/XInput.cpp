@@ -159,6 +159,18 @@ void XInput::key(const QString& combination)
     keysym(sym, parts);
 }
 
+void XInput::keyRepeatedWhileHeld(const QString& modifier, const QString& key, int times)
+{
+    const unsigned int held = XKeysymToKeycode(m_display, modifierKeysym(modifier));
+    keyCode(held, true);
+    for (int i = 0; i < times; ++i) {
+        pause(kKeyGapMs);
+        keysym(XStringToKeysym(key.toLatin1().constData()), {});
+    }
+    pause(kKeyGapMs);
+    keyCode(held, false);
+}
+
 void XInput::type(const QString& text)
 {
     for (const QChar c : text) {

@@ -18,7 +18,7 @@ namespace {
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 6510, .clientHeight = 3285, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .showInTaskbar = true, .font = {"Tahoma", 8.25},
                              .defaultControl = "btnEDIT", .cancelControl = "btnDISMISS"}};
     auto& c = d.controls;
     const QString box = QStringLiteral("pfrBOX");
