@@ -1,6 +1,5 @@
 #include "forms/ModalReturn.h"
 
-#include "platform/DisplayConnect.h"
 #include "platform/WindowSystemActivation.h"
 
 #include <QApplication>
@@ -19,12 +18,11 @@ namespace tess {
 namespace {
 
 // A window that belongs to another, and the window the user was at when it opened; once
-// it closed, the X server's time then and of the user's input that closed it.
+// it closed, the time of the user's input that closed it.
 struct Belonging {
     QPointer<QWidget> window;
     QPointer<QWidget> returnTo;
     uint32_t closedAt = 0;
-    uint32_t closedByInputAt = 0;
 };
 
 bool isPopup(const QWidget* window)
@@ -175,8 +173,7 @@ private:
                 m_handBack = {};
                 return;
             }
-            m_handBack.closedAt = DisplayServerTime().value_or(0);
-            m_handBack.closedByInputAt = m_inputAt;
+            m_handBack.closedAt = m_inputAt;
             return;
         }
     }
@@ -199,13 +196,9 @@ private:
     {
         if (!now || !m_handBack.returnTo || (m_handBack.window && now == m_handBack.window->windowHandle()))
             return;
-        // A change made before the window closed is the user's (a window picked on the
-        // taskbar while the dialog was still up): they stay there.
         const Belonging record = std::exchange(m_handBack, {});
-        if (time != 0 && record.closedAt != 0 && int32_t(time - record.closedAt) < 0)
-            return;
         if (now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo))
-            activate(record.returnTo, std::max(time, record.closedByInputAt));
+            activate(record.returnTo, std::max(time, record.closedAt));
     }
 
     void activate(QWidget* window, uint32_t time)
