@@ -43,7 +43,7 @@ MessageContent MessageInformation(int n, const QString& detail)
     case 5:
         m.title = QStringLiteral("Printing Can Not Be Achieved on Your Computer");
         m.body = QStringLiteral("Please make sure you have a printer installed. "
-                                "This can be done via the Windows Control Panel.");
+                                "This can be done in the printer settings of your system.");
         break;
     case 6:
         m.title = QStringLiteral("There Is a Problem When Trying to Print");
@@ -98,6 +98,15 @@ MessageContent MessageInformation(int n, const QString& detail)
     case kInformationSaveProblems:
         m.title = QStringLiteral("There Is a Problem Saving the Settings");
         m.body = QStringLiteral("Not everything could be saved:\r\n") + detail;
+        break;
+    case kInformationPrintNotTaken:
+        m.title = QStringLiteral("Your Note Has Not Been Printed");
+        m.body = QStringLiteral("Nothing was printed, and no job waits for the printer.\r\n") + detail;
+        break;
+    case kInformationPrintWaiting:
+        m.title = QStringLiteral("Your Note Is Waiting to Be Printed");
+        m.body = QStringLiteral("The job waits in the printer's queue and prints when the printer is started "
+                                "again.\r\n") + detail;
         break;
     default:
         return m;

@@ -35,6 +35,12 @@ constexpr int kInformationStartProblems = 18;
 // A file of the program's own (the settings) could not be saved; the detail says which
 // and why, one problem a line.
 constexpr int kInformationSaveProblems = 19;
+// A print job the print system did not take: nothing was printed and nothing of it is
+// queued. The detail names the printer and says why (refusing jobs, removed).
+constexpr int kInformationPrintNotTaken = 20;
+// A print job handed to a stopped printer: it waits in the queue and prints when the
+// printer is started again. The detail names the printer and its reason.
+constexpr int kInformationPrintWaiting = 21;
 
 // The button bars of the window: one Close button (information), two buttons, or three
 // (the unsaved-changes question). None for a number the table lacks.

@@ -102,6 +102,7 @@ void links(std::vector<ControlDesign>& c, const char* container, const char* the
     auto link = [&](const char* name, double left, double width, const char* caption, const char* tip, int align) {
         ControlDesign d = paneLabel(name, -1, container, {left, top, width, 195}, caption, font, true, align);
         d.toolTip = tip;
+        d.tabStop = true;
         d.foreColor = kDashboardLinkColor;
         c.push_back(d);
     };
@@ -118,7 +119,7 @@ void socialImages(std::vector<ControlDesign>& c, const char* container, std::arr
     for (size_t k = 0; k < 3; ++k)
         c.push_back({.kind = Kind::Image, .name = "imgSOCIAL", .index = indexes[k], .container = container,
                      .left = lefts[k], .top = top, .width = 375, .height = 375, .toolTip = tips[k],
-                     .stretch = true});
+                     .stretch = true, .tabStop = true});
 }
 
 void toolbar(std::vector<ControlDesign>& c)
@@ -139,7 +140,7 @@ void toolbar(std::vector<ControlDesign>& c)
         c.push_back({.kind = Kind::Label, .name = "laabBOX", .index = item.index, .container = "pfrTOP",
                      .left = item.box.left(), .top = item.box.top(), .width = item.box.width(),
                      .height = item.box.height(), .backStyle = 0, .borderStyle = 0,
-                     .toolTip = tips[item.index]});
+                     .toolTip = tips[item.index], .tabStop = true});
     for (const DD::ToolbarItem& item : DD::Toolbar)
         c.push_back({.kind = Kind::Image, .name = "imgBTN", .index = item.index, .container = "pfrTOP",
                      .left = item.box.left(), .top = item.box.top(), .width = item.icon.width(),
@@ -158,7 +159,10 @@ void toolbar(std::vector<ControlDesign>& c)
 
 void sideList(std::vector<ControlDesign>& c)
 {
-    c.push_back(box("pfrSIDE", DD::Side, kWindowColor));
+    // The list is one stop; Up, Down and Enter are the window's keys (mdb_IDX::Form_KeyDown).
+    ControlDesign side = box("pfrSIDE", DD::Side, kWindowColor);
+    side.tabStop = true;
+    c.push_back(side);
     for (int row = 0; row <= kHomeRow; ++row)
         c.push_back({.kind = Kind::PictureBox, .name = "picAPP", .index = row, .container = "pfrSIDE", .left = 0,
                      .top = DD::RowTop[size_t(row)], .width = DD::RowWidth, .height = DD::RowHeight,
@@ -237,6 +241,7 @@ void homePane(std::vector<ControlDesign>& c)
     c.push_back(shadow);
     ControlDesign glyph = paneLabel("lablSETTINGS", 1, pane, {6360, 1245, 375, 375}, "j", {"Icon-Works", 18}, true, 2);
     glyph.toolTip = "Edit Weather Settings";
+    glyph.tabStop = true;
     c.push_back(glyph);
     c.push_back(paneLabel("lblBARDATE", -1, pane, {420, 1740, 2820, 1125}, "sunday 12 september", {"Tahoma", 12},
                           false));

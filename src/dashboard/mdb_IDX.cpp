@@ -16,6 +16,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
 #include "forms/EventLoop.h"
+#include "forms/FocusPart.h"
 #include "dashboard/WidgetUsedLast.h"
 #include "theme/BarButtonLooks.h"
 #include "theme/ThemeSettings.h"
@@ -175,6 +176,8 @@ void mdb_IDX::Form_Load()
 
     control("lttAPP")->setFontSize(14);
     picAPP_Click(m_indxSel);
+    // The window opens with the keys on the side list, its mark on the selected row.
+    control("pfrSIDE")->setFocus(Qt::OtherFocusReason);
     laabBOX_Click(optionRead("Start-Show or Hide", "Show") == QLatin1String("Hidden") ? 1 : 2);
 
     BusyPointer::setBusy();
@@ -382,6 +385,9 @@ void mdb_IDX::picAPP_Click(int index)
         caption->setForeColor(selected ? colors.rowSelectedText : colors.rowPlainText);
         caption->setTop(rowBox->Top() + DashboardRowCaptionTop(caption->Height()));
     }
+    // The list shows its focus mark on the selected row.
+    FocusPartSet(control("pfrSIDE"),
+        index >= 0 && index <= kHomeRow ? findControl<PictureBox>(QStringLiteral("picAPP"), index) : nullptr);
     control("pfrHOME")->setVisible(index == kHomeRow);
     control("pfrHEADER")->setVisible(index != kHomeRow);
     control("pfrSTATS")->setVisible(index != kHomeRow);

@@ -3,6 +3,7 @@
 #include "forms/DesignTable.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
+#include "forms/KeyButtons.h"
 #include "forms/TextContrast.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -287,6 +288,13 @@ bool Control::reportKey(QKeyEvent* event)
         emit KeyDown(code, shift);
         if (!code)
             return true;
+    }
+    // A caption or picture that acts as a button is pressed by Space and Enter, once per
+    // press of the key.
+    if (!m_inner && ClicksByKeys(this) && shift == 0 && (code == 13 || code == 32)) {
+        if (!event->isAutoRepeat())
+            emit Click();
+        return true;
     }
     const QString text = event->text();
     // Alt with a character that no access key took types nothing: the hosted widget

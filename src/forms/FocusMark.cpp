@@ -9,10 +9,15 @@ namespace tess {
 
 void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget, QPalette::ColorRole role)
 {
+    FocusMarkDraw(painter, area, widget->palette().color(role));
+}
+
+void FocusMarkDraw(QPainter& painter, const QRect& area, const QColor& colour)
+{
     if (area.width() < 2 || area.height() < 2)
         return;
     painter.save();
-    QPen pen(widget->palette().color(role), 0);
+    QPen pen(colour, 0);
     pen.setDashPattern({1.0, 1.0});
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

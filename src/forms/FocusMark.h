@@ -14,6 +14,8 @@ namespace tess {
 // Qt's own controls show the focus in their own way.
 void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget,
                    QPalette::ColorRole role = QPalette::WindowText);
+// The same in a colour of the caller's (a caption's own, which reads on what lies behind it).
+void FocusMarkDraw(QPainter& painter, const QRect& area, const QColor& colour);
 
 // The part of the widget that shows (in its own coordinates): what its mask and its
 // containers, up to `upTo` (default: its window), leave of it. A work area larger than

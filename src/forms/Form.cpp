@@ -2,7 +2,9 @@
 
 #include "forms/FocusMark.h"
 #include "forms/FrameAssumed.h"
+#include "forms/KeyButtons.h"
 #include "forms/ModalReturn.h"
+#include "forms/ScrolledPanel.h"
 #include "forms/SubWindowButtons.h"
 #include "forms/TextPlaces.h"
 #include "forms/WindowPlace.h"
@@ -60,7 +62,18 @@ bool takesTab(const QWidget* taker, const QWidget* window)
 {
     if (!(taker->focusPolicy() & Qt::TabFocus) || !taker->isEnabled() || !taker->isVisibleTo(window))
         return false;
+    if (const ScrolledPanel scrolled = ScrolledPanelOf(taker, window); scrolled.panel)
+        return !ShownPart(taker, scrolled.panel).isEmpty()
+               && !ShownPart(scrolled.panel->parentWidget(), window).isEmpty();
     return !ShownPart(taker, window).isEmpty();
+}
+
+// Gives the focus to a control that Tab (or a key that moves the focus) stops at, and
+// scrolls the panel that holds it to show it.
+void focusGive(QWidget* taker, Qt::FocusReason reason, const QWidget* window)
+{
+    taker->setFocus(reason);
+    ScrolledPanelShow(taker, window);
 }
 
 // The option buttons of the control's group that can take the focus now, in design order:
@@ -108,7 +121,7 @@ bool tabStep(Form* form, bool next)
         Control* control = order[(at + (next ? step : count - step)) % count];
         QWidget* taker = focusTaker(control);
         if (tabStopAt(order, control, form)) {
-            taker->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            focusGive(taker, next ? Qt::TabFocusReason : Qt::BacktabFocusReason, form);
             return true;
         }
     }
@@ -702,9 +715,10 @@ bool Form::dialogKeyTake(int keyCode, int shift)
     const WindowDesign& w = m_design.window;
     QString name;
     if (keyCode == kKeyEnter && !(shift & kCtrl)) {
-        // A command button with the focus is pressed by Enter itself, as by Space.
+        // A button (or a caption acting as one) with the focus is pressed by Enter itself,
+        // as by Space.
         for (QWidget* f = QApplication::focusWidget(); f && f != this; f = f->parentWidget())
-            if (qobject_cast<CommandButton*>(f))
+            if (ClicksByKeys(f))
                 return false;
         name = w.defaultControl;
     } else if (keyCode == kKeyEscape) {
@@ -1133,7 +1147,7 @@ void Form::focusAfter(const Control* control)
     for (qsizetype step = 1; step < order.size(); ++step) {
         Control* next = order[(start + step) % order.size()];
         if (tabStopAt(order, next, this)) {
-            focusTaker(next)->setFocus(Qt::ShortcutFocusReason);
+            focusGive(focusTaker(next), Qt::ShortcutFocusReason, this);
             return;
         }
     }
@@ -1144,7 +1158,7 @@ bool Form::focusFirstIn(const QWidget* container)
     const QList<Control*> order = tabOrder();
     for (Control* c : order)
         if (container->isAncestorOf(c) && tabStopAt(order, c, this)) {
-            focusTaker(c)->setFocus(Qt::ShortcutFocusReason);
+            focusGive(focusTaker(c), Qt::ShortcutFocusReason, this);
             return true;
         }
     return false;

@@ -2,6 +2,7 @@
 
 #include "forms/DesignTable.h"
 #include "forms/FocusMark.h"
+#include "forms/FocusPart.h"
 #include "forms/Form.h"
 #include "forms/TextContrast.h"
 #include "platform/PictureRead.h"
@@ -366,6 +367,8 @@ void Label::applyDesign(const ControlDesign& d)
     m_autoSize = d.autoSize;
     m_colourShown = d.colourShown;
     m_overhangs = d.overhangs;
+    if (d.tabStop)
+        setFocusPolicy(Qt::TabFocus);
     fitToCaption();
     accessKeyGrab();
 }
@@ -414,8 +417,9 @@ void Label::paintEvent(QPaintEvent*)
     }
     p.setPen(text);
     p.drawText(box, textFlags(), m_caption);
+    // The mark in the caption's colour: it reads where the caption does.
     if (hasFocus())
-        FocusMarkDraw(p, rect(), this);
+        FocusMarkDraw(p, rect(), text);
 }
 
 // ---------------------------------------------------------------- PictureBox
@@ -545,8 +549,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
     fitImage();
     QPainter p(this);
     p.drawImage(event->rect(), m_image, event->rect());
-    if (hasFocus())
-        FocusMarkDraw(p, ShownPart(this).adjusted(1, 1, -1, -1), this);
+    // A box that names a part of itself shows its mark there; the part shows its holder's
+    // mark. The mark in a colour that reads on the box's own colour (a selected row's).
+    const QWidget* holder = parentWidget();
+    if ((hasFocus() && !FocusPartOf(this)) || (holder && holder->hasFocus() && FocusPartOf(holder) == this))
+        FocusMarkDraw(p, ShownPart(this).adjusted(1, 1, -1, -1),
+                      ReadableTextColor(colour(ForeColor()), colour(BackColor())));
 }
 
 // ---------------------------------------------------------------- Image
@@ -572,20 +580,24 @@ void Image::applyDesign(const ControlDesign& d)
 {
     Control::applyDesign(d);
     m_stretch = d.stretch;
+    if (d.tabStop)
+        setFocusPolicy(Qt::TabFocus);
     if (!d.picture.isEmpty())
         setPicture(QPixmap::fromImage(designPicture(d.picture)));
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (m_stretch)
-        p.drawPixmap(rect(), m_picture);
-    else
-        p.drawPixmap(0, 0, m_picture);
+    if (!m_picture.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (m_stretch)
+            p.drawPixmap(rect(), m_picture);
+        else
+            p.drawPixmap(0, 0, m_picture);
+    }
+    if (hasFocus())
+        FocusMarkDraw(p, rect(), this);
 }
 
 // ---------------------------------------------------------------- Line

@@ -151,9 +151,17 @@ void fnte_PRN::panelsLoad()
         auto* printers = control<ComboBox>(QStringLiteral("cboPRINTER"));
         printers->hide();
         printers->Clear();
-        for (const PrinterQueueInfo& p : e->printer().printers())
+        const QList<PrinterQueueInfo> installed = e->printer().printers();
+        QString chosen;
+        for (const PrinterQueueInfo& p : installed) {
             printers->AddItem(p.name);
-        printers->setText(e->printer().deviceName());  // fills the paper list
+            if (p.name == e->printer().deviceName())
+                chosen = p.name;
+        }
+        // A printer removed since it was chosen gives way to the system's default one.
+        if (chosen.isEmpty())
+            chosen = PrinterFallback(installed);
+        printers->setText(chosen);  // switches to it and fills the paper list
         printers->show();
         if (control<ListBox>(QStringLiteral("lstPAGES"))->ListCount() == 0)
             PrinterPaperFill();

@@ -13,7 +13,32 @@ namespace tess {
 // An installed printer as the printer list shows it.
 struct PrinterQueueInfo {
     QString name;
-    QString port;  // where its jobs go (the queue's device address)
+    QString port;            // where its jobs go (the queue's device address)
+    bool isDefault = false;  // the system's default printer
+};
+
+// The printer to use when none is chosen, or the chosen one is no longer installed: the
+// system's default, else the first installed one; "" when none is installed.
+inline QString PrinterFallback(const QList<PrinterQueueInfo>& installed)
+{
+    for (const PrinterQueueInfo& p : installed)
+        if (p.isDefault)
+            return p.name;
+    return installed.isEmpty() ? QString() : installed.first().name;
+}
+
+// What the print system made of the last job.
+struct PrintJobReport {
+    enum class Fate {
+        Taken,    // handed over: it prints
+        Waiting,  // handed over to a stopped printer: it waits in the queue
+        Refused,  // the printer takes no jobs now: nothing is queued
+        Removed,  // the printer is no longer installed: nothing is queued
+        Failed,   // not handed over for another reason: nothing is queued
+    };
+    Fate fate = Fate::Taken;
+    QString printer;  // the printer the job was for
+    QString reason;   // the print system's own words; may be empty
 };
 
 // The one printer the notes are laid out for and printed on. The program's is
@@ -58,12 +83,15 @@ public:
 
     // A print job. Pages are drawn with device-pixel coordinates from the paper's top-left
     // corner. jobBegin returns the painter of the first page, or null when no job can
-    // begin; jobNewPage and jobEnd return false when the job failed. A job is always ended
-    // or aborted.
+    // begin; jobNewPage and jobEnd return false when the job failed (nothing of it is left
+    // queued). A job is always ended or aborted.
     virtual QPainter* jobBegin(const QString& title) = 0;
     virtual bool jobNewPage() = 0;
     virtual bool jobEnd() = 0;
     virtual void jobAbort() = 0;
+    // After a job: whether it was handed over, or why not. A job handed over is never
+    // reported as failed: it is Taken, or Waiting in its queue.
+    virtual PrintJobReport jobReport() const = 0;
 };
 
 }  // namespace tess

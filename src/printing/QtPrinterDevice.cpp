@@ -1,9 +1,9 @@
 #include "printing/QtPrinterDevice.h"
 
+#include "printing/CupsQueue.h"
 #include "printing/PaperSizes.h"
 
 #include <QFileInfo>
-#include <QLibrary>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,16 +18,9 @@ constexpr double TwipsPerPoint = 20.0;
 
 QtPrinterDevice::QtPrinterDevice() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-        if (!all.isEmpty())
-            info = all.first();
-    }
-    if (!info.isNull()) {
-        m_queue = info.printerName();
+    m_queue = PrinterFallback(printers());
+    if (!m_queue.isEmpty())
         m_printer->setPrinterName(m_queue);
-    }
     m_printer->setFullPage(true);
     m_paperCode = PaperCodeOfSize(m_printer->pageLayout().pageSize());
 }
@@ -58,7 +51,7 @@ QList<PrinterQueueInfo> QtPrinterDevice::printers() const
 {
     QList<PrinterQueueInfo> list;
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
-        list.append({info.printerName(), info.location().isEmpty() ? info.makeAndModel() : info.location()});
+        list.append({info.printerName(), info.location().isEmpty() ? info.makeAndModel() : info.location(), info.isDefault()});
     return list;
 }
 
@@ -184,6 +177,7 @@ QPainter* QtPrinterDevice::jobBegin(const QString& title)
         jobAbort();
     m_printer->setDocName(title);
     m_painter = std::make_unique<QPainter>();
+    m_report = {PrintJobReport::Fate::Failed, jobPrinter(), {}};
     if (!m_painter->begin(m_printer.get())) {
         m_painter.reset();
         return nullptr;
@@ -202,25 +196,35 @@ bool QtPrinterDevice::jobEnd()
         return false;
     const bool ended = m_painter->end() && m_printer->printerState() != QPrinter::Error;
     m_painter.reset();
-    return ended && handedOver();
+    m_report = ended ? handOverReport() : PrintJobReport{PrintJobReport::Fate::Failed, jobPrinter(), {}};
+    return m_report.fate == PrintJobReport::Fate::Taken || m_report.fate == PrintJobReport::Fate::Waiting;
 }
 
-bool QtPrinterDevice::handedOver() const
+QString QtPrinterDevice::jobPrinter() const
 {
+    return m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName() : m_printer->printerName();
+}
+
+PrintJobReport QtPrinterDevice::handOverReport() const
+{
+    using Fate = PrintJobReport::Fate;
+    const QString printer = jobPrinter();
     if (m_printer->outputFormat() == QPrinter::PdfFormat) {
-        const QFileInfo file(m_printer->outputFileName());
-        return file.exists() && file.size() > 0;
+        const QFileInfo file(printer);
+        return {file.exists() && file.size() > 0 ? Fate::Taken : Fate::Failed, printer, {}};
     }
     // Qt's printer hands the finished job to the print system at its end and keeps the
-    // answer to itself; the print system's last status on this thread is that answer
-    // (IPP statuses from 0x0400 are errors).
-    using LastError = int (*)();
-    static const auto lastError = reinterpret_cast<LastError>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsLastError"));
-    if (lastError && lastError() >= 0x0400)
-        return false;
-    // A queue gone or stopped does not print what it was given.
-    const QPrinterInfo queue = QPrinterInfo::printerInfo(m_queue);
-    return !queue.isNull() && queue.state() != QPrinter::Error;
+    // answer to itself; the print system's last status on this thread is that answer.
+    const CupsStatus status = CupsLastStatus();
+    const CupsQueueState queue = CupsQueueStateOf(printer);
+    if (!status.failed())
+        return {queue.stopped ? Fate::Waiting : Fate::Taken, printer, queue.message};
+    // Nothing was queued: why not.
+    if (!queue.found)
+        return {Fate::Removed, printer, {}};
+    if (!queue.accepting)
+        return {Fate::Refused, printer, queue.message};
+    return {Fate::Failed, printer, status.text};
 }
 
 void QtPrinterDevice::jobAbort()

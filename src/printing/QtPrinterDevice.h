@@ -43,6 +43,7 @@ public:
     bool jobNewPage() override;
     bool jobEnd() override;
     void jobAbort() override;
+    PrintJobReport jobReport() const override { return m_report; }
 
     // The printer itself, for the print dialog.
     QPrinter* printer() const { return m_printer.get(); }
@@ -55,14 +56,17 @@ private:
     // The queue's own entry of a paper of the table (one within 2 pt of it); invalid when
     // the queue takes no such paper.
     QPageSize queueSize(int code) const;
+    // The queue (or file) the job goes to.
+    QString jobPrinter() const;
     // Whether the job just ended reached its queue (or its file), as far as the print
-    // system says.
-    bool handedOver() const;
+    // system says, and what became of it there.
+    PrintJobReport handOverReport() const;
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     int m_paperCode = 9;
     QString m_queue;
+    PrintJobReport m_report;
     mutable QList<QPageSize> m_sizes;
     mutable QString m_sizesOf;
     mutable bool m_sizesRead = false;

@@ -12,6 +12,7 @@
 #include "forms/BusyPointer.h"
 #include "platform/MemoryReturn.h"
 #include "printing/PagePrinting.h"
+#include "printing/PrintJobReportText.h"
 #include "printing/PaperSizes.h"
 #include "printing/QtPrinterDevice.h"
 #include "printing/fnte_PRN.h"
@@ -291,8 +292,13 @@ void cls_PRN::PagesPrint(int mode)
     run.headFoot = [this](const QString& page) { return headFoot(HeadFootTarget::Paper, page); };
     const PrintOutcome outcome = PagesPrintRun(*m_printer, m_pages, run);
     BusyPointer::setDefault();
-    if (outcome == PrintOutcome::CannotBegin || outcome == PrintOutcome::Failed)
-        MessageShow(5, QString(), w);
+    if (outcome == PrintOutcome::NothingToDo)
+        return;
+    // A job not taken, or taken by a stopped printer, is told with the printer and the
+    // print system's reason.
+    const PrintJobReport report = m_printer->jobReport();
+    if (const int message = PrintJobReportMessage(report))
+        MessageShow(message, PrintJobReportText(report), w);
 }
 
 void cls_PRN::PageSelect(int page)

@@ -175,7 +175,7 @@ TEST_F(MessageBox, ButtonsAnswerAndEveryOtherWayOfClosingAnswersCancel)
 TEST_F(MessageBox, EachBoxIsTitledByItsOwnMessage)
 {
     for (bool question : {false, true}) {
-        for (int n = 1; n <= kInformationSaveProblems + 1; ++n) {
+        for (int n = 1; n <= kInformationPrintWaiting + 1; ++n) {
             const MessageContent want = question ? MessageQuestion(n, 1.22) : MessageInformation(n, "\"cat\"");
             const QString what = QStringLiteral("%1 %2").arg(question ? "question" : "information").arg(n);
             onBox([&](msg_INF* box) {

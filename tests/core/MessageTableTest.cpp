@@ -24,7 +24,7 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
          "If you are in need of updates due to bugs or whatever then let me know."},
         {4, "ignored", "Time Has Now Ended", " "},
         {5, "", "Printing Can Not Be Achieved on Your Computer",
-         "Please make sure you have a printer installed. This can be done via the Windows Control Panel."},
+         "Please make sure you have a printer installed. This can be done in the printer settings of your system."},
         {6, "", "There Is a Problem When Trying to Print",
          "You have either nothing selected correctly or your file is empty. Please try again."},
         {7, "", "There Is a Problem Saving the Existing File",
@@ -46,6 +46,11 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
          "The file could not be moved to the trash, so it was left where it is.\r\n/w/b.bmp\r\nThe trash cannot be used"},
         {18, "The settings file /c/t.ini is damaged", "There Was a Problem When Starting",
          "The program started, but not everything was as it was left:\r\nThe settings file /c/t.ini is damaged"},
+        {20, "The printer \"Desk\" is not accepting jobs (Out of toner).", "Your Note Has Not Been Printed",
+         "Nothing was printed, and no job waits for the printer.\r\nThe printer \"Desk\" is not accepting jobs (Out of toner)."},
+        {21, "The printer \"Desk\" is stopped.", "Your Note Is Waiting to Be Printed",
+         "The job waits in the printer's queue and prints when the printer is started again.\r\n"
+         "The printer \"Desk\" is stopped."},
     };
     for (const Case& c : cases) {
         const MessageContent m = MessageInformation(c.n, c.detail);
@@ -56,6 +61,19 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
     }
     EXPECT_EQ(kInformationUpdateCheckFailed, 13);
     EXPECT_EQ(FileProblemDetail("/n/a.rtf", "Permission denied"), "/n/a.rtf\r\nPermission denied");
+}
+
+// The program runs on this system only: no notice sends the user to another one's tools.
+TEST(MessageTable, NoMessageNamesAnotherSystem)
+{
+    for (int n = 0; n <= 100; ++n) {
+        for (const MessageContent& m : {MessageInformation(n, QString()), MessageQuestion(n, 1.22)}) {
+            for (const char* word : {"Windows", "Control Panel", "macOS", "Registry"}) {
+                EXPECT_FALSE(m.title.contains(word, Qt::CaseInsensitive)) << n << ": " << m.title.toStdString();
+                EXPECT_FALSE(m.body.contains(word, Qt::CaseInsensitive)) << n << ": " << m.body.toStdString();
+            }
+        }
+    }
 }
 
 TEST(MessageTable, QuestionsWithButtonsLeftToRight)
@@ -92,7 +110,7 @@ TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)
 
 TEST(MessageTable, NumbersWithoutAnEntryShowNothing)
 {
-    for (int n : {0, 8, 20, -1, 1000}) {
+    for (int n : {0, 8, 22, -1, 1000}) {
         const MessageContent m = MessageInformation(n, "detail");
         EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
         EXPECT_EQ(m.bar, MessageBar::None) << n;

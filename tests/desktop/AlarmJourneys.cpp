@@ -209,7 +209,10 @@ TEST(Alarm, ThePopUpIsReachedByAltTabAndTakesEnter)
         for (int tabs = 1; tabs <= 3 && desk.activeRole() != "falc_POP"; ++tabs) {
             desk.windows().activate(desk.window("fnte_IDX")->id);
             ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-            desk.input().keyRepeatedWhileHeld("alt", "Tab", tabs);
+            desk.input().hold("alt", true);
+            for (int i = 0; i < tabs; ++i)
+                desk.input().key("Tab");
+            desk.input().hold("alt", false);
             ASSERT_TRUE(desk.waitFor([&] { return desk.activeRole() != "fnte_IDX"; }));
             ASSERT_TRUE(desk.waitForProgramCaughtUp());
         }

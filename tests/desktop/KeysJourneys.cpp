@@ -1,5 +1,5 @@
-// Keys on a real desktop: where typing goes after a new note, and the access keys of a
-// dialog's labels.
+// Keys on a real desktop: where typing goes after a new note, the access keys of a
+// dialog's labels, Tab through the scrolled find panel and Ctrl+Tab through the notes.
 #include "NotesDesk.h"
 #include "ProgramProfile.h"
 #include "ProgramStart.h"
@@ -166,4 +166,72 @@ TEST(Keys, TheThemeEditorsBarsAreSetFromTheKeyboard)
     const auto opacity = [] { return ProfileValue("mdb_THM\\Details", "Theme Main-Opacity"); };
     EXPECT_TRUE(desk.waitFor([&] { return opacity() == QStringLiteral("170"); })) << opacity().value_or("(none)").toStdString();
     EXPECT_EQ(ProfileValue("mdb_THM\\Details", "Theme Bar-Angle"), QStringLiteral("110"));
+}
+
+// At the editor's opening size (400 x 267) the find panel is taller than the tray: Tab
+// reaches each of its seven controls all the same, the panel scrolling to show it. The
+// find text and the replace text typed, both options ticked with Space and Replace all
+// pressed with Space, each control reached by Tab alone: only the whole word of the same
+// case is replaced.
+TEST(Keys, TabReachesEveryControlOfTheScrolledFindPanel)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("cat catalogue Cat");
+    ASSERT_TRUE(NotesPanelOpenByKey(desk, "ctrl+f"));
+    desk.input().type("cat");      // Find what
+    desk.input().key("Tab");       // Find next
+    desk.input().key("Tab");       // Replace box
+    desk.input().type("dog");
+    desk.input().key("Tab");       // Replace
+    desk.input().key("Tab");       // Replace all
+    desk.input().key("Tab");       // Whole words
+    desk.input().key("space");
+    desk.input().key("Tab");       // Same text case
+    desk.input().key("space");
+    desk.input().key("shift+Tab");  // Whole words
+    desk.input().key("shift+Tab");  // Replace all
+    desk.input().key("space");
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().click(NotesPagePoint(desk));
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("replaced.txt"));
+    EXPECT_TRUE(saved.contains("dog catalogue Cat")) << saved.toStdString();
+}
+
+// Four notes: Ctrl held while Tab is pressed steps on through the notes in the order of the
+// window list, going round, and Ctrl+Shift+Tab steps back; what is typed after Ctrl is let
+// go lands in the note reached. Ctrl+F6 steps on to the next note: each is saved in turn.
+TEST(Keys, CtrlTabHeldStepsThroughEveryOpenNote)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("n1");
+    for (const char* text : {"n2", "n3", "n4"}) {
+        desk.input().key("ctrl+n");
+        desk.input().type(text);
+    }
+    struct Round {
+        const char* held;
+        int tabs;
+        const char* typed;
+    };
+    // From the fourth note: three steps on reach the third, two more the first (round the
+    // end), one the second, two back the fourth.
+    const Round rounds[] = {{"ctrl", 3, " three"}, {"ctrl", 2, " one"}, {"ctrl", 1, " two"}, {"ctrl+shift", 2, " four"}};
+    for (const Round& r : rounds) {
+        desk.input().hold(r.held, true);
+        for (int i = 0; i < r.tabs; ++i)
+            desk.input().key("Tab");
+        desk.input().hold(r.held, false);
+        desk.input().type(r.typed);
+    }
+    const char* const expected[] = {"n4 four", "n1 one", "n2 two", "n3 three"};
+    for (int i = 0; i < 4; ++i) {
+        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath(QStringLiteral("note%1.txt").arg(i)));
+        EXPECT_TRUE(saved.contains(expected[i])) << expected[i] << ": " << saved.toStdString();
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+        desk.input().key("ctrl+F6");
+    }
 }

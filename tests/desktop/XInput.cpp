@@ -8,6 +8,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 namespace tess::test {
 namespace {
 
@@ -159,16 +161,15 @@ void XInput::key(const QString& combination)
     keysym(sym, parts);
 }
 
-void XInput::keyRepeatedWhileHeld(const QString& modifier, const QString& key, int times)
+void XInput::hold(const QString& modifiers, bool down)
 {
-    const unsigned int held = XKeysymToKeycode(m_display, modifierKeysym(modifier));
-    keyCode(held, true);
-    for (int i = 0; i < times; ++i) {
-        pause(kKeyGapMs);
-        keysym(XStringToKeysym(key.toLatin1().constData()), {});
-    }
+    QStringList names = modifiers.split(u'+');
+    if (!down)
+        std::reverse(names.begin(), names.end());
+    for (const QString& name : names)
+        if (const unsigned long sym = modifierKeysym(name))
+            keyCode(XKeysymToKeycode(m_display, sym), down);
     pause(kKeyGapMs);
-    keyCode(held, false);
 }
 
 void XInput::type(const QString& text)

@@ -38,11 +38,11 @@ public:
     // A key with modifiers: "ctrl+n", "alt+c", "ctrl+shift+n", "Return", "Escape", "F4";
     // names after the last '+' are X keysym names or one character.
     void key(const QString& combination);
-    // Holds the modifier ("alt") down while the key ("Tab") is pressed the number of times,
-    // as a window manager's window switcher is stepped through.
-    void keyRepeatedWhileHeld(const QString& modifier, const QString& key, int times);
     // Types the text key by key, with Shift for capitals and shifted punctuation.
     void type(const QString& text);
+    // Holds modifiers down ("ctrl", "ctrl+shift"), or lets them go: the keys given
+    // meanwhile come with them, as from a hand that holds Ctrl while it presses Tab.
+    void hold(const QString& modifiers, bool down);
 
 private:
     void keyCode(unsigned int code, bool down);

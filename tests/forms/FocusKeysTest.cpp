@@ -2,16 +2,22 @@
 // controls in design order (a design's tabIndex orders the controls given one), the window
 // opens with its first control focused, a scroll bar takes the focus from its label's
 // access key and moves with its keys, a multi-line text box lets Tab move on, a group of
-// option buttons is one stop whose arrows choose within it, and a list without entries is
-// no stop.
+// option buttons is one stop whose arrows choose within it, a list without entries is no
+// stop, a caption acting as a button is a stop pressed by Space and Enter, a scrolled
+// panel's controls are stops that the panel scrolls to show, and the focus comes back
+// after a window held its input.
 
 #include "ShownForm.h"
 #include "support/FocusedControl.h"
 #include "support/TestEnvironment.h"
 
+#include "forms/FocusMark.h"
 #include "forms/Form.h"
+#include "forms/Graphics.h"
+#include "forms/InputHold.h"
 #include "forms/Inputs.h"
 #include "forms/ListView.h"
+#include "forms/ScrolledPanel.h"
 
 #include <QApplication>
 #include <QImage>
@@ -286,4 +292,98 @@ TEST_F(EmptyLists, AListWithoutEntriesIsNoStopUntilItHasOne)
     control<ListView>("lvwICONS")->ListItemAdd(QStringLiteral("sun"), QStringLiteral("Sun"), sun);
     control("txtFIND")->setFocus();
     EXPECT_EQ(round(), (std::vector<std::string>{"txtFIND", "cboPICK", "cboTYPE", "lvwICONS", "lstNAMES"}));
+}
+
+namespace {
+
+// A caption that acts as a button beside the window's default button, and a panel taller
+// than its view that a scroll bar moves, holding a box at its top and one far below.
+const DesignTable kReach{
+    .window = {.caption = "Reach", .clientWidth = 6000, .clientHeight = 3000, .defaultControl = "btnOK"},
+    .controls =
+        {
+            {.kind = Kind::Label, .name = "lblGO", .left = 120, .top = 120, .width = 900, .height = 285,
+             .caption = " Start ", .backStyle = 0, .tabStop = true},
+            {.kind = Kind::PictureBox, .name = "picVIEW", .left = 120, .top = 600, .width = 3000, .height = 1200,
+             .borderStyle = 0},
+            {.kind = Kind::PictureBox, .name = "picPANEL", .container = "picVIEW", .width = 2700, .height = 3600,
+             .borderStyle = 0},
+            {.kind = Kind::TextBox, .name = "txtTOP", .container = "picPANEL", .left = 120, .top = 120, .width = 2400,
+             .height = 315},
+            {.kind = Kind::CommandButton, .name = "btnLOW", .container = "picPANEL", .left = 120, .top = 3000,
+             .width = 1200, .height = 375, .caption = "Low"},
+            {.kind = Kind::ScrollBar, .name = "vsbVIEW", .container = "picVIEW", .left = 2760, .top = 0,
+             .width = 240, .height = 1200, .max = 2400, .horizontal = false},
+            {.kind = Kind::CommandButton, .name = "btnOK", .left = 4560, .top = 2400, .width = 1200, .height = 375,
+             .caption = "OK"},
+        },
+};
+
+class Reach : public test::ShownForm {
+protected:
+    Reach() : ShownForm("frm_REACH", kReach) {}
+    void SetUp() override
+    {
+        ShownForm::SetUp();
+        // The window moves its panel by the bar, as a tool tray does.
+        PanelsScrolledBy(control<ScrollBar>("vsbVIEW"));
+        QObject::connect(control<ScrollBar>("vsbVIEW"), &ScrollBar::Change, m_form.get(),
+                         [this] { control("picPANEL")->setTop(-control<ScrollBar>("vsbVIEW")->Value()); });
+    }
+    // Whether the control shows whole in the window.
+    bool inSight(const char* name)
+    {
+        const QWidget* c = control(name);
+        return ShownPart(c) == c->rect();
+    }
+};
+
+}  // namespace
+
+// A caption that acts as a button is a stop that shows the focus mark; Space and Enter
+// press it (Enter does not reach the window's default button then); a click on it leaves
+// the focus where it was.
+TEST_F(Reach, ACaptionActingAsAButtonIsAStopPressedBySpaceAndEnter)
+{
+    auto* go = control<Label>("lblGO");
+    int goes = 0, oks = 0;
+    QObject::connect(go, &Label::Click, [&] { ++goes; });
+    QObject::connect(control("btnOK"), &Control::Click, [&] { ++oks; });
+    ASSERT_EQ(focused(), "lblGO") << "the window opens with its first stop focused";
+    const QImage marked = go->grab().toImage();
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_EQ(goes, 2);
+    EXPECT_EQ(oks, 0);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "txtTOP");
+    EXPECT_NE(go->grab().toImage(), marked) << "the caption shows no focus mark";
+    QTest::mouseClick(go, Qt::LeftButton);
+    EXPECT_EQ(goes, 3);
+    EXPECT_EQ(focused(), "txtTOP");
+}
+
+// Tab reaches a control of a scrolled panel that lies out of sight, and the panel scrolls
+// to show it; Shift+Tab back to the top box scrolls back.
+TEST_F(Reach, TabReachesAControlOutOfSightAndThePanelScrollsToShowIt)
+{
+    control("txtTOP")->setFocus();
+    ASSERT_FALSE(inSight("btnLOW"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "btnLOW");
+    EXPECT_TRUE(inSight("btnLOW"));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "txtTOP");
+    EXPECT_TRUE(inSight("txtTOP"));
+}
+
+// A window that holds its input for a while (a sound it plays) has the focus back where it
+// was, with its mark.
+TEST_F(Reach, TheFocusComesBackAfterTheWindowHeldItsInput)
+{
+    control("txtTOP")->setFocus();
+    InputHold(m_form.get(), true);
+    EXPECT_NE(focused(), "txtTOP");
+    InputHold(m_form.get(), false);
+    EXPECT_EQ(focused(), "txtTOP");
 }

@@ -47,6 +47,35 @@ int alignmentOf(const QTextDocument& doc, const QString& text)
     return 0;
 }
 
+// Each paragraph as a reader sees it on the page: a list item's label, a blank, its text.
+QStringList labelledParagraphs(const QTextDocument& doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextList* list = b.textList();
+        out << (list ? list->itemText(b) + ' ' : QString()) + b.text();
+    }
+    return out;
+}
+
+// Text lines with their blanks collapsed, empty lines and page breaks left out.
+QStringList simplifiedLines(const QString& text)
+{
+    QStringList out;
+    for (const QString& line : text.split('\n')) {
+        const QString s = QString(line).remove('\f').remove(QChar(0xFEFF)).simplified();
+        if (!s.isEmpty())
+            out << s;
+    }
+    return out;
+}
+
+// The nested-numbering fixture as LibreOffice prints it (its PDF's text, stored beside it).
+QStringList nestedNumbersAsLibreOfficePrintsThem()
+{
+    return simplifiedLines(QString::fromUtf8(fileBytes(loFixture("nested-numbers.txt"))));
+}
+
 std::vector<QTextImageFormat> images(const QTextDocument& doc)
 {
     std::vector<QTextImageFormat> out;
@@ -136,6 +165,24 @@ TEST(RtfLibreOffice, ReadsLists)
     EXPECT_EQ(blockOf(*doc, "Between").textList(), nullptr);
     EXPECT_EQ(blockOf(*doc, "After").textList(), nullptr);
     EXPECT_DOUBLE_EQ(blockOf(*doc, "First bullet").blockFormat().leftMargin() * 15, 720);
+}
+
+// Numbered lists nested three deep: a level counts on after its sub-lists and after
+// paragraphs of no list, an item starts the levels below it again; word for word and
+// number for number as LibreOffice prints the same file, and so again once saved.
+TEST(RtfLibreOffice, ReadsNestedNumbersAsLibreOfficeCountsThem)
+{
+    const QStringList expected = nestedNumbersAsLibreOfficePrintsThem();
+    ASSERT_EQ(expected.size(), 19);
+    ASSERT_EQ(expected[9], "3. Three");  // the stored text is LibreOffice's
+    const auto doc = readFixture("nested-numbers.rtf");
+    EXPECT_EQ(labelledParagraphs(*doc), expected);
+    EXPECT_EQ(blockOf(*doc, "Gamma").textList(), blockOf(*doc, "Alpha").textList());
+    EXPECT_NE(blockOf(*doc, "Delta").textList(), blockOf(*doc, "Alpha").textList());
+    EXPECT_EQ(blockOf(*doc, "third").textList()->format().style(), QTextListFormat::ListLowerRoman);
+
+    const auto back = readRtf(RtfWriter::write(doc.get()));
+    EXPECT_EQ(labelledParagraphs(*back), expected);
 }
 
 TEST(RtfLibreOffice, ReadsPictures)
@@ -415,4 +462,37 @@ TEST(RtfLibreOffice, LibreOfficeKeepsHalfPointsAndRaisedText)
     EXPECT_TRUE(fodt.contains("fo:font-size=\"10.5pt\"")) << "half point size";
     EXPECT_TRUE(fodt.contains("style:text-position=\"25% 100%\"")) << "raised 3 points, not shrunk";
     EXPECT_TRUE(fodt.contains("fo:line-height=\"115%\"")) << "1.15 line spacing";
+}
+
+namespace {
+
+QStringList pdfTextLines(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", pdf, "-"});
+    p.waitForFinished(60000);
+    return simplifiedLines(QString::fromUtf8(p.readAllStandardOutput()));
+}
+
+}  // namespace
+
+// LibreOffice prints the nested-numbering fixture as its stored text says, and prints the
+// copy we save of it with the same numbers.
+TEST(RtfLibreOffice, LibreOfficeNumbersOurSavedNestedListsAsItsOwn)
+{
+    REQUIRE_LIBREOFFICE();
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString dir = tess::test::folders().scratch + "/nested";
+    QDir().mkpath(dir);
+    ASSERT_TRUE(QFile::copy(loFixture("nested-numbers.rtf"), dir + "/theirs.rtf"));
+    QFile ours(dir + "/ours.rtf");
+    ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
+    ours.write(RtfWriter::write(readFixture("nested-numbers.rtf").get()));
+    ours.close();
+    ASSERT_TRUE(loConvert("pdf", {dir + "/theirs.rtf", dir + "/ours.rtf"}, dir + "/out"))
+        << "LibreOffice did not convert the notes to PDF";
+    const QStringList expected = nestedNumbersAsLibreOfficePrintsThem();
+    EXPECT_EQ(pdfTextLines(dir + "/out/theirs.pdf"), expected);
+    EXPECT_EQ(pdfTextLines(dir + "/out/ours.pdf"), expected);
 }

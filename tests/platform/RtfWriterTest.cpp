@@ -200,7 +200,7 @@ TEST(RtfWriter, ParagraphFormatsRoundTrip)
     EXPECT_TRUE(rtf.contains("\\sl300\\slmult0 atleast"));
 }
 
-TEST(RtfWriter, BulletsInTheClassicForm)
+TEST(RtfWriter, BulletsInTheClassicFormNumbersInTheListTable)
 {
     QTextDocument doc;
     doc.setHtml("<p>before</p><ul><li>one</li><li>two</li></ul><ol><li>first</li><li>second</li></ol><p>after</p>");
@@ -210,14 +210,19 @@ TEST(RtfWriter, BulletsInTheClassicForm)
     EXPECT_TRUE(rtf.contains("{\\pntext\\f"));
     EXPECT_TRUE(rtf.contains("\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf"));
     EXPECT_TRUE(rtf.contains("{\\pntxtb\\'B7}}"));
-    EXPECT_TRUE(rtf.contains("\\pnlvlbody"));
-    EXPECT_TRUE(rtf.contains("\\pndec"));
     EXPECT_TRUE(rtf.contains("\\fcharset2 Symbol;"));
+    // Each numbered list is a list of the list table of its own; its items name it and
+    // carry their label for readers that have no lists.
+    EXPECT_TRUE(rtf.contains("{\\*\\listtable\r\n{\\list\\listtemplateid1\\listsimple1{\\listlevel\\levelnfc0"));
+    EXPECT_TRUE(rtf.contains("{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"));
+    EXPECT_TRUE(rtf.contains(" 2.\\tab}\\ls1\\ilvl0"));
+    EXPECT_FALSE(rtf.contains("\\pnlvlbody"));
     ASSERT_NE(blockOf(*back, "one").textList(), nullptr);
     EXPECT_EQ(blockOf(*back, "one").textList(), blockOf(*back, "two").textList());
     EXPECT_EQ(blockOf(*back, "one").textList()->format().style(), QTextListFormat::ListDisc);
     ASSERT_NE(blockOf(*back, "first").textList(), nullptr);
     EXPECT_EQ(blockOf(*back, "first").textList()->format().style(), QTextListFormat::ListDecimal);
+    EXPECT_EQ(blockOf(*back, "first").textList()->itemText(blockOf(*back, "second")), "2.");
     EXPECT_EQ(blockOf(*back, "after").textList(), nullptr);
     EXPECT_EQ(blockOf(*back, "before").textList(), nullptr);
     // Qt's indent of one level (40 units) is the left indent; the bullet hangs before it.

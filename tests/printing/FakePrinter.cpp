@@ -61,6 +61,7 @@ void FakePrinter::pageStart()
 
 QPainter* FakePrinter::jobBegin(const QString& title)
 {
+    m_report = {tess::PrintJobReport::Fate::Failed, m_name, {}};
     if (failBegin)
         return nullptr;
     ++jobsBegun;
@@ -87,7 +88,9 @@ bool FakePrinter::jobEnd()
         return false;
     m_painter->end();
     m_painter.reset();
-    if (failEnd)
+    using Fate = tess::PrintJobReport::Fate;
+    m_report = {failEnd ? Fate::Failed : endFate, m_name, endReason};
+    if (m_report.fate != Fate::Taken && m_report.fate != Fate::Waiting)
         return false;
     ++jobsEnded;
     return true;

@@ -29,6 +29,10 @@ public:
     bool failBegin = false;
     int failOnPage = 0;                   // the job fails when this page begins (0: never)
     bool failEnd = false;
+    // What the print system makes of a job handed over at its end (failEnd: not handed
+    // over), with its words for it.
+    tess::PrintJobReport::Fate endFate = tess::PrintJobReport::Fate::Taken;
+    QString endReason;
 
     // What the printer saw.
     QList<QImage> pages;
@@ -56,6 +60,7 @@ public:
     bool jobNewPage() override;
     bool jobEnd() override;
     void jobAbort() override;
+    tess::PrintJobReport jobReport() const override { return m_report; }
 
 private:
     void pageStart();
@@ -67,4 +72,5 @@ private:
     bool m_collate = true;
     QImage m_metrics;
     std::unique_ptr<QPainter> m_painter;
+    tess::PrintJobReport m_report;
 };

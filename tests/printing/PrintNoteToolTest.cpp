@@ -90,6 +90,27 @@ TEST(PrintNoteTool, PdfPagesRangesAndFooters)
     }
 }
 
+// Nested numbered lists print with the numbers LibreOffice prints for the same file (its
+// PDF's text is stored beside the file).
+TEST(PrintNoteTool, NestedNumbersPrintAsLibreOfficePrintsThem)
+{
+    if (tool("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+    const QString pdf = test::folders().scratch + "/nested.pdf";
+    const PrintNoteResult r = printNoteRun({test::fixture("rtf/libreoffice/nested-numbers.rtf"), pdf});
+    ASSERT_EQ(r.exit, 0) << r.err.toStdString();
+    const auto lines = [](const QString& text) {
+        QStringList out;
+        for (const QString& line : text.split('\n'))
+            if (const QString s = QString(line).remove('\f').simplified(); !s.isEmpty())
+                out << s;
+        return out;
+    };
+    QFile expected(test::fixture("rtf/libreoffice/nested-numbers.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lines(pdfText(pdf)), lines(QString::fromUtf8(expected.readAll())));
+}
+
 TEST(PrintNoteTool, ExitCodes)
 {
     const QString note = noteWrite(3);
@@ -173,9 +194,9 @@ TEST_F(PdfQueue, QueueOffersThePapersItTakesAtTheirSizes)
     QFile::remove(pdf);
 }
 
-// A queue of this test's own that refuses jobs, or is stopped: the job is not printed,
-// and the tool says so instead of reporting it printed.
-TEST_F(PdfQueue, AJobTheQueueRefusesOrCannotPrintIsAFailure)
+// A queue of this test's own that refuses jobs, or is stopped: a refused job is a failure
+// that leaves nothing queued; a job the stopped queue holds is said to wait there.
+TEST_F(PdfQueue, AJobTheQueueRefusesFailsAndOneItHoldsWaits)
 {
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (tool("lpadmin").isEmpty() || tool("cupsreject").isEmpty() || !QFile::exists(ppd))
@@ -186,16 +207,26 @@ TEST_F(PdfQueue, AJobTheQueueRefusesOrCannotPrintIsAFailure)
         p.start(tool(program.toUtf8().constData()), args);
         return p.waitForFinished(30000) && p.exitCode() == 0;
     };
+    const auto jobs = [&] {
+        QProcess p;
+        p.start(tool("lpstat"), {"-o", queue});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput()).count(queue + "-");
+    };
     if (!admin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
         GTEST_SKIP() << "cannot add a queue of the test's own (not root?)";
-    struct Case { const char* what; const char* program; };
-    for (const Case& c : {Case{"refusing jobs", "cupsreject"}, Case{"stopped", "cupsdisable"}}) {
+    struct Case { const char* what; const char* program; int exit; const char* says; int jobsLeft; };
+    for (const Case& c : {Case{"refusing jobs", "cupsreject", 4, "the print job failed: The printer \"%1\" is not accepting jobs", 0},
+                          Case{"stopped", "cupsdisable", 5, "the print job waits in the queue: The printer \"%1\" is stopped", 1}}) {
+        admin("cancel", {"-a", queue});
         ASSERT_TRUE(admin("cupsaccept", {queue}) && admin("cupsenable", {queue}));
         ASSERT_TRUE(admin(c.program, {queue})) << c.what;
         const PrintNoteResult r = printNoteRun({"--printer", queue, noteWrite(3)});
-        EXPECT_EQ(r.exit, 4) << c.what << ": " << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains("the print job failed")) << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(r.exit, c.exit) << c.what << ": " << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString(c.says).arg(queue))) << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(jobs(), c.jobsLeft) << c.what;
     }
+    admin("cancel", {"-a", queue});
     admin("lpadmin", {"-x", queue});
 }
 

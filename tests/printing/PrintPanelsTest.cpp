@@ -358,6 +358,25 @@ TEST_F(PrintPanelsTest, PrinterChangeRefillsTheListAndKeepsThePaper)
     EXPECT_EQ(stored("Print Page Paper"), "1");
 }
 
+// A printer removed while it was chosen gives way, the next time the window opens, to the
+// system's default printer, or to the first one when there is no default.
+TEST_F(PrintPanelsTest, ARemovedPrinterGivesWayToTheDefaultOne)
+{
+    struct Case { bool labelWriterIsDefault; const char* expected; };
+    for (const Case& c : {Case{true, "Label Writer"}, Case{false, "Desk Laser"}}) {
+        printer->queues = {{"Desk Laser", "usb://desk"}, {"Label Writer", "usb://label", c.labelWriterIsDefault},
+                           {"Photo Jet", "usb://photo"}};
+        ASSERT_TRUE(printer->selectPrinter("Photo Jet"));
+        preview([&](fnte_PRN* w) { EXPECT_EQ(w->control<ComboBox>("cboPRINTER")->Text(), "Photo Jet"); });
+        printer->queues.removeLast();
+        preview([&](fnte_PRN* w) {
+            EXPECT_EQ(w->control<ComboBox>("cboPRINTER")->Text(), c.expected);
+            EXPECT_EQ(printer->deviceName(), c.expected);
+            EXPECT_GT(paperNames(w).size(), 0);
+        });
+    }
+}
+
 // On the real PDF queue: Letter applied is stored as "1", chosen the next time, and
 // printed on 612 x 792 pt pages.
 TEST_F(PrintPanelsTest, LetterAppliedPrintsLetterPagesOnTheQueue)

@@ -28,7 +28,12 @@ protected:
         engine->setPrinter(std::move(fake));
         tess::PrintEngine = engine;
         previousBox = tess::MessageBoxInstall(
-            {.show = [this](int n, const QString&, QWidget*) { messages << n; }, .ask = [](int, QWidget*) { return 2; }});
+            {.show =
+                 [this](int n, const QString& detail, QWidget*) {
+                     messages << n;
+                     details << detail;
+                 },
+             .ask = [](int, QWidget*) { return 2; }});
         previousDialog = tess::CommonDialogInstall([this](const tess::CommonDialogRequest& r) {
             dialogs << r;
             return dialogAnswer;
@@ -98,6 +103,7 @@ protected:
     FakePrinter* printer = nullptr;
     QTextDocument note;
     QList<int> messages;
+    QStringList details;  // each message's detail text
     QList<tess::CommonDialogRequest> dialogs;
     tess::CommonDialogAnswer dialogAnswer;
     tess::MessageBoxCalls previousBox;

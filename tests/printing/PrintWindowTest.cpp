@@ -247,7 +247,35 @@ TEST_F(PrintWindowTest, PrintGoesThroughTheDialog)
     printer->failOnPage = 2;
     preview([&](fnte_PRN* w) { press(w, "btnPRINT"); });
     EXPECT_EQ(printer->jobsAborted, 1);
-    EXPECT_EQ(messages, QList<int>{5});
+    EXPECT_EQ(messages, QList<int>{kInformationPrintNotTaken});
+    EXPECT_EQ(details, QStringList{"The printer \"Desk Laser\" did not take the job."});
+}
+
+// What the print system made of a job is told with the printer's name and its reason, and
+// a job waiting in a stopped printer's queue is told as waiting, not as failed.
+TEST_F(PrintWindowTest, APrinterProblemIsToldWithThePrinterAndItsReason)
+{
+    noteFill(3);
+    dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::AllPages};
+    using Fate = PrintJobReport::Fate;
+    struct Case { Fate fate; const char* reason; QList<int> messages; const char* detail; };
+    const Case cases[] = {
+        {Fate::Taken, "", {}, nullptr},
+        {Fate::Waiting, "Paused", {kInformationPrintWaiting}, "The printer \"Desk Laser\" is stopped (Paused)."},
+        {Fate::Refused, "", {kInformationPrintNotTaken}, "The printer \"Desk Laser\" is not accepting jobs."},
+        {Fate::Removed, "", {kInformationPrintNotTaken}, "The printer \"Desk Laser\" is no longer installed."},
+        {Fate::Failed, "Bad request", {kInformationPrintNotTaken},
+         "The printer \"Desk Laser\" did not take the job (Bad request)."},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        details.clear();
+        printer->endFate = c.fate;
+        printer->endReason = c.reason;
+        preview([&](fnte_PRN* w) { press(w, "btnPRINT"); });
+        EXPECT_EQ(messages, c.messages) << int(c.fate);
+        EXPECT_EQ(details, c.detail ? QStringList{c.detail} : QStringList{}) << int(c.fate);
+    }
 }
 
 // The dialog opens with the window's paper and orientation; the job is laid out for the

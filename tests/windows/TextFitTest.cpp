@@ -195,6 +195,20 @@ std::vector<LaterState> laterStates()
                  QStringLiteral("The settings could not be saved in /home/someone-with-a-long-name/.config/tessarine: No "
                                 "space left on device.")));
          }},
+        // A print job waiting in a stopped printer's queue, and one the printer refused, with
+        // a long printer name and the print system's reason.
+        {"msg_INF", "print job waiting", [](Form* box) {
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 kInformationPrintWaiting,
+                 QStringLiteral("The printer \"Office_Colour_Laser_Second_Floor_East\" is stopped (Paper jam in "
+                                "tray 2; open the front cover and remove the jammed paper).")));
+         }},
+        {"msg_INF", "print job refused", [](Form* box) {
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 kInformationPrintNotTaken,
+                 QStringLiteral("The printer \"Office_Colour_Laser_Second_Floor_East\" is not accepting jobs (Out "
+                                "of toner; a new cartridge is on order).")));
+         }},
         // The stopwatch running, then paused.
         {"fstw_IDX", "running", [](Form* w) { static_cast<fstw_IDX*>(w)->lblSTART_Click(); }},
         {"fstw_IDX", "paused", [](Form* w) { static_cast<fstw_IDX*>(w)->lblSTART_Click(); }},
@@ -863,6 +877,9 @@ TEST_F(WindowTexts, OneKindOnAStripTakesOneColourInEveryThemePreset)
         for (const QString& name : widgets) {
             Form* window = Form::byName(name);
             window->Show();
+            // The keys on the window itself: a bar button's focus mark, round its caption, is
+            // no text and no backdrop.
+            window->client()->setFocus(Qt::OtherFocusReason);
             PendingEventsRun();
             const QImage picture = window->grab().toImage();
             std::map<std::tuple<QWidget*, qint32, QString>, std::vector<Shown>> kinds;

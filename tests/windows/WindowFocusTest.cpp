@@ -1,9 +1,10 @@
 // Every window of the gallery from the keyboard: it opens with a control focused, Tab goes
 // through the window's stops (a table) in design order and comes round to the first,
-// Shift+Tab goes the same way back, each stop shows that it has the focus, and keys act at
-// each stop (typing, Space, the arrows).
-// Then two windows in use: the theme editor's scroll bars set from the keyboard, and Tab
-// in the alarm editor's message box.
+// Shift+Tab goes the same way back, each stop shows that it has the focus, every control
+// that takes the keys is a stop, at the window's opening size and at its least size, and
+// keys act at each stop (typing, Space, the arrows).
+// Then windows in use: the theme editor's scroll bars set from the keyboard, Tab in the
+// alarm editor's message box, and the focus kept through the alarm editor's sound test.
 
 #include "GallerySetUp.h"
 #include "support/GalleryWindowsTest.h"
@@ -12,11 +13,14 @@
 #include "support/TestEnvironment.h"
 
 #include "forms/EventLoop.h"
+#include "forms/FocusMark.h"
 #include "forms/Form.h"
 #include "forms/FormRegistry.h"
 #include "forms/Graphics.h"
 #include "forms/Inputs.h"
+#include "forms/ScrolledPanel.h"
 #include "forms/UpDown.h"
+#include "platform/Twips.h"
 #include "theme/ThemeSettings.h"
 
 #include <QAbstractButton>
@@ -60,13 +64,16 @@ const std::map<QString, const char*> kStops{
     {QStringLiteral("fnte_PRN"), "optPORTRAIT pagSETTINGS txtUDNMARGINS(0) txtUDNMARGINS(1) "
                                  "txtUDNMARGINS(2) txtUDNMARGINS(3) chkLOCK btnSAVE btnPRINT btnCANCEL"},
     {QStringLiteral("fnte_SET"), "cboFONTNAMETEXT cboFONTSIZETEXT btnCOLORBAR cboNOTETYPE btnOK btnCANCEL"},
-    {QStringLiteral("ftim_IDX"), "txtHRS txtMIN txtSECS"},
+    {QStringLiteral("fstw_IDX"), "lblSTART lblSTOP"},
+    {QStringLiteral("ftim_IDX"), "txtHRS txtMIN txtSECS lblBTNSTART lblBTNSTOP"},
     {QStringLiteral("fwbd_IDX"), "picMAINBOARD"},
     {QStringLiteral("fwbd_SET"), "lstBOARDCOLOR drvFOLDERS dirFOLDERS txtLOCATION btnSAVE btnCANCEL"},
     {QStringLiteral("fwbd_TXT"), "txtINSE btnSAVE btnCANCEL"},
     {QStringLiteral("fwth_SET"), "optLOCATIONS(0) cboCOUNTRY btnSEARCH cboCOUNTRYAREA optTEMP(0) btnCLOSE "
                                  "btnCANCEL"},
-    {QStringLiteral("mdb_IDX"), "btnOPENW btnWIDGETSETUP btnBONUSSETUP"},
+    {QStringLiteral("mdb_IDX"), "laabBOX(0) laabBOX(1) laabBOX(2) laabBOX(3) laabBOX(5) laabBOX(6) pfrSIDE btnOPENW "
+                                "btnWIDGETSETUP btnBONUSSETUP imgSOCIAL(1) imgSOCIAL(4) imgSOCIAL(5) lblTHEME lblEDITP "
+                                "lblUPDATE"},
     {QStringLiteral("mdb_PWD"), "txtFILENAME btnBROWSE btnCLOSE"},
     {QStringLiteral("mdb_SET"), "chkSTARTUP chkMINSTART chkMINCLOSE chkMINWIN chkONTOP btnOK btnCANCEL"},
     {QStringLiteral("mdb_STR"), "cboDEFAULT txtWEBLINK chkSET(0) cboTIME(0) txtMESSAGE(0) chkSET(1) cboTIME(1) "
@@ -102,10 +109,11 @@ QList<Control*> expectedStops(Form* window, QStringList& faults)
 
 // Windows whose load puts the focus on a control of their choice: the notes editor on the
 // note, the print window on the page (empty in the gallery, so no stop there), the text
-// entry of the drawing boards on its box.
+// entry of the drawing boards on its box, the dashboard on its side list.
 const std::map<QString, QString> kOwnFocus{{QStringLiteral("fcln_TXT"), QStringLiteral("txtINSERTBOX")},
                                            {QStringLiteral("fnte_IDX"), QStringLiteral("rtbPAGEBOX")},
                                            {QStringLiteral("fnte_PRN"), QStringLiteral("picPAGEMAIN")},
+                                           {QStringLiteral("mdb_IDX"), QStringLiteral("pfrSIDE")},
                                            {QStringLiteral("fwbd_TXT"), QStringLiteral("txtINSE")}};
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -131,7 +139,9 @@ int caretOf(Control* box)
 // cover.
 bool keysActOn(Form* window, Control* at)
 {
-    if (qobject_cast<PictureBox*>(at))
+    // A caption or picture acting as a button: Space and Enter click it (the runtime's own
+    // tests), which here would run its command.
+    if (qobject_cast<PictureBox*>(at) || qobject_cast<Label*>(at) || qobject_cast<Image*>(at))
         return true;
     if (auto* button = qobject_cast<QAbstractButton*>(taker(at))) {
         QTest::keyPress(static_cast<QWidget*>(nullptr), Qt::Key_Space);
@@ -191,9 +201,10 @@ void keysActCheck(Form* window, Control* at, QStringList& faults)
 }
 
 // Goes round the window with Tab (Shift+Tab going back), checking each stop's focus mark
-// (the control looks different with the focus and without it). Returns the stops in the order met, starting at the control focused at
-// the start.
-QList<Control*> goRound(Form* window, int limit, bool back, QStringList& faults)
+// (the control looks different with the focus and without it); `name` names the window and
+// its size in faults. Returns the stops in the order met, starting at the control focused
+// at the start.
+QList<Control*> goRound(const QString& name, int limit, bool back, QStringList& faults)
 {
     QList<Control*> stops{focusedControl()};
     for (int step = 0; step < limit; ++step) {
@@ -205,12 +216,24 @@ QList<Control*> goRound(Form* window, int limit, bool back, QStringList& faults)
             press(Qt::Key_Tab);
         Control* next = focusedControl();
         if (at && !back && next != at && at->grab().toImage() == focused)
-            faults << window->Name() + QStringLiteral(": ") + nameOf(at) + QStringLiteral(" shows no focus mark");
+            faults << name + QStringLiteral(": ") + nameOf(at) + QStringLiteral(" shows no focus mark");
         if (next == stops.first())
             return stops;
         stops.append(next);
     }
     return stops;
+}
+
+// Whether the control can take the focus from the keyboard now: it takes it by Tab, is
+// enabled and shown, keys act on it, and it lies in sight or in a panel that scrolls to
+// show it (a control placed out of the window, to work unseen, is none). Option buttons
+// are left to the table: a group is one stop.
+bool takesKeysNow(Control* c, const Form* window)
+{
+    const QWidget* t = taker(c);
+    return !qobject_cast<OptionButton*>(c) && (t->focusPolicy() & Qt::TabFocus) && t->isEnabled()
+           && t->isVisibleTo(window) && c->keysAct()
+           && (ScrolledPanelOf(t, window).panel || !ShownPart(t, window).isEmpty());
 }
 
 QString names(const QList<Control*>& controls)
@@ -236,6 +259,31 @@ protected:
 
 }  // namespace
 
+// Goes round the window from the stop `first` at the size it has now: Tab meets the
+// table's stops in design order and comes round, Shift+Tab goes back the same way, each
+// stop shows the focus mark, and every control that can take the focus from the keyboard
+// is among the stops met. `size` names the size in faults.
+void walk(Form* window, const QList<Control*>& expected, Control* first, const QString& size, QStringList& faults)
+{
+    const QString name = window->Name() + QStringLiteral(" at ") + size;
+    taker(first)->setFocus(Qt::TabFocusReason);
+    PendingEventsRun();
+    const qsizetype at = expected.indexOf(first);
+    const QList<Control*> order = expected.mid(at) + expected.mid(0, at);
+    const QList<Control*> forward = goRound(name, int(expected.size()) + 2, false, faults);
+    if (forward != order)
+        faults << name + QStringLiteral(": Tab goes ") + names(forward) + QStringLiteral(", design order ") + names(order);
+    QList<Control*> backward = goRound(name, int(expected.size()) + 2, true, faults);
+    std::reverse(backward.begin() + 1, backward.end());
+    if (backward != order)
+        faults << name + QStringLiteral(": Shift+Tab goes back ") + names(backward);
+    for (Control* c : window->tabOrder())
+        if (takesKeysNow(c, window) && !forward.contains(c))
+            faults << name + QStringLiteral(": ") + nameOf(c) + QStringLiteral(" takes the keys but Tab never reaches it");
+}
+
+// Every window, at the size it opens at and, where the user sizes it, at its least size:
+// the walk above.
 TEST_F(WindowFocus, TabGoesRoundEveryWindowInDesignOrderShowingTheFocus)
 {
     QStringList faults;
@@ -256,8 +304,7 @@ TEST_F(WindowFocus, TabGoesRoundEveryWindowInDesignOrderShowingTheFocus)
         if (const auto own = kOwnFocus.find(name); own != kOwnFocus.end()) {
             if (nameOf(first) != own->second)
                 faults << name + QStringLiteral(": opens with ") + nameOf(first) + QStringLiteral(" focused, not ") + own->second;
-            taker(expected.first())->setFocus(Qt::TabFocusReason);
-            first = focusedControl();
+            first = expected.first();
         } else if (first != expected.first()) {
             faults << name + QStringLiteral(": opens with ") + nameOf(first) + QStringLiteral(" focused, not ")
                           + nameOf(expected.first());
@@ -266,16 +313,16 @@ TEST_F(WindowFocus, TabGoesRoundEveryWindowInDesignOrderShowingTheFocus)
             faults << name + QStringLiteral(": opens with ") + nameOf(first) + QStringLiteral(" focused, not a stop of ")
                           + names(expected);
         } else {
-            const qsizetype at = expected.indexOf(first);
-            const QList<Control*> order = expected.mid(at) + expected.mid(0, at);
-            const QList<Control*> forward = goRound(window, int(expected.size()) + 2, false, faults);
-            if (forward != order)
-                faults << name + QStringLiteral(": Tab goes ") + names(forward) + QStringLiteral(", design order ")
-                              + names(order);
-            QList<Control*> backward = goRound(window, int(expected.size()) + 2, true, faults);
-            std::reverse(backward.begin() + 1, backward.end());
-            if (backward != order)
-                faults << name + QStringLiteral(": Shift+Tab goes back ") + names(backward);
+            walk(window, expected, first, QStringLiteral("its opening size"), faults);
+            if (window->keepsTextsWhole()) {
+                // As small as the user can drag it (1 x 1 pixel asked), then back.
+                const double width = window->Width(), height = window->Height();
+                window->Move(window->Left(), window->Top(), Twips::perPixelX(), Twips::perPixelY());
+                PendingEventsRun();
+                walk(window, expected, first, QStringLiteral("its least size"), faults);
+                window->Move(window->Left(), window->Top(), width, height);
+                PendingEventsRun();
+            }
         }
         window->Unload();
         PendingEventsRun();
@@ -362,5 +409,24 @@ TEST_F(WindowFocus, TabInTheAlarmMessageMovesOn)
     for (int i = 1; i < 10; ++i)
         press(Qt::Key_Tab);
     EXPECT_EQ(alarms->control<TextBox>(QStringLiteral("txtMESSAGE"), 0)->Text(), QStringLiteral("Wake up"));
+    alarms->Unload();
+}
+
+// Space on "Test Alarm" plays the sound while the editor takes no input: the focus and its
+// mark stay on the button, and Tab goes on from there to "Save", which shows the mark.
+TEST_F(WindowFocus, TheAlarmTestKeepsTheFocusAndItsMark)
+{
+    Form* alarms = open(QStringLiteral("falc_ALM"));
+    Control* test = alarms->control(QStringLiteral("btnTEST"));
+    taker(test)->setFocus(Qt::TabFocusReason);
+    PendingEventsRun();
+    const QImage marked = test->grab().toImage();
+    press(Qt::Key_Space);
+    EXPECT_EQ(nameOf(focusedControl()), "btnTEST");
+    EXPECT_EQ(test->grab().toImage(), marked);
+    QStringList faults;
+    const QList<Control*> met = goRound(QStringLiteral("falc_ALM"), 2, false, faults);
+    EXPECT_EQ(names(met), "btnTEST btnSAVE btnCANCEL");
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     alarms->Unload();
 }

@@ -11,7 +11,8 @@
 //
 // Exit: 0 done; 1 nothing to print, or INPUT cannot be read (missing, no regular file of at
 // most 128 MB, unreadable); 2 usage, unknown paper or queue, a From page past the end;
-// 3 margins refused; 4 output or job failed (no partial file is left).
+// 3 margins refused; 4 output or job failed (no partial file, no job is left); 5 the job
+// waits in the queue of a stopped printer.
 
 #include "core/DateTimeFormat.h"
 #include "core/Numbers.h"
@@ -23,6 +24,7 @@
 #include "printing/NotePages.h"
 #include "printing/PagePrinting.h"
 #include "printing/PaperSizes.h"
+#include "printing/PrintJobReportText.h"
 #include "printing/QtPrinterDevice.h"
 
 #include <QApplication>
@@ -39,7 +41,7 @@ using namespace tess;
 
 namespace {
 
-enum Exit { Done = 0, Empty = 1, InputUnread = 1, Usage = 2, MarginsRefused = 3, OutputFailed = 4 };
+enum Exit { Done = 0, Empty = 1, InputUnread = 1, Usage = 2, MarginsRefused = 3, OutputFailed = 4, JobWaiting = 5 };
 
 const char* kUsage =
     "usage: print-note [options] INPUT [OUTPUT.pdf]\n"
@@ -301,8 +303,10 @@ int main(int argc, char** argv)
         if (outcome == PrintOutcome::CannotBegin)
             return fail(OutputFailed, o.output.isEmpty() ? QString("the printer would not begin the job")
                                                          : QString("cannot write %1").arg(o.output));
-        return fail(OutputFailed, "the print job failed");
+        return fail(OutputFailed, "the print job failed: " + PrintJobReportText(printer.jobReport()));
     }
+    if (printer.jobReport().fate == PrintJobReport::Fate::Waiting)
+        return fail(JobWaiting, "the print job waits in the queue: " + PrintJobReportText(printer.jobReport()));
     if (!partial.isEmpty()) {
         std::error_code error;
         std::filesystem::rename(partial.toStdString(), o.output.toStdString(), error);

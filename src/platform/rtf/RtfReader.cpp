@@ -104,6 +104,9 @@ struct ListDef {
 
 int clampInt(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 
+constexpr int kMaxListLevel = 8;  // \ilvl and \pnlvl go from 0 to 8
+quint64 levelKey(int ls, int level) { return quint64(uint32_t(ls)) << 4 | quint64(level); }
+
 constexpr int kMaxLength = 31680;  // 22 inches in twips: indents, spacing
 constexpr int kMaxPictureUnits = 20000;
 
@@ -201,8 +204,9 @@ private:
     bool m_fmtValid = false;
 
     // lists
-    QTextList* m_list = nullptr;
+    QTextList* m_list = nullptr;  // the classic list the last paragraph joined
     int m_listKey[4] = {0, 0, 0, 0};
+    QHash<quint64, QTextList*> m_levelLists;  // levelKey(\ls, level) -> its list
     int m_blockIndex = 0;
     int m_listBlockIndex = -2;
     QString m_listText;
@@ -734,7 +738,7 @@ void Parser::controlWord(const Token& t)
         return;
     case Kw::Slmult: para.slmult = p != 0 ? 1 : 0; return;
     case Kw::Ls: para.ls = std::max(0, p); return;
-    case Kw::Ilvl: para.ilvl = clampInt(p, 0, 8); return;
+    case Kw::Ilvl: para.ilvl = clampInt(p, 0, kMaxListLevel); return;
     default:
         break;
     }
@@ -781,7 +785,7 @@ void Parser::pnWord(Kw kw, const Token& t)
     case Kw::Pnlvlblt: para.pnKind = ListKind::Bullet; return;
     case Kw::Pnlvlbody: if (para.pnKind == ListKind::None) para.pnKind = ListKind::Decimal; return;
     case Kw::Pnlvlcont: para.pnKind = ListKind::None; return;
-    case Kw::Pnlvl: para.pnLevel = clampInt(t.param - 1, 0, 8); return;
+    case Kw::Pnlvl: para.pnLevel = clampInt(t.param - 1, 0, kMaxListLevel); return;
     case Kw::Pndec: if (para.pnKind != ListKind::Bullet) para.pnKind = ListKind::Decimal; return;
     case Kw::Pnucltr: if (para.pnKind != ListKind::Bullet) para.pnKind = ListKind::UpperAlpha; return;
     case Kw::Pnlcltr: if (para.pnKind != ListKind::Bullet) para.pnKind = ListKind::LowerAlpha; return;
@@ -999,26 +1003,43 @@ void Parser::applyBlockFormat(const ParaState& p)
     }
     bf.setTextIndent(0);
     bf.setProperty(RtfProperty::ListFirstIndent, p.fi);
-    const int level = p.pnKind != ListKind::None ? p.pnLevel : p.ilvl;
+    const bool classic = p.pnKind != ListKind::None;
+    const int level = classic ? p.pnLevel : p.ilvl;
+    QTextListFormat lf;
+    switch (kind) {
+    case ListKind::Decimal: lf.setStyle(QTextListFormat::ListDecimal); break;
+    case ListKind::LowerAlpha: lf.setStyle(QTextListFormat::ListLowerAlpha); break;
+    case ListKind::UpperAlpha: lf.setStyle(QTextListFormat::ListUpperAlpha); break;
+    case ListKind::LowerRoman: lf.setStyle(QTextListFormat::ListLowerRoman); break;
+    case ListKind::UpperRoman: lf.setStyle(QTextListFormat::ListUpperRoman); break;
+    default:
+        lf.setStyle(level == 0 ? QTextListFormat::ListDisc
+                               : level == 1 ? QTextListFormat::ListCircle : QTextListFormat::ListSquare);
+        break;
+    }
+    lf.setIndent(0);
+    m_cursor.setBlockFormat(bf);
+    if (!classic && p.ls > 0) {
+        // A list of the list table counts per level of its \ls: a level goes on counting
+        // across its sub-lists and across paragraphs of other lists or none, and an item
+        // of a level starts the levels below it again.
+        for (int deeper = level + 1; deeper <= kMaxListLevel; ++deeper)
+            m_levelLists.remove(levelKey(p.ls, deeper));
+        QTextList*& list = m_levelLists[levelKey(p.ls, level)];
+        if (list && list->format().style() == lf.style())
+            list->add(m_cursor.block());
+        else
+            list = m_cursor.createList(lf);
+        m_list = nullptr;
+        return;
+    }
+    // Classic numbering (\pn) says nothing of the list a paragraph belongs to: one list
+    // runs while its paragraphs follow each other with the same kind, level and indent.
     const int key[4] = {int(kind), level, p.ls, p.li};
     const bool sameList = m_list && m_listBlockIndex == m_blockIndex - 1 && std::equal(key, key + 4, m_listKey);
-    m_cursor.setBlockFormat(bf);
     if (sameList) {
         m_list->add(m_cursor.block());
     } else {
-        QTextListFormat lf;
-        switch (kind) {
-        case ListKind::Decimal: lf.setStyle(QTextListFormat::ListDecimal); break;
-        case ListKind::LowerAlpha: lf.setStyle(QTextListFormat::ListLowerAlpha); break;
-        case ListKind::UpperAlpha: lf.setStyle(QTextListFormat::ListUpperAlpha); break;
-        case ListKind::LowerRoman: lf.setStyle(QTextListFormat::ListLowerRoman); break;
-        case ListKind::UpperRoman: lf.setStyle(QTextListFormat::ListUpperRoman); break;
-        default:
-            lf.setStyle(level == 0 ? QTextListFormat::ListDisc
-                                   : level == 1 ? QTextListFormat::ListCircle : QTextListFormat::ListSquare);
-            break;
-        }
-        lf.setIndent(0);
         m_list = m_cursor.createList(lf);
         std::copy(key, key + 4, m_listKey);
     }

@@ -66,6 +66,12 @@ private:
     void raw(const char* s) { m_out.append(s); m_delimit = false; }
     void text(QStringView s);
     void setState(const RunState& target);
+    struct Indents {
+        int li = 0;  // \\li
+        int fi = 0;  // \\fi
+    };
+    Indents indents(const QTextBlock& block) const;
+    void numberedListAdd(const QTextList* list, const QTextBlock& first);
     void paragraph(const QTextBlock& block);
     void picture(const QTextImageFormat& format);
 
@@ -80,6 +86,8 @@ private:
     int m_symbolFont = -1;
     std::vector<QColor> m_colors;  // index 0 is "auto", not stored here
     QHash<QRgb, int> m_colorIndex;
+    QHash<const QTextList*, int> m_numberedLists;  // -> its \\ls
+    QByteArray m_listTable, m_overrideTable;
 
     QByteArray m_out;
     bool m_delimit = false;
@@ -246,39 +254,73 @@ void Writer::setState(const RunState& t)
     m_stateKnown = true;
 }
 
+bool isBullet(QTextListFormat::Style style)
+{
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+           || style == QTextListFormat::ListSquare || style == QTextListFormat::ListStyleUndefined;
+}
+
+// The \levelnfc of a numbered list's style.
+int levelNumberFormat(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    default: return 0;
+    }
+}
+
+Writer::Indents Writer::indents(const QTextBlock& block) const
+{
+    const QTextBlockFormat bf = block.blockFormat();
+    const double indentWidth = m_doc->indentWidth();
+    double left = bf.leftMargin() + bf.indent() * indentWidth;
+    int fi = twips(bf.textIndent());
+    if (const QTextList* list = block.textList()) {
+        left += list->format().indent() * indentWidth;
+        fi = bf.hasProperty(RtfProperty::ListFirstIndent) ? bf.intProperty(RtfProperty::ListFirstIndent) : -360;
+    }
+    return {twips(left), fi};
+}
+
+void Writer::numberedListAdd(const QTextList* list, const QTextBlock& first)
+{
+    const int ls = int(m_numberedLists.size()) + 1;
+    m_numberedLists.insert(list, ls);
+    // One level, indented as the list's first item.
+    const Indents in = indents(first);
+    const QByteArray n = QByteArray::number(ls);
+    m_listTable.append("\r\n{\\list\\listtemplateid" + n + "\\listsimple1{\\listlevel\\levelnfc"
+                       + QByteArray::number(levelNumberFormat(list->format().style()))
+                       + "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi"
+                       + QByteArray::number(in.fi) + "\\li" + QByteArray::number(in.li) + "}\\listid" + n + "}");
+    m_overrideTable.append("{\\listoverride\\listid" + n + "\\listoverridecount0\\ls" + n + "}");
+}
+
 void Writer::paragraph(const QTextBlock& block)
 {
     const QTextBlockFormat bf = block.blockFormat();
     raw("\r\n");
     word("\\pard");
     const QTextList* list = block.textList();
-    const double indentWidth = m_doc->indentWidth();
-    double left = bf.leftMargin() + bf.indent() * indentWidth;
-    int fi = twips(bf.textIndent());
+    const Indents in = indents(block);
     if (list) {
-        const QTextListFormat lf = list->format();
-        left += lf.indent() * indentWidth;
-        fi = bf.hasProperty(RtfProperty::ListFirstIndent) ? bf.intProperty(RtfProperty::ListFirstIndent) : -360;
-        const QTextListFormat::Style style = lf.style();
-        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
-                            || style == QTextListFormat::ListSquare || style == QTextListFormat::ListStyleUndefined;
-        if (bullet) {
+        if (isBullet(list->format().style())) {
             const QByteArray f = QByteArray::number(m_symbolFont);
             raw(("{\\pntext\\f" + f + "\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf" + f + "\\pnindent0{\\pntxtb\\'B7}}").constData());
         } else {
-            const char* kind = style == QTextListFormat::ListLowerAlpha   ? "\\pnlcltr"
-                               : style == QTextListFormat::ListUpperAlpha ? "\\pnucltr"
-                               : style == QTextListFormat::ListLowerRoman ? "\\pnlcrm"
-                               : style == QTextListFormat::ListUpperRoman ? "\\pnucrm"
-                                                                          : "\\pndec";
+            // A numbered list is a list of the list table of its own: its items count on
+            // across the paragraphs between them (a sub-list, say), as the note shows them.
             const QByteArray f = QByteArray::number(m_stateKnown ? m_state.font : 0);
-            raw(("{\\pntext\\f" + f + " ").constData());
-            QString label = list->itemText(block);
-            text(label);
-            raw(("\\tab}{\\*\\pn\\pnlvlbody\\pnf" + f + "\\pnindent0\\pnstart1" + kind + "{\\pntxta.}}").constData());
+            raw(("{\\listtext\\f" + f + " ").constData());
+            text(list->itemText(block));
+            raw("\\tab}");
+            word("\\ls", m_numberedLists.value(list));
+            word("\\ilvl0");
         }
     }
-    const int li = twips(left);
     const Qt::Alignment align = bf.alignment();
     if (align & Qt::AlignJustify)
         word("\\qj");
@@ -286,8 +328,8 @@ void Writer::paragraph(const QTextBlock& block)
         word("\\qc");
     else if (align & Qt::AlignRight)
         word("\\qr");
-    if (fi != 0) word("\\fi", fi);
-    if (li != 0) word("\\li", li);
+    if (in.fi != 0) word("\\fi", in.fi);
+    if (in.li != 0) word("\\li", in.li);
     const int ri = twips(bf.rightMargin());
     if (ri != 0) word("\\ri", ri);
     const int sb = twips(bf.topMargin());
@@ -379,10 +421,10 @@ QByteArray Writer::run()
     forEachRun([&](const QTextBlock& block, int kind, const QTextFragment& frag, int, int) {
         if (kind == 0) {
             if (const QTextList* list = block.textList()) {
-                const auto style = list->format().style();
-                if (style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
-                    || style == QTextListFormat::ListSquare || style == QTextListFormat::ListStyleUndefined)
+                if (isBullet(list->format().style()))
                     anyBullet = true;
+                else if (!m_numberedLists.contains(list))
+                    numberedListAdd(list, block);
             }
         } else if (kind == 1) {
             stateOf(frag.charFormat());
@@ -439,7 +481,10 @@ QByteArray Writer::run()
     for (const QColor& c : m_colors)
         head.append("\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
                     + QByteArray::number(c.blue()) + ";");
-    head.append("}\r\n{\\*\\generator Tessarine;}\\viewkind4\\uc1");
+    head.append("}\r\n");
+    if (!m_numberedLists.isEmpty())
+        head.append("{\\*\\listtable" + m_listTable + "}\r\n{\\*\\listoverridetable" + m_overrideTable + "}\r\n");
+    head.append("{\\*\\generator Tessarine;}\\viewkind4\\uc1");
     head.append(m_out);
     head.append("\r\n}\r\n");
     return head;

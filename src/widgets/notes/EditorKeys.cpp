@@ -70,11 +70,13 @@ constexpr EditorKeyRow kRows[] = {
     {2, 'W', A::Close, 0, Y, N},
     {2, 'Z', A::None, 0, N, N},        // the text box undoes
     {2, 32, A::FormatRemove, 0, Y, Y}, // Space
-    {2, 9, A::None, 0, N, N},          // Tab
+    {2, 9, A::NoteStep, 0, Y, N},      // Tab: the next note
+    {2, 117, A::NoteStep, 0, Y, N},    // F6: the next note
     {2, 187, A::Script, 0, N, Y},      // =: superscript
     {2, 43, A::Bullets, 0, N, Y},      // Enter
     {2, kAnyOtherKey, A::None, 0, N, Y},
     // Ctrl+Shift.
+    {3, 9, A::NoteStep, 1, Y, N},      // Tab: the note before
     {3, 'K', A::Tool, 3, Y, Y},
     {3, 'M', A::IndentDecr, 0, Y, Y},
     {3, 'N', A::New, 1, N, N},
@@ -83,6 +85,7 @@ constexpr EditorKeyRow kRows[] = {
     {3, kAnyOtherKey, A::None, 0, Y, Y},
     // Alt.
     {4, 32, A::WindowsList, 0, Y, Y},
+    {4, 189, A::WindowsList, 0, Y, Y}, // -: the window list where the window manager takes Alt+Space
     {4, kAnyOtherKey, A::None, 0, Y, Y},
     // Shift+Alt.
     {5, kAnyOtherKey, A::None, 0, Y, Y},
@@ -246,6 +249,7 @@ public:
             frame("chkBULLETS_Click");
             break;
         case EditorAction::WindowsList: m_frame->WindowsListPopup(); break;
+        case EditorAction::NoteStep: m_frame->NoteStep(argument == 0); break;
         case EditorAction::Style: frame("btnSTYLE_Click", argument); break;
         case EditorAction::PastePlain: note("TextPastePlain"); break;
         }

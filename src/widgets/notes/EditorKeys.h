@@ -47,6 +47,7 @@ enum class EditorAction {
     Script,        // optSCRIPT_Click(argument): 0 superscript, 2 subscript
     Bullets,       // chkBULLETS flips, then chkBULLETS_Click
     WindowsList,
+    NoteStep,      // the next open note in the window list's order (argument 1: the one before), going round
     Style,         // btnSTYLE_Click(argument)
     PastePlain,
 };

@@ -11,6 +11,7 @@
 #include "core/mlib_MSG.h"
 #include "forms/BusyPointer.h"
 #include "forms/RichTextBox.h"
+#include "forms/ScrolledPanel.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
@@ -21,6 +22,7 @@
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+#include "widgets/notes/EditorKeys.h"
 #include "widgets/notes/FindPanel.h"
 #include "widgets/notes/FontPanel.h"
 #include "widgets/notes/InsertPanels.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -168,6 +171,25 @@ const DesignTable& design()
     return table;
 }
 
+// The notes' area, without the area's own Ctrl+Tab: the area watches the keys of every
+// window (it stepped through the notes in the order they were last used, passing two of
+// four by); the notes step through each other in the window list's order (NoteStep).
+class NotesArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Control || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+                return false;
+        }
+        return QMdiArea::eventFilter(watched, event);
+    }
+};
+
 // The controls of a name: every element of an array, or the one control.
 QList<Control*> named(Form* form, const QString& name) { return form->controls<Control>(name); }
 
@@ -186,7 +208,7 @@ fnte_IDX::~fnte_IDX()
 void fnte_IDX::connectEvents()
 {
     WidgetForm::connectEvents();
-    m_area = new QMdiArea(client());
+    m_area = new NotesArea(client());
     m_area->setObjectName(QStringLiteral("mdiNOTES"));
     m_area->setBackground(SystemColors::toQColor(kWorkspace));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
@@ -216,6 +238,8 @@ void fnte_IDX::connectEvents()
             FrameMouseMove(button);
         });
     on("vsbPANELS", &ScrollBar::Scroll, &fnte_IDX::vsbPANELS_Scroll);
+    // A panel taller than the tray scrolls to show the control that takes the focus.
+    PanelsScrolledBy(findControl<ScrollBar>(QStringLiteral("vsbPANELS")));
     on("vsbPANELS", &ScrollBar::Change, &fnte_IDX::vsbPANELS_Scroll);
     // The panels' handlers, made afresh for each load's controls.
     delete std::exchange(m_find, new FindPanel(this));
@@ -376,6 +400,22 @@ void fnte_IDX::WindowsListPopup()
     list.exec(title->parentWidget()->mapToGlobal(at));
 }
 
+void fnte_IDX::NoteStep(bool forward)
+{
+    if (!m_area)
+        return;
+    const QList<QMdiSubWindow*> windows = m_area->subWindowList(QMdiArea::CreationOrder);
+    const qsizetype count = windows.size();
+    const fnte_DOC* current = currentNote();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < count && at < 0; ++i)
+        if (windows[i]->widget() == current)
+            at = i;
+    if (count < 2 || at < 0)
+        return;
+    noteShow(qobject_cast<fnte_DOC*>(windows[(at + (forward ? 1 : count - 1)) % count]->widget()));
+}
+
 // ---------------------------------------------------------------- closing
 
 void fnte_IDX::Form_QueryUnload(bool& cancel, int mode)
@@ -456,6 +496,15 @@ bool fnte_IDX::eventFilter(QObject* watched, QEvent* event)
         for (QMdiSubWindow* window : m_area->subWindowList())
             noteWindowFit(window);
         return WidgetForm::eventFilter(watched, event);
+    }
+    // The keys that step through the notes, arriving at a note's window while the notes
+    // change (the area would step through them in its own order), step in the notes' order.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QMdiSubWindow*>(watched)) {
+        const EditorKey key = EditorKeyOf(static_cast<QKeyEvent*>(event));
+        if (const EditorKeyRow& row = EditorKeyRowOf(key.code, key.state); row.action == EditorAction::NoteStep) {
+            NoteStep(row.argument == 0);
+            return true;
+        }
     }
     // A note's own close box: the note closes as the toolbar's close command closes it.
     if (event->type() == QEvent::Close) {

@@ -60,6 +60,9 @@ public:
     Q_INVOKABLE void ThemeElementsUpdate();
     // Pops the list of open note windows up under the title.
     Q_INVOKABLE void WindowsListPopup();
+    // Shows the note after the current one in the window list (or the one before it),
+    // going round: a key held down steps through every open note.
+    void NoteStep(bool forward);
 
     // The document layer. Answers: 0 done, 7 closed without saving, 2 cancelled (the note
     // stays open and unchanged).

@@ -39,12 +39,14 @@ DesignTable TimerFrameDesign(const QString& caption, const QString& start, const
     c.push_back({.kind = Kind::Shape, .name = "shpTBPANEL", .container = "pfrBAR", .backStyle = 1,
                  .visible = false});
     const FontDesign buttonFont{"Tahoma", TimerFrameLayout::ButtonFontSize};
+    // The buttons are reached by Tab after the widget's own controls (tab places from
+    // kButtonsTabIndex on).
     c.push_back({.kind = Kind::Label, .name = start, .container = "pfrBAR", .left = 1620,
                  .top = TimerFrameLayout::ButtonTop, .caption = " Start ", .font = buttonFont, .backStyle = 0,
-                 .autoSize = true});
+                 .autoSize = true, .tabIndex = kButtonsTabIndex, .tabStop = true});
     c.push_back({.kind = Kind::Label, .name = stop, .container = "pfrBAR", .left = 2760,
                  .top = TimerFrameLayout::ButtonTop, .caption = " Stop ", .font = buttonFont, .backStyle = 0,
-                 .autoSize = true});
+                 .autoSize = true, .tabIndex = kButtonsTabIndex + 1, .tabStop = true});
     c.push_back({.kind = Kind::Timer, .name = "tmrPANEL", .container = "pfrBAR", .enabled = false, .interval = 100});
     c.push_back(grip);
     return d;

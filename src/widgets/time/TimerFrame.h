@@ -32,6 +32,10 @@ struct TimerFrameLayout {
 // and centred as if both were as wide as the start button.
 TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap);
 
+// The tab place of the start button (the stop button's is the next): above any of the
+// widget's own controls.
+inline constexpr int kButtonsTabIndex = 100;
+
 // The design of the frame with the two bar buttons (captions " Start " and " Stop "), the
 // buttons' hover box shpTBPANEL and its leave timer tmrPANEL; the widget adds its own. The
 // buttons size themselves to their captions, so every caption they take (" Resume ",

@@ -11,6 +11,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
 #include "forms/Frame.h"
+#include "forms/InputHold.h"
 #include "theme/DialogTheme.h"
 
 using namespace tess;
@@ -216,10 +217,10 @@ void falc_ALM::btnTEST_Click()
                            .path = control<TextBox>("txtAUDIO")->Text()};
     BusyPointer::setBusy();
     // The bell waits while window events run: this dialog takes no input meanwhile.
-    client()->setEnabled(false);
+    InputHold(this, true);
     AlarmSoundPlay(sound);
     if (isLoaded())
-        client()->setEnabled(true);
+        InputHold(this, false);
     BusyPointer::setDefault();
 }
 

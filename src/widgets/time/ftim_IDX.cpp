@@ -308,10 +308,12 @@ void ftim_IDX::hideEvent(QHideEvent* event)
 
 void ftim_IDX::lblBTNSTART_Click()
 {
-    // A field being edited is stored first.
+    // A field being edited is stored first: the focus goes to the bar's button, which
+    // shows it.
     for (TextBox* field : fields())
         if (field && field->hasFocus())
-            field->clearFocus();
+            if (Control* start = findControl(kStart))
+                start->setFocus(Qt::OtherFocusReason);
     switch (m_run.state()) {
     case CountdownRun::State::Ready:
     case CountdownRun::State::Paused:

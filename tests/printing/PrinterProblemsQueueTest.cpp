@@ -1,0 +1,135 @@
+// The print window on the program's own printer, printing to a CUPS queue of the test's
+// own that refuses jobs, is stopped, or is removed while chosen: the notice names the
+// printer and the print system's reason; a job said not to be printed leaves nothing in
+// the queue, and a job left in a stopped queue is told as waiting there. A removed printer
+// gives way to the default one the next time the window opens.
+
+#include "PdfQueue.h"
+#include "PrintWindowFixture.h"
+#include "core/MessageTable.h"
+#include "printing/QtPrinterDevice.h"
+#include "support/QtPrinters.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <functional>
+
+using namespace tess;
+
+namespace {
+
+bool admin(const char* program, const QStringList& args)
+{
+    QProcess p;
+    p.start(tool(program), args);
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The jobs the print system holds for a queue, finished or not ("Queue-12 root ...").
+QStringList jobsOf(const QString& queue)
+{
+    QProcess p;
+    p.start(tool("lpstat"), {"-o"});
+    p.waitForFinished(30000);
+    QStringList jobs;
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(queue + "-"))
+            jobs << line;
+    return jobs;
+}
+
+class PrinterProblemsQueueTest : public PrintWindowFixture {
+protected:
+    void SetUp() override
+    {
+        PrintWindowFixture::SetUp();
+        QString whyNot;
+        if (!pdfQueueReady(whyNot))
+            GTEST_SKIP() << whyNot.toStdString();
+        const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+        if (tool("lpadmin").isEmpty() || tool("cupsreject").isEmpty() || tool("cupsdisable").isEmpty()
+            || !QFile::exists(ppd))
+            GTEST_SKIP() << "lpadmin, cupsreject, cupsdisable or the PDF printer driver is missing";
+        queue = QString("Tessarine_Problems_%1").arg(QCoreApplication::applicationPid());
+        if (!admin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
+            GTEST_SKIP() << "cannot add a queue of the test's own (not root?)";
+        added = true;
+        noteFill(3);
+        dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::AllPages};
+    }
+    void TearDown() override
+    {
+        if (added) {
+            admin("cancel", {"-a", queue});
+            admin("lpadmin", {"-x", queue});
+        }
+        PrintWindowFixture::TearDown();
+    }
+
+    // The program's printer on this test's queue.
+    void printerOnTheQueue()
+    {
+        auto device = std::make_unique<QtPrinterDevice>();
+        ASSERT_TRUE(device->selectPrinter(queue));
+        engine->setPrinter(std::move(device));
+    }
+
+    QString queue;
+    bool added = false;
+};
+
+}  // namespace
+
+TEST_F(PrinterProblemsQueueTest, TheNoticeNamesThePrinterAndWhatTheSystemSays)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;  // puts the queue in its state
+        int message;
+        QString detail;  // "%1": the queue's name
+        bool jobLeft;
+    };
+    const Case cases[] = {
+        {"refusing jobs", [](const QString& q) { return admin("cupsreject", {"-r", "Out of paper for the test", q}); },
+         kInformationPrintNotTaken, "The printer \"%1\" is not accepting jobs (Out of paper for the test).", false},
+        {"stopped", [](const QString& q) { return admin("cupsdisable", {"-r", "Stopped for the test", q}); },
+         kInformationPrintWaiting, "The printer \"%1\" is stopped (Stopped for the test).", true},
+        {"removed", [](const QString& q) { return admin("lpadmin", {"-x", q}); }, kInformationPrintNotTaken,
+         "The printer \"%1\" is no longer installed.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!jobsOf(queue).isEmpty())
+            admin("cancel", {"-a", queue});
+        ASSERT_TRUE(admin("cupsaccept", {queue}) && admin("cupsenable", {queue}));
+        printerOnTheQueue();
+        messages.clear();
+        details.clear();
+        preview([&](fnte_PRN* w) {
+            EXPECT_EQ(w->control<ComboBox>("cboPRINTER")->Text(), queue);
+            ASSERT_TRUE(c.make(queue));
+            press(w, "btnPRINT");
+        });
+        ASSERT_EQ(messages, QList<int>{c.message});
+        EXPECT_EQ(details.value(0), c.detail.arg(queue));
+        const MessageContent shown = MessageInformation(messages[0], details[0]);
+        EXPECT_TRUE(shown.body.contains(queue)) << shown.body.toStdString();
+        EXPECT_FALSE(shown.body.contains("Windows")) << shown.body.toStdString();
+        // Not printed: nothing of it waits to print later. Waiting: it is there.
+        EXPECT_EQ(jobsOf(queue).size(), c.jobLeft ? 1 : 0) << jobsOf(queue).join('\n').toStdString();
+    }
+
+    // The removed printer gives way to the system's default one, or to the first.
+    const QList<PrinterQueueInfo> installed = engine->printer().printers();
+    ASSERT_FALSE(installed.isEmpty());
+    QString fallback = installed.first().name;
+    for (const PrinterQueueInfo& p : installed)
+        if (p.isDefault)
+            fallback = p.name;
+    ASSERT_FALSE(fallback.isEmpty());
+    preview([&](fnte_PRN* w) {
+        EXPECT_EQ(w->control<ComboBox>("cboPRINTER")->Text(), fallback);
+        EXPECT_EQ(engine->printer().deviceName(), fallback);
+    });
+}
