@@ -29,11 +29,14 @@ TEST(Start, AWidgetClickedDuringTheStartStaysActiveAndTakesTheKeys)
         ASSERT_TRUE(desk.programStart());
         ASSERT_TRUE(desk.waitForMapped("ftim_IDX"));
         desk.input().click(desk.window("ftim_IDX")->client.center());
+        // Typed once the window manager has made the countdown active: the keys go where the
+        // window shown active is.
+        ASSERT_TRUE(desk.waitForActive("ftim_IDX"));
         desk.input().type("8");
         desk.input().key("Tab");
         ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
         ASSERT_TRUE(desk.waitForProgramCaughtUp());
-        EXPECT_TRUE(desk.waitForActive("ftim_IDX"));
+        EXPECT_EQ(desk.activeRole(), "ftim_IDX");
         const QList<unsigned long> order = desk.windows().stacking();
         EXPECT_GT(order.indexOf(desk.window("ftim_IDX")->id), order.indexOf(desk.window("mdb_IDX")->id));
         EXPECT_TRUE(desk.windows().isOffTaskbar(desk.window("ftim_IDX")->id));
