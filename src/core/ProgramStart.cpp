@@ -23,21 +23,11 @@ constexpr int kDashboardChoice = 8;
 
 Form* dashboardForm() { return Form::byName(QStringLiteral("mdb_IDX")); }
 
-// The window of ours the user pressed, typed in or activated last while the start ran: their
-// choice, which the start's own activation of the dashboard must not take from them. The
-// windows the start reopens map without the activation, so a window of ours that becomes
-// active meanwhile was picked by the user (the window manager focuses a clicked widget
-// before the program reads the click).
+// The window of ours the user pressed or typed in last while the start ran: their choice,
+// which the start's own activation of the dashboard must not take from them.
 class StartInputWatch : public QObject {
 public:
-    StartInputWatch()
-    {
-        qApp->installEventFilter(this);
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
-            if (now)
-                m_chosen = now;
-        });
-    }
+    StartInputWatch() { qApp->installEventFilter(this); }
     ~StartInputWatch() override { qApp->removeEventFilter(this); }
     StartInputWatch(const StartInputWatch&) = delete;
     StartInputWatch& operator=(const StartInputWatch&) = delete;
@@ -66,9 +56,9 @@ private:
 
 // The dashboard at the end of the start comes in front of the widgets reopened with it and
 // takes the keys: the window that is active is the one the user sees on top. Its activation
-// is asked for once it is mapped. A window the user pressed, typed in or activated while the
-// start ran keeps the activation and stays in front; a press or an activation still on its
-// way drops the request (ActivateWhenMapped). Shown minimised, the dashboard is neither raised nor activated.
+// is asked for once it is mapped. A window the user pressed or typed in while the start ran
+// keeps the activation and stays in front; a press still on its way drops the request
+// (ActivateWhenMapped). Shown minimised, the dashboard is neither raised nor activated.
 void dashboardShow(Form* dashboard, const StartInputWatch& input)
 {
     if (dashboard->WindowState() == 1) {
@@ -84,7 +74,7 @@ void dashboardShow(Form* dashboard, const StartInputWatch& input)
     if (QWidget* chosen = input.chosen(); chosen && chosen != dashboard)
         chosen->raise();
     else
-        ActivateWhenMapped(dashboard, MappedActivation::Yielding);
+        ActivateWhenMapped(dashboard);
 }
 
 void indexSelect(Form* dashboard, int row)

@@ -522,7 +522,7 @@ void Form::showIn(Modality modality, Form* owner, bool unasked, bool notice)
     showWithRole();
     if (!minimised) {
         raise();
-        ActivateWhenMapped(this, notice ? MappedActivation::Unasked : MappedActivation::AnswersInput);
+        ActivateWhenMapped(this, !notice);
     }
     if (modality != Modal)
         return;

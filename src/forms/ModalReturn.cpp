@@ -66,10 +66,9 @@ public:
 
     uint32_t inputAt() const { return m_inputAt; }
 
-    void activateWhenMapped(QWidget* window, uint32_t time, bool yielding)
+    void activateWhenMapped(QWidget* window, uint32_t time)
     {
         m_mapWaiter = nullptr;
-        m_mapWaiterYields = yielding;
         QWindow* handle = window->windowHandle();
         if (handle && handle->isExposed())
             activate(window, time);
@@ -184,8 +183,6 @@ private:
         if (!now)
             return;
         m_pressed = nullptr;
-        if (m_mapWaiterYields && m_mapWaiter && now != m_mapWaiter->windowHandle())
-            m_mapWaiter = nullptr;
         // A request granted is on its way no more: a press after it asks for nothing again.
         if (now == m_asked)
             m_asked = nullptr;
@@ -222,8 +219,6 @@ private:
     // A window shown whose activation waits for its map, and its request's stamp.
     QPointer<QWidget> m_mapWaiter;
     uint32_t m_mapWaiterStamp = 0;
-    // The waiting request is dropped when another window of ours becomes active.
-    bool m_mapWaiterYields = false;
     // The X server's time of the user's last key or button event read (0 before the first).
     uint32_t m_inputAt = 0;
 };
@@ -247,11 +242,10 @@ QWidget* ModalOpener()
     return g_watch->opener();
 }
 
-void ActivateWhenMapped(QWidget* window, MappedActivation kind)
+void ActivateWhenMapped(QWidget* window, bool answersInput)
 {
     ModalReturnWatch();
-    g_watch->activateWhenMapped(window, kind == MappedActivation::Unasked ? 0 : g_watch->inputAt(),
-                                kind == MappedActivation::Yielding);
+    g_watch->activateWhenMapped(window, answersInput ? g_watch->inputAt() : 0);
 }
 
 }  // namespace tess

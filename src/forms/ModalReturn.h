@@ -29,14 +29,9 @@ QWidget* ModalOpener();
 // Asks the window manager to activate a window once it is mapped (now, when it is mapped
 // already), the request stamped with the time of the user's input read before (the key or
 // click that showed it); a window the program shows on its own (`answersInput` false: the
-// alarm's pop-up: `Unasked`) answers no input and keeps the toolkit's stamp. The request is dropped when the user presses or types in another
+// alarm's pop-up) answers no input and keeps the toolkit's stamp. The request is dropped when the user presses or types in another
 // window of ours meanwhile, or when another window is asked for after it: a window mapped
 // late on a busy machine takes no activation from a window the user has chosen since.
-// `Yielding`: dropped too when another window of ours becomes active meanwhile, where no
-// window of ours is activated but by the user (the start, whose windows map without the
-// activation: the window manager focuses a clicked widget before the program reads the
-// click).
-enum class MappedActivation { AnswersInput, Unasked, Yielding };
-void ActivateWhenMapped(QWidget* window, MappedActivation kind = MappedActivation::AnswersInput);
+void ActivateWhenMapped(QWidget* window, bool answersInput = true);
 
 }  // namespace tess
