@@ -8,12 +8,19 @@
 // memory are medians over the iterations; the reported time is that of everything drawn.
 // The child also counts how often the shown windows paint, up to a short quiet time after
 // everything has drawn: under a window manager every activation and every window uncovered
-// costs a paint of its own.
+// costs a paint of its own. The windows keep the least sizes they find in the settings, so
+// every start after the first takes them as found; the first start on a machine (and one
+// after the program or the fonts installed changed) searches them: measured apart.
+// Each iteration also starts a plain Qt window (an empty widget of a small widget's size,
+// shown and drawn once) as a child of its own, just before the program: the reference the
+// program's start is measured against on the same machine, in the same run
+// (times_plain_window: the medians' ratio of everything drawn).
 //
 //   bench_startup                         the benchmarks, offscreen
 //   STARTUP_PLATFORM=xcb bench_startup    the same on the X display of DISPLAY (run it
 //                                         under a window manager to count its part)
 //   bench_startup --child                 one start-up (used by the benchmarks)
+//   bench_startup --child-plain           one start of the plain Qt window
 #include "core/ProgramStart.h"
 #include "core/SettingsStore.h"
 #include "forms/Form.h"
@@ -29,6 +36,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -142,6 +150,37 @@ int childStartUp(int argc, char** argv)
     return 0;
 }
 
+// The reference: a plain Qt window, started and drawn once, reported as a start-up is
+// (its show as the dashboard's load and as the first widget's show).
+int childPlainWindow(int argc, char** argv)
+{
+    const qint64 enteredNs = monotonicNs();
+    QApplication app(argc, argv);
+    const qint64 readyNs = monotonicNs();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Plain"));
+    window.resize(300, 167);
+    StartWatch watch;
+    app.installEventFilter(&watch);
+    watch.shown.insert(&window);
+    const qint64 shownNs = monotonicNs();
+    const qint64 shownRss = residentBytes();
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (watch.drawn.isEmpty() && waited.elapsed() < 10'000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    std::printf("%lld %lld %lld %lld %lld %lld %lld %d\n", static_cast<long long>(shownNs),
+                static_cast<long long>(shownRss), static_cast<long long>(shownNs), static_cast<long long>(shownRss),
+                static_cast<long long>(enteredNs), static_cast<long long>(readyNs),
+                static_cast<long long>(watch.drawnNs), watch.windowPaints);
+    std::fflush(stdout);
+    return 0;
+}
+
 struct StartUp {
     double dashboardMs = -1, widgetMs = -1, dashboardMiB = -1, widgetMiB = -1;
     double mainMs = -1;    // main() entered: loading the executable and its libraries
@@ -150,7 +189,7 @@ struct StartUp {
     int windowPaints = -1; // paints of the shown windows themselves, up to 300 ms after
 };
 
-StartUp runChild(const QString& config, const QString& home)
+StartUp runChild(const QString& config, const QString& home, const char* mode = "--child")
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -161,7 +200,7 @@ StartUp runChild(const QString& config, const QString& home)
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     const qint64 startNs = monotonicNs();
-    child.start(QCoreApplication::applicationFilePath(), {"--child"});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
     child.waitForFinished(60'000);
     long long values[7] = {-1, -1, -1, -1, -1, -1, -1};
     int paints = -1;
@@ -197,12 +236,24 @@ constexpr WidgetPlace kSeparatePlaces[] = {
 };
 
 enum class Places { Fresh, Separate };
+// Whether each start finds the least sizes the starts before it found (Kept), or starts
+// as the first start on the machine does, every window searching its least size (First).
+enum class LeastSizes { Kept, First };
+
+// The least sizes found by the starts before, dropped from the settings.
+void leastSizesForget(const QString& config)
+{
+    RegistryStore store(config);
+    for (const QString& window : kWidgetWindows)
+        store.deleteValue(Hive::CurrentUser, RegistryBaseKey() + window + "\\Least Size", "Found For");
+}
 
 // One start-up with the stored start choice; startLoad names the start-load values that
 // are "True" (the widgets open at the last exit). With Places::Fresh the widgets have no
 // remembered place and all open centred, over each other; with Places::Separate each has
 // its own.
-void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLoad, Places places = Places::Fresh)
+void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLoad, Places places = Places::Fresh,
+                LeastSizes least = LeastSizes::Kept)
 {
     QTemporaryDir root;
     const QString config = root.path() + "/config", home = root.path() + "/home";
@@ -223,8 +274,16 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
                 store.setValue(Hive::CurrentUser, section, "Top", RegistryValue::fromString(QString::number(place.top * 15)));
             }
     }
-    std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready, drawn, paints;
+    std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready, drawn, paints, plain;
     for (auto _ : state) {
+        const StartUp reference = runChild(config, home, "--child-plain");
+        if (reference.drawnMs < 0) {
+            state.SkipWithError("the plain window did not report");
+            break;
+        }
+        plain.push_back(reference.drawnMs);
+        if (least == LeastSizes::First)
+            leastSizesForget(config);
         const StartUp s = runChild(config, home);
         if (s.dashboardMs < 0) {
             state.SkipWithError("the start-up did not report");
@@ -246,6 +305,8 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
     state.counters["first_widget_ms"] = median(widget);
     state.counters["all_drawn_ms"] = median(drawn);
     state.counters["window_paints"] = median(paints);
+    state.counters["plain_window_drawn_ms"] = median(plain);
+    state.counters["times_plain_window"] = median(drawn) / median(plain);
     state.counters["rss_at_dashboard_MiB"] = median(dashboardMem);
     state.counters["rss_at_widget_MiB"] = median(widgetMem);
 }
@@ -257,6 +318,12 @@ BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets, "8",
                   QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
                               "Start-Load-Stopwatch", "Start-Load-Timer", "Start-Load-Whiteboard",
                               "Start-Load-Weather"})
+    ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets_first_start, "8",
+                  QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
+                              "Start-Load-Stopwatch", "Start-Load-Timer", "Start-Load-Whiteboard",
+                              "Start-Load-Weather"},
+                  Places::Fresh, LeastSizes::First)
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets_apart, "8",
                   QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
@@ -271,6 +338,8 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
         return childStartUp(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--child-plain") == 0)
+        return childPlainWindow(argc, argv);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

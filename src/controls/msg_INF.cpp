@@ -9,6 +9,7 @@
 #include "core/mlib_FNT.h"
 #include "core/mlib_MSG.h"
 #include "forms/BusyPointer.h"
+#include "forms/WindowPlace.h"
 #include "platform/Twips.h"
 #include "theme/DialogTheme.h"
 
@@ -251,7 +252,7 @@ void msg_INF::lablTITLE_MouseMove(int button, int shift, double x, double y)
     FormDragStart(this, button);
 }
 
-void msg_INF::Run(QWidget* owner, bool unasked)
+void msg_INF::Run(QWidget* owner, bool unasked, bool aboutOwner)
 {
     BusyPointer::setDefault();
     Form* ownerForm = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
@@ -260,13 +261,19 @@ void msg_INF::Run(QWidget* owner, bool unasked)
         WaitHidden();
     } else {
         // The window the message is about comes to the front first: an exit begun from
-        // outside (a signal, the session's end) asks while it may lie under others or be
-        // minimised.
+        // outside (a signal, the session's end) asks while it may lie under others, be
+        // minimised, or be hidden with the other widgets.
+        if (ownerForm && aboutOwner && ownerForm->isLoaded() && !ownerForm->isVisible())
+            ownerForm->Show();
         if (ownerForm && ownerForm->isVisible()) {
             if (ownerForm->isMinimized())
                 ownerForm->showNormal();
             ownerForm->raise();
             ownerForm->activateWindow();
+            // The box about a window leaves that window's text in sight where the screen
+            // has room beside it.
+            if (aboutOwner)
+                WindowPlaceBeside(this, ownerForm);
         }
         Show(Modal, ownerForm);
     }
@@ -288,11 +295,14 @@ void msg_INF::Inform(int n, const QString& detail, QWidget* owner, bool unasked)
         box->deleteLater();
 }
 
-int msg_INF::QuestionAsk(int n, QWidget* owner)
+int msg_INF::QuestionAsk(int n, QWidget* owner, const QString& subject)
 {
     QPointer<msg_INF> box = new msg_INF;
-    box->ContentSet(MessageQuestion(n, ProgramVersion));
-    box->Run(owner);
+    const MessageContent content = MessageQuestion(n, ProgramVersion);
+    box->ContentSet(content);
+    if (!subject.isEmpty())
+        box->setCaption(content.title + QStringLiteral(" \u2014 ") + subject);
+    box->Run(owner, false, !subject.isEmpty());
     if (!box)
         return kAnswerCancel;
     const int answer = box->Answer();

@@ -25,8 +25,10 @@ public:
     // Opens a box for information n that the program brings up on its own, without the
     // activation, and returns when it has closed.
     static void InformationShowUnasked(int n, const QString& detail, QWidget* owner);
-    // Opens a box for question n and returns its answer once it has closed.
-    static int QuestionAsk(int n, QWidget* owner);
+    // Opens a box for question n and returns its answer once it has closed. A question
+    // about the owner's work (`subject`, its note or board) shows the owner first,
+    // unhidden and in front, is titled with the subject too, and stands beside the owner.
+    static int QuestionAsk(int n, QWidget* owner, const QString& subject);
 
     // Fills the box: title, body, and the bar of the message with its captions (no bar
     // for a number without an entry).
@@ -44,8 +46,9 @@ protected:
 
 private:
     static void Inform(int n, const QString& detail, QWidget* owner, bool unasked);
-    // Shows the box over the owner's window until it has closed: modal, or unasked.
-    void Run(QWidget* owner, bool unasked = false);
+    // Shows the box over the owner's window until it has closed: modal, or unasked. A box
+    // about the owner (`aboutOwner`) shows the owner first and stands beside it.
+    void Run(QWidget* owner, bool unasked = false, bool aboutOwner = false);
     void Answered(int answer);
 
     void btnYES_Click(int index) { Q_UNUSED(index) Answered(kAnswerYes); }

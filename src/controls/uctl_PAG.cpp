@@ -2,11 +2,13 @@
 
 #include "forms/DesignTable.h"
 #include "forms/FocusMark.h"
+#include "forms/TextContrast.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "theme/ColorBlend.h"
 #include "theme/GradientPainter.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -248,7 +250,10 @@ void uctl_PAG::tabPaint(QPainter& p, int n, TabState state)
         p.save();
         p.setClipRect(r);
         p.setFont(captionFont());
-        p.setPen(SystemColors::toQColor(kWindowText));
+        // The caption stays readable on the tab's shade, whatever colour a theme gives it.
+        const QRect shown(0, 0, std::min(r.width(), picture.width()), r.height());
+        p.setPen(ReadableTextColor(SystemColors::toQColor(kWindowText),
+                                   StretchColours(picture, shown, QFontMetrics(captionFont()).averageCharWidth())));
         const QPointF at(r.left() + origin.x() / Twips::perPixelX(), r.top() + origin.y() / Twips::perPixelY());
         p.drawText(QRectF(at, QSizeF(r.width(), r.height())), Qt::AlignLeft | Qt::AlignTop, m_model.caption(n));
         p.restore();

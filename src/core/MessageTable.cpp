@@ -52,6 +52,8 @@ MessageContent MessageInformation(int n, const QString& detail)
     case 7:
         m.title = QStringLiteral("There Is a Problem Saving the Existing File");
         m.body = QStringLiteral("A new file will be made. Please check if your previous file is damaged or missing.");
+        if (!detail.isEmpty())
+            m.body += QStringLiteral("\r\n") + detail;
         break;
     case 9:
         m.title = QStringLiteral("A New Folder Location Was Chosen");
@@ -94,6 +96,15 @@ MessageContent MessageInformation(int n, const QString& detail)
     case kInformationStartProblems:
         m.title = QStringLiteral("There Was a Problem When Starting");
         m.body = QStringLiteral("The program started, but not everything was as it was left:\r\n") + detail;
+        break;
+    case kInformationDictionaryMissing:
+        m.title = QStringLiteral("The Spelling Could Not Be Checked");
+        m.body = QStringLiteral("The dictionary could not be read, so nothing was checked.\r\n") + detail;
+        break;
+    case kInformationFileGone:
+        m.title = QStringLiteral("The File Is No Longer There");
+        m.body = QStringLiteral("It was moved, renamed or deleted, or so was its folder. Please choose where to save "
+                                "it as a new file.\r\n") + detail;
         break;
     case kInformationSaveProblems:
         m.title = QStringLiteral("There Is a Problem Saving the Settings");

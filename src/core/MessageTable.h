@@ -41,6 +41,13 @@ constexpr int kInformationPrintNotTaken = 20;
 // A print job handed to a stopped printer: it waits in the queue and prints when the
 // printer is started again. The detail names the printer and its reason.
 constexpr int kInformationPrintWaiting = 21;
+// A spell check found no dictionary to check with, so it checked nothing. The detail is
+// FileProblemDetail(dictionary path, why it is missing).
+constexpr int kInformationDictionaryMissing = 22;
+// The file a note was opened from or saved to is no longer there (it, or its folder, was
+// moved, renamed or deleted): it is saved as a new file. The detail is
+// FileProblemDetail(path, why it cannot be written there).
+constexpr int kInformationFileGone = 23;
 
 // The button bars of the window: one Close button (information), two buttons, or three
 // (the unsaved-changes question). None for a number the table lacks.
@@ -60,7 +67,9 @@ struct MessageContent {
 };
 
 // Information n with the caller's detail text (used by the entries that show one). A
-// number without an entry gives empty texts and no bar.
+// number without an entry gives empty texts and no bar. Message 7 (the spell checker's
+// added words not saved) shows a detail, when given, on the lines after its text: where
+// and why each write failed.
 MessageContent MessageInformation(int n, const QString& detail);
 
 // The detail of the file messages: the path, then on a line of its own the reason.

@@ -1,6 +1,7 @@
 #include "core/ProgramStart.h"
 
 #include "core/DataFolders.h"
+#include "core/LeastSizesStored.h"
 #include "core/Numbers.h"
 #include "core/ProgramEnd.h"
 #include "core/ProgramGlobals.h"
@@ -133,6 +134,7 @@ void Main(const ProgramStartSteps& steps)
     // A termination signal handled where events run ends the start at the next of these
     // checks; the exit then runs once the start has returned (ProgramRun).
     ProgramGlobalsSet();
+    LeastSizesStore();
     PendingEventsRun();
     if (ProgramEndAsked())
         return;

@@ -28,6 +28,9 @@ QPoint g_pointerPosition;
 // Notes the pointer's positions from mouse events before their handlers run: a handler
 // that starts a drag knows where the press was.
 class PointerWatch : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -42,7 +45,13 @@ protected:
     }
 };
 
-void pointerWatchInstall() { qApp->installEventFilter(new PointerWatch); }
+// Only a program with windows is watched (the command-line tools run this too); the watch
+// goes with the application.
+void pointerWatchInstall()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        app->installEventFilter(new PointerWatch(app));
+}
 Q_COREAPP_STARTUP_FUNCTION(pointerWatchInstall)
 
 // One drag: watches the application's mouse events until the drag is over. A press alone

@@ -28,12 +28,15 @@ void MessageShowUnasked(int n, const QString& detail = QString(), QWidget* owner
 
 // Asks question n, modal over the owner, and returns the answer: kAnswerYes (6),
 // kAnswerNo (7) or kAnswerCancel (2), which is also the answer of a box closed without
-// one of its buttons. Without an installed box every question answers 2.
-int MessageAsk(int n, QWidget* owner = nullptr);
+// one of its buttons. Without an installed box every question answers 2. A question
+// about the owner's work (its unsaved note or board) names it as `subject`: the owner
+// is then shown first, unhidden and in front, the box is titled with the subject after
+// the question's title, and stands beside the owner where the screen has room.
+int MessageAsk(int n, QWidget* owner = nullptr, const QString& subject = QString());
 
 struct MessageBoxCalls {
     std::function<void(int n, const QString& detail, QWidget* owner)> show;
-    std::function<int(int n, QWidget* owner)> ask;
+    std::function<int(int n, QWidget* owner, const QString& subject)> ask;
     // Empty: MessageShowUnasked shows the box as MessageShow does.
     std::function<void(int n, const QString& detail, QWidget* owner)> showUnasked = {};
 };

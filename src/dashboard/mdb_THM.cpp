@@ -11,6 +11,7 @@
 #include "core/mlib_FNT.h"
 #include "forms/Frame.h"
 #include "forms/ListView.h"
+#include "forms/MessageBoxWidth.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
 #include "theme/ColorBlend.h"
@@ -21,8 +22,6 @@
 #include "theme/ThemeSettings.h"
 
 #include <QColorDialog>
-#include <QCoreApplication>
-#include <QMessageBox>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -522,11 +521,11 @@ void mdb_THM::btnNEW_Click()
     const QString folderPath = PresetFolderPath();
     // With no folder chosen there is nowhere to save.
     if (!folderPath.isEmpty()) {
-        const ThemePresetSaveResult result = ThemePresetSave(folderPath, name->Text(), ThemeSettings);
+        QString reason;
+        const ThemePresetSaveResult result = ThemePresetSave(folderPath, name->Text(), ThemeSettings, &reason);
         if (result != ThemePresetSaveResult::Saved) {
-            QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), ThemePresetSaveMessage(result),
-                            QMessageBox::Ok, this);
-            box.exec();
+            MessageBoxShow(QMessageBox::Warning,
+                           ThemePresetSaveMessage(result, ThemePresetPath(folderPath, name->Text()), reason), this);
             if (!isLoaded())
                 return;
             if (result != ThemePresetSaveResult::WriteFailed)

@@ -79,6 +79,7 @@ struct ControlDesign {
     bool pixelScale = false;           // PictureBox: mouse positions and ScaleWidth in pixels
     bool keepDrawing = false;          // PictureBox: the image never shrinks with the box
     bool tabStop = false;              // PictureBox: a work area that takes the keys, by Tab and by a click
+    bool scrolls = false;              // PictureBox: what it holds scrolls within it (a tray of panels), shown in part at any size
     bool tabTyped = false;             // RichTextBox: Tab types a tab (a note's page); else Tab moves on
     std::function<Control*(QWidget* parent)> create{};  // Kind::Custom
 };
@@ -120,6 +121,11 @@ struct WindowDesign {
     // The window cannot be made smaller than the size at which every text it shows fits
     // whole (a window the user sizes himself): Form measures that size as it shows.
     bool keepsTextsWhole = false;
+    // The part of such a window the user works in (a page, a board: the client area's child
+    // of that name, a control or a widget it hosts) and the least room of it (twips) that
+    // shows at the window's least size; no name: none.
+    QString workArea{};
+    double workLeastWidth = 0, workLeastHeight = 0;
 };
 
 struct DesignTable {

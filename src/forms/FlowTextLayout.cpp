@@ -1,15 +1,15 @@
 #include "forms/FlowTextLayout.h"
 
+#include "forms/ParagraphLines.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -127,13 +127,7 @@ FlowTextLayout::Frame FlowTextLayout::frameNow() const
 
 FlowTextLayout::Fixed FlowTextLayout::gapAbove(const QTextBlock& block) const
 {
-    const QTextBlock previous = block.previous();
-    if (!previous.isValid())
-        return 0;
-    qreal margin = std::max(block.blockFormat().topMargin(), previous.blockFormat().bottomMargin());
-    if (margin > 0)
-        margin *= dpiScale();
-    return fx(margin);
+    return ParagraphGapAbove(block, dpiScale());
 }
 
 void FlowTextLayout::layOutBlock(const QTextBlock& block, int index, bool own) const
@@ -155,99 +149,11 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index, bool own) c
         QTextBlock(block).clearLayout();
         tl = &measure.emplace(block);
     }
-    const QTextDocument* doc = document();
-    const QTextBlockFormat format = block.blockFormat();
-    if (format.marker() != QTextBlockFormat::MarkerType::NoMarker)
+    if (block.blockFormat().marker() != QTextBlockFormat::MarkerType::NoMarker)
         handBackToQt();   // check boxes of task lists are Qt's layout's to draw
-    const Qt::LayoutDirection dir = block.textDirection();
-    const bool rtl = dir == Qt::RightToLeft;
-    const qreal scale = dpiScale();
-
-    Fixed extraMargin = 0;
-    if (doc->defaultTextOption().flags() & QTextOption::AddSpaceForLineAndParagraphSeparators) {
-        const QFontMetricsF fm(block.charFormat().font());
-        extraMargin = fx(fm.horizontalAdvance(QChar(0x21B5)));
-    }
-    qreal indentSteps = format.indent();
-    if (const QTextObject* list = doc->objectForFormat(format))
-        indentSteps += list->format().toListFormat().indent();
-    const Fixed indent = qIsNull(indentSteps) ? 0 : fx(indentSteps * scale * doc->indentWidth());
-    const Fixed totalLeft = fx(format.leftMargin()) + (rtl ? extraMargin : indent);
-    const Fixed totalRight = fx(format.rightMargin()) + (rtl ? indent : extraMargin);
-
-    QTextOption option = doc->defaultTextOption();
-    option.setTextDirection(dir);
-    option.setTabs(format.tabPositions());
-    Qt::Alignment align = doc->defaultTextOption().alignment();
-    if (format.hasProperty(QTextFormat::BlockAlignment))
-        align = format.alignment();
-    option.setAlignment(QStyle::visualAlignment(dir, align));
-    if (format.nonBreakableLines() || doc->pageSize().width() < 0)
-        option.setWrapMode(QTextOption::ManualWrap);
-    tl->setTextOption(option);
-    const bool anyWrap = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
-
-    const Fixed xLeft = m_frame.left, xRight = m_frame.left + m_frame.width;
-    const Fixed l = xLeft + totalLeft, r = xRight - totalRight;
-    Fixed y = 0, bottom = 0, widest = 0;   // widest: the right edge of the longest line
-    bool firstLine = true;
-    tl->beginLayout();
-    for (;;) {
-        QTextLine line = tl->createLine();
-        if (!line.isValid())
-            break;
-        line.setLeadingIncluded(true);
-        Fixed textIndent = 0;
-        if (firstLine) {
-            textIndent = fx(format.textIndent());
-            firstLine = false;
-        }
-        auto edges = [&](Fixed& left, Fixed& right) {
-            left = std::max(xLeft, l);
-            right = std::min(xRight, r);
-            if (rtl)
-                right -= textIndent;
-            else
-                left += textIndent;
-        };
-        Fixed left, right;
-        edges(left, right);
-        line.setLineWidth(real(right - left));
-        if (fx(line.naturalTextWidth()) > right - left) {
-            line.setLineWidth(real(right - left));
-            if (fx(line.naturalTextWidth()) > right - left) {
-                if (anyWrap) {
-                    option.setWrapMode(QTextOption::WrapAnywhere);
-                    tl->setTextOption(option);
-                }
-                edges(left, right);
-                line.setLineWidth(std::max<qreal>(line.naturalTextWidth(), real(right - left)));
-                if (anyWrap) {
-                    option.setWrapMode(QTextOption::WordWrap);
-                    tl->setTextOption(option);
-                }
-            }
-        }
-
-        const qreal rawHeight = std::ceil(line.ascent() + line.descent() + line.leading());
-        const Fixed lineHeight = fx(format.lineHeight(rawHeight, scale));
-        const Fixed lineBottom = fx(format.lineHeight(line.height(), scale));
-        Fixed adjustment = 0;
-        if (format.lineHeightType() == QTextBlockFormat::FixedHeight)
-            adjustment = fx(line.ascent() + std::max(line.leading(), qreal(0))) - (lineHeight * 4) / 5;
-        else if (format.lineHeightType() == QTextBlockFormat::MinimumHeight)
-            adjustment = fx(line.height()) - lineHeight;
-
-        line.setPosition(QPointF(real(left - xLeft), real(y - adjustment)));
-        bottom = y + lineBottom;
-        y += lineHeight;
-        widest = std::max(widest, fx(line.x() + line.naturalTextWidth()) + totalRight);
-    }
-    y = std::max(y, bottom);
-    tl->endLayout();
-
-    setExtent(index, gapAbove(block), y);
-    setRight(index, widest);
+    const ParagraphExtent extent = ParagraphLinesLayOut(block, *tl, m_frame.left, m_frame.width, dpiScale());
+    setExtent(index, gapAbove(block), extent.height);
+    setRight(index, extent.right);
 }
 
 // A paragraph's widest line, kept with the widest of all while that is known.

@@ -3,6 +3,7 @@
 #include "forms/FocusMark.h"
 #include "forms/FrameAssumed.h"
 #include "forms/KeyButtons.h"
+#include "forms/LeastSizesKept.h"
 #include "forms/ModalReturn.h"
 #include "forms/ScrolledPanel.h"
 #include "forms/SubWindowButtons.h"
@@ -34,17 +35,6 @@
 namespace tess {
 
 namespace {
-
-// Whether every text the window shows is whole, large enough to read and clear of its
-// pictures, and every picture (a glyph of the symbol fonts) whole, clear of the others and
-// large enough to make out, its client area laid out in `area`.
-bool textsWholeIn(Form* window, const QWidget* area)
-{
-    const std::vector<WindowText> texts = WindowTextsOf(window, TextPlacesOf, area);
-    const std::vector<WindowText> pictures = WindowTextsOf(window, PicturePlacesOf, area);
-    return TextsCut(texts).isEmpty() && TextsTooSmall(texts).isEmpty() && TextsCut(pictures).isEmpty()
-           && PicturesTooSmall(pictures).isEmpty() && TextsOverPictures(texts, pictures).isEmpty();
-}
 
 // The widget that takes the focus for a control: the control, or the widget it hosts.
 QWidget* focusTaker(QWidget* control)
@@ -209,6 +199,7 @@ int px(double twips) { return Twips::toPixelsX(twips); }
 int py(double twips) { return Twips::toPixelsY(twips); }
 
 std::optional<QMargins> g_assumedFrame;
+LeastSizesKept g_leastSizesKept;
 
 // The window with its frame, as Left, Top, Width and Height measure it.
 QRect outerGeometry(const QWidget* window)
@@ -257,6 +248,13 @@ Form::~Form()
 {
     g_loaded.removeOne(this);
     FormRegistry::forget(this);
+    // The base window's destruction closes the window's own parts, which then signal
+    // (a note activated, a state changed) and send events; by then the window is no more
+    // than a base window, and its slots and filters must hear none of it.
+    for (QObject* part : findChildren<QObject*>()) {
+        part->disconnect(this);
+        part->removeEventFilter(this);
+    }
 }
 
 Form* Form::byName(const QString& name) { return FormRegistry::instance(name); }
@@ -382,9 +380,13 @@ bool Form::Unload(int mode)
 
     // The controls go. A handler of one of them may be running (a Close button's click),
     // so they are detached, silenced and deleted once control returns to the event loop.
+    // The window's watch on them ends first: its filter would see them half destroyed.
     FormClient* client = std::exchange(m_client, nullptr);
-    for (QObject* o : client->findChildren<QObject*>())
+    client->removeEventFilter(this);
+    for (QObject* o : client->findChildren<QObject*>()) {
         o->blockSignals(true);
+        o->removeEventFilter(this);
+    }
     for (Timer* t : client->findChildren<Timer*>())
         t->setInterval(0);
     client->hide();
@@ -563,6 +565,8 @@ void Form::Hide()
 }
 
 void FormFrameAssume(std::optional<QMargins> margins) { g_assumedFrame = margins; }
+
+void FormLeastSizesKeep(LeastSizesKept kept) { g_leastSizesKept = std::move(kept); }
 
 void Form::setProgramStarted(bool started)
 {
@@ -771,6 +775,21 @@ const std::vector<Form::CaptionState>& Form::captionStatesThisTurn()
     return *m_captionStatesThisTurn;
 }
 
+bool Form::textsWholeIn(const QWidget* area)
+{
+    const std::vector<WindowText> texts = WindowTextsOf(this, TextPlacesOf, area, false);
+    const std::vector<WindowText> pictures = WindowTextsOf(this, PicturePlacesOf, area, false);
+    if (!(TextsCut(texts).isEmpty() && TextsTooSmall(texts).isEmpty() && TextsCut(pictures).isEmpty()
+          && PicturesTooSmall(pictures).isEmpty() && TextsOverPictures(texts, pictures).isEmpty()))
+        return false;
+    const WindowDesign& w = m_design.window;
+    if (w.workArea.isEmpty())
+        return true;
+    const QWidget* work = m_client->findChild<QWidget*>(w.workArea);
+    const QRect shown = work ? ShownArea(work, area).boundingRect() : QRect();
+    return shown.width() >= px(w.workLeastWidth) && shown.height() >= py(w.workLeastHeight);
+}
+
 std::optional<QSize> Form::textsWholeClientSize()
 {
     const QRect kept = m_client->geometry();
@@ -805,7 +824,7 @@ std::optional<QSize> Form::textsWholeClientSize()
     };
     // The labels the caption states name, with the captions they show now and whether
     // they show.
-    const std::vector<CaptionState> states = captionStates();
+    const std::vector<CaptionState> states = captionStatesThisTurn();
     struct Shown {
         QPointer<Label> label;
         QString caption;
@@ -824,7 +843,7 @@ std::optional<QSize> Form::textsWholeClientSize()
                 s.label->setVisible(s.visible);
             }
     };
-    const auto textsWhole = [this] { return textsWholeIn(this, m_client); };
+    const auto textsWhole = [this] { return textsWholeIn(m_client); };
     // Whole at a size: in the state shown, then in each caption state laid out in turn.
     const auto whole = [&](QSize client) {
         captionsRestore();
@@ -896,13 +915,17 @@ QString Form::textsWholeFaces()
         face.setPointSizeF(1);
         key.append(c->objectName() + QLatin1Char('=') + face.toString());
     }
+    // Which of the window's own strips show: a tray opened beside the work area takes its
+    // room.
+    for (Control* c : m_client->findChildren<Control*>(Qt::FindDirectChildrenOnly))
+        key.append(c->objectName() + (c->isHidden() ? QStringLiteral(" hidden") : QStringLiteral(" shown")));
     return key.join(QLatin1Char('\n'));
 }
 
 QString Form::textsWholeKey()
 {
     QStringList key{textsWholeFaces()};
-    for (const CaptionState& state : captionStates())
+    for (const CaptionState& state : captionStatesThisTurn())
         for (const CaptionTaken& taken : state)
             key.append(QStringLiteral("%1(%2)=%3").arg(taken.label).arg(taken.index).arg(taken.caption));
     return key.join(QLatin1Char('\n'));
@@ -930,10 +953,20 @@ void Form::textsWholeMinimumSet()
             runResize();
         }
     };
+    // The caption states listed afresh, for the fonts the window has now, and then taken by
+    // the key, the search and the colours judged in this turn alike.
+    m_captionStatesThisTurn.reset();
     const QString faces = textsWholeFaces();
     const QString key = textsWholeKey();
     if (key == m_textsWholeKey) {
         minimumTake(m_textsWholeLeast);
+        return;
+    }
+    if (const std::optional<QSize> kept = g_leastSizesKept.read ? g_leastSizesKept.read(objectName(), key) : std::nullopt) {
+        minimumTake(*kept);
+        m_textsWholeLeast = minimumSize();
+        m_textsWholeKey = key;
+        m_textsWholeFaces = faces;
         return;
     }
     m_textsWholeSearching = true;
@@ -948,12 +981,14 @@ void Form::textsWholeMinimumSet()
     // as it is: it was not laid out at the least size; so is one whose texts fit at no
     // size, which no growing mends.
     constexpr int kSettleSteps = 8;
-    for (int step = 0; found && step < kSettleSteps && size() == minimumSize() && !textsWholeIn(this, m_client); ++step)
+    for (int step = 0; found && step < kSettleSteps && size() == minimumSize() && !textsWholeIn(m_client); ++step)
         minimumTake(minimumSize() + QSize(1, 1));
     m_textsWholeSearching = false;
     m_textsWholeLeast = minimumSize();
     m_textsWholeKey = key;
     m_textsWholeFaces = faces;
+    if (g_leastSizesKept.write)
+        g_leastSizesKept.write(objectName(), key, m_textsWholeLeast);
 }
 
 void Form::resizeToClient(double clientWidth, double clientHeight)

@@ -215,7 +215,7 @@ public:
 
     // A control's font changed: a window that keeps its texts whole and shows measures its
     // least size again, once the events at hand are done, when what that size depends on
-    // changed (a theme's or a font list's face).
+    // changed (a theme's or a font list's face, a tray opened or closed).
     void textsWholeRecheck();
 
     // Key preview: the window's handlers see keys of its controls first.
@@ -298,6 +298,12 @@ private:
     // show(), and the window's role set again on the platform window it shows in.
     void showIn(Modality modality, Form* owner, bool unasked, bool notice = false);
     void showWithRole();
+    // Whether every text the window shows is whole, large enough to read and clear of its
+    // pictures, every picture (a glyph of the symbol fonts) whole, clear of the others and
+    // large enough to make out, and its work area (WindowDesign::workArea) shows its least
+    // room, its client area laid out in `area`. The contents of a scrolling tray are left
+    // out: they show in part at any size.
+    bool textsWholeIn(const QWidget* area);
     // The smallest client size (pixels) at which every text the window shows fits whole,
     // in the state it shows and in each of its caption states, found by laying the client
     // area out at trial sizes; none where they fit at no size.
@@ -305,9 +311,10 @@ private:
     // Makes that size, with the menu bar, the window's least size; a smaller window grows.
     // The size found is kept until what it depends on changes (textsWholeKey).
     void textsWholeMinimumSet();
-    // What the least size depends on besides the design: the screen's dots per inch and
-    // the faces of the controls' fonts (their sizes follow the window's size); with the
-    // captions of the caption states.
+    // What the least size depends on besides the design: the screen's dots per inch, the
+    // faces of the controls' fonts (their sizes follow the window's size) and which of the
+    // client area's own controls show (an opened tray); with the captions of the caption
+    // states.
     QString textsWholeFaces();
     QString textsWholeKey();
 

@@ -1,6 +1,7 @@
 #include "forms/Frame.h"
 
 #include "forms/DesignTable.h"
+#include "forms/TextContrast.h"
 #include "platform/SystemColors.h"
 
 #include <QPaintEvent>
@@ -41,7 +42,9 @@ void Frame::paintEvent(QPaintEvent* event)
     const int left = 8;
     const QRect text(left, 0, metrics.horizontalAdvance(m_caption), metrics.height());
     p.fillRect(text, SystemColors::toQColor(BackColor()));
-    p.setPen(SystemColors::toQColor(ForeColor()));
+    // The caption stands on the frame's own colour: it stays readable whatever colours a
+    // theme gives both.
+    p.setPen(ReadableTextColor(SystemColors::toQColor(ForeColor()), SystemColors::toQColor(BackColor())));
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, m_caption);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 
 #include <QChildEvent>
+#include <QHash>
 #include <QDataStream>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,13 +65,14 @@ Qt::PenStyle penStyle(int borderStyle)
     }
 }
 
-// The opaque control beneath the label's middle that its text is drawn on (a label's back
-// colour, a shape's fill or back colour, a picture box's drawing), if any.
-Control* opaqueBeneath(Label* label)
+// The opaque control beneath the middle of a transparent control (a label, a picture)
+// that it is drawn on (a label's back colour, a shape's fill or back colour, a picture
+// box's drawing), if any.
+Control* opaqueBeneath(QWidget* control)
 {
-    const QPoint middle = label->geometry().center();
-    const QObjectList& siblings = label->parentWidget()->children();
-    for (qsizetype i = siblings.indexOf(label) - 1; i >= 0; --i) {
+    const QPoint middle = control->geometry().center();
+    const QObjectList& siblings = control->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(control) - 1; i >= 0; --i) {
         auto* below = qobject_cast<Control*>(siblings[i]);
         if (!below || below->isHidden() || !below->geometry().contains(middle))
             continue;
@@ -84,16 +86,17 @@ Control* opaqueBeneath(Label* label)
     return nullptr;
 }
 
-// What a transparent label's text, laid out in `text` (pixels of the label), is drawn on,
-// where the runtime knows it: the opaque control beneath the label's middle, else its
-// picture box's drawing under the text or its window's back colour. Empty where unknown.
-std::vector<QColor> backdropOf(Label* label, const QRect& text, int letterWidth)
+// What a transparent control's text or picture, laid out in `text` (pixels of the
+// control), is drawn on, where the runtime knows it: the opaque control beneath the
+// control's middle, else its picture box's drawing under the text or its window's back
+// colour. Empty where unknown.
+std::vector<QColor> backdropOf(QWidget* control, const QRect& text, int letterWidth)
 {
-    QWidget* parent = label->parentWidget();
+    QWidget* parent = control->parentWidget();
     if (!parent)
         return {};
-    const QRect textInParent = text.translated(label->pos());
-    if (Control* below = opaqueBeneath(label)) {
+    const QRect textInParent = text.translated(control->pos());
+    if (Control* below = opaqueBeneath(control)) {
         if (auto* box = qobject_cast<PictureBox*>(below))
             return StretchColours(box->image(), textInParent.translated(-box->pos()), letterWidth);
         if (auto* shape = qobject_cast<Shape*>(below))
@@ -169,6 +172,25 @@ std::vector<QColor> kindBackdrop(Label* label)
     return backs;
 }
 
+// What the whole width of the strip `label` stands straight on shows across the rows its
+// kind's captions reach (every label of the kind judged by the same rows), stretch by
+// stretch; empty for a label standing on anything else.
+std::vector<QColor> stripBandOf(Label* label)
+{
+    auto* strip = qobject_cast<PictureBox*>(label->parentWidget());
+    if (!strip || strip->KeepDrawing() || opaqueBeneath(label))
+        return {};
+    const QImage& image = strip->image();
+    std::vector<QColor> band;
+    for (Label* one : labelsOfOneKind(label)) {
+        const QRect reach = captionReach(one).translated(one->pos());
+        const std::vector<QColor> rows =
+            StretchColours(image, QRect(0, reach.top(), image.width(), reach.height()), letterWidthOf(one));
+        band.insert(band.end(), rows.begin(), rows.end());
+    }
+    return band;
+}
+
 // Everything the colour of `label`'s kind is judged from, short of the captions its window
 // gives it in any state (which change with the fonts, and so with the labels' places): a
 // repaint that changes none of it (a clock's tick) keeps the colour judged before.
@@ -196,6 +218,18 @@ QByteArray kindKeyOf(Label* label, const QColor& own)
 
 // Design pictures name a compiled-in resource or a file.
 QImage designPicture(const QString& path) { return path.isEmpty() ? QImage() : PictureRead(path); }
+
+// A picture's glyph colours, worked out once for each picture shown.
+std::vector<QColor> glyphColoursOf(const QPixmap& picture)
+{
+    static QHash<qint64, std::vector<QColor>> known;
+    const auto it = known.constFind(picture.cacheKey());
+    if (it != known.cend())
+        return *it;
+    if (known.size() > 256)
+        known.clear();
+    return known[picture.cacheKey()] = GlyphColoursOf(picture.toImage());
+}
 
 }  // namespace
 
@@ -395,12 +429,20 @@ void Label::paintEvent(QPaintEvent*)
         } else if (QByteArray key = kindKeyOf(this, own); key == m_kindColourKey) {
             text = m_kindColour;
         } else if (const std::vector<QColor> kind = kindBackdrop(this); !kind.empty()) {
-            // One colour for the kind where one reads on all of it; where none does (a
-            // bar's gradient from near black to near white under texts at both ends), each
-            // label's own.
-            text = ReadableTextColor(own, kind);
-            if (LeastContrast(text, kind) < kTextContrastLeast)
-                text = ReadableTextColor(own, backdropOf(this, captionReach(this), letterWidthOf(this)));
+            // One colour for the strip where one reads across all of it, so that a caption
+            // takes the same colour on the same bar in every window and every state,
+            // wherever it stands; else one for the kind where one reads on all of it; where
+            // none does (a bar's gradient from near black to near white under texts at both
+            // ends), each label's own.
+            const std::vector<QColor> band = stripBandOf(this);
+            if (const QColor across = ReadableTextColor(own, band);
+                !band.empty() && LeastContrast(across, band) >= kTextContrastKept) {
+                text = across;
+            } else {
+                text = ReadableTextColor(own, kind);
+                if (LeastContrast(text, kind) < kTextContrastLeast)
+                    text = ReadableTextColor(own, backdropOf(this, captionReach(this), letterWidthOf(this)));
+            }
             m_kindColourKey = std::move(key);
             m_kindColour = text;
         }
@@ -526,6 +568,7 @@ void PictureBox::applyDesign(const ControlDesign& d)
     Control::applyDesign(d);
     m_pixelScale = d.pixelScale;
     m_keepDrawing = d.keepDrawing;
+    m_scrolls = d.scrolls;
     if (d.tabStop)
         setFocusPolicy(Qt::StrongFocus);
     m_borderStyle = d.borderStyle < 0 ? 1 : d.borderStyle;
@@ -591,10 +634,23 @@ void Image::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!m_picture.isNull()) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (m_stretch)
-            p.drawPixmap(rect(), m_picture);
-        else
-            p.drawPixmap(0, 0, m_picture);
+        const QRect target = m_stretch ? rect() : QRect(QPoint(), m_picture.size());
+        // A glyph a part of which does not stand out from what it stands on is ringed in
+        // black or white, whichever stands out more, as a pen is: its shape shows on any strip.
+        if (const std::vector<QColor> parts = glyphColoursOf(m_picture); !parts.empty())
+            if (const QColor ring = GlyphRingColour(parts, backdropOf(this, target, std::max(2, target.width() / 3)));
+                ring.isValid()) {
+                QImage silhouette = m_picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).scaled(
+                    target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                QPainter fill(&silhouette);
+                fill.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                fill.fillRect(silhouette.rect(), ring);
+                fill.end();
+                for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                                          QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+                    p.drawImage(target.topLeft() + step, silhouette);
+            }
+        p.drawPixmap(target, m_picture);
     }
     if (hasFocus())
         FocusMarkDraw(p, rect(), this);

@@ -107,6 +107,8 @@ public:
     void setPixelScale(bool on) { m_pixelScale = on; }
     bool KeepDrawing() const { return m_keepDrawing; }
     void setKeepDrawing(bool on) { m_keepDrawing = on; }
+    // Whether what the box holds scrolls within it (ControlDesign::scrolls).
+    bool Scrolls() const { return m_scrolls; }
     double ScaleWidth() const;
     double ScaleHeight() const;
 
@@ -130,6 +132,7 @@ private:
     QWidget* m_edge = nullptr;  // the border, while BorderStyle is 1
     bool m_pixelScale = false;
     bool m_keepDrawing = false;
+    bool m_scrolls = false;
 };
 
 // Shows a picture, at its own size or stretched to the control. Without Stretch the

@@ -3,6 +3,10 @@
 #include "forms/Graphics.h"
 #include "platform/Twips.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace tess {
@@ -26,6 +30,20 @@ void LabelFontFit(Label* label, double points, double width)
     }
     if (label->FontSize() != size)
         label->setFontSize(size);
+}
+
+double InkMatchedSize(const QFont& font, double points, const QString& text)
+{
+    // Measured large, where a pixel's rounding is no part of the ink.
+    constexpr int kMeasured = 1000;
+    QFont large = font;
+    large.setPixelSize(kMeasured);
+    const double ink = QFontMetricsF(large).tightBoundingRect(text).height() / kMeasured;
+    // A face inked within a twentieth as high keeps the size: no step for a hair.
+    if (ink <= 0 || points <= 0 || std::abs(kDesignInkHeight / ink - 1) < 0.05)
+        return points;
+    constexpr double kStep = 0.25;
+    return std::max(kStep, std::round(points * kDesignInkHeight / ink / kStep) * kStep);
 }
 
 }  // namespace tess

@@ -1,8 +1,8 @@
 #include "forms/TextContrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <ranges>
 
 namespace tess {
 namespace {
@@ -61,7 +61,8 @@ QColor ReadableTextColor(const QColor& text, std::span<const QColor> backs)
         return plain;
     // Neither reads on both ends: a lightness as far, by contrast, from the darkest back
     // as from the lightest.
-    const auto [darkest, lightest] = std::ranges::minmax(backs | std::views::transform(luminance));
+    const auto [darkBack, lightBack] = std::ranges::minmax(backs, {}, luminance);
+    const double darkest = luminance(darkBack), lightest = luminance(lightBack);
     const QColor middle = shadeOf(text, std::sqrt((darkest + 0.05) * (lightest + 0.05)) - 0.05);
     return least(middle) > least(plain) ? middle : plain;
 }
@@ -86,6 +87,50 @@ std::vector<QColor> StretchColours(const QImage& image, const QRect& area, int l
         parts.emplace_back(int(red / count), int(green / count), int(blue / count));
     }
     return parts;
+}
+
+std::vector<QColor> GlyphColoursOf(const QImage& picture)
+{
+    // A picture without transparent parts (a photograph) is no glyph.
+    if (picture.isNull() || !picture.hasAlphaChannel())
+        return {};
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    // The opaque pixels by lightness, in eighths: what stands out from a back is how light.
+    constexpr int kBands = 8;
+    std::array<int, kBands> counts{};
+    std::array<std::array<double, 3>, kBands> sums{};
+    int opaque = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) >= 128) {
+                const auto band = size_t(std::min(kBands - 1, int(luminance(QColor(line[x])) * kBands)));
+                ++counts[band];
+                sums[band][0] += qRed(line[x]);
+                sums[band][1] += qGreen(line[x]);
+                sums[band][2] += qBlue(line[x]);
+                ++opaque;
+            }
+    }
+    // A band of a tenth of the glyph or more is a part of it; less, the smoothing of its edges.
+    std::vector<QColor> parts;
+    for (size_t band = 0; band < counts.size(); ++band)
+        if (counts[band] > 0 && counts[band] * 10 >= opaque)
+            parts.emplace_back(int(sums[band][0] / counts[band]), int(sums[band][1] / counts[band]),
+                               int(sums[band][2] / counts[band]));
+    return parts;
+}
+
+QColor GlyphRingColour(std::span<const QColor> parts, std::span<const QColor> backs)
+{
+    if (backs.empty())
+        return {};
+    for (const QColor& part : parts)
+        if (LeastContrast(part, backs) < kTextContrastKept) {
+            const QColor black(Qt::black), white(Qt::white);
+            return LeastContrast(black, backs) >= LeastContrast(white, backs) ? black : white;
+        }
+    return {};
 }
 
 }  // namespace tess

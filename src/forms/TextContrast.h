@@ -39,4 +39,14 @@ inline QColor ReadableTextColor(const QColor& text, const QColor& back) { return
 // colours, and the part on the end nearest its own colour is where it reads least.
 std::vector<QColor> StretchColours(const QImage& image, const QRect& area, int letterWidth);
 
+// The colours of a glyph's parts: the mean colour of the picture's opaque pixels of each
+// lightness (in eighths) that covers a tenth of them or more; none for a picture without
+// transparent parts (a photograph).
+std::vector<QColor> GlyphColoursOf(const QImage& picture);
+
+// The colour to ring a glyph of `parts` in on a back of `backs`, so that its shape shows:
+// none where every part stands out at least kTextContrastKept (or the back is unknown);
+// else black or white, whichever stands out more where it stands out least.
+QColor GlyphRingColour(std::span<const QColor> parts, std::span<const QColor> backs);
+
 }  // namespace tess

@@ -94,6 +94,15 @@ bool cutOffBySize(const QWidget* control, const QWidget* area)
     return false;
 }
 
+// Whether the control lies inside a container whose contents scroll.
+bool inScrollingContainer(const QWidget* control, const QWidget* window)
+{
+    for (const QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget())
+        if (auto* box = qobject_cast<const PictureBox*>(w); box && box->Scrolls())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void TextDrawn(QWidget* control, const QString& key, const DrawnText& text)
@@ -244,13 +253,14 @@ QRegion ShownArea(const QWidget* widget, const QWidget* window)
     return area;
 }
 
-std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf, const QWidget* area)
+std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf, const QWidget* area,
+                                      bool scrolledToo)
 {
     if (!area)
         area = window;
     std::vector<WindowText> texts;
     for (auto* control : window->client()->findChildren<Control*>()) {
-        if (!control->isVisibleTo(window))
+        if (!control->isVisibleTo(window) || (!scrolledToo && inScrollingContainer(control, window)))
             continue;
         const QRegion shown = ShownArea(control, area);
         if (shown.isEmpty() && !(window->keepsTextsWhole() && cutOffBySize(control, area)))

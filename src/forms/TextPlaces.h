@@ -93,8 +93,10 @@ using TextPlacesFinder = std::function<std::vector<TextPlace>(QWidget*)>;
 // laid out at a size of its own). A control nothing of which shows is kept out of sight on
 // purpose and left out, save in a window the user sizes himself one that lies past its
 // container's right or bottom edge: cut off by the size, it counts with nothing shown.
+// Without `scrolledToo`, the texts inside a container whose contents scroll (a tray of
+// panels, PictureBox::Scrolls) are left out: they show in part at any size.
 std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf = TextPlacesOf,
-                                      const QWidget* area = nullptr);
+                                      const QWidget* area = nullptr, bool scrolledToo = true);
 
 // The least height of capital letters (twips) at which a text reads: a 6-point font's.
 inline constexpr double kTextLeastLetterHeight = 90;

@@ -38,6 +38,17 @@ QMargins frameOf(const QWidget* window)
     return {};
 }
 
+// Moved the least that puts it whole inside the area where it fits; a frame larger than
+// the area starts at its top-left. An empty area keeps nothing.
+QRect keptInside(QRect placed, const QRect& area)
+{
+    if (area.isEmpty())
+        return placed;
+    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
+    return placed;
+}
+
 // Places a dialog of Qt's as it shows, before it is mapped.
 class PlaceOnShow : public QObject {
 public:
@@ -59,12 +70,7 @@ QRect WindowCentredOver(QSize frame, const QRect& over, const QRect& area)
 {
     QRect placed(QPoint(), frame);
     placed.moveCenter(over.center());
-    if (area.isEmpty())
-        return placed;
-    // Whole inside the area where it fits; a frame larger than the area starts at its top-left.
-    placed.moveLeft(std::max(area.left(), std::min(placed.left(), area.right() + 1 - placed.width())));
-    placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
-    return placed;
+    return keptInside(placed, area);
 }
 
 void WindowPlaceOver(QWidget* window, const QWidget* over)
@@ -75,6 +81,41 @@ void WindowPlaceOver(QWidget* window, const QWidget* over)
     const QRect placed = WindowCentredOver(QRect(QPoint(), window->size()).marginsAdded(frame).size(), opener->frameGeometry(),
                                            screen ? screen->availableGeometry() : QRect());
     // The inside's place: the frame's known or assumed margins inside the frame's.
+    window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+QRect WindowBeside(QSize frame, const QRect& over, const QRect& area)
+{
+    // Right, left, below, above: level with the window's top or left edge.
+    const QRect sides[] = {
+        QRect(QPoint(over.right() + 1, over.top()), frame),
+        QRect(QPoint(over.left() - frame.width(), over.top()), frame),
+        QRect(QPoint(over.left(), over.bottom() + 1), frame),
+        QRect(QPoint(over.left(), over.top() - frame.height()), frame),
+    };
+    QRect best;
+    qint64 bestCovered = -1;
+    for (const QRect& side : sides) {
+        const QRect placed = keptInside(side, area);
+        const QRect covered = placed.intersected(over);
+        const qint64 coveredArea = covered.isEmpty() ? 0 : qint64(covered.width()) * covered.height();
+        if (bestCovered < 0 || coveredArea < bestCovered) {
+            best = placed;
+            bestCovered = coveredArea;
+        }
+        if (coveredArea == 0)
+            break;
+    }
+    return best;
+}
+
+void WindowPlaceBeside(QWidget* window, const QWidget* over)
+{
+    const QWidget* opener = over->window();
+    const QMargins frame = frameOf(window);
+    const QScreen* screen = opener->screen();
+    const QRect placed = WindowBeside(QRect(QPoint(), window->size()).marginsAdded(frame).size(),
+                                      opener->frameGeometry(), screen ? screen->availableGeometry() : QRect());
     window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
 }
 

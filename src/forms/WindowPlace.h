@@ -23,6 +23,18 @@ QRect WindowCentredOver(QSize frame, const QRect& over, const QRect& area);
 // program shown now has (the manager frames them alike), so its title bar is counted too.
 void WindowPlaceOver(QWidget* window, const QWidget* over);
 
+// Where a window about another (a question about its unsaved work) shows: beside the
+// frame of that window, so that its text stays in sight. The sides are tried in turn
+// (right, left, below, above), each beside the window's near edge and moved the least
+// that puts it whole inside `area`; the first that covers none of the window is taken,
+// else the one that covers least of it (on a screen too small for both, it stands over
+// the window). An empty area keeps nothing: the frame stands right of the window.
+QRect WindowBeside(QSize frame, const QRect& over, const QRect& area);
+
+// Places a top-level window beside the window `over` belongs to (WindowBeside), on the
+// area of that window's screen free of panels.
+void WindowPlaceBeside(QWidget* window, const QWidget* over);
+
 // A dialog of Qt's is placed over its parent's window when it shows, in place of Qt's own
 // placement (which guesses the frames, putting a dialog with a title bar too high).
 void DialogPlaceOverParent(QDialog* dialog);

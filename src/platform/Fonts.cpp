@@ -1,5 +1,7 @@
 #include "Fonts.h"
 
+#include "platform/TextFaces.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -30,22 +32,6 @@ const SymbolFont kSymbolFonts[] = {
     {":/fonts/TessarineIcons.ttf", Fonts::kIconFamily, {"Icon-Works", "Icon-works"}},
     {":/fonts/TessarineMarks.ttf", Fonts::kMarksFamily, {"Marlett", nullptr}},
     {":/fonts/TessarineDings.ttf", Fonts::kDingsFamily, {"Webdings", nullptr}},
-};
-
-struct TextFont {
-    const char* name;
-    const char* candidates[3];   // installed free fonts, nearest first
-};
-
-// fonts-dejavu-core and fonts-liberation2 provide these (scripts/deps installs them);
-// "DejaVu Sans Condensed" comes with fonts-dejavu-extra where that is installed.
-const TextFont kTextFonts[] = {
-    {"Tahoma", {"Liberation Sans", "DejaVu Sans", nullptr}},
-    {"Trebuchet MS", {"DejaVu Sans", "Liberation Sans", nullptr}},
-    {"Times New Roman", {"Liberation Serif", "DejaVu Serif", nullptr}},
-    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono", nullptr}},
-    {"Georgia", {"DejaVu Serif", "Liberation Serif", nullptr}},
-    {"Impact", {"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans"}},
 };
 
 bool g_registered = false;
@@ -142,13 +128,12 @@ bool Fonts::registerApplicationFonts()
     }
 
     const QStringList installed = QFontDatabase::families();
-    for (const TextFont& font : kTextFonts) {
-        const QString name = QString::fromLatin1(font.name);
+    for (const QString& name : TextFontNames()) {
         if (familyInstalled(installed, name))
             continue;   // the real font is there: it wins
-        for (const char* candidate : font.candidates) {
-            if (candidate && familyInstalled(installed, QString::fromLatin1(candidate)))
-                substitute(name, QString::fromLatin1(candidate));
+        for (const QString& candidate : TextFaceStandIns(name)) {
+            if (familyInstalled(installed, candidate))
+                substitute(name, candidate);
         }
     }
 
@@ -157,27 +142,9 @@ bool Fonts::registerApplicationFonts()
     return all;
 }
 
-QStringList Fonts::textFamilyNames()
-{
-    QStringList names;
-    for (const TextFont& font : kTextFonts)
-        names << QString::fromLatin1(font.name);
-    return names;
-}
+QStringList Fonts::textFamilyNames() { return TextFontNames(); }
 
-QStringList Fonts::textCandidates(const QString& family)
-{
-    QStringList candidates;
-    for (const TextFont& font : kTextFonts) {
-        if (family.compare(QLatin1String(font.name), Qt::CaseInsensitive) != 0)
-            continue;
-        for (const char* candidate : font.candidates) {
-            if (candidate)
-                candidates << QString::fromLatin1(candidate);
-        }
-    }
-    return candidates;
-}
+QStringList Fonts::textCandidates(const QString& family) { return TextFaceStandIns(family); }
 
 QString Fonts::familyWithoutFoundry(const QString& family)
 {

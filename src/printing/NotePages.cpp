@@ -1,9 +1,9 @@
 #include "printing/NotePages.h"
 
 #include "platform/rtf/RtfImages.h"
+#include "printing/PageFlow.h"
 #include "printing/PrinterDevice.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QHash>
@@ -14,7 +14,6 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextImageFormat>
-#include <QTextLayout>
 #include <QTextList>
 #include <QUrl>
 
@@ -24,26 +23,37 @@
 
 namespace tess {
 
-PrintCopy::PrintCopy(QObject* parent) : QTextDocument(parent) { setUndoRedoEnabled(false); }
+PrintCopy::PrintCopy(QObject* parent) : QTextDocument(parent)
+{
+    setUndoRedoEnabled(false);
+    setDocumentLayout(new PageFlow(this));
+}
 
-void PrintCopy::copyFrom(const QTextCursor& source, const std::function<void()>& meanwhile)
+bool PrintCopy::copyFrom(const QTextCursor& source, const std::function<bool()>& meanwhile)
 {
     clear();
     const QTextDocument* from = source.isNull() ? nullptr : source.document();
     if (!from)
-        return;
+        return true;
+    if (meanwhile && !meanwhile())
+        return false;
     setDefaultFont(from->defaultFont());
     setDefaultTextOption(from->defaultTextOption());
     if (source.hasSelection())
         QTextCursor(this).insertFragment(source.selection());
-    else if (from->rootFrame()->childFrames().isEmpty())
-        paragraphsTake(*from, meanwhile);
-    else
+    else if (from->rootFrame()->childFrames().isEmpty()) {
+        if (!paragraphsTake(*from, meanwhile))
+            return false;
+    } else
         QTextCursor(this).insertFragment(QTextDocumentFragment(from));
     picturesTake(*from);
+    return true;
 }
 
 namespace {
+
+// The characters whose pages are counted before the print window shows.
+constexpr int kFirstCountChars = 4096;
 
 // Plain text goes into the copy this many characters at a time.
 constexpr qsizetype kCopyPartChars = qsizetype(1) << 20;
@@ -75,7 +85,7 @@ bool plainParagraph(const QTextBlock& block)
 // first and then copied again. Paragraphs of plain text that follow one of the same formats
 // go in together as lines of text, which take those formats, in parts of about
 // kCopyPartChars: most of a long note is copied without a format looked up per paragraph.
-void PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<void()>& meanwhile)
+bool PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<bool()>& meanwhile)
 {
     QTextCursor into(this);
     into.beginEditBlock();
@@ -127,12 +137,16 @@ void PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<vo
         }
         if (meanwhile && clock.elapsed() >= 50) {
             linesPut();
-            meanwhile();
+            if (!meanwhile()) {
+                into.endEditBlock();
+                return false;
+            }
             clock.restart();
         }
     }
     linesPut();
     into.endEditBlock();
+    return true;
 }
 
 // A fragment carries the pictures' names, not their data: each picture of the copy is
@@ -172,12 +186,9 @@ QVariant PrintCopy::loadResource(int type, const QUrl& name)
 NotePages::NotePages() = default;
 NotePages::~NotePages() = default;
 
-void NotePages::clear()
-{
-    m_doc.reset();
-    m_pageCount = 1;
-    m_countedTo = -1;
-}
+PageFlow* NotePages::flow() const { return m_doc ? static_cast<PageFlow*>(m_doc->documentLayout()) : nullptr; }
+
+void NotePages::clear() { m_doc.reset(); }
 
 void NotePages::layout(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry)
 {
@@ -186,102 +197,53 @@ void NotePages::layout(const QTextCursor& source, QPaintDevice* device, int dpi,
 }
 
 void NotePages::start(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry,
-                      const std::function<void()>& meanwhile)
+                      const std::function<bool()>& meanwhile)
 {
-    m_pageCount = 1;
-    m_countedTo = -1;
     m_geometry = geometry;
     m_dpi = dpi > 0 ? dpi : 1440;
     const QRectF area = geometry.textOnPaper();
     m_textArea = QRectF(pixels(area.left()), pixels(area.top()), pixels(area.width()), pixels(area.height()));
 
-    // The copy is copied, measured for the device and fitted to the page before its first
-    // layout, so that it is laid out once.
     // The copy before goes first: a long note is then held twice, not three times.
     m_doc.reset();
     m_doc = std::make_unique<PrintCopy>();
-    m_doc->copyFrom(source, meanwhile);
-    m_doc->setDocumentMargin(0);
+    if (!m_doc->copyFrom(source, meanwhile)) {
+        m_doc.reset();
+        return;
+    }
     // A text area of less than a pixel takes no text: one empty page.
     const bool usable = geometry.marginsUsable() && m_textArea.width() >= 1 && m_textArea.height() >= 1;
-    // Pages break where the layout breaks them: at whole multiples of its page height,
-    // which it keeps in whole 64ths of a pixel, the rest cut off. Pages drawn at multiples
-    // of the exact height would drift from the layout's by up to a 64th of a pixel a page.
+    // Lines are laid out in whole 64ths of a pixel, the rest cut off.
     m_pageHeight = usable ? std::floor(m_textArea.height() * 64) / 64 : 0;
     const double scale = (device ? device->logicalDpiY() : m_dpi) / 96.0;
-    marginsScale(scale);
-    bulletsAsText();
     if (usable)
         picturesFit(device, scale);
-    if (device)
-        m_doc->documentLayout()->setPaintDevice(device);
-    if (!usable)
-        return;
+    PageFlow* pages = flow();
+    pages->setPaintDevice(device);
+    // A width for the copy's lines to wrap at (without one they would not wrap).
     m_doc->setPageSize(m_textArea.size());
-    m_countedTo = 0;
-    m_countStep = 4096;
-    countFor(0);
-}
-
-// Laying out up to a paragraph lays out the paragraphs before it, and the layout carries
-// on by itself in the background while the event loop turns: this lays out up to a
-// paragraph further on, in steps, until the time is up, and counts the pages it reached.
-bool NotePages::countFor(int milliseconds)
-{
-    if (counted())
-        return true;
-    QElapsedTimer clock;
-    clock.start();
-    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
-    const double pageHeight = m_doc->pageSize().height();
-    do {
-        const qint64 stepStart = clock.nsecsElapsed();
-        const QTextBlock block = m_doc->findBlock(m_countedTo + m_countStep);
-        if (!block.isValid() || !block.next().isValid()) {
-            m_pageCount = std::max(1, m_doc->pageCount());
-            m_countedTo = -1;
-            return true;
-        }
-        const double bottom = layout->blockBoundingRect(block).bottom();
-        m_countedTo = block.position() + block.length();
-        m_pageCount = std::max(m_pageCount, static_cast<int>(std::ceil(bottom / pageHeight)));
-        // Steps of about a hundredth of a second each, whatever the note.
-        const qint64 spent = clock.nsecsElapsed() - stepStart;
-        if (spent < 2'000'000)
-            m_countStep = std::min(m_countStep * 2, 1 << 20);
-        else if (spent > 20'000'000)
-            m_countStep = std::max(m_countStep / 2, 256);
-    } while (milliseconds < 0 || clock.elapsed() < milliseconds);
-    return false;
-}
-
-// The layout takes a paragraph's left and right margins and its first-line indent as
-// pixels of its device, while it scales every other length of the note (pixels at 96 per
-// inch, as the editor shows them) to the device: those three are made device pixels, so
-// that a paragraph stands on paper where it stands in the note.
-void NotePages::marginsScale(double scale)
-{
-    if (std::abs(scale - 1) < 1e-9)
-        return;
-    std::vector<std::pair<int, QTextBlockFormat>> scaled;
-    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next()) {
-        QTextBlockFormat format = block.blockFormat();
-        bool changed = false;
-        for (const int property : {QTextFormat::BlockLeftMargin, QTextFormat::BlockRightMargin, QTextFormat::TextIndent}) {
-            if (format.doubleProperty(property) != 0) {
-                format.setProperty(property, format.doubleProperty(property) * scale);
-                changed = true;
-            }
-        }
-        if (changed)
-            scaled.emplace_back(block.position(), format);
-    }
-    QTextCursor cursor(m_doc.get());
-    for (const auto& [position, format] : scaled) {
-        cursor.setPosition(position);
-        cursor.setBlockFormat(format);
+    pages->setArea(usable ? m_textArea.size() : QSizeF(), scale);
+    // The pages of the first few thousand characters are counted at once: a short note
+    // shows with its every page listed.
+    while (!pages->countFor(0) && pages->pageStart(pages->pageCount()) < kFirstCountChars) {
     }
 }
+
+bool NotePages::countFor(int milliseconds) { return !m_doc || flow()->countFor(milliseconds); }
+
+bool NotePages::counted() const { return !m_doc || flow()->counted(); }
+
+int NotePages::pageCount() const { return m_doc ? flow()->pageCount() : 1; }
+
+bool NotePages::linesFit() const
+{
+    if (!m_doc || m_pageHeight <= 0)
+        return false;
+    const qreal line = flow()->tallestLine();
+    return line <= m_pageHeight && line <= m_textArea.width();
+}
+
+double NotePages::tallestLineInches() const { return m_doc ? flow()->tallestLine() / m_dpi : 0; }
 
 // A line is never cut across two pages: the layout moves a line that does not fit to the
 // next page. A picture whose line would not fit on a page at all, or wider than the text
@@ -324,7 +286,7 @@ void NotePages::layout(const QTextCursor& source, PrinterDevice& printer, const 
 }
 
 void NotePages::start(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins,
-                      const std::function<void()>& meanwhile)
+                      const std::function<bool()>& meanwhile)
 {
     start(source, printer.metricsDevice(), printer.resolution(), {printer.paperTwips(), printer.offsetsTwips(), margins},
           meanwhile);
@@ -337,135 +299,24 @@ QSizeF NotePages::paperPixels() const
 
 int NotePages::textLength() const { return m_doc ? m_doc->characterCount() - 1 : 0; }
 
-int NotePages::pageStart(int page) const
+int NotePages::pageStart(int page) const { return m_doc ? flow()->pageStart(page) : 0; }
+
+void NotePages::pageLines(int page, const std::function<void(const QTextBlock&, const QTextLine&, qreal)>& visit) const
 {
-    if (!m_doc || m_pageHeight <= 0 || page <= 1)
-        return 0;
-    const QPointF top(0, (page - 1) * m_pageHeight);
-    const int position = m_doc->documentLayout()->hitTest(top, Qt::FuzzyHit);
-    return std::clamp(position, 0, textLength());
+    if (m_doc)
+        flow()->pageLines(page, visit);
 }
 
 void NotePages::drawText(QPainter& painter, int page) const
 {
-    if (!m_doc || m_pageHeight <= 0 || page < 1 || page > m_pageCount)
+    if (!m_doc || m_pageHeight <= 0 || page < 1 || page > pageCount())
         return;
-    const double pageTop = (page - 1) * m_pageHeight;
     painter.save();
-    painter.translate(m_textArea.left(), m_textArea.top() - pageTop);
-    const QRectF area(0, pageTop, m_textArea.width(), m_pageHeight);
-    painter.setClipRect(area, Qt::IntersectClip);
-    // The layout draws every line that touches its clip: the page less half a pixel at
-    // top and bottom leaves out the lines of the pages before and after, which end and
-    // begin exactly on its edges (on paper they would stand as hidden text).
-    QRectF clip = area.adjusted(0, 0.5, 0, -0.5);
+    painter.translate(m_textArea.topLeft());
+    painter.setClipRect(QRectF(QPointF(0, 0), m_textArea.size()), Qt::IntersectClip);
     painter.setPen(Qt::black);
-    clip.setTop(splitBlockDraw(painter, clip));
-    if (clip.top() < clip.bottom()) {
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        m_doc->documentLayout()->draw(&painter, context);
-    }
-    bulletsDraw(painter, area.adjusted(0, 0.5, 0, -0.5));
+    flow()->drawPage(painter, page);
     painter.restore();
-}
-
-// The layout draws a paragraph that a page break splits from the line before the first
-// that touches the clip: on the second page the last line of the first would stand above
-// the text area, hidden by the clip on screen but kept as text on paper. Such a paragraph
-// is drawn here line by line, only the lines on the page; the layout then draws from
-// below it (half a pixel, so that it draws none of this paragraph). Returns where the
-// layout starts drawing.
-double NotePages::splitBlockDraw(QPainter& painter, const QRectF& clip) const
-{
-    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
-    const QTextBlock block = m_doc->findBlock(std::max(0, layout->hitTest(clip.topLeft(), Qt::FuzzyHit)));
-    const QTextLayout* lines = block.isValid() ? block.layout() : nullptr;
-    if (!lines || lines->lineCount() == 0 || m_doc->frameAt(block.position()) != m_doc->rootFrame())
-        return clip.top();
-    const QPointF origin = lines->position();
-    if (origin.y() + lines->lineAt(0).y() >= clip.top())
-        return clip.top();  // the paragraph begins on this page
-    const QRectF box = layout->blockBoundingRect(block);
-    const QBrush background = block.blockFormat().background();
-    if (background.style() != Qt::NoBrush)
-        painter.fillRect(box & clip, background);
-    for (int i = 0; i < lines->lineCount(); ++i) {
-        const QTextLine line = lines->lineAt(i);
-        const double top = origin.y() + line.y();
-        if (top > clip.bottom())
-            break;
-        if (top + line.height() >= clip.top())
-            line.draw(&painter, origin);
-    }
-    return std::max(clip.top(), box.bottom() + 0.5);
-}
-
-namespace {
-
-// The list format property holding the bullet a list draws as text.
-constexpr int kBulletText = QTextFormat::UserProperty + 0x5042;
-
-}  // namespace
-
-// The layout draws a bullet as a shape, which leaves no text on paper: bulleted lists of
-// the copy draw none, and their bullets are drawn here as the characters they show, in
-// the paragraph's font where the layout would put its shape.
-void NotePages::bulletsAsText()
-{
-    QSet<QTextList*> lists;
-    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next())
-        if (QTextList* list = block.textList())
-            lists.insert(list);
-    for (QTextList* list : lists) {
-        QTextListFormat format = list->format();
-        const QTextListFormat::Style style = format.style();
-        const QChar bullet = style == QTextListFormat::ListDisc     ? QChar(0x2022)
-                             : style == QTextListFormat::ListCircle ? QChar(0x25E6)
-                             : style == QTextListFormat::ListSquare ? QChar(0x25AA)
-                                                                    : QChar();
-        if (bullet.isNull())
-            continue;
-        format.setStyle(QTextListFormat::ListStyleUndefined);
-        format.setProperty(kBulletText, QString(bullet));
-        list->setFormat(format);
-    }
-}
-
-void NotePages::bulletsDraw(QPainter& painter, const QRectF& clip) const
-{
-    QAbstractTextDocumentLayout* layout = m_doc->documentLayout();
-    QPaintDevice* device = layout->paintDevice();
-    const int first = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
-    for (QTextBlock block = m_doc->findBlock(std::max(0, first)); block.isValid(); block = block.next()) {
-        const QTextLayout* lines = block.layout();
-        if (!lines || lines->lineCount() == 0)
-            continue;
-        const QTextLine line = lines->lineAt(0);
-        const QPointF origin = lines->position();
-        if (origin.y() + line.y() > clip.bottom())
-            break;
-        const QTextList* list = block.textList();
-        if (!list || origin.y() + line.y() + line.height() < clip.top())
-            continue;
-        const QString bullet = list->format().stringProperty(kBulletText);
-        if (bullet.isEmpty())
-            continue;
-        const QTextCharFormat character = block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
-        const QFont font = device ? QFont(character.font(), device) : character.font();
-        const QFontMetricsF metrics(font);
-        QTextLayout text(bullet, font, device);
-        text.beginLayout();
-        QTextLine label = text.createLine();
-        text.endLayout();
-        const double space = metrics.horizontalAdvance(QLatin1Char(' '));
-        const bool rightToLeft = block.textDirection() == Qt::RightToLeft;
-        const double x = rightToLeft ? origin.x() + line.x() + line.width() + space
-                                     : origin.x() + line.x() - space - label.naturalTextWidth();
-        // On the first line's baseline.
-        label.draw(&painter, QPointF(x, origin.y() + line.y() + line.ascent() - label.ascent()));
-    }
 }
 
 void NotePages::drawHeadFoot(QPainter& painter, const QList<HeadFootItem>& items, QPointF surfaceOrigin,

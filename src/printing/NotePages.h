@@ -11,14 +11,17 @@
 
 class QPainter;
 class QPaintDevice;
+class QTextBlock;
 class QTextCursor;
+class QTextLine;
 
 namespace tess {
 
 class PrinterDevice;
 
 // The note as it is printed: a copy of a rich text, or of its selection, that finds the
-// pictures of the note it came from.
+// pictures of the note it came from. It is laid out on pages (PageFlow) and never by Qt's
+// own layout, which would lay the whole copy out as it is made.
 class PrintCopy : public QTextDocument {
     Q_OBJECT
 public:
@@ -26,8 +29,9 @@ public:
 
     // Replaces the copy with the cursor's selection, or the whole document when the
     // cursor selects nothing; the copy takes the document's default font. A long copy
-    // calls `meanwhile` every twentieth of a second or so.
-    void copyFrom(const QTextCursor& source, const std::function<void()>& meanwhile = {});
+    // calls `meanwhile` at its start and every twentieth of a second or so; when that
+    // returns false the copy stops there (and returns false).
+    bool copyFrom(const QTextCursor& source, const std::function<bool()>& meanwhile = {});
     // The copy's plain text is empty: nothing to print.
     bool nothingToPrint() const;
 
@@ -35,22 +39,24 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    void paragraphsTake(const QTextDocument& from, const std::function<void()>& meanwhile);
+    bool paragraphsTake(const QTextDocument& from, const std::function<bool()>& meanwhile);
     void picturesTake(const QTextDocument& from);
 };
 
-// A note laid out on pages once, at the printer's resolution, in the text area of the
-// paper; every page is then drawn from that one layout, on paper or scaled for the
-// preview. Laid out again only when the note, the paper, the orientation, the margins or
-// the printer change.
+class PageFlow;
+
+// A note laid out on pages at the printer's resolution, in the text area of the paper;
+// every page is drawn from that layout, on paper or scaled for the preview. Laid out again
+// only when the note, the paper, the orientation, the margins or the printer change.
 //
 // The note is the source cursor's selection, or its whole document when it selects
-// nothing; the pages hold the one copy of it that is laid out.
+// nothing; the pages hold the one copy of it that is laid out, and where each page begins
+// (PageFlow): each page is laid out and drawn from its own top, so that pages far into a
+// long note hold their text as the first do.
 //
-// A long note is counted in steps: `start` copies it and lays out as much as the first
-// page needs, `countFor` lays out more of it in a given time, and any page drawn is laid
-// out as far as it reaches. Until the count is done, pageCount() is the pages laid out
-// so far.
+// A long note is counted in steps: `start` copies it and counts its first pages,
+// `countFor` counts more of it in a given time. Until the count is done, pageCount() is
+// the pages counted so far.
 //
 // Pages count from 1. Margins that leave no text area give one empty page.
 class NotePages {
@@ -63,28 +69,38 @@ public:
     void layout(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry);
     // Lays the text out for the printer's paper, orientation and offsets as they are now.
     void layout(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins);
-    // As layout, counting only the first page; `meanwhile` as for PrintCopy::copyFrom.
+    // As layout, counting only the pages of the first few thousand characters. `meanwhile`
+    // as for PrintCopy::copyFrom; when
+    // it returns false the copy stops there and nothing is laid out.
     void start(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry,
-               const std::function<void()>& meanwhile = {});
+               const std::function<bool()>& meanwhile = {});
     void start(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins,
-               const std::function<void()>& meanwhile = {});
+               const std::function<bool()>& meanwhile = {});
     // Counts on for about `milliseconds` (all of the rest when negative); true once every
     // page is counted.
     bool countFor(int milliseconds);
-    bool counted() const { return m_countedTo < 0; }
+    bool counted() const;
     // Forgets the layout and the copy.
     void clear();
 
     bool laidOut() const { return m_doc != nullptr; }
-    int pageCount() const { return m_pageCount; }
+    int pageCount() const;
     int dpi() const { return m_dpi; }
     const PageGeometry& geometry() const { return m_geometry; }
+    // Whether the text area is as high and as wide as the note's tallest line at least:
+    // with less, lines would be cut or stand outside it, and the pages are not printed.
+    bool linesFit() const;
+    // The tallest line of the note in inches (0 before a layout).
+    double tallestLineInches() const;
     // The paper in device pixels.
     QSizeF paperPixels() const;
     // The copy as laid out (measured for the device), and the height of a page's text
-    // area in its device pixels: page n holds the lines from (n - 1) x that height on.
+    // area in its device pixels.
     const PrintCopy* laidOutCopy() const { return m_doc.get(); }
     double pageHeight() const { return m_pageHeight; }
+    // A page's lines in order, each with its paragraph and the top of the paragraph's
+    // lines from the top of the page's text area (device pixels).
+    void pageLines(int page, const std::function<void(const QTextBlock&, const QTextLine&, qreal)>& visit) const;
     // The first character of each page in the copy's text, and its length.
     int pageStart(int page) const;
     int textLength() const;
@@ -98,19 +114,13 @@ public:
                       const QString& fontFamily) const;
 
 private:
-    void marginsScale(double scale);
-    void bulletsAsText();
-    void bulletsDraw(QPainter& painter, const QRectF& clip) const;
-    double splitBlockDraw(QPainter& painter, const QRectF& clip) const;
+    PageFlow* flow() const;
     void picturesFit(QPaintDevice* device, double scale);
     double pixels(double twips) const { return twips * m_dpi / 1440.0; }
 
     std::unique_ptr<PrintCopy> m_doc;
     PageGeometry m_geometry;
     int m_dpi = 1440;
-    int m_pageCount = 1;
-    int m_countedTo = -1;     // the copy's text is laid out up to here; -1 once counted
-    int m_countStep = 0;      // characters laid out per look at the clock
     double m_pageHeight = 0;  // device pixels of the text area
     QRectF m_textArea;        // device pixels from the paper's corner
 };

@@ -7,6 +7,15 @@
 
 namespace tess {
 
+void PageDraw(QPainter& painter, const NotePages& pages, int page, const PrintRun& run)
+{
+    pages.drawText(painter, page);
+    if (!run.headFoot)
+        return;
+    const QMarginsF offsets = pages.geometry().offsets;
+    pages.drawHeadFoot(painter, run.headFoot(QString::number(page)), QPointF(offsets.left(), offsets.top()), run.fontFamily);
+}
+
 PrintOutcome PagesPrintRun(PrinterDevice& printer, const NotePages& pages, const PrintRun& run, int* printed)
 {
     if (printed)
@@ -19,16 +28,12 @@ PrintOutcome PagesPrintRun(PrinterDevice& printer, const NotePages& pages, const
     QPainter* painter = printer.jobBegin(run.title);
     if (!painter)
         return PrintOutcome::CannotBegin;
-    const QMarginsF offsets = pages.geometry().offsets;
-    const QPointF surface(offsets.left(), offsets.top());
     for (int page = from; page <= to; ++page) {
         if (page > from && !printer.jobNewPage()) {
             printer.jobAbort();
             return PrintOutcome::Failed;
         }
-        pages.drawText(*painter, page);
-        if (run.headFoot)
-            pages.drawHeadFoot(*painter, run.headFoot(QString::number(page)), surface, run.fontFamily);
+        PageDraw(*painter, pages, page, run);
         if (printed)
             ++*printed;
     }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace tess {
 
 class NotePages;
@@ -27,6 +29,10 @@ struct PrintRun {
     std::function<QList<HeadFootItem>(const QString& pageText)> headFoot;
     QString fontFamily;
 };
+
+// Draws one page of the laid-out note on a printer's page: its text, and its header and
+// footer on the printable area (its corner at the printer's offsets).
+void PageDraw(QPainter& painter, const NotePages& pages, int page, const PrintRun& run);
 
 // Prints pages from..to of the laid-out note on the printer, each with its header and
 // footer drawn on the printable area (its corner at the printer's offsets). The job is

@@ -222,8 +222,8 @@ void fnte_PRN::udnMARGINS_DownClick(int index)
 void fnte_PRN::btnSAVE_Click()
 {
     const QList<TextBox*> boxes = controls<TextBox>(QStringLiteral("txtUDNMARGINS"));
-    // Margins that are no usable numbers, or leave no text area on the paper as it is
-    // turned now, are refused: nothing of the panel is stored.
+    // Margins that are no usable numbers, or leave no room for the note's tallest line on
+    // the paper as it is turned now, are refused: nothing of the panel is stored.
     double inches[4] = {};
     TextBox* firstBad = nullptr;
     for (TextBox* box : boxes) {
@@ -237,9 +237,11 @@ void fnte_PRN::btnSAVE_Click()
         QSizeF paper = e->printer().paperTwips() / 1440.0;
         if ((e->printer().orientation() == 2) != (m_orientation == u"LANDSCAPE"))
             paper.transpose();
-        if (inches[0] + inches[1] >= paper.width())
+        // The text area holds one line: as high and as wide as the tallest.
+        const double line = e->pages().tallestLineInches();
+        if (inches[0] + inches[1] >= paper.width() || paper.width() - inches[0] - inches[1] < line)
             firstBad = boxes.value(0);
-        else if (inches[2] + inches[3] >= paper.height())
+        else if (inches[2] + inches[3] >= paper.height() || paper.height() - inches[2] - inches[3] < line)
             firstBad = boxes.value(2);
     }
     if (firstBad) {

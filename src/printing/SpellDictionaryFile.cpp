@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace tess {
 namespace {
 
@@ -34,28 +36,30 @@ QString SpellDictionaryFileName(const QString& stored)
     return name;
 }
 
-bool SpellDictionaryAppend(const QString& path, const QStringList& words)
+QString SpellDictionaryAppend(const QString& path, const QStringList& words)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isWritable())
-        return false;
+    if (info.isDir())
+        return SaveErrorText(EISDIR);
+    if (!info.exists())
+        return SaveErrorText(ENOENT);
     QFile old(path);
     if (!old.open(QIODevice::ReadOnly))
-        return false;
+        return SaveErrorText(errno ? errno : EACCES);
     QByteArray bytes = old.readAll();
     if (old.error() != QFileDevice::NoError)
-        return false;
+        return SaveErrorText(errno ? errno : EIO);
     old.close();
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         bytes += "\r\n";
     bytes += wordLines(words);
-    return SaveFileWrite(path, bytes).isEmpty();
+    return SaveFileWrite(path, bytes);
 }
 
-bool SpellBackupWrite(const QString& path, const QStringList& words)
+QString SpellBackupWrite(const QString& path, const QStringList& words)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return SaveFileWrite(path, wordLines(words)).isEmpty();
+    return SaveFileWrite(path, wordLines(words));
 }
 
 QStringList SpellInstalledDictionaryFolders()
@@ -71,24 +75,28 @@ QStringList SpellInstalledDictionaryFolders()
     return folders;
 }
 
-bool SpellDictionaryInstall(const QString& target, const QStringList& installedFolders)
+QString SpellDictionaryInstall(const QString& target, const QStringList& installedFolders)
 {
     const QFileInfo info(target);
     if (info.exists())
-        return true;
+        return {};
     const QString name = info.fileName();
     for (const QString& folder : installedFolders) {
         const QString source = folder + u'/' + name;
         if (QFileInfo(source).absoluteFilePath() == info.absoluteFilePath() || !QFileInfo(source).isFile())
             continue;
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError)
+            continue;
         QDir().mkpath(info.absolutePath());
-        if (QFile::copy(source, target)) {
-            // The copy belongs to the user: words are appended to it.
-            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-            return true;
-        }
+        // The copy belongs to the user: words are appended to it (it is made with the
+        // user's own permissions, whatever the installed file's).
+        return SaveFileWrite(target, bytes);
     }
-    return QFileInfo::exists(target);
+    return SaveErrorText(ENOENT);
 }
 
 }  // namespace tess

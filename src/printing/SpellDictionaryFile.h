@@ -19,13 +19,14 @@ QString SpellDictionaryFileName(const QString& stored);
 
 // Appends the words, lower-cased, one a line ended by CR LF, to an existing dictionary
 // file. The file is rewritten atomically with its old bytes first (a last line without
-// an end gets its CR LF first), so a failure leaves it as it was. False when the file is
-// missing, not writable, or the write fails.
-bool SpellDictionaryAppend(const QString& path, const QStringList& words);
+// an end gets its CR LF first), so a failure leaves it as it was, never half written.
+// Empty when the words are in the file; otherwise why not, in the system's words (a
+// missing file, one that may not be written, a full disk).
+QString SpellDictionaryAppend(const QString& path, const QStringList& words);
 
 // Writes the words, lower-cased, one a line ended by CR LF, to the file, replacing it
-// (atomically); creates its folder. False when that fails.
-bool SpellBackupWrite(const QString& path, const QStringList& words);
+// (atomically); creates its folder. Empty when written, else why not.
+QString SpellBackupWrite(const QString& path, const QStringList& words);
 
 // Folders where an installed program keeps its dictionaries: <executable>/../share/tessarine/notes
 // and "tessarine/notes" under the system's data folders; then ":/notes", the copies built
@@ -33,8 +34,10 @@ bool SpellBackupWrite(const QString& path, const QStringList& words);
 QStringList SpellInstalledDictionaryFolders();
 
 // When the dictionary file is missing, copies the file of the same name from the first
-// installed folder that holds it (creating the folder of the target). True when the
-// target exists afterwards.
-bool SpellDictionaryInstall(const QString& target, const QStringList& installedFolders);
+// installed folder that holds it (creating the folder of the target), through a temporary
+// copy, so a copy that fails leaves no part of the file behind. Empty when the target
+// exists afterwards; otherwise why it does not: "No such file or directory" when no
+// installed folder holds it, else why the copy failed, in the system's words.
+QString SpellDictionaryInstall(const QString& target, const QStringList& installedFolders);
 
 }  // namespace tess

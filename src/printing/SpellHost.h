@@ -39,8 +39,9 @@ public:
     virtual SpellNote* activeNote() = 0;
     // The program-wide SpellRequested flag (set by the Check Spelling button).
     virtual bool spellRequested() const = 0;
-    // MessageShow (number, "", fnte_IDX): message 1 (check completed) and 7 (problem saving).
-    virtual void messageShow(int number) = 0;
+    // MessageShow (number, detail, fnte_IDX): message 1 (check completed), 7 (the added
+    // words not saved; the detail says where and why) and kInformationDictionaryMissing.
+    virtual void messageShow(int number, const QString& detail) = 0;
 
     // rtbUNKNOWN: the excerpt, all of it in the window-text colour (&H80000008) and the
     // characters from redStart (redLength of them) in red (255), the selection collapsed

@@ -43,6 +43,7 @@ public:
     SpellNote* note = nullptr;        // the active note
     bool requested = false;           // SpellRequested
     QList<int> messages;              // numbers shown, in order
+    QStringList details;              // their details
 
     QString unknownText;              // rtbUNKNOWN
     int unknownRedStart = -1;
@@ -61,7 +62,11 @@ public:
 
     SpellNote* activeNote() override { return note; }
     bool spellRequested() const override { return requested; }
-    void messageShow(int number) override { messages.append(number); }
+    void messageShow(int number, const QString& detail) override
+    {
+        messages.append(number);
+        details.append(detail);
+    }
 
     void unknownShow(const QString& excerpt, int redStart, int redLength) override;
     void unknownClear() override { unknownText.clear(); unknownRedStart = -1; unknownRedLength = 0; }

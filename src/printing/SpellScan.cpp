@@ -327,14 +327,6 @@ SpellSuggestions SpellSuggest(const SpellDictionary& dictionary, const QString& 
     return out;
 }
 
-SpellSuggestions SpellSuggestNoDictionary()
-{
-    SpellSuggestions out;
-    out.items.append(kSpellDictionaryNotFound);
-    out.listEnabled = false;
-    return out;
-}
-
 bool SpellSettingReadsTrue(const QString& text)
 {
     const QString t = text.trimmed();

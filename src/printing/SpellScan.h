@@ -83,10 +83,7 @@ struct SpellSuggestions {
     int selectIndex = -1;
 };
 inline const QString kSpellNoneFound = QStringLiteral("None Found");
-inline const QString kSpellDictionaryNotFound = QStringLiteral("Dictionary not found");
 SpellSuggestions SpellSuggest(const SpellDictionary& dictionary, const QString& word);
-// The list when no dictionary could be loaded: "Dictionary not found", disabled.
-SpellSuggestions SpellSuggestNoDictionary();
 
 // "reads as true" for the stored option texts: "True"/"False" in any case, a number
 // other than 0; any other text counts as true (the options default to on).

@@ -10,6 +10,7 @@
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
+#include "forms/EscapeWatch.h"
 #include "platform/MemoryReturn.h"
 #include "printing/PagePrinting.h"
 #include "printing/PrintJobReportText.h"
@@ -24,6 +25,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 using namespace tess;
 
@@ -101,7 +104,7 @@ QString cls_PRN::PrinterAvailableCheck()
 
 void cls_PRN::PaperMarginsLoad() { PrintMarginsLoad(m_margins, m_read); }
 
-void cls_PRN::PagesPrepare(int orientation)
+bool cls_PRN::PagesPrepare(int orientation)
 {
     m_pageCurrent = 1;
     if (orientation != 1 && orientation != 2)
@@ -111,10 +114,16 @@ void cls_PRN::PagesPrepare(int orientation)
                   {m_margins.left, m_margins.right, m_margins.top, m_margins.bottom}};
     if (m_copyChanged || !(key == m_laidOutFor)) {
         m_counting.stop();
-        // A long note takes a while to copy: the screen is kept drawn meanwhile, and no
-        // key or click is taken until the copy is done.
-        m_pages.start(m_source, *m_printer, m_margins,
-                      [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+        // A long note takes a while to copy: the screen is kept drawn meanwhile, no key
+        // or click is taken until the copy is done, and Escape stops it.
+        std::optional<EscapeWatch> own;
+        EscapeWatch* watch = m_watch ? m_watch : &own.emplace();
+        m_pages.start(m_source, *m_printer, m_margins, [watch] { return watch->let(); });
+        if (watch->escaped()) {
+            m_laidOutFor = {};
+            m_copyChanged = true;
+            return false;
+        }
         if (!m_pages.counted())
             m_counting.start();
         m_laidOutFor = key;
@@ -122,11 +131,13 @@ void cls_PRN::PagesPrepare(int orientation)
         m_pageShown = 0;
         ++m_layoutRuns;
     }
+    return true;
 }
 
 int cls_PRN::PagesCount()
 {
-    PagesPrepare();
+    if (!PagesPrepare())
+        return 0;
     const int count = m_pages.pageCount();
     PrintRangeSet(count);
     if (CommonDialog* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE"))) {
@@ -182,11 +193,18 @@ void cls_PRN::PointerSettle()
 
 void cls_PRN::PrintPreview(QObject* source)
 {
+    // The busy pointer shows before anything is asked of the printers or the note, and
+    // until the window shows no key or click is taken but Escape, which gives the
+    // program back.
+    BusyPointer::setBusy();
+    auto watch = std::make_unique<EscapeWatch>();
+    m_watch = watch.get();
     if (PrinterAvailableCheck().isEmpty()) {
+        m_watch = nullptr;
+        BusyPointer::setDefault();
         MessageShow(5, QString(), ownerOf(source));
         return;
     }
-    BusyPointer::setBusy();
     // The window loads first: its load sets the orientation and the paper.
     fnte_PRN* w = window();
     w->Load();
@@ -196,8 +214,15 @@ void cls_PRN::PrintPreview(QObject* source)
     if (auto* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE")))
         dialog->setFlags(m_selection ? 0x100111 : 0x100114);
     PaperMarginsLoad();
-    const int count = PagesCount();
+    const int count = watch->escaped() ? 0 : PagesCount();
     const int page = m_pageCurrent;
+    m_watch = nullptr;
+    if (watch->escaped() || !m_pages.laidOut()) {
+        w->Unload();
+        previewForget();
+        return;
+    }
+    watch.reset();
 
     auto* zoom = w->control<ComboBox>(QStringLiteral("cboPAGEZOOM"));
     auto* pageList = w->control<ComboBox>(QStringLiteral("cboPAGENO"));
@@ -222,8 +247,13 @@ void cls_PRN::PrintPreview(QObject* source)
     PointerSettle();
     QWidget* owner = Form::byName(QStringLiteral("fnte_IDX"));
     w->Show(Form::Modal, qobject_cast<Form*>(owner));
-    // Nothing of the note stays once the window has closed, neither in the engine nor
-    // kept by the allocator (the copy of a large note is as large as the note).
+    previewForget();
+}
+
+// Nothing of the note stays once the window has closed, neither in the engine nor kept by
+// the allocator (the copy of a large note is as large as the note).
+void cls_PRN::previewForget()
+{
     m_counting.stop();
     m_pages.clear();
     m_source = QTextCursor();
@@ -240,12 +270,15 @@ void cls_PRN::PagesPrint(int mode)
         return;
     }
     PaperMarginsLoad();
-    PagesPrepare();
+    if (!PagesPrepare())
+        return;
     // The dialog offers every page: the count is finished first.
     BusyPointer::setBusy();
     PagesCountOn(true);
     BusyPointer::setDefault();
-    if (!m_pages.geometry().marginsUsable()) {
+    if (!m_pages.laidOut())
+        return;
+    if (!m_pages.geometry().marginsUsable() || !m_pages.linesFit()) {
         MessageShow(kInformationMarginsRefused, QString(), w);
         return;
     }
@@ -274,7 +307,8 @@ void cls_PRN::PagesPrint(int mode)
         if (paper.isValid() && !PaperSameSize(paper, PaperPageSize(m_printer->paperCode())))
             if (const int code = PaperCodeOfSize(paper))
                 m_printer->setPaperCode(code);
-        PagesPrepare(dialog->Orientation());
+        if (!PagesPrepare(dialog->Orientation()))
+            return;
         PagesCountOn(true);
     } else if (mode == -1) {
         m_printer->setCopies(1, true);

@@ -15,6 +15,10 @@
 class fnte_PRN;
 
 namespace tess {
+class EscapeWatch;
+}
+
+namespace tess {
 
 // The notes editor's print engine: one object for the whole run (the program-wide
 // PrintEngine). PrintPreview copies the note (its selection, or all of it), lays the copy
@@ -76,8 +80,11 @@ private:
     QString setting(const QString& name, const QString& defaultText) const;
     void PaperMarginsLoad();
     // Sets the orientation (1 portrait, 2 landscape; other: the window's) and lays the
-    // copy out again when anything it was laid out for changed.
-    void PagesPrepare(int orientation = 0);
+    // copy out again when anything it was laid out for changed; false when Escape stopped
+    // the copy (nothing is laid out then).
+    bool PagesPrepare(int orientation = 0);
+    // Lets the note, its copy and their memory go when the window closes.
+    void previewForget();
     int PagesCount();
     // Counts on for a moment, adds the pages counted to the page list and, once all are
     // counted, sets the print dialog's range; all of them at once with `toEnd`.
@@ -115,6 +122,7 @@ private:
     };
     LayoutKey m_laidOutFor;
     bool m_copyChanged = true;
+    EscapeWatch* m_watch = nullptr;  // while Ctrl+P prepares the window
 };
 
 }  // namespace tess

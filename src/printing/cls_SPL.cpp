@@ -1,13 +1,16 @@
 #include "printing/cls_SPL.h"
 
+#include "core/MessageTable.h"
 #include "core/SettingsStore.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SaveFile.h"
 #include "printing/SpellDictionaryFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace tess {
 namespace {
@@ -88,23 +91,25 @@ void cls_SPL::DatabaseLoad(const QString& path)
 {
     // An installed program brings its dictionaries in its data folder: the first use
     // copies the chosen one into the user's program folder.
-    SpellDictionaryInstall(path, m_installedFolders);
-    m_missing = false;
-    QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) {
-        m_missing = true;
+    m_missingReason = SpellDictionaryInstall(path, m_installedFolders);
+    m_missing = !m_missingReason.isEmpty();
+    if (m_missing)
         return;
-    }
     // Read whole, in chunks of 65,536 bytes, without yielding to the window system: the
     // 104,000 words of a dictionary take a few tens of milliseconds.
-    if (!m_dictionary.loadFile(path) && m_dictionary.wordCount() == 0)
+    errno = 0;
+    if (!m_dictionary.loadFile(path) && m_dictionary.wordCount() == 0) {
         m_missing = true;
+        m_missingReason = SaveErrorText(errno ? errno : EIO);
+    }
 }
 
 void cls_SPL::DatabaseLoadCheck()
 {
     const QString path = dictionaryPath();
-    if (m_loaded)
+    // A dictionary that was missing is looked for again: it may have been put in place,
+    // or the disk that could not take its copy may have room now.
+    if (m_loaded && !m_missing)
         return;
     QDir().mkpath(QFileInfo(path).absolutePath());   // the program folder and "notes"; failures are ignored
     DatabaseLoad(path);
@@ -128,7 +133,6 @@ void cls_SPL::DatabaseSave()
 {
     if (m_changed)
         DatabaseWrite();
-    m_changed = false;
     emit BeforeSave();
 }
 
@@ -136,19 +140,27 @@ void cls_SPL::DatabaseWrite()
 {
     // Only the words not yet written: each added word reaches the file once.
     const QStringList pending = m_added.mid(m_written);
+    m_changed = false;
     if (pending.isEmpty())
         return;
     const QString path = dictionaryPath();
-    SpellDictionaryInstall(path, m_installedFolders);
-    if (SpellDictionaryAppend(path, pending)) {
+    QString reason = SpellDictionaryInstall(path, m_installedFolders);
+    if (reason.isEmpty())
+        reason = SpellDictionaryAppend(path, pending);
+    if (reason.isEmpty()) {
         m_written = int(m_added.size());
         return;
     }
-    // A missing, read-only or unwritable dictionary: message 7, then the words not yet
-    // in the dictionary go to the backup file (they stay pending for the next save).
+    // A missing, read-only or full dictionary: the words stay in the running dictionary
+    // and pending, so the next save tries them again; meanwhile they go to the backup
+    // file, and the user reads where and why each write failed.
+    m_changed = true;
+    QStringList problems{FileProblemDetail(path, reason)};
+    const QString backup = QFileInfo(path).absolutePath() + u'/' + kSpellBackupFile;
+    if (const QString backupReason = SpellBackupWrite(backup, pending); !backupReason.isEmpty())
+        problems << FileProblemDetail(backup, backupReason);
     if (m_host)
-        m_host->messageShow(kMessageSaveProblem);
-    SpellBackupWrite(QFileInfo(path).absolutePath() + u'/' + kSpellBackupFile, pending);
+        m_host->messageShow(kMessageSaveProblem, problems.join(QStringLiteral("\r\n")));
 }
 
 // --- Commands ----------------------------------------------------------------
@@ -181,6 +193,14 @@ void cls_SPL::ScanStartPrepare(bool notAtStart)
     if (!m_loaded) {
         DatabaseLoad(dictionaryPath());
         m_loaded = true;
+    }
+    // Without a dictionary every word would read as unknown: nothing is checked, and the
+    // user reads which dictionary is missing and why.
+    if (m_missing) {
+        PanelReset();
+        if (m_host)
+            m_host->messageShow(kInformationDictionaryMissing, FileProblemDetail(dictionaryPath(), m_missingReason));
+        return;
     }
     if (!notAtStart) {
         SpellNote* active = m_host ? m_host->activeNote() : nullptr;
@@ -241,6 +261,10 @@ void cls_SPL::WordAdd()
         return;
     emit BeforeAdd(false);
     WordAddUser(m_host->unknownTag());
+    // The word reaches the dictionary file at once, so a run that ends unexpectedly keeps
+    // it; one that cannot be written is tried again at the next save.
+    if (m_changed)
+        DatabaseWrite();
     WordIgnore();
 }
 
@@ -287,7 +311,7 @@ void cls_SPL::CurrentWordShow(const QString& word)
     }
     host.setUnknownTag(word);
 
-    const SpellSuggestions suggestions = m_missing ? SpellSuggestNoDictionary() : SpellSuggest(m_dictionary, word);
+    const SpellSuggestions suggestions = SpellSuggest(m_dictionary, word);
     host.suggestionsClear();
     for (const QString& item : suggestions.items)
         host.suggestionsAdd(item);
@@ -342,7 +366,7 @@ void cls_SPL::CheckEnd()
         return;
     m_host->setReplacementText(QString());
     if (m_host->spellRequested())
-        m_host->messageShow(kMessageCheckCompleted);
+        m_host->messageShow(kMessageCheckCompleted, QString());
 }
 
 }  // namespace tess

@@ -17,17 +17,19 @@ namespace tess {
 // whole run. It loads the chosen dictionary once into sound-code groups, checks the
 // active note from its caret with one wrap-around, selects each unknown word, fills the
 // spell panel's excerpt and suggestions, and takes Replace, Ignore and Add; the words the
-// user added are appended to the dictionary file when the editor closes.
+// user added are appended to the dictionary file at Add and when the editor closes.
 //
 // It works through a SpellHost (the editor: its active note, its panel's controls, its
 // message box). Settings come from a reader (by default the settings store, values under
 // RegistryBaseKey() + "fnte_IDX\Details"); the dictionaries lie in "notes" inside the
 // program folder (by default ProgramFolder::path()).
 //
-// Mended faults (decided in the issue): each added word is appended to the dictionary
-// once; the dictionary name from the settings must be a plain ".dct" file name; lines end
-// at LF with or without CR; Replace replaces only while the note's selection still holds
-// the word shown, else it moves on as Ignore does.
+// Mended faults: each added word is appended to the dictionary once, at Add and again at
+// each save while it could not be written (it stays in the running dictionary, and the
+// user reads where and why the write failed); the dictionary name from the settings must
+// be a plain ".dct" file name; lines end at LF with or without CR; Replace replaces only
+// while the note's selection still holds the word shown, else it moves on as Ignore does;
+// without a dictionary a check checks nothing and says why it is missing.
 class cls_SPL : public QObject {
     Q_OBJECT
 public:
@@ -61,9 +63,10 @@ public:
     const SpellDictionary& dictionary() const { return m_dictionary; }
     bool loaded() const { return m_loaded; }
     bool changed() const { return m_changed; }
-    // The dictionary file could not be read at the last load: the suggestion list then
-    // says "Dictionary not found".
+    // The dictionary file could not be read at the last load: a check then checks
+    // nothing and says why (dictionaryMissingReason, in the system's words).
     bool dictionaryMissing() const { return m_missing; }
+    QString dictionaryMissingReason() const { return m_missingReason; }
     QStringList addedWords() const { return m_added; }
     // How many of the added words have reached the dictionary file.
     int addedWordsWritten() const { return m_written; }
@@ -126,6 +129,7 @@ private:
     bool m_loaded = false;
     bool m_changed = false;
     bool m_missing = false;
+    QString m_missingReason;
 
     // Scan and start.
     QPointer<SpellNote> m_source;

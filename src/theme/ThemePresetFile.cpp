@@ -1,6 +1,7 @@
 #include "ThemePresetFile.h"
 
 #include "ColorBlend.h"
+#include "core/MessageTable.h"
 #include "core/Numbers.h"
 #include "core/mlib_FIL.h"
 #include "platform/ProfileFile.h"
@@ -158,7 +159,8 @@ QString ThemePresetPath(const QString& folderPath, const QString& name)
     return PathSlashAdd(folderPath) + name + QString::fromLatin1(kThemePresetExtension);
 }
 
-ThemePresetSaveResult ThemePresetSave(const QString& folderPath, const QString& name, const ThemeValues& values)
+ThemePresetSaveResult ThemePresetSave(const QString& folderPath, const QString& name, const ThemeValues& values,
+                                      QString* reason)
 {
     switch (ThemePresetNameValidate(name)) {
     case ThemePresetNameCheck::Empty:
@@ -170,12 +172,15 @@ ThemePresetSaveResult ThemePresetSave(const QString& folderPath, const QString& 
     }
     const QString path = ThemePresetPath(folderPath, name);
     ThemePresetFileSet(path);
-    if (!SaveFileWrite(path, presetText(values, trimSpaces(name))).isEmpty())
-        return ThemePresetSaveResult::WriteFailed;
-    return ThemePresetSaveResult::Saved;
+    const QString failure = SaveFileWrite(path, presetText(values, trimSpaces(name)));
+    if (failure.isEmpty())
+        return ThemePresetSaveResult::Saved;
+    if (reason)
+        *reason = failure;
+    return ThemePresetSaveResult::WriteFailed;
 }
 
-QString ThemePresetSaveMessage(ThemePresetSaveResult result)
+QString ThemePresetSaveMessage(ThemePresetSaveResult result, const QString& path, const QString& reason)
 {
     switch (result) {
     case ThemePresetSaveResult::Saved:
@@ -185,7 +190,7 @@ QString ThemePresetSaveMessage(ThemePresetSaveResult result)
     case ThemePresetSaveResult::NameUnsafe:
         return QStringLiteral("A preset name cannot contain / \\ < > : \" | ? *, two dots in a row or control characters.");
     case ThemePresetSaveResult::WriteFailed:
-        return QStringLiteral("The preset could not be saved.");
+        return QStringLiteral("The preset could not be saved.\r\n") + FileProblemDetail(path, reason);
     }
     return QString();
 }

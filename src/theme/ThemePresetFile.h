@@ -86,11 +86,15 @@ enum class ThemePresetSaveResult { Saved, NameEmpty, NameUnsafe, WriteFailed };
 // atomically, replacing a preset of that name, so it holds exactly the nine keys (in the
 // order of the example above) and the caption, the name trimmed. A failed write leaves an
 // old preset of that name as it was. The current preset file becomes the preset's path
-// when the name is usable. Nothing is written for an empty or unsafe name.
-ThemePresetSaveResult ThemePresetSave(const QString& folderPath, const QString& name, const ThemeValues& values);
+// when the name is usable. Nothing is written for an empty or unsafe name. When the write
+// fails, `reason` (if given) says why, in the system's words.
+ThemePresetSaveResult ThemePresetSave(const QString& folderPath, const QString& name, const ThemeValues& values,
+                                      QString* reason = nullptr);
 
-// What the user is told when a save does not happen; empty for Saved.
-QString ThemePresetSaveMessage(ThemePresetSaveResult result);
+// What the user is told when a save does not happen; empty for Saved. A failed write names
+// the preset's file and the reason (FileProblemDetail).
+QString ThemePresetSaveMessage(ThemePresetSaveResult result, const QString& path = QString(),
+                               const QString& reason = QString());
 
 // Loads the preset at `path` into `values`, one value at a time, in this order: opacity,
 // contrast, main colour, panel font, panel colour, panel angle, bar font, bar colour, bar

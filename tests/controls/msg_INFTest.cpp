@@ -97,6 +97,17 @@ QStringList captions(const MessageContent& content)
     return list;
 }
 
+// A window a question can be about: 6000 x 4000 twips, placed near the screen's top left.
+const DesignTable kNoteWindow{
+    .window = {.caption = "Note", .clientWidth = 6000, .clientHeight = 4000, .left = 1500, .top = 1500,
+               .captionless = true},
+};
+
+class frm_NOTE : public Form {
+public:
+    frm_NOTE() : Form(QStringLiteral("frm_NOTE"), kNoteWindow) {}
+};
+
 class MessageBox : public ::testing::Test {
 protected:
     void SetUp() override
@@ -385,4 +396,34 @@ TEST_F(MessageBox, AQuestionShowsCentredOverTheWindowItIsAbout)
     MessageAsk(2, &window);
     EXPECT_LE((at.center() - window.frameGeometry().center()).manhattanLength(), 1)
         << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+}
+
+// A question about a window's unsaved work (an exit asked from outside while the widgets
+// are hidden): the window shows first, in front; the box is titled with what it is about
+// while its own text stays; and it stands beside the window, leaving the window's text in
+// sight.
+TEST_F(MessageBox, AQuestionAboutAHiddenWindowShowsItAndStandsBesideIt)
+{
+    frm_NOTE note;
+    note.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&note));
+    note.hide();
+    bool noteShown = false;
+    QString title;
+    QString question;
+    QRect at;
+    onBox([&](msg_INF* box) {
+        noteShown = note.isVisible();
+        title = box->windowTitle();
+        question = box->control<Label>("lablTITLE")->Caption();
+        at = box->frameGeometry();
+        closeButtonClick(box);
+    });
+    EXPECT_EQ(MessageAsk(2, &note, "Shopping list.txt"), kAnswerCancel);
+    EXPECT_TRUE(noteShown);
+    EXPECT_EQ(title, QString::fromUtf8("There Are Unsaved Changes \u2014 Shopping list.txt"));
+    EXPECT_EQ(question, "There Are Unsaved Changes");
+    EXPECT_FALSE(at.intersects(note.frameGeometry()))
+        << at.x() << "," << at.y() << " beside " << note.frameGeometry().x() << "," << note.frameGeometry().y();
+    note.Unload();
 }

@@ -29,6 +29,9 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
          "You have either nothing selected correctly or your file is empty. Please try again."},
         {7, "", "There Is a Problem Saving the Existing File",
          "A new file will be made. Please check if your previous file is damaged or missing."},
+        {7, "/p/notes/wordsus.dct\r\nNo space left on device", "There Is a Problem Saving the Existing File",
+         "A new file will be made. Please check if your previous file is damaged or missing.\r\n"
+         "/p/notes/wordsus.dct\r\nNo space left on device"},
         {9, "/home/u/wboard", "A New Folder Location Was Chosen",
          "A Whiteboard folder already exists in /home/u/wboard and shall now be used."},
         {10, "/anything", "Your Folder Location Has Been Changed",
@@ -44,6 +47,11 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
          "The file could not be written. Your work is still open and unsaved.\r\n/n/a.rtf\r\nNo space left on device"},
         {17, "/w/b.bmp\r\nThe trash cannot be used", "There Is a Problem Deleting the File",
          "The file could not be moved to the trash, so it was left where it is.\r\n/w/b.bmp\r\nThe trash cannot be used"},
+        {22, "/p/notes/wordsus.dct\r\nNo such file or directory", "The Spelling Could Not Be Checked",
+         "The dictionary could not be read, so nothing was checked.\r\n/p/notes/wordsus.dct\r\nNo such file or directory"},
+        {23, "/n/gone/a.rtf\r\nNo such file or directory", "The File Is No Longer There",
+         "It was moved, renamed or deleted, or so was its folder. Please choose where to save it as a new file.\r\n"
+         "/n/gone/a.rtf\r\nNo such file or directory"},
         {18, "The settings file /c/t.ini is damaged", "There Was a Problem When Starting",
          "The program started, but not everything was as it was left:\r\nThe settings file /c/t.ini is damaged"},
         {20, "The printer \"Desk\" is not accepting jobs (Out of toner).", "Your Note Has Not Been Printed",
@@ -110,7 +118,7 @@ TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)
 
 TEST(MessageTable, NumbersWithoutAnEntryShowNothing)
 {
-    for (int n : {0, 8, 22, -1, 1000}) {
+    for (int n : {0, 8, 24, -1, 1000}) {
         const MessageContent m = MessageInformation(n, "detail");
         EXPECT_TRUE(m.title.isEmpty() && m.body.isEmpty() && m.buttons.isEmpty()) << n;
         EXPECT_EQ(m.bar, MessageBar::None) << n;

@@ -219,19 +219,37 @@ TEST_F(WindowBehaviourTest, OpacityIsAtLeast20)
     }
 }
 
+// Whatever the window's width, its close button is refreshed and then drawn whole at the
+// top of the window, 10 pixels from its right edge, as the window shows it.
 TEST_F(WindowBehaviourTest, CloseButtonGoesToTheTopRightCorner)
 {
     auto* button = window->control<CloseButtonStandIn>("picCLOSE");
     ASSERT_TRUE(button);
-    window->Move(1500, 1200, 4500);
-    CloseButtonPlace(window);
-    EXPECT_EQ(button->refreshes, 1);
-    EXPECT_EQ(button->Left(), 4500 - 300 - 150);
-    EXPECT_EQ(button->Top(), 0);
+    int refreshes = button->refreshes;
+    for (const int width : {3000, 4500, 4515, 9600}) {
+        SCOPED_TRACE(width);
+        window->Move(1500, 1200, width);
+        CloseButtonPlace(window);
+        EXPECT_EQ(button->refreshes, ++refreshes);
+        const QRect shown = button->geometry();
+        EXPECT_TRUE(window->rect().contains(shown));
+        EXPECT_EQ(shown.top(), 0);
+        EXPECT_EQ(window->width() - 1 - shown.right(), 10);
+    }
 
-    // A window without a close button is left alone.
-    CloseButtonPlace(form<mdb_STR>());
-    CloseButtonPlace(nullptr);
+    // A window without a close button is left alone: none of its controls moves.
+    Form* store = form<mdb_STR>();
+    store->Load();
+    QList<QRect> before;
+    for (const QWidget* control : store->findChildren<QWidget*>())
+        before << control->geometry();
+    CloseButtonPlace(store);
+    QList<QRect> after;
+    for (const QWidget* control : store->findChildren<QWidget*>())
+        after << control->geometry();
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(before.isEmpty());
+    store->Unload();
 }
 
 TEST_F(WindowBehaviourTest, BorderRemovalKeepsTheFrameWindowShowing)

@@ -500,10 +500,12 @@ TEST_F(DashboardWindow, HomeClockTicksOnTheSecondAndRestsWhileHidden)
     QApplication::processEvents();
     EXPECT_EQ(caption("lblPANECLOCK"), "1:07");
 
+    // Hidden, the dashboard's timer stops: no tick comes, however long it stays hidden.
     dashboard()->hide();
     EXPECT_EQ(timer->nextTickIn(), -1);
     now += 2000;
-    QTest::qWait(30);  // a while for a tick that a hidden dashboard must not take
+    QApplication::processEvents();
+    EXPECT_EQ(timer->nextTickIn(), -1);
     EXPECT_EQ(caption("lblSECS"), "10");
     dashboard()->Show();
     EXPECT_EQ(caption("lblSECS"), "12");

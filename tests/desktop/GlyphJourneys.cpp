@@ -34,7 +34,7 @@ QPoint editorPoint(const DesktopSession& desk, QPoint offset)
 TEST(Glyphs, AClickRightAfterAModalWindowClosedIsNotLost)
 {
     if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        GTEST_FAIL() << why.toStdString();
     DesktopSession desk;
     ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart}));
     const QPoint dashboardStrip = desk.window("mdb_IDX")->client.topLeft() + QPoint(420, 30);
@@ -188,7 +188,7 @@ BarWindow findPanel(const char* key)
 TEST(Glyphs, TypingGoesOnInTheNoteAfterTheWindowOfEachGlyph)
 {
     if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        GTEST_FAIL() << why.toStdString();
     const char* const editor = "fnte_IDX";
     const std::vector<BarWindow> windows = {
         glyphWindow("Print", editor, fromTopLeft(kNotesPrintGlyph), activeRole("fnte_PRN"), unmappedRole("fnte_PRN")),

@@ -78,7 +78,7 @@ TEST(PrintJourney, LetterInTheWindowIsLetterOnPaper)
     QString whyNot;
     const QString out = pdfQueueFolder(whyNot);
     if (out.isEmpty())
-        GTEST_SKIP() << whyNot.toStdString();
+        GTEST_FAIL() << whyNot.toStdString();
     const QString note = noteWrite(120);
     const QString jobName = QFileInfo(note).baseName();
 
@@ -119,7 +119,7 @@ TEST(PrintJourney, LetterInTheWindowIsLetterOnPaper)
 TEST(PrintJourney, TheSamePictureInTwoNotesPreviewsAndEndTurnsToTheLastPage)
 {
     if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
+        GTEST_FAIL() << why.toStdString();
     DesktopSession desk;
     ProfileSet("fnte_PRN\\Details", "Print Zoom", "70 %");
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));

@@ -135,6 +135,41 @@ TEST(Termination, EverySignalAfterACancelAsksAgainAndTheNoteKeepsItsText)
     EXPECT_TRUE(readFile(path).contains("abcdef")) << readFile(path).toStdString();
 }
 
+// The widgets hidden from the dashboard ("Hide Opened") with a changed note: the signal's
+// question shows the editor first, names the note in its title, and Save writes it.
+TEST(Termination, AQuestionAboutAHiddenNoteShowsItNamesItAndSaveWritesIt)
+{
+    DesktopSession desk;
+    const QString path = folders().scratch + "/shopping.txt";
+    writeFile(path, "milk");
+    // The editor at the screen's lower right, clear of the dashboard's toolbar.
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Notes", "fnte_IDX", QPoint(860, 500)}}));
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    ASSERT_TRUE(NoteOpen(desk, path));
+    desk.input().type("eggs ");
+    // "Hide Opened" on the dashboard's toolbar, the dashboard brought to the front first (as
+    // from the taskbar): the lower half-height item, 900, 480 twips from the toolbar's
+    // corner, 1965 x 375 twips; the toolbar lies below the menu bar (19 pixels).
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
+    desk.windows().activate(dashboard.id);
+    ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().click(dashboard.client.topLeft() + QPoint((900 + 1965 / 2) / 15, 19 + (480 + 375 / 2) / 15));
+    ASSERT_TRUE(desk.waitFor(QStringLiteral("the editor hidden"), [&] { return !desk.isMapped("fnte_IDX"); }));
+
+    desk.programSignal(SIGTERM);
+    ASSERT_TRUE(desk.waitForActive("msg_INF"));
+    EXPECT_TRUE(desk.isMapped("fnte_IDX"));
+    const XWindowInfo question = *desk.windows().active();
+    EXPECT_TRUE(question.title.startsWith("There Are Unsaved Changes")) << question.title.toStdString();
+    EXPECT_TRUE(question.title.endsWith("shopping.txt")) << question.title.toStdString();
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().key("y");
+    EXPECT_TRUE(desk.waitForProgramExit());
+    EXPECT_EQ(readFile(path), "eggs milk");
+}
+
 // A signal that comes while the first one's question shows ends the process at once.
 TEST(Termination, ASignalWhileTheQuestionShowsEndsTheProcessAtOnce)
 {

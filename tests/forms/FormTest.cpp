@@ -5,6 +5,7 @@
 #include "forms/CallByName.h"
 #include "forms/EventLoop.h"
 #include "forms/Gallery.h"
+#include "forms/LeastSizesKept.h"
 #include "platform/SystemColors.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace tess;
 
@@ -507,6 +510,43 @@ TEST_F(Forms, EveryLoadIsLaidOutByItsFirstShow)
         EXPECT_EQ(f->resizes, 1) << "a window shown again without a load keeps its layout";
         ASSERT_TRUE(f->Unload());
     }
+}
+
+// A least size found is handed to the store that keeps it between runs, under what it was
+// found for; a window that finds a size kept under its key takes it as it stands, without
+// laying itself out at trial sizes (a start after the first).
+TEST_F(Forms, TheLeastSizeKeptUnderItsKeyIsTakenWithoutASearch)
+{
+    std::map<QString, QSize> kept;
+    FormLeastSizesKeep({.read = [&](const QString& window, const QString& key) -> std::optional<QSize> {
+                            const auto found = kept.find(window + QLatin1Char('|') + key);
+                            return found == kept.end() ? std::nullopt : std::optional<QSize>(found->second);
+                        },
+                        .write = [&](const QString& window, const QString& key, QSize least) {
+                            kept[window + QLatin1Char('|') + key] = least;
+                        }});
+    auto* window = form<frm_WHOLE>();
+    Control* text = window->control("lblTEXT");
+    const auto faceGive = [&](const char* family) {
+        QFont face = text->font();
+        face.setFamily(QString::fromLatin1(family));
+        text->setFont(face);
+        PendingEventsRun();
+    };
+    window->Show();
+    faceGive("DejaVu Serif");
+    ASSERT_FALSE(kept.empty());
+    const QSize least = window->minimumSize();
+    // The serif face's size as a later run would find it kept: taken as it stands.
+    for (auto& [key, size] : kept)
+        if (size == least)
+            size = least + QSize(7, 0);
+    faceGive("DejaVu Sans Mono");
+    const int resizes = window->resizes;
+    faceGive("DejaVu Serif");
+    EXPECT_EQ(window->minimumSize(), least + QSize(7, 0));
+    EXPECT_LE(window->resizes - resizes, 1) << "laid out at trial sizes";
+    FormLeastSizesKeep({});
 }
 
 // A window that keeps its texts whole finds its least size once: shown again from hidden

@@ -2,6 +2,7 @@
 // costs a wait or memory.
 
 #include "platform/InputFileRead.h"
+#include "support/PermissionOverride.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -57,13 +58,14 @@ TEST(InputFileRead, OnlyARegularFileWithinTheLimitIsRead)
     EXPECT_EQ(InputFileReadWhole(scratch + "/large.txt", kLimit + 1).bytes.size(), kLimit + 1);
 }
 
+// (The superuser reads every file: the read runs without that power.)
 TEST(InputFileRead, AFileThatCannotBeOpenedSaysWhy)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
     const QString path = folders().scratch + "/locked.txt";
     writeFile(path, "secret");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const FilePermissionsHeld asUser;
+    ASSERT_TRUE(asUser.held());
     const InputFileRead read = InputFileReadWhole(path);
     EXPECT_EQ(read.outcome, InputFileRead::Outcome::Failed);
     EXPECT_EQ(read.reason, "Permission denied");

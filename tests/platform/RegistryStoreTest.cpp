@@ -1,5 +1,6 @@
 #include "platform/RegistryStore.h"
 #include "support/FailingFolder.h"
+#include "support/PermissionOverride.h"
 #include "support/QtPrinters.h"
 
 #include "support/TestEnvironment.h"
@@ -15,9 +16,7 @@
 
 #include <random>
 
-#include <linux/capability.h>
 #include <pwd.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -460,22 +459,6 @@ TEST(RegistryStoreDesktop, OwnerNameIsTheFirstFieldOfTheComment)
 namespace {
 
 // Collects what the store reports while it lives.
-// Takes from this process, for good, the powers to pass over file permissions (the
-// superuser's; an ordinary user has none to take): a file of mode 0 becomes one it may not
-// read. For a child process only. False when they could not be taken.
-bool withoutFilePermissionOverride()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &header, data) != 0)
-        return false;
-    const quint32 override = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-    data[0].effective &= ~override;
-    data[0].permitted &= ~override;
-    data[0].inheritable &= ~override;
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
-
 struct ReportedProblems {
     ReportedProblems()
     {
@@ -559,7 +542,7 @@ TEST_F(RegistryStoreTest, AFileThatMayNotBeReadIsLeftAloneAndNeverSavedOver)
     // runs in a child process without that power, where a file of mode 0 is one it may
     // not read, for root as for any user. The child's exit code tells what it found.
     const auto storeRun = [&] {
-        if (!withoutFilePermissionOverride())
+        if (!tess::test::filePermissionOverrideGiveUp())
             std::_Exit(90);
         ReportedProblems problems;
         bool readDefaults = false;

@@ -47,13 +47,18 @@ int alignmentOf(const QTextDocument& doc, const QString& text)
     return 0;
 }
 
-// Each paragraph as a reader sees it on the page: a list item's label, a blank, its text.
+// Each paragraph as a reader sees it on the page: a list item's label (a bullet drawn
+// for a bullet style, whose item text is no label), a blank, its text.
 QStringList labelledParagraphs(const QTextDocument& doc)
 {
     QStringList out;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const QTextList* list = b.textList();
-        out << (list ? list->itemText(b) + ' ' : QString()) + b.text();
+        const QTextListFormat::Style style = list ? list->format().style() : QTextListFormat::ListStyleUndefined;
+        const bool bullet = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+                            || style == QTextListFormat::ListSquare;
+        const QString label = !list ? QString() : bullet ? QString::fromUtf8("•") : list->itemText(b);
+        out << (list ? label + ' ' : QString()) + b.text();
     }
     return out;
 }
@@ -70,11 +75,15 @@ QStringList simplifiedLines(const QString& text)
     return out;
 }
 
-// The nested-numbering fixture as LibreOffice prints it (its PDF's text, stored beside it).
-QStringList nestedNumbersAsLibreOfficePrintsThem()
+// A list fixture as LibreOffice prints it (its PDF's text, stored beside it as NAME.txt).
+QStringList asLibreOfficePrintsIt(const QString& name)
 {
-    return simplifiedLines(QString::fromUtf8(fileBytes(loFixture("nested-numbers.txt"))));
+    return simplifiedLines(QString::fromUtf8(fileBytes(loFixture(name + ".txt"))));
 }
+
+// The list fixtures whose numbers LibreOffice's print is stored beside: nested numbered
+// lists; bullets between numbered lists; numbers with text around them ("A)", "(I)").
+const QStringList kListFixtures{"nested-numbers", "bullets-and-numbers", "list-labels"};
 
 std::vector<QTextImageFormat> images(const QTextDocument& doc)
 {
@@ -168,21 +177,32 @@ TEST(RtfLibreOffice, ReadsLists)
 }
 
 // Numbered lists nested three deep: a level counts on after its sub-lists and after
-// paragraphs of no list, an item starts the levels below it again; word for word and
-// number for number as LibreOffice prints the same file, and so again once saved.
+// paragraphs of no list, an item starts the levels below it again (the numbers themselves:
+// ReadsListsAsLibreOfficeNumbersThem).
 TEST(RtfLibreOffice, ReadsNestedNumbersAsLibreOfficeCountsThem)
 {
-    const QStringList expected = nestedNumbersAsLibreOfficePrintsThem();
+    const QStringList expected = asLibreOfficePrintsIt("nested-numbers");
     ASSERT_EQ(expected.size(), 19);
     ASSERT_EQ(expected[9], "3. Three");  // the stored text is LibreOffice's
     const auto doc = readFixture("nested-numbers.rtf");
-    EXPECT_EQ(labelledParagraphs(*doc), expected);
     EXPECT_EQ(blockOf(*doc, "Gamma").textList(), blockOf(*doc, "Alpha").textList());
     EXPECT_NE(blockOf(*doc, "Delta").textList(), blockOf(*doc, "Alpha").textList());
     EXPECT_EQ(blockOf(*doc, "third").textList()->format().style(), QTextListFormat::ListLowerRoman);
+}
 
-    const auto back = readRtf(RtfWriter::write(doc.get()));
-    EXPECT_EQ(labelledParagraphs(*back), expected);
+// Each list fixture word for word and number for number as LibreOffice prints the same
+// file, and so again once saved and read back.
+TEST(RtfLibreOffice, ReadsListsAsLibreOfficeNumbersThem)
+{
+    for (const QString& name : kListFixtures) {
+        SCOPED_TRACE(name.toStdString());
+        const QStringList expected = asLibreOfficePrintsIt(name);
+        ASSERT_FALSE(expected.isEmpty());
+        const auto doc = readFixture(name + ".rtf");
+        EXPECT_EQ(labelledParagraphs(*doc), expected);
+        const auto back = readRtf(RtfWriter::write(doc.get()));
+        EXPECT_EQ(labelledParagraphs(*back), expected);
+    }
 }
 
 TEST(RtfLibreOffice, ReadsPictures)
@@ -409,7 +429,7 @@ QByteArray loConvertSample(const QString& filter, const QString& extension)
 
 #define REQUIRE_LIBREOFFICE()                                                                                  \
     if (soffice().isEmpty())                                                                                   \
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed: install libreoffice-writer-nogui to run this test"
+        GTEST_FAIL() << "LibreOffice (soffice) is not installed: install libreoffice-writer-nogui to run this test"
 
 TEST(RtfLibreOffice, LibreOfficeReadsOurText)
 {
@@ -476,23 +496,29 @@ QStringList pdfTextLines(const QString& pdf)
 
 }  // namespace
 
-// LibreOffice prints the nested-numbering fixture as its stored text says, and prints the
-// copy we save of it with the same numbers.
-TEST(RtfLibreOffice, LibreOfficeNumbersOurSavedNestedListsAsItsOwn)
+// LibreOffice prints each list fixture as its stored text says, and prints the copy we
+// save of it with the same labels: bullets as bullets, numbers counting as its own.
+TEST(RtfLibreOffice, LibreOfficeNumbersOurSavedListsAsItsOwn)
 {
     REQUIRE_LIBREOFFICE();
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    const QString dir = tess::test::folders().scratch + "/nested";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed";
+    const QString dir = tess::test::folders().scratch + "/lists";
     QDir().mkpath(dir);
-    ASSERT_TRUE(QFile::copy(loFixture("nested-numbers.rtf"), dir + "/theirs.rtf"));
-    QFile ours(dir + "/ours.rtf");
-    ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
-    ours.write(RtfWriter::write(readFixture("nested-numbers.rtf").get()));
-    ours.close();
-    ASSERT_TRUE(loConvert("pdf", {dir + "/theirs.rtf", dir + "/ours.rtf"}, dir + "/out"))
-        << "LibreOffice did not convert the notes to PDF";
-    const QStringList expected = nestedNumbersAsLibreOfficePrintsThem();
-    EXPECT_EQ(pdfTextLines(dir + "/out/theirs.pdf"), expected);
-    EXPECT_EQ(pdfTextLines(dir + "/out/ours.pdf"), expected);
+    QStringList files;
+    for (const QString& name : kListFixtures) {
+        ASSERT_TRUE(QFile::copy(loFixture(name + ".rtf"), dir + "/theirs-" + name + ".rtf"));
+        QFile ours(dir + "/ours-" + name + ".rtf");
+        ASSERT_TRUE(ours.open(QIODevice::WriteOnly));
+        ours.write(RtfWriter::write(readFixture(name + ".rtf").get()));
+        ours.close();
+        files << dir + "/theirs-" + name + ".rtf" << ours.fileName();
+    }
+    ASSERT_TRUE(loConvert("pdf", files, dir + "/out")) << "LibreOffice did not convert the notes to PDF";
+    for (const QString& name : kListFixtures) {
+        SCOPED_TRACE(name.toStdString());
+        const QStringList expected = asLibreOfficePrintsIt(name);
+        EXPECT_EQ(pdfTextLines(dir + "/out/theirs-" + name + ".pdf"), expected);
+        EXPECT_EQ(pdfTextLines(dir + "/out/ours-" + name + ".pdf"), expected);
+    }
 }

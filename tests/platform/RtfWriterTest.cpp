@@ -200,23 +200,23 @@ TEST(RtfWriter, ParagraphFormatsRoundTrip)
     EXPECT_TRUE(rtf.contains("\\sl300\\slmult0 atleast"));
 }
 
-TEST(RtfWriter, BulletsInTheClassicFormNumbersInTheListTable)
+TEST(RtfWriter, BulletsAndNumbersInTheListTable)
 {
     QTextDocument doc;
     doc.setHtml("<p>before</p><ul><li>one</li><li>two</li></ul><ol><li>first</li><li>second</li></ol><p>after</p>");
     QByteArray rtf;
     const auto back = roundTrip(doc, &rtf);
     EXPECT_EQ(paragraphs(*back), QStringList({"before", "one", "two", "first", "second", "after"}));
-    EXPECT_TRUE(rtf.contains("{\\pntext\\f"));
-    EXPECT_TRUE(rtf.contains("\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf"));
-    EXPECT_TRUE(rtf.contains("{\\pntxtb\\'B7}}"));
     EXPECT_TRUE(rtf.contains("\\fcharset2 Symbol;"));
-    // Each numbered list is a list of the list table of its own; its items name it and
-    // carry their label for readers that have no lists.
-    EXPECT_TRUE(rtf.contains("{\\*\\listtable\r\n{\\list\\listtemplateid1\\listsimple1{\\listlevel\\levelnfc0"));
-    EXPECT_TRUE(rtf.contains("{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"));
-    EXPECT_TRUE(rtf.contains(" 2.\\tab}\\ls1\\ilvl0"));
+    // Each list is a list of the list table of its own, the bullets' with a bullet level;
+    // its items name it and carry their label for readers that have no lists.
+    EXPECT_TRUE(rtf.contains("{\\*\\listtable\r\n{\\list\\listtemplateid1\\listsimple1{\\listlevel\\levelnfc23"));
+    EXPECT_TRUE(rtf.contains("{\\list\\listtemplateid2\\listsimple1{\\listlevel\\levelnfc0"));
+    EXPECT_TRUE(rtf.contains("{\\listoverride\\listid1\\listoverridecount0\\ls1}{\\listoverride\\listid2"));
+    EXPECT_TRUE(rtf.contains("\\'B7\\tab}\\ls1\\ilvl0"));
+    EXPECT_TRUE(rtf.contains(" 2.\\tab}\\ls2\\ilvl0"));
     EXPECT_FALSE(rtf.contains("\\pnlvlbody"));
+    EXPECT_FALSE(rtf.contains("\\pnlvlblt"));
     ASSERT_NE(blockOf(*back, "one").textList(), nullptr);
     EXPECT_EQ(blockOf(*back, "one").textList(), blockOf(*back, "two").textList());
     EXPECT_EQ(blockOf(*back, "one").textList()->format().style(), QTextListFormat::ListDisc);

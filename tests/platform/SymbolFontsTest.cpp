@@ -1,4 +1,5 @@
 #include "platform/Fonts.h"
+#include "platform/TextFaces.h"
 
 #include <QFile>
 #include <QFont>
@@ -9,9 +10,13 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using tess::Fonts;
+using tess::TextFaceWidth;
+using tess::TextFaceWidthMeasured;
 
 namespace {
 
@@ -214,4 +219,38 @@ TEST_F(SymbolFonts, TextFontNamesResolveToInstalledFreeFonts)
         ASSERT_FALSE(expected.isEmpty()) << "no free font installed for " << name.toStdString();
         EXPECT_EQ(resolved, expected) << name.toStdString();
     }
+}
+
+// A text font name maps to the installed free face of its kind whose letters run nearest
+// its own in width: every face the choice knows runs as wide as it takes it (within a
+// hundredth of an em) where installed, a missing name is drawn in the installed face of
+// its kind nearest in width (Trebuchet MS, named by three presets, in one within a
+// twentieth of its width), and a monospace name in a face of fixed pitch.
+TEST_F(SymbolFonts, TextFontNamesMapToTheFaceOfTheirKindNearestInWidth)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& name : Fonts::textFamilyNames()) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(TextFaceWidth(name));
+        double nearest = 1;
+        for (const QString& face : Fonts::textCandidates(name)) {
+            ASSERT_TRUE(TextFaceWidth(face)) << face.toStdString();
+            if (!installed.contains(face))
+                continue;
+            const double measured = TextFaceWidthMeasured(QFont(face));
+            EXPECT_NEAR(measured, *TextFaceWidth(face), 0.01) << face.toStdString();
+            nearest = std::min(nearest, std::abs(measured - *TextFaceWidth(name)));
+        }
+        if (installedItself(name.toLatin1().constData()))
+            continue;
+        const QString used = Fonts::familyUsed(name);
+        EXPECT_NEAR(std::abs(TextFaceWidthMeasured(QFont(used)) - *TextFaceWidth(name)), nearest, 0.01)
+            << used.toStdString();
+    }
+    if (!installedItself("Trebuchet MS")) {
+        EXPECT_NEAR(TextFaceWidthMeasured(QFont(Fonts::familyUsed(QStringLiteral("Trebuchet MS"))))
+                        / *TextFaceWidth(QStringLiteral("Trebuchet MS")),
+                    1.0, 0.05);
+    }
+    EXPECT_TRUE(QFontInfo(QFont(QStringLiteral("Courier New"))).fixedPitch());
 }

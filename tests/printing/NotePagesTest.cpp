@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
+#include <QHash>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -405,13 +406,20 @@ TEST(NotePages, ParagraphsStandOnPaperWhereTheNoteShowsThem)
         screen->setDocumentMargin(0);
         screen->setTextWidth(g.textOnPaper().width() / 15);
         screen->documentLayout()->documentSize();
-        QTextBlock paper = pages.laidOutCopy()->begin();
-        for (QTextBlock shown = screen->begin(); shown.isValid() && paper.isValid(); shown = shown.next(), paper = paper.next()) {
-            const QTextLine a = shown.layout()->lineAt(0), b = paper.layout()->lineAt(0);
-            if (!a.isValid() || !b.isValid())
+        // The left and right edges of each paragraph's first line on paper.
+        QHash<int, std::pair<double, double>> onPaper;
+        for (int page = 1; page <= pages.pageCount(); ++page)
+            pages.pageLines(page, [&](const QTextBlock& block, const QTextLine& line, qreal) {
+                if (line.lineNumber() == 0)
+                    onPaper.insert(block.blockNumber(), {line.x(), line.x() + line.width()});
+            });
+        for (QTextBlock shown = screen->begin(); shown.isValid(); shown = shown.next()) {
+            const QTextLine a = shown.layout()->lineAt(0);
+            if (!a.isValid() || !onPaper.contains(shown.blockNumber()))
                 continue;
-            EXPECT_NEAR(b.x() / scale, a.x(), 1.5) << fixture << ": " << shown.text().toStdString();
-            EXPECT_NEAR((b.x() + b.width()) / scale, a.x() + a.width(), 1.5) << fixture << ": " << shown.text().toStdString();
+            const auto [left, right] = onPaper.value(shown.blockNumber());
+            EXPECT_NEAR(left / scale, a.x(), 1.5) << fixture << ": " << shown.text().toStdString();
+            EXPECT_NEAR(right / scale, a.x() + a.width(), 1.5) << fixture << ": " << shown.text().toStdString();
         }
     }
 }
@@ -450,16 +458,14 @@ TEST(NotePages, PicturesTooLargeForThePageAreScaledToFitKeepingProportions)
                     }
                     EXPECT_NEAR(picture.width() / picture.height(), before.width() / before.height(), 0.01) << fixture;
                 }
-                for (int i = 0; i < block.layout()->lineCount(); ++i) {
-                    const QTextLine line = block.layout()->lineAt(i);
-                    const double top = block.layout()->position().y() + line.y();
-                    const int first = int(std::floor(top / pages.pageHeight() + 1e-6));
-                    const int last = int(std::floor((top + line.height()) / pages.pageHeight() - 1e-6));
-                    EXPECT_EQ(first, last) << fixture << ": a line from " << top << " to " << top + line.height()
-                                           << " across pages " << first + 1 << " and " << last + 1 << " of "
-                                           << pages.pageHeight();
-                }
             }
+            for (int page = 1; page <= pages.pageCount(); ++page)
+                pages.pageLines(page, [&](const QTextBlock&, const QTextLine& line, qreal paragraphTop) {
+                    const double top = paragraphTop + line.y();
+                    EXPECT_TRUE(top >= 0 && top + line.height() <= pages.pageHeight())
+                        << fixture << ": a line from " << top << " to " << top + line.height() << " on page " << page
+                        << " of " << pages.pageHeight();
+                });
         }
     }
 }

@@ -13,7 +13,21 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 inline QString tool(const char* name) { return QStandardPaths::findExecutable(name); }
+
+// Runs a printer administration tool (lpadmin, cupsreject, ...): that is the superuser's,
+// and any other user asks through sudo, as scripts/print-queue does. True when it did it.
+inline bool printerAdmin(const char* program, const QStringList& args)
+{
+    QProcess p;
+    if (::geteuid() == 0)
+        p.start(tool(program), args);
+    else
+        p.start(QStringLiteral("sudo"), QStringList{QStringLiteral("-n"), tool(program)} + args);
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
 
 // One line of pdfinfo's report ("Pages", "Page size"); empty when there is none.
 inline QString pdfInfo(const QString& pdf, const QString& key)
@@ -126,7 +140,7 @@ protected:
         QString whyNot;
         out = pdfQueueFolder(whyNot);
         if (out.isEmpty())
-            GTEST_SKIP() << whyNot.toStdString();
+            GTEST_FAIL() << whyNot.toStdString();
     }
     QString out;
 };

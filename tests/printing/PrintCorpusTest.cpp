@@ -139,18 +139,11 @@ Preview previewOf(const QString& file, const Paper& paper)
     Preview preview;
     preview.pages = pages.pageCount();
     preview.lines = QList<int>(preview.pages, 0);
-    const QTextDocument* laidOut = pages.laidOutCopy();
-    for (QTextBlock block = laidOut->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            if (!textShown(block, line))
-                continue;
-            const int page = int(std::floor((layout->position().y() + line.y()) / pages.pageHeight() + 1e-6)) + 1;
-            if (page >= 1 && page <= preview.pages)
+    for (int page = 1; page <= preview.pages; ++page)
+        pages.pageLines(page, [&](const QTextBlock& block, const QTextLine& line, qreal) {
+            if (textShown(block, line))
                 ++preview.lines[page - 1];
-        }
-    }
+        });
     for (QTextBlock block = note.begin(); block.isValid(); block = block.next()) {
         const QTextList* list = block.textList();
         const QString first = block.text().simplified().section(' ', 0, 0);
@@ -173,7 +166,7 @@ class PrintCorpus : public ::testing::TestWithParam<Paper> {};
 TEST_P(PrintCorpus, PdfPagesHoldThePreviewsLines)
 {
     if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+        GTEST_FAIL() << "poppler-utils (pdfinfo, pdftotext) are not installed";
     const Paper paper = GetParam();
     for (const QString& file : corpus()) {
         const std::string what = QFileInfo(file).fileName().toStdString() + " on " + paper.name;
@@ -215,7 +208,7 @@ TEST_P(PrintCorpus, PdfPagesHoldThePreviewsLines)
 TEST_P(PrintCorpus, PdfPagesHoldNoLineOutsideTheTextArea)
 {
     if (tool("pdftotext").isEmpty() || tool("pdfinfo").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+        GTEST_FAIL() << "poppler-utils (pdfinfo, pdftotext) are not installed";
     const Paper paper = GetParam();
     const QString file = test::fixture("rtf/print/paragraphs-breaks.rtf");
     const QString pdf = test::folders().scratch + "/paragraphs-breaks.pdf";

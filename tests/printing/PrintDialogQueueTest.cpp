@@ -30,7 +30,7 @@ protected:
         QString whyNot;
         out = pdfQueueFolder(whyNot);
         if (out.isEmpty())
-            GTEST_SKIP() << whyNot.toStdString();
+            GTEST_FAIL() << whyNot.toStdString();
         auto own = std::make_unique<QtPrinterDevice>();
         ASSERT_TRUE(own->selectPrinter("Tessarine_PDF"));
         engine->setPrinter(std::move(own));

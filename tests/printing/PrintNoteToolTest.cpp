@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+
 using namespace tess;
 
 namespace {
@@ -64,7 +65,7 @@ QStringList footerNumbers(const QString& text)
 TEST(PrintNoteTool, PdfPagesRangesAndFooters)
 {
     if (tool("pdfinfo").isEmpty() || tool("pdftotext").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdfinfo, pdftotext) are not installed";
+        GTEST_FAIL() << "poppler-utils (pdfinfo, pdftotext) are not installed";
     // Enough lines for four pages at the default margins.
     const QString note = noteWrite(180);
     const PrintNoteResult count = printNoteRun({"--count-only", note});
@@ -95,7 +96,7 @@ TEST(PrintNoteTool, PdfPagesRangesAndFooters)
 TEST(PrintNoteTool, NestedNumbersPrintAsLibreOfficePrintsThem)
 {
     if (tool("pdftotext").isEmpty())
-        GTEST_SKIP() << "poppler-utils (pdftotext) is not installed";
+        GTEST_FAIL() << "poppler-utils (pdftotext) is not installed";
     const QString pdf = test::folders().scratch + "/nested.pdf";
     const PrintNoteResult r = printNoteRun({test::fixture("rtf/libreoffice/nested-numbers.rtf"), pdf});
     ASSERT_EQ(r.exit, 0) << r.err.toStdString();
@@ -200,34 +201,29 @@ TEST_F(PdfQueue, AJobTheQueueRefusesFailsAndOneItHoldsWaits)
 {
     const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
     if (tool("lpadmin").isEmpty() || tool("cupsreject").isEmpty() || !QFile::exists(ppd))
-        GTEST_SKIP() << "lpadmin, cupsreject or the PDF printer driver is missing";
+        GTEST_FAIL() << "lpadmin, cupsreject or the PDF printer driver is missing";
     const QString queue = QString("Tessarine_Test_%1").arg(QCoreApplication::applicationPid());
-    const auto admin = [](const QString& program, const QStringList& args) {
-        QProcess p;
-        p.start(tool(program.toUtf8().constData()), args);
-        return p.waitForFinished(30000) && p.exitCode() == 0;
-    };
     const auto jobs = [&] {
         QProcess p;
         p.start(tool("lpstat"), {"-o", queue});
         p.waitForFinished(30000);
         return QString::fromUtf8(p.readAllStandardOutput()).count(queue + "-");
     };
-    if (!admin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
-        GTEST_SKIP() << "cannot add a queue of the test's own (not root?)";
+    if (!printerAdmin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
+        GTEST_FAIL() << "cannot add a queue of the test's own (neither root nor sudo without a password)";
     struct Case { const char* what; const char* program; int exit; const char* says; int jobsLeft; };
     for (const Case& c : {Case{"refusing jobs", "cupsreject", 4, "the print job failed: The printer \"%1\" is not accepting jobs", 0},
                           Case{"stopped", "cupsdisable", 5, "the print job waits in the queue: The printer \"%1\" is stopped", 1}}) {
-        admin("cancel", {"-a", queue});
-        ASSERT_TRUE(admin("cupsaccept", {queue}) && admin("cupsenable", {queue}));
-        ASSERT_TRUE(admin(c.program, {queue})) << c.what;
+        printerAdmin("cancel", {"-a", queue});
+        ASSERT_TRUE(printerAdmin("cupsaccept", {queue}) && printerAdmin("cupsenable", {queue}));
+        ASSERT_TRUE(printerAdmin(c.program, {queue})) << c.what;
         const PrintNoteResult r = printNoteRun({"--printer", queue, noteWrite(3)});
         EXPECT_EQ(r.exit, c.exit) << c.what << ": " << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QString(c.says).arg(queue))) << c.what << ": " << r.err.toStdString();
         EXPECT_EQ(jobs(), c.jobsLeft) << c.what;
     }
-    admin("cancel", {"-a", queue});
-    admin("lpadmin", {"-x", queue});
+    printerAdmin("cancel", {"-a", queue});
+    printerAdmin("lpadmin", {"-x", queue});
 }
 
 TEST(PrintNoteTool, NoSchedulerMeansNoPrinter)

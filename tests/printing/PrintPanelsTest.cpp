@@ -143,7 +143,11 @@ TEST_F(PrintPanelsTest, MarginsApplyRefusesWhatCannotPrint)
         {{"1.0", "1.0", "", "1.0"}, false, 2},
         {{"1.0", "1.0", "1.0", "inf"}, false, 3},
         {{"4.2", "4.2", "1.0", "1.0"}, false, 0},
-        {{"4.1", "4.1", "1.0", "1.0"}, false, -1},
+        {{"4.1", "4.1", "1.0", "1.0"}, false, 0},   // 0.07 in: narrower than a line is high
+        {{"3.9", "3.9", "1.0", "1.0"}, false, -1},
+        // A text area lower than one line of the note: its lines would be cut.
+        {{"1.0", "1.0", "5.8", "5.8"}, false, 2},
+        {{"1.0", "1.0", "5.6", "5.6"}, false, -1},
         {{"1.0", "1.0", "4.2", "4.2"}, false, -1},
         {{"1.0", "1.0", "4.2", "4.2"}, true, 2},
         {{"4.2", "4.2", "1.0", "1.0"}, true, -1},
@@ -384,7 +388,7 @@ TEST_F(PrintPanelsTest, LetterAppliedPrintsLetterPagesOnTheQueue)
     QString whyNot;
     const QString out = pdfQueueFolder(whyNot);
     if (out.isEmpty())
-        GTEST_SKIP() << whyNot.toStdString();
+        GTEST_FAIL() << whyNot.toStdString();
     auto device = std::make_unique<QtPrinterDevice>();
     ASSERT_TRUE(device->selectPrinter("Tessarine_PDF"));
     engine->setPrinter(std::move(device));

@@ -18,6 +18,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -346,6 +347,51 @@ TEST_F(PrintWindowTest, ALongNoteIsCountedWhileTheWindowShows)
     EXPECT_EQ(dialogs[0].toPage, count);
     EXPECT_EQ(printer->pages.size(), count);
     EXPECT_FALSE(BusyPointer::isBusy());
+}
+
+// Escape pressed while a long note is copied for the print window gives the program back
+// at once: the window does not show, the engine keeps nothing of the note and the pointer
+// is the default one. Other keys and clicks meanwhile reach no window.
+TEST_F(PrintWindowTest, EscapeWhileALongNoteIsCopiedGivesTheProgramBack)
+{
+    noteFill(200000);
+    QWidget elsewhere;
+    int keysElsewhere = 0;
+    struct KeyCount : QObject {
+        int* count;
+        explicit KeyCount(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress)
+                ++*count;
+            return false;
+        }
+    } counter(&keysElsewhere);
+    elsewhere.installEventFilter(&counter);
+    QCoreApplication::postEvent(&elsewhere, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    QCoreApplication::postEvent(&elsewhere, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    // Should the window show all the same, it is closed, so that the test ends.
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        fnte_PRN* w = form<fnte_PRN>();
+        if (w->isLoaded() && w->isVisible()) {
+            shown = true;
+            w->Unload();
+        }
+    });
+    closer.start(50);
+    engine->PrintPreview(&note);
+    closer.stop();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(form<fnte_PRN>()->isVisible());
+    EXPECT_FALSE(engine->pages().laidOut());
+    EXPECT_FALSE(BusyPointer::isBusy());
+    EXPECT_EQ(keysElsewhere, 0);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // The next Ctrl+P shows the window as ever.
+    preview([&](fnte_PRN* w) { EXPECT_GT(list(w, "cboPAGENO")->ListCount(), 0); });
 }
 
 TEST_F(PrintWindowTest, SelectionIsCountedPreviewedAndPrinted)

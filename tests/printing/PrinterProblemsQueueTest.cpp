@@ -19,13 +19,6 @@ using namespace tess;
 
 namespace {
 
-bool admin(const char* program, const QStringList& args)
-{
-    QProcess p;
-    p.start(tool(program), args);
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
 // The jobs the print system holds for a queue, finished or not ("Queue-12 root ...").
 QStringList jobsOf(const QString& queue)
 {
@@ -46,14 +39,14 @@ protected:
         PrintWindowFixture::SetUp();
         QString whyNot;
         if (!pdfQueueReady(whyNot))
-            GTEST_SKIP() << whyNot.toStdString();
+            GTEST_FAIL() << whyNot.toStdString();
         const QString ppd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
         if (tool("lpadmin").isEmpty() || tool("cupsreject").isEmpty() || tool("cupsdisable").isEmpty()
             || !QFile::exists(ppd))
-            GTEST_SKIP() << "lpadmin, cupsreject, cupsdisable or the PDF printer driver is missing";
+            GTEST_FAIL() << "lpadmin, cupsreject, cupsdisable or the PDF printer driver is missing";
         queue = QString("Tessarine_Problems_%1").arg(QCoreApplication::applicationPid());
-        if (!admin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
-            GTEST_SKIP() << "cannot add a queue of the test's own (not root?)";
+        if (!printerAdmin("lpadmin", {"-p", queue, "-E", "-v", "cups-pdf:/" + queue, "-P", ppd}))
+            GTEST_FAIL() << "cannot add a queue of the test's own (neither root nor sudo without a password)";
         added = true;
         noteFill(3);
         dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::AllPages};
@@ -61,8 +54,8 @@ protected:
     void TearDown() override
     {
         if (added) {
-            admin("cancel", {"-a", queue});
-            admin("lpadmin", {"-x", queue});
+            printerAdmin("cancel", {"-a", queue});
+            printerAdmin("lpadmin", {"-x", queue});
         }
         PrintWindowFixture::TearDown();
     }
@@ -91,18 +84,18 @@ TEST_F(PrinterProblemsQueueTest, TheNoticeNamesThePrinterAndWhatTheSystemSays)
         bool jobLeft;
     };
     const Case cases[] = {
-        {"refusing jobs", [](const QString& q) { return admin("cupsreject", {"-r", "Out of paper for the test", q}); },
+        {"refusing jobs", [](const QString& q) { return printerAdmin("cupsreject", {"-r", "Out of paper for the test", q}); },
          kInformationPrintNotTaken, "The printer \"%1\" is not accepting jobs (Out of paper for the test).", false},
-        {"stopped", [](const QString& q) { return admin("cupsdisable", {"-r", "Stopped for the test", q}); },
+        {"stopped", [](const QString& q) { return printerAdmin("cupsdisable", {"-r", "Stopped for the test", q}); },
          kInformationPrintWaiting, "The printer \"%1\" is stopped (Stopped for the test).", true},
-        {"removed", [](const QString& q) { return admin("lpadmin", {"-x", q}); }, kInformationPrintNotTaken,
+        {"removed", [](const QString& q) { return printerAdmin("lpadmin", {"-x", q}); }, kInformationPrintNotTaken,
          "The printer \"%1\" is no longer installed.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!jobsOf(queue).isEmpty())
-            admin("cancel", {"-a", queue});
-        ASSERT_TRUE(admin("cupsaccept", {queue}) && admin("cupsenable", {queue}));
+            printerAdmin("cancel", {"-a", queue});
+        ASSERT_TRUE(printerAdmin("cupsaccept", {queue}) && printerAdmin("cupsenable", {queue}));
         printerOnTheQueue();
         messages.clear();
         details.clear();

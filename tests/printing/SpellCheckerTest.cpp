@@ -1,6 +1,7 @@
 // The spell checker through cls_SPL: loading once, the check from the caret with its
 // wrapped pass, the panel, Replace, Ignore and Add, the events, saving and the backup.
 
+#include "core/MessageTable.h"
 #include "core/SettingsStore.h"
 #include "platform/RegistryStore.h"
 #include "printing/SpellDictionaryFile.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 using namespace tess;
@@ -260,7 +263,10 @@ TEST_F(SpellCheckerTest, AddTakesEffectWithinTheSameCheck)
     // zork, Zork and ZORK (trimmed from "ZORK.", looked up as capitals are ignored) pass.
     EXPECT_EQ(host.unknownTagText, "zqa");
     EXPECT_EQ(checker.addedWords(), QStringList{"zork"});
-    EXPECT_TRUE(checker.changed());
+    // The word is in the dictionary file at once.
+    EXPECT_TRUE(fileBytes(notes() + "wordsus.dct").endsWith("\nzork\r\n"));
+    EXPECT_EQ(checker.addedWordsWritten(), 1);
+    EXPECT_FALSE(checker.changed());
 }
 
 TEST_F(SpellCheckerTest, AddedCapitalisedWordMatchesOnlyItself)
@@ -340,15 +346,40 @@ TEST_F(SpellCheckerTest, LoadOnFirstOffLoadsAtTheScanStart)
     EXPECT_EQ(host.messages, QList<int>{1});
 }
 
-TEST_F(SpellCheckerTest, MissingDictionaryMakesEveryWordUnknown)
+// Without a dictionary nothing is checked (every word would read as unknown), and the
+// message says which dictionary and why: none to be found, or its copy from the installed
+// program failed. Once it can be had, the next check loads it.
+TEST_F(SpellCheckerTest, MissingDictionaryChecksNothingAndSaysWhy)
 {
-    QFile::remove(notes() + "wordsus.dct");
+    const QString path = notes() + "wordsus.dct";
+    QFile::remove(path);
     checkFrom("the fox", 0);
     EXPECT_TRUE(checker.loaded());
     EXPECT_TRUE(checker.dictionaryMissing());
-    EXPECT_EQ(host.unknownTagText, "the");
-    EXPECT_EQ(host.items, QStringList{"Dictionary not found"});
-    EXPECT_FALSE(host.listEnabled);
+    EXPECT_EQ(host.messages, QList<int>{kInformationDictionaryMissing});
+    EXPECT_EQ(host.details.value(0), FileProblemDetail(path, strerror(ENOENT)));
+    EXPECT_EQ(host.unknownTagText, "");
+    EXPECT_TRUE(host.items.isEmpty());
+    EXPECT_EQ(note.selectionStart(), 0);
+    EXPECT_FALSE(host.includeEnabled);
+
+    // The installed copy is there, but the disk takes no file of its size.
+    const QString installed = test::folders().scratch + "/share/tessarine/notes";
+    writeBytes(installed + "/wordsus.dct", QByteArray("the\r\nfox\r\n").repeated(20));
+    checker.setInstalledFolders({installed});
+    {
+        test::FileSizeLimit full(64);
+        ASSERT_TRUE(full.active());
+        checkFrom("the fox", 0);
+    }
+    EXPECT_EQ(host.messages, (QList<int>{kInformationDictionaryMissing, kInformationDictionaryMissing}));
+    EXPECT_EQ(host.details.value(1), FileProblemDetail(path, strerror(EFBIG)));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(QDir(notes()).entryList(QDir::Files | QDir::Hidden), QStringList());   // no part of a copy
+
+    checkFrom("the fox", 0);
+    EXPECT_FALSE(checker.dictionaryMissing());
+    EXPECT_EQ(host.messages.value(2), 1);   // every word known
 }
 
 TEST_F(SpellCheckerTest, InstalledDictionaryIsCopiedOnFirstUse)
@@ -367,13 +398,14 @@ TEST_F(SpellCheckerTest, InstalledDictionaryIsCopiedOnFirstUse)
 TEST(SpellCheckerFreshFolder, TheDictionaryThatComesWithTheProgramIsCopiedThere)
 {
     if (!QFile::exists(":/notes/wordsus.dct"))
-        GTEST_SKIP() << "built without the word lists";
+        GTEST_FAIL() << "built without the word lists";
     const QString home = test::folders().scratch + "/fresh-home";
     const QByteArray before = qgetenv("TESSARINE_HOME");
     qputenv("TESSARINE_HOME", home.toLocal8Bit());
-    cls_SPL checker;
+    // The checker goes first: it leaves the note and the host it works with behind it.
     SpellDocumentNote note;
     SpellPlainHost host;
+    cls_SPL checker;
     checker.setHost(&host);
     host.note = &note;
     note.setText("receive");
@@ -452,13 +484,18 @@ TEST_F(SpellCheckerTest, FailedAppendShowsMessage7AndWritesTheBackup)
     checker.WordAddUser("Zork");
     checker.DatabaseSave();
     EXPECT_EQ(host.messages, QList<int>{7});
+    EXPECT_EQ(host.details.value(0), FileProblemDetail(notes() + "wordsus.dct", strerror(EISDIR)));
     EXPECT_EQ(fileBytes(notes() + kSpellBackupFile), "zork\r\n");
-    EXPECT_FALSE(checker.changed());
+    EXPECT_TRUE(checker.changed());
     EXPECT_EQ(checker.addedWordsWritten(), 0);
+    EXPECT_TRUE(checker.WordCheck("Zork"));
 
-    // The words not yet written stay pending: the next save with a word added writes both.
+    // The words not yet written stay pending: the next save writes them, once.
     QDir(notes() + "wordsus.dct").removeRecursively();
     writeBytes(notes() + "wordsus.dct", "the\r\n");
+    checker.DatabaseSave();
+    EXPECT_EQ(fileBytes(notes() + "wordsus.dct"), "the\r\nzork\r\n");
+    EXPECT_FALSE(checker.changed());
     checker.WordAddUser("blah");
     checker.DatabaseSave();
     EXPECT_EQ(fileBytes(notes() + "wordsus.dct"), "the\r\nzork\r\nblah\r\n");
@@ -472,6 +509,7 @@ TEST_F(SpellCheckerTest, MissingDictionaryAtSaveGoesToTheBackup)
     checker.WordAddUser("zork");
     checker.DatabaseSave();
     EXPECT_EQ(host.messages, QList<int>{7});
+    EXPECT_EQ(host.details.value(0), FileProblemDetail(notes() + "wordsus.dct", strerror(ENOENT)));
     EXPECT_FALSE(QFile::exists(notes() + "wordsus.dct"));   // no stub dictionary
     EXPECT_EQ(fileBytes(notes() + kSpellBackupFile), "zork\r\n");
 }
@@ -512,7 +550,7 @@ TEST(SpellCheckTool, PrintsEachUnknownWordWithItsSuggestions)
 {
     const QString tool = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../tools/spell-check/spell-check");
     if (!QFileInfo(tool).isExecutable())
-        GTEST_SKIP() << "tools/spell-check is not built";
+        GTEST_FAIL() << "tools/spell-check is not built";
     const QString text = test::folders().scratch + "/note.txt";
     writeBytes(text, "The quick brwn fox.\nI recieve NASA, e.g. 2nd zqx Zzyzx\n");
     QProcess process;
@@ -530,9 +568,12 @@ TEST(SpellCheckTool, PrintsEachUnknownWordWithItsSuggestions)
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), "brwn\nrecieve\nzqx\nZzyzx\n");
 
-    writeBytes(text, "the fox\n");
-    process.start(tool, {"-d", test::fixture("spell/small.dct"), text});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), "");
+    // All words known, and no word at all (an empty file, as an empty note): nothing printed.
+    for (const QByteArray& bytes : {QByteArray("the fox\n"), QByteArray()}) {
+        writeBytes(text, bytes);
+        process.start(tool, {"-d", test::fixture("spell/small.dct"), text});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0) << bytes.constData();
+        EXPECT_EQ(QString::fromUtf8(process.readAllStandardOutput()), "") << bytes.constData();
+    }
 }

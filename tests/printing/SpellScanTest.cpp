@@ -267,10 +267,6 @@ TEST(SpellSuggest, NoneFoundAndNoGroup)
     EXPECT_EQ(self.items, QStringList{"Zzyzx"});
     EXPECT_EQ(self.selectIndex, 0);
     EXPECT_TRUE(self.listEnabled);
-
-    const SpellSuggestions missing = SpellSuggestNoDictionary();
-    EXPECT_EQ(missing.items, QStringList{kSpellDictionaryNotFound});
-    EXPECT_FALSE(missing.listEnabled);
 }
 
 TEST(SpellSuggest, CapitalEntryMatchingIgnoringCaseEndsTheSearch)

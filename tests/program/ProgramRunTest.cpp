@@ -4,8 +4,10 @@
 
 #include "platform/RegistryStore.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -166,7 +168,7 @@ TEST(ProgramRun, ASignalAtAnyMomentOfTheStartEndsItNormally)
 {
     const PrivateDisplay display;
     if (!display.running())
-        GTEST_SKIP() << "no Xvfb";
+        GTEST_FAIL() << "Xvfb would not start (scripts/deps installs xvfb)";
     for (int moment : {50, 100, 150, 200, 300, 400, 500, 700, 1000}) {
         SCOPED_TRACE(moment);
         everyWidgetOpenAtLastExit();
@@ -193,8 +195,10 @@ TEST(ProgramRun, ASignalAtAnyMomentOfTheStartEndsItNormally)
 TEST(ProgramRun, ASignalWhileTheFirstRunWizardShowsEndsTheProgram)
 {
     const PrivateDisplay display;
-    if (!display.running() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "no Xvfb or no xdotool";
+    if (!display.running())
+        GTEST_FAIL() << "Xvfb would not start (scripts/deps installs xvfb)";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_FAIL() << "xdotool is not installed (scripts/deps installs it)";
     QProcess program;
     program.setProcessEnvironment(display.environment());
     program.start(TESSARINE_PROGRAM, QStringList());
@@ -233,6 +237,49 @@ TEST(ProgramRun, ATerminationSignalEndsTheProgramAsExitDoes)
     }
 }
 
+// One program per profile: a second start on the running program's profile hands over to
+// it and ends with status 0, making nothing in the profile's folders. Once the running
+// program was killed, its locks are stale: the next start runs as usual.
+TEST(ProgramRun, ASecondStartHandsOverAndAKilledProgramNeverBlocks)
+{
+    calculatorOpenAtLastExit();
+    QProcess first;
+    first.setProcessEnvironment(programEnvironment());
+    first.start(TESSARINE_PROGRAM, QStringList());
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(startedWithPlacementForgotten()) << "the first start did not end";
+    const auto made = [] {
+        QStringList names;
+        for (const QString& folder : {test::folders().config, test::folders().home})
+            for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                names << entry.absoluteFilePath();
+        return names;
+    };
+    const QStringList before = made();
+
+    QProcess second;
+    second.setProcessEnvironment(programEnvironment());
+    second.start(TESSARINE_PROGRAM, QStringList());
+    ASSERT_TRUE(second.waitForFinished(60000)) << "the second start runs beside the first";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_EQ(made(), before);
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(20000));
+    calculatorOpenAtLastExit();
+    QProcess third;
+    third.setProcessEnvironment(programEnvironment());
+    third.start(TESSARINE_PROGRAM, QStringList());
+    ASSERT_TRUE(third.waitForStarted(10000));
+    ASSERT_TRUE(startedWithPlacementForgotten()) << "the start after the kill did not run";
+    EXPECT_EQ(third.state(), QProcess::Running);
+    ::kill(pid_t(third.processId()), SIGTERM);
+    ASSERT_TRUE(third.waitForFinished(20000));
+    EXPECT_EQ(third.exitCode(), 0);
+}
+
 TEST(ProgramRun, WithoutADisplayItSaysSoInOneLineAndEnds)
 {
     QProcessEnvironment env = programEnvironment();
@@ -256,7 +303,7 @@ TEST(ProgramRun, TheXServerGoingAwayEndsTheProgramAsExitDoes)
 {
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (server.isEmpty())
-        GTEST_SKIP() << "no Xvfb";
+        GTEST_FAIL() << "Xvfb is not installed (scripts/deps installs xvfb)";
     QProcess display;
     display.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
     ASSERT_TRUE(display.waitForStarted(10000));

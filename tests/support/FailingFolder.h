@@ -14,14 +14,13 @@
 #include <optional>
 
 #include "support/FileSizeLimit.h"
+#include "support/PermissionOverride.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace tess::test {
@@ -36,7 +35,10 @@ namespace tess::test {
 //                         `prepare` wrote one, makes way for it);
 //   TooLarge (EFBIG)      no file of this process may grow past 64 bytes (FileSizeLimit).
 // The file systems are mounted in a mount namespace of this thread's own, which takes the
-// superuser's powers: without them ready() is false, and the test says what it skipped.
+// superuser's powers. Where none can be made (an ordinary user, a container without them)
+// the full disk is stood in for by a file size limit of 0 bytes, where every write fails
+// as on a full disk (EFBIG), and the read-only file system by a folder of mode 0555,
+// where a file can no more be made (EACCES); expectedReason() and name() say which.
 class FailingFolder {
 public:
     enum Kind { NoSpace, ReadOnly, NoPermission, IsDirectory, TooLarge };
@@ -48,12 +50,14 @@ public:
         QDir().mkpath(folder);
         if (kind == NoSpace || kind == ReadOnly) {
             m_mounted = ownMounts() && ::mount("tessarine-test", path(), "tmpfs", 0, "size=256k") == 0;
-            if (!m_mounted)
-                return;
+            if (!m_mounted) {
+                m_standIn = true;
+                m_kind = kind == NoSpace ? TooLarge : NoPermission;
+            }
         }
         if (prepare)
             prepare(folder);
-        switch (kind) {
+        switch (m_kind) {
         case NoSpace:
             m_ready = fill();
             break;
@@ -61,14 +65,14 @@ public:
             m_ready = ::mount(nullptr, path(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
             break;
         case NoPermission:
-            m_ready = ::chmod(path(), 0555) == 0 && permissionOverride(false);
+            m_ready = ::chmod(path(), 0555) == 0 && filePermissionOverride(false);
             break;
         case IsDirectory:
             QFile::remove(QDir(folder).filePath(name));
             m_ready = QDir(folder).mkpath(name);
             break;
         case TooLarge:
-            m_limit.emplace(64);
+            m_limit.emplace(m_standIn ? 0 : 64);
             m_ready = m_limit->active();
             break;
         }
@@ -77,7 +81,7 @@ public:
     ~FailingFolder()
     {
         if (m_kind == NoPermission) {
-            permissionOverride(true);
+            filePermissionOverride(true);
             ::chmod(path(), 0755);
         }
         if (m_mounted)
@@ -89,6 +93,16 @@ public:
 
     bool ready() const { return m_ready; }
     Kind kind() const { return m_kind; }
+
+    // Ends the failure while the folder and what it holds stay: the full disk gets room
+    // (its filler goes), the file size limit is lifted. (The other kinds have no use for it.)
+    void lift()
+    {
+        if (m_kind == NoSpace)
+            QFile::remove(m_folder + QStringLiteral("/filler"));
+        if (m_kind == TooLarge)
+            m_limit.reset();
+    }
 
     // The system's words for this failure, as strerror gives them.
     QString expectedReason() const
@@ -102,6 +116,11 @@ public:
         static const char* names[] = {"full disk", "read-only file system", "no permission", "a folder in its place",
                                       "file size limit"};
         return names[kind];
+    }
+    // What the folder is: the kind asked for, or what stands in for it.
+    QString name() const
+    {
+        return QString::fromLatin1(name(m_kind)) + (m_standIn ? QStringLiteral(" (standing in)") : QString());
     }
 
 private:
@@ -133,49 +152,34 @@ private:
         return full;
     }
 
-    // Sets aside (or takes back) the powers to pass over file permissions for this thread:
-    // only its effective set changes, so they can come back. Without them (an ordinary
-    // user) there is nothing to set aside.
-    static bool permissionOverride(bool on)
-    {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-        if (::syscall(SYS_capget, &header, data) != 0)
-            return false;
-        const quint32 powers = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
-        data[0].effective = on ? data[0].effective | (data[0].permitted & powers) : data[0].effective & ~powers;
-        return ::syscall(SYS_capset, &header, data) == 0;
-    }
-
     Kind m_kind;
     QString m_folder;
     mutable QByteArray m_path;
     std::optional<FileSizeLimit> m_limit;
     bool m_mounted = false;
+    bool m_standIn = false;  // no file system of its own could be made
     bool m_ready = false;
 };
 
 // Tries a save in a failing folder of each kind in turn, each a folder of its own below the
 // scratch folder (`stem`-1, `stem`-2, ...), with the kind's name on any failure: `prepare`
 // writes the old files (as FailingFolder's), `check` saves and judges what came of it.
-// Called last in a test: the kinds this machine cannot make are skipped, and it says which.
+// A kind that could not be made at all fails the test, named.
 inline void FailingFoldersEach(std::initializer_list<FailingFolder::Kind> kinds, const QString& stem,
                                const QString& name, const std::function<void(const QString& folder)>& prepare,
-                               const std::function<void(const FailingFolder&, const QString& folder)>& check)
+                               const std::function<void(FailingFolder&, const QString& folder)>& check)
 {
-    QStringList skipped;
     int number = 0;
     for (const FailingFolder::Kind kind : kinds) {
         SCOPED_TRACE(FailingFolder::name(kind));
         const QString folder = folders().scratch + u'/' + stem + u'-' + QString::number(++number);
-        const FailingFolder failing(kind, folder, name, prepare);
+        FailingFolder failing(kind, folder, name, prepare);
+        SCOPED_TRACE(failing.name().toStdString());
         if (failing.ready())
             check(failing, folder);
         else
-            skipped << FailingFolder::name(kind);
+            ADD_FAILURE() << "could not be made on this machine";
     }
-    if (!skipped.isEmpty())
-        GTEST_SKIP() << "not made on this machine: " << skipped.join(", ").toStdString();
 }
 
 }  // namespace tess::test

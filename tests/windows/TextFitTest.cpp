@@ -174,6 +174,23 @@ std::vector<LaterState> laterStates()
                  FileProblemDetail(QStringLiteral("/home/someone/Documents/Notes/Shopping list for the weekend.rtf"),
                                    QStringLiteral("No space left on device"))));
          }},
+        // The words added to the dictionary not saved: neither the dictionary nor the
+        // backup could be written.
+        {"msg_INF", "added words not saved", [](Form* box) {
+             const QString notes = QStringLiteral("/home/someone-with-a-long-name/.local/share/Tessarine/notes/");
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 7, FileProblemDetail(notes + QStringLiteral("wordsus.dct"), QStringLiteral("No space left on device"))
+                        + QStringLiteral("\r\n")
+                        + FileProblemDetail(notes + QStringLiteral("Words backup.dic"),
+                                            QStringLiteral("No space left on device"))));
+         }},
+        // A spell check without a dictionary.
+        {"msg_INF", "no dictionary", [](Form* box) {
+             static_cast<msg_INF*>(box)->ContentSet(MessageInformation(
+                 kInformationDictionaryMissing,
+                 FileProblemDetail(QStringLiteral("/home/someone-with-a-long-name/.local/share/Tessarine/notes/wordsus.dct"),
+                                   QStringLiteral("No such file or directory"))));
+         }},
         // What went wrong at the start, with the longest paths the program writes: both
         // settings files damaged and kept aside, and a program folder it could not use.
         {"msg_INF", "start problems", [](Form* box) {
@@ -403,17 +420,42 @@ TEST_F(WindowTexts, ShowWhole)
     expectNoCuts(cuts);
 }
 
-// The same for the windows in the theme's fonts and colours under every theme that comes
-// with the program (the webcam page takes the theme's colours): every text whole, clear
-// of the others, and standing out from what lies behind it.
+namespace {
+
+// Whether a window draws in the theme's colours (the dialogs' side, title and framed
+// panes, the webcam page): it shows differently under two presets of other colours.
+bool takesThemeColours(const QString& name, const std::vector<std::pair<QString, ThemeValues>>& themes)
+{
+    std::vector<QImage> pictures;
+    for (const char* preset : {"Black and Yellow", "White Paper"}) {
+        const auto theme = std::ranges::find(themes, QLatin1String(preset), &std::pair<QString, ThemeValues>::first);
+        if (theme == themes.end())
+            return true;
+        ThemeSettings = theme->second;
+        Form* window = Form::byName(name);
+        window->Show();
+        PendingEventsRun();
+        pictures.push_back(window->grab().toImage());
+        windowUnload(window);
+    }
+    return pictures.front() != pictures.back();
+}
+
+}  // namespace
+
+// The same for the windows in the theme's fonts or colours under every theme that comes
+// with the program (the widgets, the dashboard, and the dialogs and the webcam page, which
+// take the theme's colours: a pane filled with the theme's colour under its labels): every
+// text whole, clear of the others, and standing out from what lies behind it.
 TEST_F(WindowTexts, ShowWholeInEveryThemePreset)
 {
     const std::vector<std::pair<QString, ThemeValues>> themes = GalleryThemePresets();
     ASSERT_FALSE(themes.empty());
     QStringList windows = FormRegistry::names();
-    windows.removeIf([](const QString& name) { return !takesThemeFonts(name) && name != u"mdb_WCM"; });
+    windows.removeIf([&themes](const QString& name) { return !takesThemeFonts(name) && !takesThemeColours(name, themes); });
     ASSERT_TRUE(windows.contains(QStringLiteral("ftim_IDX")));
     ASSERT_TRUE(windows.contains(QStringLiteral("mdb_WCM")));
+    ASSERT_TRUE(windows.contains(QStringLiteral("fwbd_SET")));
     std::set<QString> cuts;
     for (const auto& [theme, values] : themes) {
         ThemeSettings = values;
@@ -613,8 +655,9 @@ std::vector<CaptionStates> captionStatesTable()
 }  // namespace
 
 // A caption the program changes takes one colour in every state under every preset (the
-// timers' buttons through a run, the calendar's month and year through the months), and
-// the dashboard's links keep the link colour.
+// timers' buttons through a run, the calendar's month and year through the months), one
+// caption takes one colour in every widget (the stopwatch's Start and the countdown's) on
+// a bar across which one colour reads, and the dashboard's links keep the link colour.
 TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
 {
     std::set<QString> changed;
@@ -629,6 +672,29 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
     };
     for (const auto& [theme, values] : GalleryThemePresets()) {
         ThemeSettings = values;
+        // Where each caption was seen first, and in which colour: the same caption on the
+        // same bar (the timers' Start) takes one colour in every widget.
+        std::map<QString, std::pair<QString, QColor>> captions;
+        const auto seen = [&](const CaptionStates& control, Label* label, const QColor& colour) {
+            // Judged where one colour reads across the whole bar at the caption's rows; on a
+            // bar from near black to near white each caption is judged where it stands.
+            auto* bar = qobject_cast<PictureBox*>(label->parentWidget());
+            if (!bar)
+                return;
+            const QRect rows = label->geometry();
+            const std::vector<QColor> band =
+                StretchColours(bar->image(), QRect(0, rows.top(), bar->image().width(), rows.height()), 8);
+            const QColor own = SystemColors::toQColor(label->ForeColor());
+            if (LeastContrast(ReadableTextColor(own, band), band) < kTextContrastKept)
+                return;
+            const QString where = QStringLiteral("%1.%2").arg(QLatin1String(control.window), QLatin1String(control.label));
+            const auto [first, isNew] = captions.try_emplace(label->Caption().trimmed(), where, colour);
+            if (!isNew && first->second.first.section(u'.', 0, 0) != QLatin1String(control.window)
+                && apart(first->second.second, colour))
+                changed.insert(QStringLiteral("\"%1\" (%2): %3 %4, %5 %6")
+                                   .arg(first->first, theme, first->second.first, first->second.second.name(), where,
+                                        colour.name()));
+        };
         for (const CaptionStates& control : captionStatesTable()) {
             Form* window = Form::byName(QString::fromLatin1(control.window));
             window->Show();
@@ -636,10 +702,16 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
             auto* label = window->control<Label>(control.label);
             const QColor first = drawnColour(window, label);
             const QString firstCaption = label->Caption().trimmed();
+            if (label->isVisibleTo(window))
+                seen(control, label, first);
             for (int step = 0; step < control.steps; ++step) {
                 control.step(window, step);
                 PendingEventsRun();
-                if (const QColor now = drawnColour(window, label); label->isVisibleTo(window) && apart(now, first))
+                if (!label->isVisibleTo(window))
+                    continue;
+                const QColor now = drawnColour(window, label);
+                seen(control, label, now);
+                if (apart(now, first))
                     changed.insert(QStringLiteral("%1.%2 (%3): %4 \"%5\", %6 \"%7\"")
                                        .arg(QLatin1String(control.window), QLatin1String(control.label), theme,
                                             first.name(), firstCaption, now.name(), label->Caption().trimmed()));
@@ -920,4 +992,144 @@ TEST_F(WindowTexts, OneKindOnAStripTakesOneColourInEveryThemePreset)
         }
     }
     EXPECT_TRUE(mixed.empty()) << QStringList(mixed.begin(), mixed.end()).join(u'\n').toStdString();
+}
+
+namespace {
+
+// How high the countdown's minutes field inks its digits in the theme's fonts as they are
+// now, at load and in each later state of a run (running, paused).
+std::vector<int> countdownDigitHeights()
+{
+    Form* window = Form::byName(QStringLiteral("ftim_IDX"));
+    window->Show();
+    PendingEventsRun();
+    const auto height = [window] {
+        const std::vector<TextPlace> places = TextPlacesOf(window->control<TextBox>("txtMIN"));
+        return places.empty() ? 0 : places.front().inked.height();
+    };
+    std::vector<int> heights{height()};
+    for (const LaterState& later : laterStates())
+        if (QLatin1String(later.window) == u"ftim_IDX") {
+            later.show(window);
+            PendingEventsRun();
+            heights.push_back(height());
+        }
+    windowUnload(window);
+    return heights;
+}
+
+}  // namespace
+
+// The countdown's digits stand as high (within a fifth) as under the program's own preset
+// under every preset and with each family the font lists offer as the bar and the panel
+// font, in every state of a run: a face missing on the machine, or one of wide digits or of
+// digits standing low in their em, prints them no smaller in their fields.
+TEST_F(WindowTexts, CountdownDigitsStandAsHighInEveryFont)
+{
+    std::vector<std::pair<QString, ThemeValues>> table = GalleryThemePresets();
+    const auto blue = std::ranges::find(table, QStringLiteral("Tessarine Blue"), &std::pair<QString, ThemeValues>::first);
+    ASSERT_NE(blue, table.end());
+    const ThemeValues reference = blue->second;
+    for (const QString& family : listedTextFamilies()) {
+        // A face of symbols on the Latin codes (its writing systems name Symbol beside
+        // Latin) prints pictures for the digits: shown whole and clear, but no digits to
+        // stand high.
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol))
+            continue;
+        ThemeValues values = reference;
+        values.BarFont = family;
+        values.PanelFont = family;
+        table.emplace_back(family, values);
+    }
+    ThemeSettings = reference;
+    const int wanted = countdownDigitHeights().front();
+    ASSERT_GT(wanted, 20);
+    std::set<QString> apart;
+    for (const auto& [name, values] : table) {
+        ThemeSettings = values;
+        for (const int height : countdownDigitHeights())
+            if (std::abs(height - wanted) * 5 > wanted)
+                apart.insert(QStringLiteral("%1: %2 pixels high, not %3").arg(name).arg(height).arg(wanted));
+    }
+    EXPECT_TRUE(apart.empty()) << QStringList(apart.begin(), apart.end()).join(u'\n').toStdString();
+}
+
+// The dashboard toolbar's glyphs keep their shape on the toolbar under every preset: every
+// pixel of a glyph's outline lies within two pixels of a pixel drawn there that stands out
+// from the bar under it by the least contrast a text keeps, so no line of a glyph fades
+// into a bar of its own colour (white lines on a white bar, dark circles on a dark one).
+TEST_F(WindowTexts, ToolbarGlyphsShowTheirShapeInEveryThemePreset)
+{
+    std::set<QString> faded;
+    for (const auto& [theme, values] : GalleryThemePresets()) {
+        ThemeSettings = values;
+        auto* dashboard = static_cast<mdb_IDX*>(Form::byName(QStringLiteral("mdb_IDX")));
+        dashboard->Show();
+        PendingEventsRun();
+        const QImage picture = dashboard->grab().toImage();
+        auto* bar = dashboard->control<PictureBox>("pfrTOP");
+        const QImage under = bar->image();
+        for (auto* glyph : dashboard->controls<Image>(QStringLiteral("imgBTN"))) {
+            if (!glyph->isVisibleTo(dashboard) || glyph->Picture().isNull())
+                continue;
+            const QImage shape = glyph->Picture().toImage().convertToFormat(QImage::Format_ARGB32).scaled(
+                glyph->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QPoint inBar = glyph->pos();
+            const QPoint inWindow = glyph->mapTo(dashboard, QPoint());
+            const auto standsOut = [&](int x, int y) {
+                const QPoint at(x, y);
+                if (!under.rect().contains(at + inBar) || !picture.rect().contains(at + inWindow))
+                    return false;
+                return ColorContrast(picture.pixelColor(at + inWindow), under.pixelColor(at + inBar)) >= kTextContrastLeast;
+            };
+            const auto covers = [&shape](int x, int y) {
+                return shape.rect().contains(x, y) && qAlpha(shape.pixel(x, y)) >= 128;
+            };
+            int covered = 0, lost = 0;
+            for (int y = 0; y < shape.height(); ++y)
+                for (int x = 0; x < shape.width(); ++x) {
+                    // The glyph's outline: the pixels it covers beside one it leaves clear.
+                    if (!covers(x, y) || (covers(x - 1, y) && covers(x + 1, y) && covers(x, y - 1) && covers(x, y + 1)))
+                        continue;
+                    ++covered;
+                    bool shows = false;
+                    for (int dy = -2; dy <= 2 && !shows; ++dy)
+                        for (int dx = -2; dx <= 2 && !shows; ++dx)
+                            shows = standsOut(x + dx, y + dy);
+                    lost += shows ? 0 : 1;
+                }
+            if (lost > 0)
+                faded.insert(QStringLiteral("imgBTN(%1) (%2): %3 of %4 pixels of its outline fade into the bar")
+                                 .arg(glyph->Index()).arg(theme).arg(lost).arg(covered));
+        }
+        dashboard->Unload();
+        PendingEventsRun();
+    }
+    EXPECT_TRUE(faded.empty()) << QStringList(faded.begin(), faded.end()).join(u'\n').toStdString();
+}
+
+// The stopwatch's time keeps clear of its body's sides with each family the font lists
+// offer as the panel font: a face of wide digits prints the time smaller, never to within a
+// few pixels of the edges.
+TEST_F(WindowTexts, StopwatchTimeKeepsClearOfTheSides)
+{
+    std::set<QString> close;
+    for (const QString& family : listedTextFamilies()) {
+        ThemeSettings = ThemeSettingsDefaults();
+        ThemeSettings.BarFont = family;
+        ThemeSettings.PanelFont = family;
+        Form* window = Form::byName(QStringLiteral("fstw_IDX"));
+        window->Show();
+        PendingEventsRun();
+        for (const DrawnText& time : DrawnTextsOf(window->control<PictureBox>("pfrPANEL"))) {
+            const int clear = time.room.width() / 25;
+            if (time.inked.left() - time.room.left() < clear || time.room.right() - time.inked.right() < clear)
+                close.insert(QStringLiteral("%1: \"%2\" inked from %3 to %4 in %5 to %6")
+                                 .arg(family, time.text)
+                                 .arg(time.inked.left()).arg(time.inked.right())
+                                 .arg(time.room.left()).arg(time.room.right()));
+        }
+        windowUnload(window);
+    }
+    EXPECT_TRUE(close.empty()) << QStringList(close.begin(), close.end()).join(u'\n').toStdString();
 }

@@ -276,7 +276,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     if (pages.laidOutCopy()->nothingToPrint())
         return fail(Empty, "You have either nothing selected correctly or your file is empty. Please try again.");
-    if (!pages.geometry().marginsUsable())
+    if (!pages.geometry().marginsUsable() || !pages.linesFit())
         return fail(MarginsRefused,
                     "The margins leave no room for text on this paper. Please use margins of 0 inches or more that fit the page.");
     if (o.countOnly)

@@ -107,8 +107,10 @@ int main(int argc, char** argv)
     const bool listOnly = parser.isSet(listOption);
     QByteArray out;
     int unknown = 0;
+    // A check shows one unknown word at a time; a text with no word to check (an empty
+    // file) shows none and ends nothing.
     checker.SpellChecker();
-    while (!ended) {
+    while (!ended && !host.unknownTag().isEmpty()) {
         ++unknown;
         out += host.unknownTag().toUtf8();
         if (!listOnly) {

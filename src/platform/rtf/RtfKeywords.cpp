@@ -30,7 +30,7 @@ const std::unordered_map<std::string_view, Kw>& keywords()
         {"filetbl", Kw::SkipDestination}, {"revtbl", Kw::SkipDestination},
         {"rsidtbl", Kw::SkipDestination}, {"objdata", Kw::SkipDestination},
         {"objclass", Kw::SkipDestination}, {"objname", Kw::SkipDestination},
-        {"leveltext", Kw::SkipDestination}, {"levelnumbers", Kw::SkipDestination},
+        {"leveltext", Kw::Leveltext}, {"levelnumbers", Kw::SkipDestination},
         {"listname", Kw::SkipDestination}, {"shpinst", Kw::SkipDestination},
         {"ftnsep", Kw::SkipDestination}, {"ftnsepc", Kw::SkipDestination},
         {"ftncn", Kw::SkipDestination}, {"aftnsep", Kw::SkipDestination},

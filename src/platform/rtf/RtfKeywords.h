@@ -14,7 +14,7 @@ enum class Kw : uint16_t {
     Rtf, Ansi, Mac, Pc, Pca, Ansicpg, Deff,
     // destinations
     Fonttbl, Colortbl, Pict, Shppict, Nonshppict, Pn, Pntext, Pntxta,
-    Pntxtb, Listtext, Listtable, Listoverridetable, List, Listlevel, Listoverride, Upr, Ud,
+    Pntxtb, Listtext, Listtable, Listoverridetable, List, Listlevel, Listoverride, Leveltext, Upr, Ud,
     SkipDestination,  // known destinations whose content is never text
     // font table
     F, Fcharset, Cpg,

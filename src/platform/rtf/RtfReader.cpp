@@ -46,6 +46,7 @@ enum class Dest : uint8_t {
     ListText,     // the label of a list paragraph: collected as a hint
     ListTable,
     ListOverrideTable,
+    LevelText,    // a list level's label: its length, its text and the places of its numbers
     Upr,          // the ANSI half of \upr: skipped, its \ud half is read
 };
 
@@ -100,6 +101,7 @@ struct ListDef {
     int depth = 0;
     int id = 0;
     std::vector<int> levelNfc;
+    std::vector<QString> levelText;  // \leveltext per level, as written
 };
 
 int clampInt(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
@@ -144,6 +146,8 @@ private:
     void applyBlockFormat(const ParaState& p);
     QTextCharFormat charFormat(const CharState& cs);
     ListKind listKind(const ParaState& p) const;
+    const ListDef* listDefOf(const ParaState& p) const;
+    void levelTextAppend(QChar c);
 
     // tables
     void commitFont();
@@ -211,7 +215,7 @@ private:
     int m_listBlockIndex = -2;
     QString m_listText;
     std::vector<ListDef> m_listDefs;
-    QHash<int, std::vector<int>> m_listsById;   // \listid -> \levelnfc per level
+    QHash<int, ListDef> m_listsById;            // \listid -> its levels
     QHash<int, int> m_overrides;                // \ls -> \listid
     int m_overrideId = 0, m_overrideLs = 0, m_overrideDepth = -1;
     int m_pnTarget = -1;
@@ -331,7 +335,7 @@ bool Parser::groupClose()
         ListDef def = std::move(m_listDefs.back());
         m_listDefs.pop_back();
         if (m_listsById.size() < m_limits.maxTableEntries)
-            m_listsById.insert(def.id, std::move(def.levelNfc));
+            m_listsById.insert(def.id, std::move(def));
     }
     if (m_overrideDepth == depth) {
         if (m_overrideLs > 0 && m_overrides.size() < m_limits.maxTableEntries)
@@ -395,6 +399,11 @@ void Parser::text(QByteArrayView bytes)
     if (bytes.isEmpty())
         return;
     switch (s.dest) {
+    case Dest::LevelText:
+        for (char c : bytes)
+            if (c != ';')
+                levelTextAppend(QChar::fromLatin1(c));
+        return;
     case Dest::Text:
     case Dest::ListText:
         if (m_bytesDest != s.dest)
@@ -433,10 +442,25 @@ void Parser::text(QByteArrayView bytes)
     }
 }
 
+void Parser::levelTextAppend(QChar c)
+{
+    QString& t = m_listDefs.back().levelText.back();
+    if (t.size() < 64)
+        t.append(c);
+}
+
 void Parser::hexByte(int b)
 {
     m_groupStart = false;
     const Dest d = st().dest;
+    if (d == Dest::LevelText) {
+        // The length and the number places are bytes below 10; the rest is Latin-1 text.
+        if (m_ucSkip > 0)
+            --m_ucSkip;
+        else
+            levelTextAppend(QChar(b));
+        return;
+    }
     if (d == Dest::Text || d == Dest::ListText || d == Dest::FontTable) {
         if (m_ucSkip > 0) {
             --m_ucSkip;
@@ -584,6 +608,10 @@ void Parser::controlWord(const Token& t)
     case Kw::Listoverridetable:
         s.dest = Dest::ListOverrideTable;
         return;
+    case Kw::Leveltext:
+        s.dest = s.dest == Dest::ListTable && !m_listDefs.empty() && !m_listDefs.back().levelText.empty() ? Dest::LevelText
+                                                                                                           : Dest::Skip;
+        return;
     case Kw::Upr:
         s.dest = s.dest == Dest::Text ? Dest::Upr : Dest::Skip;
         return;
@@ -650,8 +678,10 @@ void Parser::controlWord(const Token& t)
                 m_listDefs.push_back({int(m_stack.size()), 0, {}});
             return;
         case Kw::Listlevel:
-            if (!m_listDefs.empty() && m_listDefs.back().levelNfc.size() < 16)
+            if (!m_listDefs.empty() && m_listDefs.back().levelNfc.size() < 16) {
                 m_listDefs.back().levelNfc.push_back(0);
+                m_listDefs.back().levelText.emplace_back();
+            }
             return;
         case Kw::Levelnfc:
             if (!m_listDefs.empty() && !m_listDefs.back().levelNfc.empty())
@@ -701,6 +731,8 @@ void Parser::controlWord(const Token& t)
             appendChar(c);
         else if (s.dest == Dest::ListText)
             m_listText.append(QChar(c));
+        else if (s.dest == Dest::LevelText)
+            levelTextAppend(QChar(c));
         m_ucSkip = s.uc;
         return;
     }
@@ -945,17 +977,48 @@ void Parser::paragraphEnd()
     ++m_result.paragraphs;
 }
 
+// The list of the list table a paragraph's \ls names, with at least one level; null for none.
+const ListDef* Parser::listDefOf(const ParaState& p) const
+{
+    const auto over = m_overrides.constFind(p.ls);
+    if (over == m_overrides.constEnd())
+        return nullptr;
+    const auto list = m_listsById.constFind(*over);
+    return list != m_listsById.constEnd() && !list->levelNfc.empty() ? &*list : nullptr;
+}
+
+// The text before and after a level's number, where its \leveltext shows that level's
+// number alone (the first character is the length, a character below 10 a level's number).
+// False for a label that shows other levels' numbers too, or none.
+bool levelAffixes(const QString& levelText, int level, QString* prefix, QString* suffix)
+{
+    if (levelText.isEmpty())
+        return false;
+    const QString label = levelText.mid(1, levelText.at(0).unicode());
+    int at = -1;
+    for (int i = 0; i < label.size(); ++i) {
+        if (label.at(i).unicode() >= 10)
+            continue;
+        if (at >= 0 || label.at(i).unicode() != level)
+            return false;
+        at = i;
+    }
+    if (at < 0)
+        return false;
+    *prefix = label.left(at);
+    *suffix = label.mid(at + 1);
+    return true;
+}
+
 ListKind Parser::listKind(const ParaState& p) const
 {
     if (p.pnKind != ListKind::None)
         return p.pnKind;
     if (p.ls <= 0)
         return ListKind::None;
-    const auto over = m_overrides.constFind(p.ls);
-    if (over != m_overrides.constEnd()) {
-        const auto list = m_listsById.constFind(*over);
-        if (list != m_listsById.constEnd() && !list->empty()) {
-            const int nfc = (*list)[std::min(size_t(p.ilvl), list->size() - 1)];
+    {
+        if (const ListDef* list = listDefOf(p)) {
+            const int nfc = list->levelNfc[std::min(size_t(p.ilvl), list->levelNfc.size() - 1)];
             switch (nfc) {
             case 0: return ListKind::Decimal;
             case 1: return ListKind::UpperRoman;
@@ -1018,6 +1081,16 @@ void Parser::applyBlockFormat(const ParaState& p)
         break;
     }
     lf.setIndent(0);
+    if (const ListDef* def = classic || kind == ListKind::Bullet ? nullptr : listDefOf(p)) {
+        // The text around the number, "A)" or "(I)" say, where the label shows its own
+        // level's number alone; a label of several levels' numbers keeps the plain one.
+        const size_t i = std::min(size_t(level), def->levelText.size() - 1);
+        QString prefix, suffix;
+        if (levelAffixes(def->levelText[i], int(i), &prefix, &suffix)) {
+            lf.setNumberPrefix(prefix);
+            lf.setNumberSuffix(suffix);
+        }
+    }
     m_cursor.setBlockFormat(bf);
     if (!classic && p.ls > 0) {
         // A list of the list table counts per level of its \ls: a level goes on counting
@@ -1026,7 +1099,8 @@ void Parser::applyBlockFormat(const ParaState& p)
         for (int deeper = level + 1; deeper <= kMaxListLevel; ++deeper)
             m_levelLists.remove(levelKey(p.ls, deeper));
         QTextList*& list = m_levelLists[levelKey(p.ls, level)];
-        if (list && list->format().style() == lf.style())
+        if (list && list->format().style() == lf.style() && list->format().numberPrefix() == lf.numberPrefix()
+            && list->format().numberSuffix() == lf.numberSuffix())
             list->add(m_cursor.block());
         else
             list = m_cursor.createList(lf);

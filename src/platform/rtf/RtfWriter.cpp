@@ -71,7 +71,7 @@ private:
         int fi = 0;  // \\fi
     };
     Indents indents(const QTextBlock& block) const;
-    void numberedListAdd(const QTextList* list, const QTextBlock& first);
+    void listAdd(const QTextList* list, const QTextBlock& first);
     void paragraph(const QTextBlock& block);
     void picture(const QTextImageFormat& format);
 
@@ -86,7 +86,7 @@ private:
     int m_symbolFont = -1;
     std::vector<QColor> m_colors;  // index 0 is "auto", not stored here
     QHash<QRgb, int> m_colorIndex;
-    QHash<const QTextList*, int> m_numberedLists;  // -> its \\ls
+    QHash<const QTextList*, int> m_lists;  // -> its \\ls
     QByteArray m_listTable, m_overrideTable;
 
     QByteArray m_out;
@@ -272,6 +272,22 @@ int levelNumberFormat(QTextListFormat::Style style)
     }
 }
 
+// Characters of a list level's label: hex for bytes of Latin-1, \u for others, so that
+// every character counts one in the label's length.
+QByteArray levelTextChars(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x100 && (c.unicode() < 0x20 || c.unicode() >= 0x80 || c == u'\\' || c == u'{' || c == u'}' || c == u';'))
+            out += "\\'" + QByteArray::number(c.unicode(), 16).rightJustified(2, '0');
+        else if (c.unicode() < 0x80)
+            out += char(c.unicode());
+        else
+            out += "\\u" + QByteArray::number(qint16(c.unicode())) + " ?";
+    }
+    return out;
+}
+
 Writer::Indents Writer::indents(const QTextBlock& block) const
 {
     const QTextBlockFormat bf = block.blockFormat();
@@ -285,16 +301,30 @@ Writer::Indents Writer::indents(const QTextBlock& block) const
     return {twips(left), fi};
 }
 
-void Writer::numberedListAdd(const QTextList* list, const QTextBlock& first)
+void Writer::listAdd(const QTextList* list, const QTextBlock& first)
 {
-    const int ls = int(m_numberedLists.size()) + 1;
-    m_numberedLists.insert(list, ls);
-    // One level, indented as the list's first item.
+    const int ls = int(m_lists.size()) + 1;
+    m_lists.insert(list, ls);
+    // One level, indented as the list's first item: a bullet (\levelnfc23) or a number.
     const Indents in = indents(first);
     const QByteArray n = QByteArray::number(ls);
-    m_listTable.append("\r\n{\\list\\listtemplateid" + n + "\\listsimple1{\\listlevel\\levelnfc"
-                       + QByteArray::number(levelNumberFormat(list->format().style()))
-                       + "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi"
+    const bool bullet = isBullet(list->format().style());
+    QByteArray level;
+    if (bullet) {
+        level = "\\levelnfc23\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}";
+    } else {
+        // The label: its length, the text before the number, the number's place (\'00,
+        // this level's), the text after it ("." unless the list says otherwise).
+        const QTextListFormat lf = list->format();
+        const QString prefix = lf.numberPrefix();
+        const QString suffix = lf.hasProperty(QTextFormat::ListNumberSuffix) ? lf.numberSuffix() : QStringLiteral(".");
+        QByteArray label = levelTextChars(QString(QChar(char16_t(prefix.size() + 1 + suffix.size())))) + levelTextChars(prefix)
+                           + "\\'00" + levelTextChars(suffix);
+        level = "\\levelnfc" + QByteArray::number(levelNumberFormat(lf.style()))
+                + "\\leveljc0\\levelstartat1\\levelfollow0{\\leveltext" + label + ";}{\\levelnumbers\\'"
+                + QByteArray::number(prefix.size() + 1, 16).rightJustified(2, '0') + ";}";
+    }
+    m_listTable.append("\r\n{\\list\\listtemplateid" + n + "\\listsimple1{\\listlevel" + level + "\\fi"
                        + QByteArray::number(in.fi) + "\\li" + QByteArray::number(in.li) + "}\\listid" + n + "}");
     m_overrideTable.append("{\\listoverride\\listid" + n + "\\listoverridecount0\\ls" + n + "}");
 }
@@ -307,19 +337,20 @@ void Writer::paragraph(const QTextBlock& block)
     const QTextList* list = block.textList();
     const Indents in = indents(block);
     if (list) {
+        // Every list is a list of the list table of its own: numbered items count on across
+        // the paragraphs between them (a sub-list, say), as the note shows them, and a bullet
+        // list's level says bullet to a reader that would otherwise number it on from the
+        // list before. The label before it is for readers that know no list table.
         if (isBullet(list->format().style())) {
-            const QByteArray f = QByteArray::number(m_symbolFont);
-            raw(("{\\pntext\\f" + f + "\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf" + f + "\\pnindent0{\\pntxtb\\'B7}}").constData());
+            raw(("{\\listtext\\f" + QByteArray::number(m_symbolFont) + "\\'B7\\tab}").constData());
         } else {
-            // A numbered list is a list of the list table of its own: its items count on
-            // across the paragraphs between them (a sub-list, say), as the note shows them.
             const QByteArray f = QByteArray::number(m_stateKnown ? m_state.font : 0);
             raw(("{\\listtext\\f" + f + " ").constData());
             text(list->itemText(block));
             raw("\\tab}");
-            word("\\ls", m_numberedLists.value(list));
-            word("\\ilvl0");
         }
+        word("\\ls", m_lists.value(list));
+        word("\\ilvl0");
     }
     const Qt::Alignment align = bf.alignment();
     if (align & Qt::AlignJustify)
@@ -421,10 +452,9 @@ QByteArray Writer::run()
     forEachRun([&](const QTextBlock& block, int kind, const QTextFragment& frag, int, int) {
         if (kind == 0) {
             if (const QTextList* list = block.textList()) {
-                if (isBullet(list->format().style()))
-                    anyBullet = true;
-                else if (!m_numberedLists.contains(list))
-                    numberedListAdd(list, block);
+                anyBullet = anyBullet || isBullet(list->format().style());
+                if (!m_lists.contains(list))
+                    listAdd(list, block);
             }
         } else if (kind == 1) {
             stateOf(frag.charFormat());
@@ -482,7 +512,7 @@ QByteArray Writer::run()
         head.append("\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
                     + QByteArray::number(c.blue()) + ";");
     head.append("}\r\n");
-    if (!m_numberedLists.isEmpty())
+    if (!m_lists.isEmpty())
         head.append("{\\*\\listtable" + m_listTable + "}\r\n{\\*\\listoverridetable" + m_overrideTable + "}\r\n");
     head.append("{\\*\\generator Tessarine;}\\viewkind4\\uc1");
     head.append(m_out);

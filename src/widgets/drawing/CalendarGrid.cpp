@@ -43,13 +43,17 @@ ControlDesign cellRow(int cell, const QString& canvas)
             .visible = false};
 }
 
-// A day number keeps its right edge inside the canvas: a font of wide figures would
-// otherwise run the last column's numbers past it.
+// A day number keeps its right edge inside the canvas, a pixel clear of the border line
+// drawn along the canvas's last pixel: a font of wide figures would otherwise run the last
+// column's numbers into it.
 void cellKeepInside(Control* label)
 {
     const auto* canvas = qobject_cast<const PictureBox*>(label->parentWidget());
-    if (canvas && label->Left() + label->Width() > canvas->ScaleWidth())
-        label->setLeft(std::max(0.0, canvas->ScaleWidth() - label->Width()));
+    if (!canvas)
+        return;
+    const double right = canvas->ScaleWidth() - 2 * label->scaleX();
+    if (label->Left() + label->Width() > right)
+        label->setLeft(std::max(0.0, right - label->Width()));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool fcln_IDX::MonthPageSave()
             return true;
         }
         MessageShow(kInformationFileWriteFailed, FileProblemDetail(path, write.reason), this);
-        switch (MessageAsk(2, this)) {
+        switch (MessageAsk(2, this, QFileInfo(path).fileName())) {
         case kAnswerYes:
             continue;
         case kAnswerNo:

@@ -4,6 +4,7 @@
 #include "core/WindowBehaviour.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/Form.h"
+#include "forms/TextPlaces.h"
 #include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "theme/AntiAliasLine.h"
@@ -221,7 +222,8 @@ void DrawingBoard::attach(Form* window)
 
 bool DrawingBoard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_board && event->type() == QEvent::Resize)
+    // The type is asked first: the board is no picture box any more while it is destroyed.
+    if (event->type() == QEvent::Resize && watched == m_board)
         m_skipMove = true;
     return QObject::eventFilter(watched, event);
 }
@@ -451,13 +453,31 @@ void DrawingBoard::segmentTo(int buttons, double x, double y)
         return;
     m_lineWidth = pen.width;
     const QPointF to(x - 1, y - 2);
-    AntiAliasLineDraw(m_board->image(), m_from.x(), m_from.y(), to.x(), to.y(), pen.colour, pen.width, 1);
-    // Only the segment's area is repainted, from the persistent image.
     const int pad = pen.width + 1;
     m_lastSegment = QRectF(m_from, to).normalized().toAlignedRect().adjusted(-pad, -pad, pad, pad);
+    QImage& image = m_board->image();
+    const QRect touched = m_lastSegment & image.rect();
+    const QRect page = pageShown();
+    const QImage before = page.contains(touched) ? QImage() : image.copy(touched);
+    AntiAliasLineDraw(image, m_from.x(), m_from.y(), to.x(), to.y(), pen.colour, pen.width, 1);
+    // What the stroke reached beyond the page (dragged over a bar) is taken back.
+    if (!before.isNull()) {
+        QPainter p(&image);
+        p.setClipRegion(QRegion(touched).subtracted(page));
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(touched.topLeft(), before);
+    }
+    // Only the segment's area is repainted, from the persistent image.
     m_board->update(m_lastSegment);
     m_from = to;
     m_content = true;
+}
+
+QRect DrawingBoard::pageShown() const
+{
+    if (!m_board || !m_window)
+        return {};
+    return ShownArea(m_board, m_window).boundingRect().translated(-m_board->mapTo(m_window, QPoint()));
 }
 
 void DrawingBoard::textStamp(double x, double y)
@@ -466,6 +486,7 @@ void DrawingBoard::textStamp(double x, double y)
     if (m_board) {
         QImage& image = m_board->image();
         QPainter p(&image);
+        p.setClipRect(pageShown());
         p.setFont(m_board->font());
         p.setPen(SystemColors::toQColor(m_board->ForeColor()));
         const QFontMetricsF fm(m_board->font());
@@ -532,6 +553,7 @@ void DrawingBoard::FloatPaste(double x, double y)
     const QImage square = m_float->image().copy(0, 0, m_float->width(), m_float->height());
     {
         QPainter p(&m_board->image());
+        p.setClipRect(pageShown());
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPointF(std::round(x), std::round(y)), square);
     }

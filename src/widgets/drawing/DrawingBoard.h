@@ -124,6 +124,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The part of the board that shows in its window (board pixels): not under a bar laid
+    // over it. Strokes, stamps and pictures stay inside it.
+    QRect pageShown() const;
     void segmentTo(int buttons, double x, double y);
     void textStamp(double x, double y);
     void previewPlace(double x, double y);

@@ -21,6 +21,7 @@
 #include "widgets/drawing/BoardFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QThread>
 
@@ -53,6 +54,9 @@ DesignTable whiteboardDesign()
     const double w = size.width, h = size.height;
     DesignTable d{.window = WidgetFrameDesign(QStringLiteral("Quillfen Whiteboard"), size, false).window};
     d.window.keyPreview = true;
+    d.window.workArea = DrawingBoard::boardControlName(BoardKind::Whiteboard);
+    d.window.workLeastWidth = kWidgetWorkLeast.width;
+    d.window.workLeastHeight = kWidgetWorkLeast.height;
     const qint32 themeColor = 13855252;
     auto& c = d.controls;
     c.push_back({.kind = Kind::PictureBox, .name = "pfrBAR", .width = w, .height = kBarHeight,
@@ -89,8 +93,14 @@ QString setting(const QString& key, const QString& name, const QString& fallback
     return RegistryValueGet(Hive::CurrentUser, RegistryBaseKey() + key, name, fallback);
 }
 
-// The square a thumbnail is drawn on, of the window colour (read on the window's thread).
-QImage thumbnailBlank() { return CanvasCreate(kWindowColour, kThumbSide, kThumbSide); }
+// The square a thumbnail is drawn on: clear, so that around a board of another shape than
+// the square the list shows its own colour, whatever the board colour it takes.
+QImage thumbnailBlank()
+{
+    QImage blank(kThumbSide, kThumbSide, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    return blank;
+}
 
 // A board's thumbnail: the picture with its proportions about the middle of the blank
 // square; the blank square without a picture.
@@ -309,7 +319,8 @@ bool fwbd_IDX::unsavedSettled()
 {
     if (!m_board.changed())
         return true;
-    switch (MessageAsk(kQuestionUnsaved, this)) {
+    // The question names the board: its file, or the window of a board never saved.
+    switch (MessageAsk(kQuestionUnsaved, this, m_boundPath.isEmpty() ? windowTitle() : QFileInfo(m_boundPath).fileName())) {
     case kAnswerYes:
         return boardSave();
     case kAnswerNo:

@@ -281,10 +281,12 @@ void fnte_DOC::EditorKeysHandle(int& keyCode, int shift)
 
 bool fnte_DOC::EditorKeyFilter(QObject* watched, QEvent* event)
 {
-    if (!isLoaded() || watched != rtbPAGEBOX()->editor())
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !isLoaded()
+        || watched != rtbPAGEBOX()->editor())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::ShortcutOverride) {
+    if (type == QEvent::ShortcutOverride) {
         // A key the table acts on or swallows reaches the note before any shortcut.
         const EditorKey k = EditorKeyOf(key);
         const EditorKeyRow& row = EditorKeyRowOf(k.code, k.state);
@@ -292,8 +294,6 @@ bool fnte_DOC::EditorKeyFilter(QObject* watched, QEvent* event)
             event->accept();
         return false;
     }
-    if (event->type() != QEvent::KeyPress)
-        return false;
     const EditorKey k = EditorKeyOf(key);
     if (!k.code)
         return false;

@@ -8,6 +8,7 @@
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
+#include "platform/SaveFile.h"
 #include "widgets/notes/NoteFile.h"
 #include "widgets/notes/NoteWindowPlace.h"
 #include "widgets/notes/fnte_DOC.h"
@@ -23,6 +24,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace tess;
 
@@ -274,8 +276,12 @@ int fnte_IDX::DocumentSaveMain(const QString& type, const QString& path)
     fnte_DOC* note = currentNote();
     if (!note)
         return 2;
-    // A note without a file has only a placeholder name: it always asks for one.
-    const int answer = note->HasFile() && QFileInfo(path).isFile() ? DocumentSaveFile(type, path) : DocumentSaveAsNew();
+    // A note without a file has only a placeholder name: it always asks for one. A note
+    // whose file has gone (it or its folder moved, renamed or deleted) says so first.
+    const QFileInfo file(path);
+    if (note->HasFile() && !file.isFile())
+        MessageShow(kInformationFileGone, FileProblemDetail(path, SaveErrorText(file.isDir() ? EISDIR : ENOENT)), this);
+    const int answer = note->HasFile() && file.isFile() ? DocumentSaveFile(type, path) : DocumentSaveAsNew();
     titleShow(note->Caption());
     return answer;
 }
@@ -323,7 +329,7 @@ int fnte_IDX::DocumentAsk()
     noteTabShow(note->TagNo());
     if (!note->DocumentEdited())
         return 0;
-    const int answer = MessageAsk(2, this);
+    const int answer = MessageAsk(2, this, note->Caption());
     return answer == 6 ? DocumentSaveMain(note->DocumentType(), note->Tag()) : answer;
 }
 

@@ -46,7 +46,7 @@ SpellNote* fnte_IDX::activeNote()
 
 bool fnte_IDX::spellRequested() const { return SpellRequested; }
 
-void fnte_IDX::messageShow(int number) { MessageShow(number, QString(), this); }
+void fnte_IDX::messageShow(int number, const QString& detail) { MessageShow(number, detail, this); }
 
 // The excerpt goes in as three runs of coloured text through one cursor: replacing the
 // box's whole content with plain text and colouring it afterwards would lay the box out

@@ -103,7 +103,9 @@ DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Notes", .clientWidth = kWidgetSizeLarge.width,
                              .clientHeight = kWidgetSizeLarge.height, .captionless = true, .showInTaskbar = false,
-                             .backColor = kWorkspace, .keyPreview = true}};
+                             .backColor = kWorkspace, .keyPreview = true, .keepsTextsWhole = true,
+                             .workArea = "mdiNOTES", .workLeastWidth = kWidgetWorkLeast.width,
+                             .workLeastHeight = kWidgetWorkLeast.height}};
     const double w = kWidgetSizeLarge.width, h = kWidgetSizeLarge.height;
     auto& c = d.controls;
     // The strips, outermost first.
@@ -114,7 +116,7 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPANEL", .top = h - 615, .width = w, .height = 585,
                  .backColor = kThemeColor, .borderStyle = 0});
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPANELTRAY", .top = 495, .width = 3390, .height = h - 1110,
-                 .borderStyle = 0, .visible = false});
+                 .borderStyle = 0, .visible = false, .scrolls = true});
 
     // Title bar.
     c.push_back({.kind = Kind::Label, .name = "lttTITLE", .container = "pfrBAR", .left = 120, .top = 140,
@@ -145,7 +147,8 @@ DesignTable makeDesign()
     c.push_back({.kind = Kind::TextBox, .name = "txtMAXLEN", .container = "pfrPANEL", .left = w - 870, .top = 90,
                  .width = 690, .height = 390, .alignment = 2, .toolTip = "Text Length"});
     c.push_back({.kind = Kind::Label, .name = "lblSTRETCH", .container = "pfrPANEL", .left = w - 300, .top = 285,
-                 .width = kGlyph, .height = kGlyph, .caption = "p", .font = FontDesign{"Marlett", 12}, .backStyle = 0});
+                 .width = kGlyph, .height = kGlyph, .caption = "p", .font = FontDesign{"Marlett", 12}, .backStyle = 0,
+                 .overhangs = true});
     c.push_back({.kind = Kind::Shape, .name = "shpTBBAR", .container = "pfrPANEL", .visible = false});
     c.push_back({.kind = Kind::Timer, .name = "tmrBAR", .enabled = false, .interval = 100});
 
@@ -492,7 +495,8 @@ bool fnte_IDX::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // The area resized with the frame: the notes at their own size stay whole inside it.
-    if (m_area && watched == m_area->viewport() && event->type() == QEvent::Resize) {
+    // (The type is asked first: the area is no scroll area any more while it is destroyed.)
+    if (event->type() == QEvent::Resize && m_area && watched == m_area->viewport()) {
         for (QMdiSubWindow* window : m_area->subWindowList())
             noteWindowFit(window);
         return WidgetForm::eventFilter(watched, event);
@@ -616,6 +620,8 @@ void fnte_IDX::NoteTool(int n)
             const bool open = !panel->Visible();
             panel->setVisible(open);
             tray->setVisible(open);
+            // The tray takes room from the page: the least size follows.
+            textsWholeRecheck();
         }
         if (n == 4)
             callByName(currentNote(), "rtbPAGEBOX_SelChange");

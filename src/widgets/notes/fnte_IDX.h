@@ -141,7 +141,7 @@ public:
     // SpellHost: the current note and the spell panel's controls, by name.
     tess::SpellNote* activeNote() override;
     bool spellRequested() const override;
-    void messageShow(int number) override;
+    void messageShow(int number, const QString& detail) override;
     void unknownShow(const QString& excerpt, int redStart, int redLength) override;
     void unknownClear() override;
     QString unknownTag() const override;

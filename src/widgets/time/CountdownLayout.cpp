@@ -16,11 +16,11 @@ CountdownLayout CountdownLayoutCompute(double innerWidth, double bodyHeight, QSi
 {
     CountdownLayout l;
     l.fieldFontSize = CountdownFieldFontSize(innerWidth);
-    l.fieldTop = (bodyHeight - 100 - field.height()) / 2;
+    l.fieldTop = (bodyHeight - CountdownFieldsFoot - field.height()) / 2;
     l.separatorTop = l.fieldTop + (field.height() - separator.height()) / 2;
     l.minutesLeft = (innerWidth - field.width()) / 2;
-    l.hoursLeft = l.minutesLeft - 350 - field.width();
-    l.secondsLeft = l.minutesLeft + field.width() + 350;
+    l.hoursLeft = l.minutesLeft - CountdownFieldGap - field.width();
+    l.secondsLeft = l.minutesLeft + field.width() + CountdownFieldGap;
     l.firstSeparatorLeft = ColonLeftBetween(l.hoursLeft + digits.right, l.minutesLeft + digits.left, colon);
     l.secondSeparatorLeft = ColonLeftBetween(l.minutesLeft + digits.right, l.secondsLeft + digits.left, colon);
     return l;

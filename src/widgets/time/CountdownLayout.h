@@ -5,10 +5,10 @@
 
 namespace tess {
 
-// Where the countdown's three fields and two separators sit in its body (twips): square
-// fields fitted to their font, the minutes centred in the window, hours and seconds 350
-// beside them, each separator's colon midway between the digits beside it, all a little
-// above the body's middle.
+// Where the countdown's three fields and two separators sit in its body (twips): fields
+// fitted to their font and digits, the minutes centred in the window, hours and seconds
+// `CountdownFieldGap` beside them, each separator's colon midway between the digits
+// beside it, all a little above the body's middle.
 struct CountdownLayout {
     double fieldFontSize = 0;   // whole points, 0.009 of the body's width
     double fieldTop = 0;
@@ -19,6 +19,12 @@ struct CountdownLayout {
     double firstSeparatorLeft = 0;
     double secondSeparatorLeft = 0;
 };
+
+// The room between two fields, the least room the fields keep from the window's sides
+// and what they keep above the body's foot (twips).
+inline constexpr double CountdownFieldGap = 350;
+inline constexpr double CountdownFieldsMargin = 60;
+inline constexpr double CountdownFieldsFoot = 100;
 
 // The widest ink (twips) a separator's colon may have, so that it stands clear of the
 // fields beside it: the room between two fields, less a pixel or two on either side.

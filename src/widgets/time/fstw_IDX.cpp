@@ -149,7 +149,10 @@ qreal fstw_IDX::timeWidth()
 double fstw_IDX::timeFontFit(PictureBox* body)
 {
     QFont font = body->font();
-    const QRect room = body->image().rect().adjusted(kOverhang, 0, -kOverhang, 0);
+    // The widest time keeps a twentieth of the body clear on either side, as it stands in
+    // the design's face, and never less than a glyph may reach past its advance.
+    const int margin = std::max(kOverhang, body->image().width() / 20);
+    const QRect room = body->image().rect().adjusted(margin, 0, -margin, 0);
     constexpr double kStep = 0.25;
     for (;;) {
         m_glyphs.setFont(font, &body->image());

@@ -12,6 +12,7 @@
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
+#include "forms/LabelFit.h"
 #include "forms/TextPlaces.h"
 #include "widgets/time/CountdownLayout.h"
 #include "widgets/time/TimerFrame.h"
@@ -49,6 +50,23 @@ QString widestDigits(const QFont& font)
         if (fm.horizontalAdvance(digit) > fm.horizontalAdvance(widest))
             widest = digit;
     return QString(2, widest);
+}
+
+// Sizes a field to its font: as high as the font needs, and square unless two of the
+// font's widest digits need it wider (their advance or their ink, which may reach past it,
+// beside the frame and the margins the line keeps).
+void fieldFit(TextBox* field)
+{
+    const double side = field->FittedHeight();
+    field->Move(field->Left(), field->Top(), side, side);
+    const QFontMetrics fm(field->font());
+    const QString digits = widestDigits(field->font());
+    const QRect ink = fm.tightBoundingRect(digits);
+    const int drawn = std::max(fm.horizontalAdvance(digits), ink.right() + 1) - std::min(0, ink.left());
+    const int frame = field->QWidget::width() - TextBoxTextRoom(field).width();
+    const double wide = (drawn + frame) * Twips::perPixelX();
+    if (wide > side)
+        field->setWidth(wide);
 }
 
 QString detailsKey() { return RegistryBaseKey() + QStringLiteral("ftim_IDX\\Details"); }
@@ -132,18 +150,15 @@ void ftim_IDX::Form_MouseMove(int button, int, double, double) { FormDragStart(t
 
 void ftim_IDX::GripMouseDown(int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); }
 
-double ftim_IDX::fieldFontFit(TextBox* field, double points)
+double ftim_IDX::fieldFontFit(TextBox* field, double points, double width, double height)
 {
     constexpr double kStep = 0.25;
-    for (double size = points;; size = std::max(1.0, std::floor(size / kStep) * kStep - kStep)) {
-        if (size < 1)
-            return size;
+    double size = std::max(1.0, InkMatchedSize(field->font(), points, QStringLiteral("0123456789")));
+    for (;; size = std::max(1.0, std::floor(size / kStep) * kStep - kStep)) {
         if (field->FontSize() != size)
             field->setFontSize(size);
-        const double side = field->FittedHeight();
-        field->Move(field->Left(), field->Top(), side, side);
-        // Two of the font's widest digits show whole in the square.
-        if (size <= 1 || QFontMetrics(field->font()).horizontalAdvance(widestDigits(field->font())) <= TextBoxTextRoom(field).width())
+        fieldFit(field);
+        if (size <= 1 || (3 * field->Width() + 2 * CountdownFieldGap <= width && field->Height() <= height))
             return size;
     }
 }
@@ -172,15 +187,15 @@ void ftim_IDX::WidgetLayout()
     auto* separator = findControl<Label>(QStringLiteral("lblSEP1"));
     if (!body || !minutes || !separator)
         return;
-    const double points = fieldFontFit(minutes, CountdownFieldFontSize(body->Width()));
+    // The fields stand clear of the window's sides and above the body's foot.
+    const double points = fieldFontFit(minutes, CountdownFieldFontSize(body->Width()),
+                                       ScaleWidth() - 2 * CountdownFieldsMargin, body->Height() - CountdownFieldsFoot);
     for (TextBox* field : fields()) {
         if (!field)
             continue;
-        if (points >= 1 && field->FontSize() != points)
+        if (field->FontSize() != points)
             field->setFontSize(points);
-        // Square, as high as its font needs.
-        const double side = field->FittedHeight();
-        field->Move(field->Left(), field->Top(), side, side);
+        fieldFit(field);
     }
     // A font whose colon is wide takes a smaller size for the separators, so each stands
     // clear of the fields beside it.

@@ -53,9 +53,11 @@ protected:
 
 private:
     std::array<tess::TextBox*, 3> fields();
-    // The largest font size, from `points` down in quarter points, at which a field, square
-    // and as high as its font needs, shows two of the font's widest digits whole.
-    double fieldFontFit(tess::TextBox* field, double points);
+    // The fields' font size: the one at which their digits are inked as high as the
+    // design's face inks them at `points`, or the largest smaller one (in quarter points) at
+    // which three fields holding two widest digits each, with the gaps between them, fit
+    // `width` twips and a field fits `height` twips.
+    double fieldFontFit(tess::TextBox* field, double points, double width, double height);
     // Gives a separator the size `points`, or the largest smaller one (in quarter points)
     // at which its colon's ink is no wider than the layout leaves it between two fields.
     void separatorFontFit(tess::Label* colon, double points);

@@ -7,6 +7,7 @@
 #include "forms/BusyPointer.h"
 #include "forms/EventLoop.h"
 #include "forms/LabelFit.h"
+#include "forms/MessageBoxWidth.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "theme/ThemeSetters.h"
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetricsF>
-#include <QMessageBox>
 
 #include <cmath>
 
@@ -360,9 +360,7 @@ void fwth_IDX::lblREFRESH_Click()
     BusyPointer::setBusy();
     form<fwth_SET>()->DataCurrent();
     BusyPointer::setDefault();
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QStringLiteral("Updated"),
-                    QMessageBox::Ok, this);
-    box.exec();
+    MessageBoxShow(QMessageBox::NoIcon, QStringLiteral("Updated"), this);
 }
 
 void fwth_IDX::lblSETTINGS_Click() { form<fwth_SET>()->Show(Modal, this); }

@@ -45,7 +45,7 @@ struct ScriptedBoxes {
     {
         replaced = MessageBoxInstall(
             {.show = [this](int n, const QString& detail, QWidget*) { calls << QStringLiteral("show %1 %2").arg(n).arg(detail); },
-             .ask = [this](int n, QWidget*) {
+             .ask = [this](int n, QWidget*, const QString&) {
                  calls << QStringLiteral("ask %1").arg(n);
                  return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
              }});
@@ -451,6 +451,45 @@ TEST_F(CalendarWindowTest, DoubleClickedIconFloatsOverTheCanvas)
     auto* floating = calendar->control<PictureBox>("picFLOAT");
     EXPECT_TRUE(floating->Visible());
     EXPECT_EQ(floating->Picture().size(), QSize(16, 16));
+}
+
+// What is drawn on the page stays on it: on a calendar at its least size, a stroke dragged
+// from the page's foot down over the pen bar and a text stamped at the foot leave the bar
+// as it was, and nothing of them lies under the bar: the calendar made large again shows
+// the page below the old foot blank.
+TEST_F(CalendarWindowTest, StrokesAndStampsStayOffThePenBar)
+{
+    open();
+    const QSize large = calendar->size();
+    calendar->resize(calendar->minimumSize());
+    PendingEventsRun();
+    Control* bar = calendar->control("pfrPANEL");
+    const QRect barPlace(bar->mapTo(calendar, QPoint()), bar->size());
+    const QImage barBefore = calendar->grab(barPlace).toImage();
+    const int foot = canvas()->mapFrom(calendar, barPlace.topLeft()).y();
+    const QRect underBar(0, foot, canvas()->image().width(), canvas()->image().height() - foot);
+    const QImage underBefore = canvas()->image().copy(underBar);
+    const QImage pageBefore = canvas()->grab().toImage();
+
+    Control* screen = calendar->control("lblSCREEN");
+    QWindow* window = calendar->windowHandle();
+    ASSERT_TRUE(window);
+    const QPoint from = windowPoint(screen, QPoint(screen->width() / 3, foot - 4));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(window, from + QPoint(step * 3, step * 6));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(24, 48));
+    calendar->board().setPendingText("Dentist at ten");
+    calendar->TextCalRefresh();
+    clickOn(screen, Qt::LeftButton, QPoint(screen->width() * 2 / 3, foot - 3));
+    PendingEventsRun();
+    EXPECT_EQ(calendar->grab(barPlace).toImage(), barBefore);
+    EXPECT_NE(canvas()->grab().toImage(), pageBefore) << "nothing drawn on the page";
+    EXPECT_EQ(canvas()->image().copy(underBar), underBefore) << "drawn under the pen bar";
+
+    calendar->resize(large);
+    PendingEventsRun();
+    EXPECT_EQ(canvas()->image().copy(underBar), underBefore);
 }
 
 // A date-strip arrow hovered, pressed and let go, then left by the pointer: once the hover

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         previous = MessageBoxInstall({[this](int n, const QString& detail, QWidget*) { shown.append({n, detail}); },
-                                      [this](int n, QWidget*) {
+                                      [this](int n, QWidget*, const QString&) {
                                           asked.append(n);
                                           return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
                                       }});
@@ -593,6 +593,30 @@ TEST_F(WhiteboardTest, ThumbnailsShowWholeInTheList)
         EXPECT_EQ(items->iconSize().width(), items->iconSize().height());
     }
     EXPECT_EQ(list()->ListItemText(1), "pic_20250305_140509_VBWINDOWBACKGROUND.bmp");
+}
+
+// On a list of the board colour (Yellow), a board of another shape than the square shows
+// the list's own colour above and below it in its cell, not bands of another colour.
+TEST_F(WhiteboardTest, ThumbnailsStandOnTheListsColour)
+{
+    const QString settings = RegistryBaseKey() + "fwbd_SET\\Details";
+    const QColor yellow(0xCB, 0xD0, 0x6C);
+    wb->Unload();
+    RegistryValueSet(Hive::CurrentUser, settings, "board-Color-name", "Yellow");
+    RegistryValueSet(Hive::CurrentUser, settings, "board-Color-value",
+                     QString::number(yellow.red() | yellow.green() << 8 | yellow.blue() << 16));
+    boardWrite("pic_20250303_140509_YELLOW.bmp", Qt::darkCyan);   // 200 x 150
+    wb->Show();
+    PendingEventsRun();
+    auto* items = list()->findChild<QListWidget*>();
+    ASSERT_EQ(items->count(), 1);
+    const QImage shown = items->viewport()->grab().toImage();
+    const QRect cell = items->visualItemRect(items->item(0));
+    // The picture's middle, and the band above it in the cell's square (140 x 105 in 140).
+    const QPoint middle(cell.center().x(), cell.top() + items->iconSize().height() / 2);
+    EXPECT_EQ(shown.pixelColor(middle), QColor(Qt::darkCyan));
+    const QPoint above(middle.x(), cell.top() + items->iconSize().height() / 16);
+    EXPECT_EQ(shown.pixelColor(above), yellow) << shown.pixelColor(above).name().toStdString();
 }
 
 // The bar's hover box, which the whiteboard's design puts above the bar's glyphs, shows

@@ -101,7 +101,7 @@ protected:
                                          shown << n;
                                          details << detail;
                                      },
-                                     .ask = [](int, QWidget*) { return kAnswerNo; }});
+                                     .ask = [](int, QWidget*, const QString&) { return kAnswerNo; }});
         FindTextLast.clear();
         editor = form<fnte_IDX>();
         editor->Show();

@@ -9,7 +9,6 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/FormRegistry.h"
 #include "support/FailingFolder.h"
-#include "support/FileSizeLimit.h"
 #include "support/RealInput.h"
 #include "support/TestEnvironment.h"
 #include "widgets/notes/NoteFile.h"
@@ -44,7 +43,7 @@ protected:
     void SetUp() override
     {
         m_boxes = MessageBoxInstall({.show = [this](int n, const QString& detail, QWidget*) { shown << n; details << detail; },
-                                     .ask = [this](int n, QWidget*) {
+                                     .ask = [this](int n, QWidget*, const QString&) {
                                          asked << n;
                                          return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
                                      }});
@@ -258,24 +257,71 @@ TEST_F(NotesEditorTest, ANoteSavedToAFullDiskKeepsTheOldFileAndSaysWhy)
     const QString path = folder + "/kept.txt";
     const FailingFolder full(FailingFolder::NoSpace, folder, "kept.txt",
                              [&](const QString&) { writeFile(path, "original"); });
-    QString reason = full.expectedReason();
-    std::optional<FileSizeLimit> limit;
-    if (!full.ready()) {
-        writeFile(path, "original");
-        limit.emplace(4);
-        ASSERT_TRUE(limit->active());
-        reason = QString::fromLocal8Bit(strerror(EFBIG));
-    }
+    ASSERT_TRUE(full.ready()) << full.name().toStdString();
+    const QString reason = full.expectedReason();
     editor->Show();
     editor->DocumentOpenFile(path);
     type("changed ");
     EXPECT_EQ(editor->DocumentSaveMain(kNoteTypeText, path), 2);
-    limit.reset();
     EXPECT_EQ(readFile(path), "original");
     ASSERT_EQ(shown, QList<int>{kInformationFileWriteFailed});
     EXPECT_EQ(details.value(0), FileProblemDetail(path, reason));
     EXPECT_TRUE(note()->DocumentEdited());
     EXPECT_EQ(QDir(folder).entryList({"kept.txt*"}, QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+}
+
+// A note whose file has gone, or whose folder has: saving it says so, naming the file and
+// why, before it asks where to save it as a new file.
+TEST_F(NotesEditorTest, SavingANoteWhoseFileHasGoneSaysSoBeforeSaveAs)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString& folder)> away;
+        const char* reason;
+    } cases[] = {
+        {"file deleted", [](const QString& folder) { QFile::remove(folder + "/kept.txt"); }, "No such file or directory"},
+        {"folder renamed",
+         [](const QString& folder) { QDir().rename(folder, folder + "-renamed"); }, "No such file or directory"},
+        {"a folder in its place",
+         [](const QString& folder) {
+             QFile::remove(folder + "/kept.txt");
+             QDir(folder).mkdir("kept.txt");
+         },
+         "Is a directory"},
+    };
+    // What had been shown when the file dialog was asked.
+    QList<int> shownBeforeDialog;
+    const CommonDialogRunner dialogs = CommonDialogInstall({});
+    CommonDialogInstall([&](const CommonDialogRequest& r) {
+        shownBeforeDialog = shown;
+        return dialogs(r);
+    });
+    editor->Show();
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shownBeforeDialog.clear();
+        const QString folder = path(QStringLiteral("notes-%1").arg(++number));
+        const QString file = folder + "/kept.txt";
+        writeFile(file, "original");
+        editor->DocumentOpenFile(file);
+        type("changed ");
+        c.away(folder);
+        shown.clear();
+        details.clear();
+        requests.clear();
+        const QString saved = path(QStringLiteral("saved-%1.txt").arg(number));
+        saveAs(saved, 2);
+        QTest::keyClick(note()->rtbPAGEBOX()->editor(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(shownBeforeDialog, QList<int>{kInformationFileGone});
+        EXPECT_EQ(shown, QList<int>{kInformationFileGone});
+        EXPECT_EQ(details.value(0), FileProblemDetail(file, c.reason));
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(readFile(saved), "changed original");
+        EXPECT_FALSE(note()->DocumentEdited());
+        editor->DocumentClose();
+    }
+    CommonDialogInstall(dialogs);
 }
 
 TEST_F(NotesEditorTest, AFailingWriteKeepsTheNoteItsNameAndItsMark)
@@ -345,6 +391,44 @@ TEST_F(NotesEditorTest, ClosingTheEditorAsksAboutEachChangedNoteAndStopsAtCancel
     answers << 7 << 7 << 7;
     EXPECT_TRUE(editor->Unload());
     EXPECT_EQ(asked, (QList<int>{2, 2, 2}));
+}
+
+// A termination signal's exit with two changed notes, "Do not save" on the first asked and
+// Cancel on the other: the exit stops with nothing lost, both notes keep their text and
+// their mark, typing goes on in the note shown, and the next signal asks about both again.
+TEST_F(NotesEditorTest, AnExitCancelledAfterDoNotSaveKeepsEveryNote)
+{
+    editor->Show();
+    type("one");
+    fnte_DOC* first = note();
+    editor->DocumentNew("Main");
+    type("two");
+    fnte_DOC* second = note();
+    answers << 7 << kAnswerCancel;
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_FALSE(ProgramEnded());
+    EXPECT_EQ(asked, (QList<int>{2, 2}));
+    EXPECT_TRUE(editor->isLoaded());
+    EXPECT_EQ(noteCount(), 2);
+    for (fnte_DOC* kept : {first, second})
+        EXPECT_TRUE(kept->DocumentEdited());
+    // The note shown is the one the question was about last.
+    fnte_DOC* shown = note();
+    type(" more");
+    EXPECT_EQ(shown->rtbPAGEBOX()->Text(), QString(shown == first ? "one" : "two") + " more");
+    EXPECT_EQ((shown == first ? second : first)->rtbPAGEBOX()->Text(), shown == first ? "two" : "one");
+
+    QCoreApplication::processEvents();
+    asked.clear();
+    answers << kAnswerCancel;
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_EQ(asked, QList<int>{2});
+    QCoreApplication::processEvents();
+    answers << 7 << kAnswerCancel;
+    asked.clear();
+    EXPECT_FALSE(ProgramEndForSignal());
+    EXPECT_EQ(asked, (QList<int>{2, 2}));
+    EXPECT_EQ(noteCount(), 2);
 }
 
 TEST_F(NotesEditorTest, EveryWayOfClosingRunsTheQuestionsAndCancelKeepsTheEditor)

@@ -8,8 +8,10 @@
 #include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 
@@ -77,7 +79,7 @@ TEST_F(NotesWindowTest, RefusedClosingKeepsTheEditorOpenAndRecorded)
     clickOn(dashboard->control("picAPP", 3));
     clickOn(dashboard->control("btnOPENW"));
     // A changed note whose question is answered Cancel.
-    const MessageBoxCalls boxes = MessageBoxInstall({.show = {}, .ask = [](int, QWidget*) { return kAnswerCancel; }});
+    const MessageBoxCalls boxes = MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&) { return kAnswerCancel; }});
     editor->currentNote()->setDocumentEdited(true);
 
     clickOn(dashboard->control("btnCLOSEW"));
@@ -407,6 +409,10 @@ TEST_F(NotesWindowTest, ARestoredNoteLiesWholeInTheAreaWhateverTheFrameDid)
 // shows of the frame is what a fresh drawing of it shows.
 TEST_F(NotesWindowTest, NotesUncoveredByAGrowingFrameAreDrawn)
 {
+    // The caret stands still: a blink between the two pictures would tell them apart.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const auto flashBack = qScopeGuard([flashTime] { QApplication::setCursorFlashTime(flashTime); });
     editor->Show();
     editor->Move(0, 0, 12000, 9000);
     auto* area = editor->findChild<QMdiArea*>("mdiNOTES");

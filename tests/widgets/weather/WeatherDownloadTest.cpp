@@ -1,6 +1,9 @@
 #include "WeatherTestSupport.h"
 #include "support/RealInput.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+
 using namespace tess;
 using namespace tess::test;
 
@@ -163,11 +166,20 @@ TEST_F(WeatherDownload, TimerAndRefreshParseWithoutDownloading)
         MessageBoxCloser closer;
         clickOn(widget->control("lblREFRESH"));
         EXPECT_EQ(closer.texts, QStringList{"Updated"});
+        // Wide enough for a title bar to show the program's name whole in a bold title font
+        // beside its icon and three buttons.
+        QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title.setBold(true);
+        const QFontMetrics fm(title);
+        ASSERT_EQ(closer.widths.size(), 1);
+        EXPECT_GE(closer.widths.front(), fm.horizontalAdvance(QCoreApplication::applicationName()) + 4 * fm.height());
     }
     EXPECT_EQ(caption(widget, "lblNUMBER"), "7C");
-    QTest::qWait(50);  // a while for a second request that must not come
-    EXPECT_EQ(server.requests(feedPath("GBXX2521")), requests);
+    // No second request: none reached the server, and none is under way or waits to start
+    // (a download is busy from its start until it ends).
+    QCoreApplication::processEvents();
     EXPECT_FALSE(data()->downloader().StatusBusy());
+    EXPECT_EQ(server.requests(feedPath("GBXX2521")), requests);
 
     // Hidden, the timer rests.
     widget->Hide();

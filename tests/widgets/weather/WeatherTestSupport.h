@@ -63,12 +63,15 @@ public:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                     texts << box->text();
+                    widths << box->width();
                     box->accept();
                 }
         });
         m_timer.start(5);
     }
     QStringList texts;
+    // How wide each box showed.
+    QList<int> widths;
 
 private:
     QTimer m_timer;

@@ -202,9 +202,14 @@ TEST_F(WebcamPage, LiveRefreshDownloadsAfterThePeriod)
         const int before = server.requests(path);
         for (int i = 1; i < tick; ++i)
             emit timer->Tick();
-        QTest::qWait(20);  // a while for a request that must not come yet
+        // No request yet: none is under way or waits to start (a download is busy from its
+        // start until it ends).
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(page()->downloader().StatusBusy());
         EXPECT_EQ(server.requests(path), before);
         emit timer->Tick();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(page()->downloader().StatusBusy());
         downloadEnds();
         EXPECT_EQ(server.requests(path), before + 1);
         TearDown();

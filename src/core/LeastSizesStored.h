@@ -1,0 +1,12 @@
+#pragma once
+
+namespace tess {
+
+// Keeps the least sizes the windows find (forms/LeastSizesKept) in the settings store,
+// each in "<base><window name>\Least Size": the size ("Size", "width,height" in pixels)
+// and what it was found for ("Found For", a digest of the window's key, this build of the
+// program and the font families installed). A start then takes a window's least size
+// without laying it out at trial sizes while nothing it depends on changed.
+void LeastSizesStore();
+
+}  // namespace tess

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tess {
+
+// Where the least sizes windows found (Form: the size at which every text shows whole)
+// are kept from one run to the next: read and written by the window's name and a key of
+// everything the size was found for (screen, faces, captions). A window that finds its
+// size kept under the same key takes it without laying itself out at trial sizes. Nothing
+// set: sizes are kept for the run only, by each window.
+struct LeastSizesKept {
+    std::function<std::optional<QSize>(const QString& window, const QString& key)> read;
+    std::function<void(const QString& window, const QString& key, QSize least)> write;
+};
+void FormLeastSizesKeep(LeastSizesKept kept);
+
+}  // namespace tess

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstdint>
+
+class QTextBlock;
+class QTextLayout;
+
+namespace tess {
+
+// A paragraph laid out: its own height (its lines, without the space above it) and the
+// right edge of its widest line, its right margin included. Lengths in 1/64 pixel, as
+// Qt's layout keeps them.
+struct ParagraphExtent {
+    std::int64_t height = 0;
+    std::int64_t right = 0;
+};
+
+// Lays a paragraph's lines out in `layout` (the paragraph's own, or one made for it) as
+// Qt's document layout places them in a column `width` wide whose left edge is `left`
+// from the frame's: margins, first-line indent, list indents, alignment, tabs, wrapping
+// and line heights. Lines are placed from the paragraph's top; x from the frame's left.
+// `scale` turns the note's indents and line heights (pixels of the screen) into pixels of
+// the layout's device; `marginScale` does as much for its left and right margins and
+// first-line indent, which Qt takes as pixels of the device. With `fit`, every line keeps
+// within the column: indents that would leave a line less than half of it are made
+// smaller in proportion (Qt lets such lines stand outside the column), and the first line
+// leaves `labelRoom` beside it for a list item's label (up to half the column).
+ParagraphExtent ParagraphLinesLayOut(const QTextBlock& block, QTextLayout& layout, std::int64_t left,
+                                     std::int64_t width, qreal scale, qreal marginScale = 1, bool fit = false,
+                                     std::int64_t labelRoom = 0);
+
+// The space above a paragraph: the larger of its top margin and the bottom margin of the
+// paragraph before (none for the first), in 1/64 pixel of the device.
+std::int64_t ParagraphGapAbove(const QTextBlock& block, qreal scale);
+
+}  // namespace tess
