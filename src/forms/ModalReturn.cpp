@@ -18,11 +18,13 @@ namespace tess {
 namespace {
 
 // A window that belongs to another, and the window the user was at when it opened; once
-// it closed, the time of the user's input that closed it.
+// it closed, the time of the user's input that closed it, and whether the window system
+// has reported it unmapped.
 struct Belonging {
     QPointer<QWidget> window;
     QPointer<QWidget> returnTo;
     uint32_t closedAt = 0;
+    bool unmapped = false;
 };
 
 bool isPopup(const QWidget* window)
@@ -174,14 +176,28 @@ private:
                 return;
             }
             m_handBack.closedAt = m_inputAt;
+            const int handBack = ++m_handBacks;
+            WindowSystemUnmapFollow(window->windowHandle(), this, [this, handBack] {
+                if (handBack == m_handBacks)
+                    m_handBack.unmapped = true;
+            });
             return;
         }
     }
 
     void focusMoved(QWindow* now)
     {
-        if (!now)
+        if (!now) {
+            // The focus left the closed window for none of ours, and the window manager
+            // made no window of ours active instead: openbox gives the activation back to
+            // no window off the taskbar, and with the dashboard hidden it picks none, so
+            // the keys would go nowhere. The window to return to is asked for, stamped with
+            // the key or click that closed the window; the hand-back waits on for the
+            // window manager's choice, should it come later.
+            if (m_handBack.unmapped && canTakeActivation(m_handBack.returnTo))
+                activate(m_handBack.returnTo, m_handBack.closedAt);
             return;
+        }
         m_pressed = nullptr;
         // A request granted is on its way no more: a press after it asks for nothing again.
         if (now == m_asked)
@@ -191,10 +207,19 @@ private:
     // The window manager's first choice of a window of ours after a window closed is its
     // own; when it is not the window to return to, that one is asked for, stamped with the
     // time of that choice: a window the user picks after it outranks the request. Any later
-    // change is the user's.
+    // change is the user's, and so is a change made while the closed window was still
+    // mapped (a window picked in the moment before the program read the closing key).
     void windowManagerChose(QWindow* now, uint32_t time)
     {
-        if (!now || !m_handBack.returnTo || (m_handBack.window && now == m_handBack.window->windowHandle()))
+        if (!m_handBack.returnTo)
+            return;
+        const bool toClosed = m_handBack.window && now == m_handBack.window->windowHandle();
+        if (!m_handBack.unmapped) {
+            if (!toClosed)
+                m_handBack = {};
+            return;
+        }
+        if (!now || toClosed)
             return;
         const Belonging record = std::exchange(m_handBack, {});
         if (now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo))
@@ -219,6 +244,8 @@ private:
     // A window shown whose activation waits for its map, and its request's stamp.
     QPointer<QWidget> m_mapWaiter;
     uint32_t m_mapWaiterStamp = 0;
+    // The hand-backs begun so far: the unmap reported is the latest one's.
+    int m_handBacks = 0;
     // The X server's time of the user's last key or button event read (0 before the first).
     uint32_t m_inputAt = 0;
 };

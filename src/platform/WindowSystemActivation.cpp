@@ -56,6 +56,14 @@ struct ChangeListener {
 };
 QList<ChangeListener> g_listeners;
 
+// Who waits for the report of a window's unmap.
+struct UnmapWaiter {
+    xcb_window_t window;
+    QPointer<QObject> context;
+    std::function<void()> unmapped;
+};
+QList<UnmapWaiter> g_unmapWaiters;
+
 // The window of ours with the X window id, if any.
 QWindow* windowOf(xcb_window_t id)
 {
@@ -76,6 +84,18 @@ void changeReport(xcb_window_t active, uint32_t time)
             QMetaObject::invokeMethod(
                 listener.context, [changed = listener.changed, active, time] { changed(windowOf(active), time); },
                 Qt::QueuedConnection);
+}
+
+// In the order read, as the changes are (queued the same way).
+void unmapReport(xcb_window_t window)
+{
+    for (qsizetype i = g_unmapWaiters.size() - 1; i >= 0; --i) {
+        if (g_unmapWaiters[i].window != window)
+            continue;
+        const UnmapWaiter waiter = g_unmapWaiters.takeAt(i);
+        if (waiter.context)
+            QMetaObject::invokeMethod(waiter.context, waiter.unmapped, Qt::QueuedConnection);
+    }
 }
 
 class ActivationWatch : public QAbstractNativeEventFilter {
@@ -121,6 +141,14 @@ public:
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             if (change->window == m_root && change->atom == m_activeWindow)
                 changeReport(activeRead(), change->time);
+            break;
+        }
+        case XCB_UNMAP_NOTIFY: {
+            // The X server's own report (the toolkit also sends a copy to the root window,
+            // which the program never reads back).
+            const auto* unmap = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+            if (!(event->response_type & 0x80) && unmap->event == unmap->window)
+                unmapReport(unmap->window);
             break;
         }
         case XCB_FOCUS_IN: {
@@ -215,6 +243,15 @@ void WindowSystemActivationChanges(QObject* context, std::function<void(QWindow*
         return;
     }
     g_listeners.append({context, std::move(changed)});
+}
+
+void WindowSystemUnmapFollow(const QWindow* window, QObject* context, std::function<void()> unmapped)
+{
+    if (!g_watch || !window || !window->handle()) {
+        unmapped();
+        return;
+    }
+    g_unmapWaiters.append({xcb_window_t(window->winId()), context, std::move(unmapped)});
 }
 
 void WindowSystemActivate(QWidget* window, uint32_t time)

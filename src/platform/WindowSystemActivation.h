@@ -39,6 +39,14 @@ void WindowSystemActivationWatch();
 // with the time 0. The calls end with `context`.
 void WindowSystemActivationChanges(QObject* context, std::function<void(QWindow* window, uint32_t time)> changed);
 
+// Calls `unmapped` once the program reads the X server's report that `window`, hidden just
+// now, is unmapped, in order with the changes WindowSystemActivationChanges reports: a
+// change reported before it was made while the window was still mapped (a window the user
+// picked while a dialog was up, before the program read the key that closed it), one
+// reported after it was made once the window had gone. Without X11, at once. The call ends
+// with `context`.
+void WindowSystemUnmapFollow(const QWindow* window, QObject* context, std::function<void()> unmapped);
+
 // Asks the window manager to activate `window`, the request stamped with `time`: the X
 // server's time of the event the request answers (the key or click that closed a dialog,
 // a press, the window manager's own change the request corrects). A window manager and

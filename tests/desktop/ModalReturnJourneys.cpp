@@ -7,6 +7,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -158,8 +160,8 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
         desk.input().key("ctrl+n");
         ASSERT_TRUE(desk.waitForActive("msg_INF"));
         desk.input().key("Escape");
-        ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
         desk.windows().activate(desk.window("fnte_IDX")->id);
+        ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
         ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
         ASSERT_TRUE(desk.waitForProgramCaughtUp());
         EXPECT_EQ(desk.activeRole(), "fnte_IDX");
@@ -167,4 +169,41 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
         const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("picked-" + manager + ".rtf"));
         EXPECT_TRUE(saved.contains("picked")) << saved.toStdString();
     }
+}
+
+// The notes editor picked alone in the first-run wizard (no dashboard shown): a line typed,
+// the print window opened with Ctrl+P and closed with Escape, and the next line typed lands
+// in the note too.
+TEST(ModalReturn, TheNotesEditorStartedAloneTakesTheTypingAfterThePrintWindow)
+{
+    if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    DesktopSession desk;
+    QProcess program;
+    program.setProcessEnvironment(desk.programEnvironment());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(qEnvironmentVariable("TESSARINE_TEST_PROGRAM", QStringLiteral(TESSARINE_PROGRAM)), QStringList());
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const auto programEnd = qScopeGuard([&] {
+        program.terminate();
+        if (!program.waitForFinished(DesktopSession::kTimeoutMs))
+            program.kill();
+        program.waitForFinished();
+    });
+    ASSERT_TRUE(desk.waitForActive("msg_WIZ")) << program.readAll().toStdString();
+    // "No&tes", then "Let's Sta&rt".
+    desk.input().key("alt+t");
+    desk.input().key("alt+r");
+    ASSERT_TRUE(desk.waitForUnmapped("msg_WIZ"));
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("before ");
+    desk.input().key("ctrl+p");
+    ASSERT_TRUE(desk.waitForActive("fnte_PRN"));
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN"));
+    EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("after");
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("alone.rtf"));
+    EXPECT_TRUE(saved.contains("before after")) << saved.toStdString();
+    EXPECT_FALSE(desk.isMapped("mdb_IDX"));
 }
