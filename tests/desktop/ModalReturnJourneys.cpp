@@ -2,6 +2,7 @@
 // that opened it is active again and its keys reach it.
 #include "DesktopSession.h"
 #include "NotesDesk.h"
+#include "ProgramProfile.h"
 #include "ProgramStart.h"
 
 #include "support/TestEnvironment.h"
@@ -173,37 +174,43 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
 
 // The notes editor picked alone in the first-run wizard (no dashboard shown): a line typed,
 // the print window opened with Ctrl+P and closed with Escape, and the next line typed lands
-// in the note too.
+// in the note too. Under each window manager (openbox gives the activation back to no window
+// off the taskbar, and with the dashboard hidden made none active).
 TEST(ModalReturn, TheNotesEditorStartedAloneTakesTheTypingAfterThePrintWindow)
 {
     if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
-    DesktopSession desk;
-    QProcess program;
-    program.setProcessEnvironment(desk.programEnvironment());
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start(qEnvironmentVariable("TESSARINE_TEST_PROGRAM", QStringLiteral(TESSARINE_PROGRAM)), QStringList());
-    ASSERT_TRUE(program.waitForStarted(10000));
-    const auto programEnd = qScopeGuard([&] {
-        program.terminate();
-        if (!program.waitForFinished(DesktopSession::kTimeoutMs))
-            program.kill();
-        program.waitForFinished();
-    });
-    ASSERT_TRUE(desk.waitForActive("msg_WIZ")) << program.readAll().toStdString();
-    // "No&tes", then "Let's Sta&rt".
-    desk.input().key("alt+t");
-    desk.input().key("alt+r");
-    ASSERT_TRUE(desk.waitForUnmapped("msg_WIZ"));
-    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-    desk.input().type("before ");
-    desk.input().key("ctrl+p");
-    ASSERT_TRUE(desk.waitForActive("fnte_PRN"));
-    desk.input().key("Escape");
-    ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN"));
-    EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
-    desk.input().type("after");
-    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("alone.rtf"));
-    EXPECT_TRUE(saved.contains("before after")) << saved.toStdString();
-    EXPECT_FALSE(desk.isMapped("mdb_IDX"));
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        // The first start: no choice stored yet (the round before stored one).
+        ProfileForget("msg_WIZ\\Details", "Program-Choice");
+        QProcess program;
+        program.setProcessEnvironment(desk.programEnvironment());
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(qEnvironmentVariable("TESSARINE_TEST_PROGRAM", QStringLiteral(TESSARINE_PROGRAM)), QStringList());
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const auto programEnd = qScopeGuard([&] {
+            program.terminate();
+            if (!program.waitForFinished(DesktopSession::kTimeoutMs))
+                program.kill();
+            program.waitForFinished();
+        });
+        ASSERT_TRUE(desk.waitForActive("msg_WIZ")) << program.readAll().toStdString();
+        // "No&tes", then "Let's Sta&rt".
+        desk.input().key("alt+t");
+        desk.input().key("alt+r");
+        ASSERT_TRUE(desk.waitForUnmapped("msg_WIZ"));
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+        desk.input().type("before ");
+        desk.input().key("ctrl+p");
+        ASSERT_TRUE(desk.waitForActive("fnte_PRN"));
+        desk.input().key("Escape");
+        ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN"));
+        EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
+        desk.input().type("after");
+        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("alone-" + manager + ".rtf"));
+        EXPECT_TRUE(saved.contains("before after")) << saved.toStdString();
+        EXPECT_FALSE(desk.isMapped("mdb_IDX"));
+    }
 }
