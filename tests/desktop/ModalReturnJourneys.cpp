@@ -142,9 +142,9 @@ TEST(ModalReturn, AFileOpenedInTheEditorComesInFront)
 // the program are still handing the activation back, the user picks the notes editor on the
 // taskbar (a request to the window manager, not a click in the program): the editor stays
 // active and takes the typing; the whiteboard is not made active again. Under each window
-// manager, each with its own rules for the window that comes after a dialog. (A pick made
-// before the program has read the Escape is not told apart from the window manager's own
-// choice after the close, and may be taken back.)
+// manager, each with its own rules for the window that comes after a dialog. (A pick the
+// window manager handles only after the question's close is taken for its own choice, and
+// may be taken back.)
 TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
 {
     for (const QString& manager : DesktopWindowManagers()) {
@@ -161,8 +161,8 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
         desk.input().key("ctrl+n");
         ASSERT_TRUE(desk.waitForActive("msg_INF"));
         desk.input().key("Escape");
-        desk.windows().activate(desk.window("fnte_IDX")->id);
         ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+        desk.windows().activate(desk.window("fnte_IDX")->id);
         ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
         ASSERT_TRUE(desk.waitForProgramCaughtUp());
         EXPECT_EQ(desk.activeRole(), "fnte_IDX");
