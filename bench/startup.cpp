@@ -14,13 +14,18 @@
 // Each iteration also starts a plain Qt window (an empty widget of a small widget's size,
 // shown and drawn once) as a child of its own, just before the program: the reference the
 // program's start is measured against on the same machine, in the same run
-// (times_plain_window: the medians' ratio of everything drawn).
+// (times_plain_window: the medians' ratio of everything drawn). Each widget window opened
+// at start reports its show time, from the first control its load builds to its show
+// (show_falc_ms and so on: medians).
 //
 //   bench_startup                         the benchmarks, offscreen
 //   STARTUP_PLATFORM=xcb bench_startup    the same on the X display of DISPLAY (run it
 //                                         under a window manager to count its part)
 //   bench_startup --child                 one start-up (used by the benchmarks)
 //   bench_startup --child-plain           one start of the plain Qt window
+//   bench_startup --settings FOLDER       writes the settings of the start with the dashboard
+//                                         and all eight widgets into FOLDER, to profile one
+//                                         start: TESSARINE_CONFIG=FOLDER bench_startup --child
 #include "core/ProgramStart.h"
 #include "core/SettingsStore.h"
 #include "forms/Form.h"
@@ -80,6 +85,11 @@ public:
     qint64 drawnNs = -1;
     int windowPaints = 0;
     QSet<QObject*> shown, drawn;
+    // Per widget window (in kWidgetWindows' order): when its load began building it (the
+    // first control added to it; the window object itself holds only its layout before)
+    // and when it was shown.
+    qint64 buildNs[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    qint64 showNs[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -100,8 +110,16 @@ protected:
             }
             return false;
         }
+        if (event->type() == QEvent::ChildAdded) {
+            const qsizetype w = kWidgetWindows.indexOf(watched->objectName());
+            if (w >= 0 && buildNs[w] < 0 && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+                buildNs[w] = monotonicNs();
+            return false;
+        }
         if (event->type() == QEvent::Show && qobject_cast<Form*>(watched) && static_cast<QWidget*>(watched)->isWindow()) {
             shown.insert(watched);
+            if (const qsizetype w = kWidgetWindows.indexOf(watched->objectName()); w >= 0 && showNs[w] < 0)
+                showNs[w] = monotonicNs();
             if (shownNs < 0 && kWidgetWindows.contains(watched->objectName())) {
                 shownNs = monotonicNs();
                 shownRss = residentBytes();
@@ -112,6 +130,21 @@ protected:
         return false;
     }
 };
+
+// What a child reports on its one line: the dashboard loaded and the first widget shown
+// (moment and resident bytes), main() entered, Main begun, everything drawn, the windows'
+// paints, then each widget window's show time (from its load's first control to its show;
+// -1 for a window that did not open).
+void report(std::initializer_list<qint64> moments, const StartWatch& watch)
+{
+    QByteArray line;
+    for (qint64 value : moments)
+        line += QByteArray::number(value) + ' ';
+    for (size_t w = 0; w < std::size(watch.showNs); ++w)
+        line += QByteArray::number(watch.buildNs[w] >= 0 && watch.showNs[w] >= 0 ? watch.showNs[w] - watch.buildNs[w] : -1) + ' ';
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
 
 int childStartUp(int argc, char** argv)
 {
@@ -141,11 +174,9 @@ int childStartUp(int argc, char** argv)
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);
     settle.exec();
-    std::printf("%lld %lld %lld %lld %lld %lld %lld %d\n", static_cast<long long>(dashboardNs),
-                static_cast<long long>(dashboardRss), static_cast<long long>(watch.shownNs),
-                static_cast<long long>(watch.shownRss), static_cast<long long>(enteredNs),
-                static_cast<long long>(readyNs), static_cast<long long>(watch.drawnNs), watch.windowPaints);
-    std::fflush(stdout);
+    report({dashboardNs, dashboardRss, watch.shownNs, watch.shownRss, enteredNs, readyNs, watch.drawnNs,
+            watch.windowPaints},
+           watch);
     FormRegistry::destroyAll();
     return 0;
 }
@@ -173,11 +204,7 @@ int childPlainWindow(int argc, char** argv)
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);
     settle.exec();
-    std::printf("%lld %lld %lld %lld %lld %lld %lld %d\n", static_cast<long long>(shownNs),
-                static_cast<long long>(shownRss), static_cast<long long>(shownNs), static_cast<long long>(shownRss),
-                static_cast<long long>(enteredNs), static_cast<long long>(readyNs),
-                static_cast<long long>(watch.drawnNs), watch.windowPaints);
-    std::fflush(stdout);
+    report({shownNs, shownRss, shownNs, shownRss, enteredNs, readyNs, watch.drawnNs, watch.windowPaints}, watch);
     return 0;
 }
 
@@ -187,6 +214,7 @@ struct StartUp {
     double readyMs = -1;   // the application object, fonts and palette ready: Main begins
     double drawnMs = -1;   // every window shown at start has drawn itself once
     int windowPaints = -1; // paints of the shown windows themselves, up to 300 ms after
+    double widgetShowMs[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // per widget window: its load to its show
 };
 
 StartUp runChild(const QString& config, const QString& home, const char* mode = "--child")
@@ -202,16 +230,19 @@ StartUp runChild(const QString& config, const QString& home, const char* mode = 
     const qint64 startNs = monotonicNs();
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
     child.waitForFinished(60'000);
-    long long values[7] = {-1, -1, -1, -1, -1, -1, -1};
-    int paints = -1;
-    const QByteArray out = child.readAllStandardOutput();
-    if (std::sscanf(out.constData(), "%lld %lld %lld %lld %lld %lld %lld %d", &values[0], &values[1], &values[2],
-                    &values[3], &values[4], &values[5], &values[6], &paints) != 8)
+    const QList<QByteArray> out = child.readAllStandardOutput().simplified().split(' ');
+    if (out.size() != 16)
         return {};
+    std::vector<long long> values;
+    for (const QByteArray& value : out)
+        values.push_back(value.toLongLong());
     const auto ms = [&](long long ns) { return ns < 0 ? -1.0 : double(ns - startNs) / 1e6; };
     const auto mib = [](long long bytes) { return bytes < 0 ? -1.0 : double(bytes) / (1024.0 * 1024.0); };
-    return {ms(values[0]), ms(values[2]),   mib(values[1]), mib(values[3]),
-            ms(values[4]), ms(values[5]),   ms(values[6]),  paints};
+    StartUp s{ms(values[0]), ms(values[2]), mib(values[1]), mib(values[3]),
+              ms(values[4]), ms(values[5]), ms(values[6]), int(values[7])};
+    for (size_t w = 0; w < std::size(s.widgetShowMs); ++w)
+        s.widgetShowMs[w] = values[8 + w] < 0 ? -1.0 : double(values[8 + w]) / 1e6;
+    return s;
 }
 
 double median(std::vector<double> values)
@@ -236,16 +267,43 @@ constexpr WidgetPlace kSeparatePlaces[] = {
 };
 
 enum class Places { Fresh, Separate };
+// The start-load values of all eight widgets.
+const QStringList kAllWidgets{"Start-Load-Clock",     "Start-Load-Calc",  "Start-Load-Calendar",
+                              "Start-Load-Notes",     "Start-Load-Stopwatch", "Start-Load-Timer",
+                              "Start-Load-Whiteboard", "Start-Load-Weather"};
 // Whether each start finds the least sizes the starts before it found (Kept), or starts
 // as the first start on the machine does, every window searching its least size (First).
 enum class LeastSizes { Kept, First };
 
-// The least sizes found by the starts before, dropped from the settings.
+// The least sizes found by the starts before, and the measures they were found from,
+// dropped from the settings.
 void leastSizesForget(const QString& config)
 {
     RegistryStore store(config);
     for (const QString& window : kWidgetWindows)
-        store.deleteValue(Hive::CurrentUser, RegistryBaseKey() + window + "\\Least Size", "Found For");
+        for (const char* found : {"Found For", "Widest Texts For"})
+            store.deleteValue(Hive::CurrentUser, RegistryBaseKey() + window + "\\Least Size", found);
+}
+
+// The settings a start finds in `config`: the start choice, the start-load values that are
+// "True" and, with Places::Separate, each widget's own place.
+void startSettingsWrite(const QString& config, const char* choice, const QStringList& startLoad, Places places)
+{
+    RegistryStore store(config);
+    const QString base = RegistryBaseKey();
+    store.createKey(Hive::CurrentUser, base + "msg_WIZ\\Details");
+    store.setValue(Hive::CurrentUser, base + "msg_WIZ\\Details", "Program-Choice", RegistryValue::fromString(choice));
+    store.createKey(Hive::CurrentUser, base + "mdb_SET\\Details");
+    for (const QString& value : startLoad)
+        store.setValue(Hive::CurrentUser, base + "mdb_SET\\Details", value, RegistryValue::fromString("True"));
+    if (places == Places::Separate)
+        for (const WidgetPlace& place : kSeparatePlaces) {
+            const QString section = base + place.window + "\\Window";
+            store.createKey(Hive::CurrentUser, section);
+            store.setValue(Hive::CurrentUser, section, "Window State", RegistryValue::fromString("0"));
+            store.setValue(Hive::CurrentUser, section, "Left", RegistryValue::fromString(QString::number(place.left * 15)));
+            store.setValue(Hive::CurrentUser, section, "Top", RegistryValue::fromString(QString::number(place.top * 15)));
+        }
 }
 
 // One start-up with the stored start choice; startLoad names the start-load values that
@@ -257,24 +315,9 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
 {
     QTemporaryDir root;
     const QString config = root.path() + "/config", home = root.path() + "/home";
-    {
-        RegistryStore store(config);
-        const QString base = RegistryBaseKey();
-        store.createKey(Hive::CurrentUser, base + "msg_WIZ\\Details");
-        store.setValue(Hive::CurrentUser, base + "msg_WIZ\\Details", "Program-Choice", RegistryValue::fromString(choice));
-        store.createKey(Hive::CurrentUser, base + "mdb_SET\\Details");
-        for (const QString& value : startLoad)
-            store.setValue(Hive::CurrentUser, base + "mdb_SET\\Details", value, RegistryValue::fromString("True"));
-        if (places == Places::Separate)
-            for (const WidgetPlace& place : kSeparatePlaces) {
-                const QString section = base + place.window + "\\Window";
-                store.createKey(Hive::CurrentUser, section);
-                store.setValue(Hive::CurrentUser, section, "Window State", RegistryValue::fromString("0"));
-                store.setValue(Hive::CurrentUser, section, "Left", RegistryValue::fromString(QString::number(place.left * 15)));
-                store.setValue(Hive::CurrentUser, section, "Top", RegistryValue::fromString(QString::number(place.top * 15)));
-            }
-    }
+    startSettingsWrite(config, choice, startLoad, places);
     std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready, drawn, paints, plain;
+    std::vector<double> widgetShow[8];
     for (auto _ : state) {
         const StartUp reference = runChild(config, home, "--child-plain");
         if (reference.drawnMs < 0) {
@@ -298,6 +341,9 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
         ready.push_back(s.readyMs);
         drawn.push_back(s.drawnMs);
         paints.push_back(s.windowPaints);
+        for (size_t w = 0; w < std::size(widgetShow); ++w)
+            if (s.widgetShowMs[w] >= 0)
+                widgetShow[w].push_back(s.widgetShowMs[w]);
     }
     state.counters["main_entered_ms"] = median(mainEntered);
     state.counters["main_procedure_from_ms"] = median(ready);
@@ -309,26 +355,24 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
     state.counters["times_plain_window"] = median(drawn) / median(plain);
     state.counters["rss_at_dashboard_MiB"] = median(dashboardMem);
     state.counters["rss_at_widget_MiB"] = median(widgetMem);
+    // Each widget window's show time: its load, from its first control to its show.
+    for (size_t w = 0; w < std::size(widgetShow); ++w)
+        if (!widgetShow[w].empty())
+            state.counters["show_" + kWidgetWindows[qsizetype(w)].left(4).toStdString() + "_ms"] = median(widgetShow[w]);
 }
 BENCHMARK_CAPTURE(BM_StartUp, clock_alone, "0", QStringList{})
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_two_widgets, "8", QStringList{"Start-Load-Clock", "Start-Load-Weather"})
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets, "8",
-                  QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
-                              "Start-Load-Stopwatch", "Start-Load-Timer", "Start-Load-Whiteboard",
-                              "Start-Load-Weather"})
+                  kAllWidgets)
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets_first_start, "8",
-                  QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
-                              "Start-Load-Stopwatch", "Start-Load-Timer", "Start-Load-Whiteboard",
-                              "Start-Load-Weather"},
+                  kAllWidgets,
                   Places::Fresh, LeastSizes::First)
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartUp, dashboard_with_eight_widgets_apart, "8",
-                  QStringList{"Start-Load-Clock", "Start-Load-Calc", "Start-Load-Calendar", "Start-Load-Notes",
-                              "Start-Load-Stopwatch", "Start-Load-Timer", "Start-Load-Whiteboard",
-                              "Start-Load-Weather"},
+                  kAllWidgets,
                   Places::Separate)
     ->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
@@ -340,6 +384,10 @@ int main(int argc, char** argv)
         return childStartUp(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "--child-plain") == 0)
         return childPlainWindow(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--settings") == 0) {
+        startSettingsWrite(QString::fromLocal8Bit(argv[2]), "8", kAllWidgets, Places::Fresh);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -14,7 +14,9 @@
 #include "theme/DialogTheme.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +29,8 @@ constexpr double kBodySize = 10;
 constexpr double kBodyTop = 720;
 // Space between a title of two lines and the body below it.
 constexpr double kTitleGap = 150;
+// Pixels a box widened for a long word keeps free on either side of the screen.
+constexpr int kScreenMargin = 24;
 
 const DesignTable kDesign{
     .window = {.caption = "", .clientWidth = 7410, .clientHeight = 4320, .captionless = true, .showInTaskbar = false,
@@ -92,6 +96,51 @@ QString pathsBreakable(const QString& text)
         out += c;
         if (inPath && (c == u'/' || c == u'.' || c == u'-' || c == u'_'))
             out += QChar(0x200B);
+    }
+    return out;
+}
+
+// Where word wrapping may break a line: at blanks and at breaks of no width.
+bool breaksHere(QChar c) { return c.isSpace() || c == QChar(0x200B); }
+
+// The width (pixels) of the widest run of `text` that word wrapping cannot break.
+int widestUnbroken(const QFontMetrics& fm, const QString& text)
+{
+    int widest = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        if (i == text.size() || breaksHere(text[i])) {
+            if (i > start)
+                widest = std::max(widest, fm.horizontalAdvance(text.mid(start, i - start)));
+            start = i + 1;
+        }
+    return widest;
+}
+
+// A run too wide for `width` pixels (a printer's long name) may break after any of its
+// letters, so that it wraps where it meets the edge instead of the label shrinking its
+// font until it fits on one line.
+QString longRunsBreakable(const QFontMetrics& fm, const QString& text, int width)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !breaksHere(text[i]))
+            continue;
+        const QString run = text.mid(start, i - start);
+        if (fm.horizontalAdvance(run) > width) {
+            for (qsizetype k = 0; k < run.size(); ++k) {
+                out += run[k];
+                if (k + 1 < run.size() && !run[k].isHighSurrogate())
+                    out += QChar(0x200B);
+            }
+        } else {
+            out += run;
+        }
+        if (i < text.size())
+            out += text[i];
+        start = i + 1;
     }
     return out;
 }
@@ -177,16 +226,21 @@ void msg_INF::ContentSet(const MessageContent& content)
     m_bar = content.bar;
     auto* title = control<Label>(QStringLiteral("lablTITLE"));
     auto* body = control<Label>(QStringLiteral("lblDESCRIPTION"));
-    title->setCaption(content.title);
     // The box draws no caption of its own; the desktop's window lists name it by its
     // message, not by another window's title.
     setCaption(content.title);
-    const QString bodyText = pathsBreakable(content.body);
+    QString bodyText = pathsBreakable(content.body);
+    const QFontMetrics titleMetrics(title->font()), bodyMetrics(body->font());
+    WidthFit(std::max(widestUnbroken(titleMetrics, content.title) * Twips::perPixelX() - title->Width(),
+                      widestUnbroken(bodyMetrics, bodyText) * Twips::perPixelX() - body->Width()));
+    const QString titleText = longRunsBreakable(titleMetrics, content.title, int(title->Width() / Twips::perPixelX()));
+    bodyText = longRunsBreakable(bodyMetrics, bodyText, int(body->Width() / Twips::perPixelX()));
+    title->setCaption(titleText);
     body->setCaption(bodyText);
     // A title too wide for one line in the UI font wraps, and the body moves below it.
-    const QRect titleText = QFontMetrics(title->font()).boundingRect(
-        QRect(0, 0, title->width(), 10'000), Qt::AlignLeft | Qt::TextWordWrap, content.title);
-    body->setTop(std::max(kBodyTop, title->Top() + titleText.height() * Twips::perPixelY() + kTitleGap));
+    const QRect titleRect = titleMetrics.boundingRect(QRect(0, 0, title->width(), 10'000),
+                                                      Qt::AlignLeft | Qt::TextWordWrap, titleText);
+    body->setTop(std::max(kBodyTop, title->Top() + titleRect.height() * Twips::perPixelY() + kTitleGap));
     // The body (a failed save's reason after its file name) may take the panel's height;
     // a longer one (problems with long paths, one a line) makes the box taller, the
     // button bars moving down with it.
@@ -211,6 +265,33 @@ void msg_INF::ContentSet(const MessageContent& content)
     }
     if (CommandButton* b = answerButton(this, m_bar, focusAnswer(m_bar)); b && m_bar != MessageBar::None)
         b->setFocus();
+}
+
+void msg_INF::WidthFit(double wider)
+{
+    // No wider than the screen leaves room for, with a margin on either side.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (screen)
+        wider = std::min(wider, (area.width() - 2 * kScreenMargin) * Twips::perPixelX() - Width());
+    if (wider <= 0)
+        return;
+    for (const char* name : {"shpSIDE", "pagSETTINGS", "pfrGEN", "lablTITLE", "lblDESCRIPTION"})
+        control(QLatin1String(name))->setWidth(control(QLatin1String(name))->Width() + wider);
+    for (MessageBar bar : {MessageBar::Single, MessageBar::TwoButtons, MessageBar::ThreeButtons})
+        control(barName(bar))->setLeft(control(barName(bar))->Left() + wider);
+    const int before = frameGeometry().width();
+    setClientSize(ScaleWidth() + wider, ScaleHeight());
+    CloseButtonPlace(this);
+    // It widens on both sides and stays on the screen. The place is still not a chosen
+    // one: shown over its owner, the box is centred there.
+    const bool placed = testAttribute(Qt::WA_Moved);
+    const int left = x() - (frameGeometry().width() - before) / 2;
+    move(screen ? std::clamp(left, area.left() + kScreenMargin,
+                             std::max(area.left() + kScreenMargin, area.right() + 1 - kScreenMargin - frameGeometry().width()))
+                : left,
+         y());
+    setAttribute(Qt::WA_Moved, placed);
 }
 
 void msg_INF::Answered(int answer)
@@ -298,10 +379,12 @@ void msg_INF::Inform(int n, const QString& detail, QWidget* owner, bool unasked)
 int msg_INF::QuestionAsk(int n, QWidget* owner, const QString& subject)
 {
     QPointer<msg_INF> box = new msg_INF;
-    const MessageContent content = MessageQuestion(n, ProgramVersion);
-    box->ContentSet(content);
+    // The box's own title, which the user reads, and its window title both name the
+    // subject; the question's text stays as it is.
+    MessageContent content = MessageQuestion(n, ProgramVersion);
     if (!subject.isEmpty())
-        box->setCaption(content.title + QStringLiteral(" \u2014 ") + subject);
+        content.title += QStringLiteral(" \u2014 ") + subject;
+    box->ContentSet(content);
     box->Run(owner, false, !subject.isEmpty());
     if (!box)
         return kAnswerCancel;

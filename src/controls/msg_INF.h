@@ -50,6 +50,10 @@ private:
     // about the owner (`aboutOwner`) shows the owner first and stands beside it.
     void Run(QWidget* owner, bool unasked = false, bool aboutOwner = false);
     void Answered(int answer);
+    // Makes the box `wider` twips wider (its title, body, strip and bars with it), as far
+    // as the screen has room: a word that cannot wrap (a printer's long name) then shows
+    // on fewer lines.
+    void WidthFit(double wider);
 
     void btnYES_Click(int index) { Q_UNUSED(index) Answered(kAnswerYes); }
     void btnNO_Click(int index) { Q_UNUSED(index) Answered(kAnswerNo); }

@@ -60,6 +60,17 @@ void LeastSizesStore()
              RegistryValueSet(Hive::CurrentUser, section, QStringLiteral("Size"),
                               QStringLiteral("%1,%2").arg(least.width()).arg(least.height()));
              RegistryValueSet(Hive::CurrentUser, section, QStringLiteral("Found For"), digestOf(key));
+         },
+         .measureRead = [](const QString& window, const QString& name, const QString& key) -> std::optional<QString> {
+             const QString section = sectionOf(window);
+             if (RegistryValueGet(Hive::CurrentUser, section, name + QStringLiteral(" For"), QString()) != digestOf(key))
+                 return std::nullopt;
+             return RegistryValueGet(Hive::CurrentUser, section, name, QString());
+         },
+         .measureWrite = [](const QString& window, const QString& name, const QString& key, const QString& value) {
+             const QString section = sectionOf(window);
+             RegistryValueSet(Hive::CurrentUser, section, name, value);
+             RegistryValueSet(Hive::CurrentUser, section, name + QStringLiteral(" For"), digestOf(key));
          }});
 }
 

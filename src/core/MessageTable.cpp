@@ -116,8 +116,8 @@ MessageContent MessageInformation(int n, const QString& detail)
         break;
     case kInformationPrintWaiting:
         m.title = QStringLiteral("Your Note Is Waiting to Be Printed");
-        m.body = QStringLiteral("The job waits in the printer's queue and prints when the printer is started "
-                                "again.\r\n") + detail;
+        m.body = QStringLiteral("The job waits in the printer's queue and prints once the printer is started "
+                                "again or can be reached.\r\n") + detail;
         break;
     default:
         return m;

@@ -38,8 +38,9 @@ constexpr int kInformationSaveProblems = 19;
 // A print job the print system did not take: nothing was printed and nothing of it is
 // queued. The detail names the printer and says why (refusing jobs, removed).
 constexpr int kInformationPrintNotTaken = 20;
-// A print job handed to a stopped printer: it waits in the queue and prints when the
-// printer is started again. The detail names the printer and its reason.
+// A print job handed to a stopped printer, or taken by one that has not printed it after a
+// while (it cannot be reached): it waits in the queue and prints once the printer is
+// started again or can be reached. The detail names the printer and its reason.
 constexpr int kInformationPrintWaiting = 21;
 // A spell check found no dictionary to check with, so it checked nothing. The detail is
 // FileProblemDetail(dictionary path, why it is missing).

@@ -11,6 +11,11 @@ namespace {
 struct Cups {
     using NewRequest = void* (*)(int operation);
     using AddString = void* (*)(void* ipp, int group, int valueTag, const char* name, const char* language, const char* value);
+    using AddStrings = void* (*)(void* ipp, int group, int valueTag, const char* name, int count, const char* language,
+                                 const char* const* values);
+    using Attribute = void* (*)(void* ipp);
+    using Name = const char* (*)(void* attribute);
+    using User = const char* (*)();
     using DoRequest = void* (*)(void* http, void* request, const char* resource);
     using FindAttribute = void* (*)(void* ipp, const char* name, int type);
     using GetString = const char* (*)(void* attribute, int element, const char** language);
@@ -21,6 +26,11 @@ struct Cups {
 
     NewRequest newRequest = nullptr;
     AddString addString = nullptr;
+    AddStrings addStrings = nullptr;
+    Attribute firstAttribute = nullptr;
+    Attribute nextAttribute = nullptr;
+    Name getName = nullptr;
+    User user = nullptr;
     DoRequest doRequest = nullptr;
     FindAttribute findAttribute = nullptr;
     GetString getString = nullptr;
@@ -37,6 +47,11 @@ struct Cups {
             return;
         newRequest = reinterpret_cast<NewRequest>(lib.resolve("ippNewRequest"));
         addString = reinterpret_cast<AddString>(lib.resolve("ippAddString"));
+        addStrings = reinterpret_cast<AddStrings>(lib.resolve("ippAddStrings"));
+        firstAttribute = reinterpret_cast<Attribute>(lib.resolve("ippFirstAttribute"));
+        nextAttribute = reinterpret_cast<Attribute>(lib.resolve("ippNextAttribute"));
+        getName = reinterpret_cast<Name>(lib.resolve("ippGetName"));
+        user = reinterpret_cast<User>(lib.resolve("cupsUser"));
         doRequest = reinterpret_cast<DoRequest>(lib.resolve("cupsDoRequest"));
         findAttribute = reinterpret_cast<FindAttribute>(lib.resolve("ippFindAttribute"));
         getString = reinterpret_cast<GetString>(lib.resolve("ippGetString"));
@@ -52,6 +67,7 @@ struct Cups {
         return newRequest && addString && doRequest && findAttribute && getString && getInteger && getBoolean
                && deleteIpp && lastError;
     }
+    bool canList() const { return canAsk() && addStrings && firstAttribute && nextAttribute && getName && user; }
 };
 
 const Cups& cups()
@@ -60,12 +76,24 @@ const Cups& cups()
     return library;
 }
 
+constexpr int kGetJobs = 0x000A;
 constexpr int kGetPrinterAttributes = 0x000B;
 constexpr int kTagOperation = 0x01;
 constexpr int kTagUri = 0x45;
+constexpr int kTagKeyword = 0x44;
+constexpr int kTagName = 0x42;
 constexpr int kTagAny = 0x00;
 constexpr int kStatusNotFound = 0x0406;
 constexpr int kStateStopped = 5;
+
+// A request about the queue: its address added.
+void* queueRequest(const Cups& c, int operation, const QString& queue)
+{
+    void* request = c.newRequest(operation);
+    const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(queue);
+    c.addString(request, kTagOperation, kTagUri, "printer-uri", nullptr, uri.constData());
+    return request;
+}
 
 }  // namespace
 
@@ -75,10 +103,7 @@ CupsQueueState CupsQueueStateOf(const QString& queue)
     const Cups& c = cups();
     if (!c.canAsk() || queue.isEmpty())
         return state;
-    void* request = c.newRequest(kGetPrinterAttributes);
-    const QByteArray uri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(queue);
-    c.addString(request, kTagOperation, kTagUri, "printer-uri", nullptr, uri.constData());
-    void* response = c.doRequest(nullptr, request, "/");  // takes the request
+    void* response = c.doRequest(nullptr, queueRequest(c, kGetPrinterAttributes, queue), "/");  // takes the request
     if (c.lastError() == kStatusNotFound) {
         state.found = false;
     } else if (response) {
@@ -92,6 +117,49 @@ CupsQueueState CupsQueueStateOf(const QString& queue)
     if (response)
         c.deleteIpp(response);
     return state;
+}
+
+CupsJob CupsUnfinishedJob(const QString& queue, const QString& title)
+{
+    CupsJob newest;
+    const Cups& c = cups();
+    if (!c.canList() || queue.isEmpty())
+        return newest;
+    void* request = queueRequest(c, kGetJobs, queue);
+    c.addString(request, kTagOperation, kTagKeyword, "which-jobs", nullptr, "not-completed");
+    // The print system shows a job's name only to its owner.
+    c.addString(request, kTagOperation, kTagName, "requesting-user-name", nullptr, c.user());
+    const char* const wanted[] = {"job-id", "job-name", "job-printer-state-message"};
+    c.addStrings(request, kTagOperation, kTagKeyword, "requested-attributes", 3, nullptr, wanted);
+    void* response = c.doRequest(nullptr, request, "/");  // takes the request
+    if (!response)
+        return newest;
+    // The jobs follow one another, each a group of attributes; a nameless one parts them.
+    CupsJob job;
+    QString name;
+    const auto jobEnd = [&] {
+        if (job.id > newest.id && name == title)
+            newest = job;
+        job = {};
+        name.clear();
+    };
+    for (void* a = c.firstAttribute(response); a; a = c.nextAttribute(response)) {
+        const char* attribute = c.getName(a);
+        if (!attribute) {
+            jobEnd();
+            continue;
+        }
+        const QByteArray key(attribute);
+        if (key == "job-id")
+            job.id = c.getInteger(a, 0);
+        else if (key == "job-name")
+            name = QString::fromUtf8(c.getString(a, 0, nullptr));
+        else if (key == "job-printer-state-message")
+            job.printerMessage = QString::fromUtf8(c.getString(a, 0, nullptr)).trimmed();
+    }
+    jobEnd();
+    c.deleteIpp(response);
+    return newest;
 }
 
 CupsStatus CupsLastStatus()

@@ -17,6 +17,16 @@ struct CupsQueueState {
 
 CupsQueueState CupsQueueStateOf(const QString& queue);
 
+// The newest job of `title` in the queue that is not finished yet (waiting, held, printing
+// or stopped), and what the printer says while it is on it; id 0 when there is none (the
+// job printed, ended, or was never there).
+struct CupsJob {
+    int id = 0;
+    QString printerMessage;  // may be empty
+};
+
+CupsJob CupsUnfinishedJob(const QString& queue, const QString& title);
+
 // The answer to this thread's last request (IPP statuses from 0x0400 are failures), with
 // the print system's own words for it. Read it before asking anything else.
 struct CupsStatus {

@@ -11,7 +11,9 @@ QString PrintJobReportText(const PrintJobReport& report)
     switch (report.fate) {
     case Fate::Taken: return {};
     case Fate::Waiting: state = QStringLiteral("is stopped"); break;
+    case Fate::Stalled: state = QStringLiteral("has not printed the job yet"); break;
     case Fate::Refused: state = QStringLiteral("is not accepting jobs"); break;
+    case Fate::Closed: state = QStringLiteral("is stopped and not accepting jobs"); break;
     case Fate::Removed: state = QStringLiteral("is no longer installed"); break;
     case Fate::Failed: state = QStringLiteral("did not take the job"); break;
     }
@@ -25,7 +27,8 @@ int PrintJobReportMessage(const PrintJobReport& report)
 {
     switch (report.fate) {
     case PrintJobReport::Fate::Taken: return 0;
-    case PrintJobReport::Fate::Waiting: return kInformationPrintWaiting;
+    case PrintJobReport::Fate::Waiting:
+    case PrintJobReport::Fate::Stalled: return kInformationPrintWaiting;
     default: return kInformationPrintNotTaken;
     }
 }

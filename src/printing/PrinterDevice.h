@@ -32,13 +32,21 @@ struct PrintJobReport {
     enum class Fate {
         Taken,    // handed over: it prints
         Waiting,  // handed over to a stopped printer: it waits in the queue
+        Stalled,  // handed over, but the printer has not printed it yet: it waits in the queue
         Refused,  // the printer takes no jobs now: nothing is queued
+        Closed,   // the printer is stopped and takes no jobs: nothing is queued
         Removed,  // the printer is no longer installed: nothing is queued
         Failed,   // not handed over for another reason: nothing is queued
     };
     Fate fate = Fate::Taken;
     QString printer;  // the printer the job was for
     QString reason;   // the print system's own words; may be empty
+};
+
+// A job handed over, as the print system holds it now.
+struct PrintJobProgress {
+    bool finished = true;  // no longer in the queue: printed, or ended there
+    QString reason;        // what the printer says while the job waits; may be empty
 };
 
 // The one printer the notes are laid out for and printed on. The program's is
@@ -92,6 +100,9 @@ public:
     // After a job: whether it was handed over, or why not. A job handed over is never
     // reported as failed: it is Taken, or Waiting in its queue.
     virtual PrintJobReport jobReport() const = 0;
+    // After a job taken: whether it is still in the printer's queue, and what the printer
+    // says meanwhile (a printer that cannot be reached).
+    virtual PrintJobProgress jobProgress() const = 0;
 };
 
 }  // namespace tess

@@ -222,9 +222,20 @@ PrintJobReport QtPrinterDevice::handOverReport() const
     // Nothing was queued: why not.
     if (!queue.found)
         return {Fate::Removed, printer, {}};
+    // The print system keeps one reason, the one given last, whether for the stop or
+    // for the refusal: both states are told with it.
     if (!queue.accepting)
-        return {Fate::Refused, printer, queue.message};
+        return {queue.stopped ? Fate::Closed : Fate::Refused, printer, queue.message};
     return {Fate::Failed, printer, status.text};
+}
+
+PrintJobProgress QtPrinterDevice::jobProgress() const
+{
+    if (m_report.fate != PrintJobReport::Fate::Taken || m_printer->outputFormat() == QPrinter::PdfFormat)
+        return {};
+    // Qt's printer names the print system's job after the document.
+    const CupsJob job = CupsUnfinishedJob(m_report.printer, m_printer->docName());
+    return {job.id == 0, job.printerMessage};
 }
 
 void QtPrinterDevice::jobAbort()

@@ -44,6 +44,7 @@ public:
     bool jobEnd() override;
     void jobAbort() override;
     PrintJobReport jobReport() const override { return m_report; }
+    PrintJobProgress jobProgress() const override;
 
     // The printer itself, for the print dialog.
     QPrinter* printer() const { return m_printer.get(); }

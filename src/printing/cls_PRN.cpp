@@ -11,6 +11,7 @@
 #include "dashboard/mdb_STR.h"
 #include "forms/BusyPointer.h"
 #include "forms/EscapeWatch.h"
+#include "forms/FormRegistry.h"
 #include "platform/MemoryReturn.h"
 #include "printing/PagePrinting.h"
 #include "printing/PrintJobReportText.h"
@@ -56,6 +57,12 @@ QWidget* ownerOf(QObject* source)
 
 int wholeTwips(double inches) { return static_cast<int>(RoundHalfEven(inches * 1440)); }
 
+// How often a job the printer took is looked at, how long the printer may hold it before
+// what it says is told, and how long it is followed at most (milliseconds).
+constexpr int kJobFollowStep = 1000;
+constexpr qint64 kJobFollowPatience = 15'000;
+constexpr qint64 kJobFollowLongest = 600'000;
+
 }  // namespace
 
 cls_PRN::cls_PRN(QObject* parent)
@@ -64,12 +71,15 @@ cls_PRN::cls_PRN(QObject* parent)
 {
     m_counting.setInterval(0);
     connect(&m_counting, &QTimer::timeout, this, [this] { PagesCountOn(); });
+    m_jobFollowing.setInterval(kJobFollowStep);
+    connect(&m_jobFollowing, &QTimer::timeout, this, [this] { jobFollowOn(); });
 }
 
 cls_PRN::~cls_PRN() = default;
 
 void cls_PRN::setPrinter(std::unique_ptr<PrinterDevice> printer)
 {
+    m_jobFollowing.stop();
     m_printer = std::move(printer);
     m_laidOutFor = {};
 }
@@ -173,6 +183,7 @@ void cls_PRN::PagesCountOn(bool toEnd)
             for (int i = pageList->ListCount() + 1; i <= m_pages.pageCount(); ++i)
                 pageList->AddItem(QString::number(i));
             m_pageCount = pageList->ListCount();
+            w->PageListWidthFit();
             PageEnabled();
         }
     }
@@ -241,6 +252,7 @@ void cls_PRN::PrintPreview(QObject* source)
         zoom->setText(QStringLiteral("50 %"));
     pageList->setText(QString::number(page));
     m_pageCount = pageList->ListCount();
+    w->PageListWidthFit();
     pageList->show();
     PageEnabled();
     PrintPreviewPaint();
@@ -317,6 +329,7 @@ void cls_PRN::PagesPrint(int mode)
         MessageShow(6, QString(), w);
         return;
     }
+    m_jobFollowing.stop();
     BusyPointer::setBusy();
     PrintRun run;
     run.from = from;
@@ -333,6 +346,35 @@ void cls_PRN::PagesPrint(int mode)
     const PrintJobReport report = m_printer->jobReport();
     if (const int message = PrintJobReportMessage(report))
         MessageShow(message, PrintJobReportText(report), w);
+    else
+        jobFollow(report.printer);
+}
+
+void cls_PRN::jobFollow(const QString& printer)
+{
+    m_jobPrinter = printer;
+    m_jobFollowed.start();
+    m_jobFollowing.start();
+}
+
+void cls_PRN::jobFollowOn()
+{
+    const PrintJobProgress progress = m_printer->jobProgress();
+    const qint64 followed = m_jobFollowed.elapsed();
+    if (progress.finished || followed > kJobFollowLongest) {
+        m_jobFollowing.stop();
+        return;
+    }
+    // A printer busy with a long job may say how far it is; one that still holds the job
+    // after a while and says something is told, once.
+    if (followed < kJobFollowPatience || progress.reason.isEmpty())
+        return;
+    m_jobFollowing.stop();
+    // Over the notes editor where it is still open.
+    Form* editor = FormRegistry::existing(QStringLiteral("fnte_IDX"));
+    MessageShow(kInformationPrintWaiting,
+                PrintJobReportText({PrintJobReport::Fate::Stalled, m_jobPrinter, progress.reason}),
+                editor && editor->isLoaded() && editor->isVisible() ? editor : nullptr);
 }
 
 void cls_PRN::PageSelect(int page)
@@ -525,6 +567,7 @@ void cls_PRN::ReviewRefresh()
         pageList->AddItem(QString::number(i));
     pageList->setText(QString::number(page));
     m_pageCount = pageList->ListCount();
+    w->PageListWidthFit();
     pageList->show();
     PageEnabled();
     PageReposition();

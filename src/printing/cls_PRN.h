@@ -5,6 +5,7 @@
 #include "printing/PrinterDevice.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTextCursor>
 #include <QTimer>
@@ -50,6 +51,8 @@ public:
     const PrintMargins& margins() const { return m_margins; }
     bool selectionPrinted() const { return m_selection; }
     int layoutRuns() const { return m_layoutRuns; }
+    // Whether a job the printer took is still followed.
+    bool jobFollowing() const { return m_jobFollowing.isActive(); }
     // The header and footer of a page on paper or in the preview, as stored now.
     QList<HeadFootItem> headFoot(HeadFootTarget target, const QString& pageText) const;
 
@@ -97,6 +100,10 @@ private:
     void PrintPreviewPaint();
     void centre();
     QString fontFamily() const;
+    // Follows a job the printer took until it leaves the queue; one still there after a
+    // while, of which the printer says why (it cannot be reached), is told as waiting.
+    void jobFollow(const QString& printer);
+    void jobFollowOn();
 
     std::unique_ptr<PrinterDevice> m_printer;
     PrintSettingReader m_read;
@@ -123,6 +130,9 @@ private:
     LayoutKey m_laidOutFor;
     bool m_copyChanged = true;
     EscapeWatch* m_watch = nullptr;  // while Ctrl+P prepares the window
+    QTimer m_jobFollowing;
+    QElapsedTimer m_jobFollowed;
+    QString m_jobPrinter;
 };
 
 }  // namespace tess

@@ -6,14 +6,38 @@
 #include "core/mlib_FNT.h"
 #include "core/mlib_MSG.h"
 #include "forms/Frame.h"
+#include "platform/Twips.h"
 #include "printing/PrintSettings.h"
 #include "printing/PrintWindowPanels.h"
 #include "printing/cls_PRN.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QStyleOptionComboBox>
 
 
 using namespace tess;
 
 namespace {
+
+// The page list's designed width.
+constexpr double kPageListWidth = 855;
+
+// The least width (twips) at which a drop-down list shows `text` whole beside its arrow.
+double listWidthFor(const ComboBox* list, const QString& text)
+{
+    const QComboBox* box = list->findChild<QComboBox*>();
+    if (!box)
+        return list->Width();
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.currentText = text;
+    const QSize contents(box->fontMetrics().horizontalAdvance(text), box->fontMetrics().height());
+    const QSize size = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box);
+    // With the frame the control draws around the list, where it draws one.
+    return (size.width() + list->width() - box->width()) * Twips::perPixelX();
+}
 
 constexpr qint32 kButtonFace = qint32(0x8000000F);
 constexpr qint32 kWindowColour = qint32(0x80000005);
@@ -59,7 +83,8 @@ DesignTable makeDesign()
 
     PrintPanelsDesign(c);
 
-    c.push_back({.kind = Kind::ComboBox, .name = "cboPAGENO", .left = 3780, .top = 5850, .width = 855, .height = 315,
+    c.push_back({.kind = Kind::ComboBox, .name = "cboPAGENO", .left = 3780, .top = 5850, .width = kPageListWidth,
+                 .height = 315,
                  .toolTip = "Page Number", .style = 2});
     const FontDesign marks{"Marlett", 12};
     c.push_back({.kind = Kind::CommandButton, .name = "btnFIRST", .left = 2610, .top = 5850, .width = 375, .height = 315,
@@ -220,12 +245,39 @@ void fnte_PRN::Form_Resize()
     hbar->setTop(preview->Height() - hbar->Height() - 60);
     cancel->setLeft(width - 90 - cancel->Width());
     print->setLeft(cancel->Left() - print->Width() - 90);
-    pageList->setLeft((width - pageList->Width()) / 2);
+    navigationPlace();
+    pageKeepInView();
+}
+
+void fnte_PRN::navigationPlace()
+{
+    auto* pageList = control<ComboBox>(QStringLiteral("cboPAGENO"));
+    auto* first = control<CommandButton>(QStringLiteral("btnFIRST"));
+    auto* back = control<CommandButton>(QStringLiteral("btnBACK"));
+    auto* next = control<CommandButton>(QStringLiteral("btnNEXT"));
+    auto* last = control<CommandButton>(QStringLiteral("btnLAST"));
+    pageList->setLeft((ScaleWidth() - pageList->Width()) / 2);
     back->setLeft(pageList->Left() - back->Width() - 180);
     first->setLeft(back->Left() - first->Width() - 180);
     next->setLeft(pageList->Left() + pageList->Width() + 180);
     last->setLeft(next->Left() + next->Width() + 180);
-    pageKeepInView();
+}
+
+void fnte_PRN::PageListWidthFit()
+{
+    auto* pageList = control<ComboBox>(QStringLiteral("cboPAGENO"));
+    // The widest number of as many digits as the last page's: each digit the font's widest.
+    const QFontMetrics fm(pageList->font());
+    QChar widestDigit = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(widestDigit))
+            widestDigit = QChar(d);
+    const qsizetype digits = QString::number(std::max(1, pageList->ListCount())).size();
+    const double width = std::max(kPageListWidth, listWidthFor(pageList, QString(digits, widestDigit)));
+    if (width == pageList->Width())
+        return;
+    pageList->setWidth(width);
+    navigationPlace();
 }
 
 void fnte_PRN::Form_Unload(bool& cancel)

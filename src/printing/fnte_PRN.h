@@ -19,6 +19,11 @@ public:
     // the preview's view.
     Q_INVOKABLE void ShadowPageRedo();
 
+    // Widens the page list, from its designed width on, to show its last page number whole
+    // (a note of 10,000 pages and more), the navigation buttons staying beside it. The
+    // engine calls it whenever it has filled the list or added pages to it.
+    void PageListWidthFit();
+
     // The orientation the window starts with (from the printer at load).
     void setOrientationText(const QString& text) { m_orientation = text; }
 
@@ -47,6 +52,8 @@ private:
     void optLANDSCAPE_Click();
     void orientationChosen(const QString& text);
     void pageKeepInView();
+    // The page list centred on the window, the navigation buttons beside it.
+    void navigationPlace();
     // Steps a scroll bar by delta; a value past its range is refused.
     void scrollStep(const char* bar, int delta);
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -323,6 +324,43 @@ TEST_F(MessageBox, TheBoxTakesTheUiFontAndItsOwnSizes)
     UiFontSize = 8;
 }
 
+TEST_F(MessageBox, AWordTooLongForTheBoxWrapsAtTheBoxsOwnSizesWithinTheScreen)
+{
+    // A printer's name of 117 letters, one wider than any screen, and a path without a
+    // slash to break at, each in a notice: the box widens as far as the screen lets it,
+    // its texts keep their sizes and show whole, every letter of them.
+    const QString printer = QString("Office_Colour_Laser_Second_Floor_East_").repeated(4).left(117);
+    const QString cases[] = {
+        QString("The printer \"%1\" is not accepting jobs (Out of toner).").arg(printer),
+        QString("The printer \"%1\" is stopped.").arg(QString("W").repeated(400)),
+        QString("C:%1.txt could not be saved.").arg(QString("x").repeated(150)),
+    };
+    ASSERT_EQ(printer.size(), 117);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QString& detail : cases) {
+        SCOPED_TRACE(detail.left(40).toStdString());
+        onBox([&](msg_INF* box) {
+            for (const char* name : {"lablTITLE", "lblDESCRIPTION"}) {
+                auto* label = box->control<Label>(name);
+                // At its own size: the caption fits its label whole.
+                EXPECT_EQ(label->captionFont().pointSizeF(), label->FontSize()) << name;
+            }
+            // Every letter is there, only breaks of no width added.
+            EXPECT_EQ(box->control<Label>("lblDESCRIPTION")->Caption().remove(QChar(0x200B)),
+                      MessageInformation(kInformationPrintNotTaken, detail).body.remove(QChar(0x200B)));
+            EXPECT_TRUE(screen.contains(box->frameGeometry())) << box->frameGeometry().x() << "," << box->frameGeometry().y() << " " << box->frameGeometry().width() << "x" << box->frameGeometry().height() << " in " << screen.width() << "x" << screen.height();
+            EXPECT_GE(box->Width(), 7410);
+            // The bar and the close button stay at the right edge of the wider box.
+            const Control* bar = box->control("pfrBTNBARO");
+            EXPECT_NEAR(bar->Left() + bar->Width(), box->ScaleWidth() - 75, 15);
+            EXPECT_EQ(box->control("picCLOSE")->Left() + box->control("picCLOSE")->Width(), box->Width() - 150);
+            closeButtonClick(box);
+        });
+        MessageShow(kInformationPrintNotTaken, detail);
+        EXPECT_TRUE(openBoxes().isEmpty());
+    }
+}
+
 TEST_F(MessageBox, FileDeleteAskAsksQuestionFour)
 {
     const QString path = test::folders().scratch + "/board.bmp";
@@ -401,9 +439,9 @@ TEST_F(MessageBox, AQuestionShowsCentredOverTheWindowItIsAbout)
 }
 
 // A question about a window's unsaved work (an exit asked from outside while the widgets
-// are hidden): the window shows first, in front; the box is titled with what it is about
-// while its own text stays; and it stands beside the window, leaving the window's text in
-// sight.
+// are hidden): the window shows first, in front; the box's title, the one the user reads
+// and the window's, names what it is about while the question's text stays; and it stands
+// beside the window, leaving the window's text in sight.
 TEST_F(MessageBox, AQuestionAboutAHiddenWindowShowsItAndStandsBesideIt)
 {
     frm_NOTE note;
@@ -412,19 +450,22 @@ TEST_F(MessageBox, AQuestionAboutAHiddenWindowShowsItAndStandsBesideIt)
     note.hide();
     bool noteShown = false;
     QString title;
+    QString shownTitle;
     QString question;
     QRect at;
     onBox([&](msg_INF* box) {
         noteShown = note.isVisible();
         title = box->windowTitle();
-        question = box->control<Label>("lablTITLE")->Caption();
+        shownTitle = box->control<Label>("lablTITLE")->Caption();
+        question = box->control<Label>("lblDESCRIPTION")->Caption();
         at = box->frameGeometry();
         closeButtonClick(box);
     });
     EXPECT_EQ(MessageAsk(2, &note, "Shopping list.txt"), kAnswerCancel);
     EXPECT_TRUE(noteShown);
     EXPECT_EQ(title, QString::fromUtf8("There Are Unsaved Changes \u2014 Shopping list.txt"));
-    EXPECT_EQ(question, "There Are Unsaved Changes");
+    EXPECT_EQ(shownTitle, title);
+    EXPECT_EQ(question, MessageQuestion(2, ProgramVersion).body);
     EXPECT_FALSE(at.intersects(note.frameGeometry()))
         << at.x() << "," << at.y() << " beside " << note.frameGeometry().x() << "," << note.frameGeometry().y();
     note.Unload();

@@ -57,7 +57,7 @@ TEST(MessageTable, InformationTextsWithTheirDetail)
         {20, "The printer \"Desk\" is not accepting jobs (Out of toner).", "Your Note Has Not Been Printed",
          "Nothing was printed, and no job waits for the printer.\r\nThe printer \"Desk\" is not accepting jobs (Out of toner)."},
         {21, "The printer \"Desk\" is stopped.", "Your Note Is Waiting to Be Printed",
-         "The job waits in the printer's queue and prints when the printer is started again.\r\n"
+         "The job waits in the printer's queue and prints once the printer is started again or can be reached.\r\n"
          "The printer \"Desk\" is stopped."},
     };
     for (const Case& c : cases) {

@@ -106,8 +106,9 @@ TEST_F(ModalReturn, AWindowPickedAfterTheHandBackKeepsTheActivation)
 }
 
 // The window manager activates another window of ours and a key reaches it before the
-// activation asked for the editor does: the key goes to the editor.
-TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstGoesToTheOpener)
+// activation asked for the editor does: the key goes to the window active then, the one
+// the user sees active, and the editor takes the keys once it is active.
+TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstStaysThere)
 {
     modalOpenedAndClosed(editor);
     bool typed = false;
@@ -118,8 +119,9 @@ TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstGoesToTheOpener)
     dashboard.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return typed; }, 10000));
     EXPECT_TRUE(becomesActive(editor));
-    EXPECT_EQ(edit->text(), "b");
-    EXPECT_EQ(dashboardEdit->text(), "");
+    EXPECT_EQ(dashboardEdit->text(), "b");
+    typeKey(Qt::Key_C);
+    EXPECT_EQ(edit->text(), "c");
 }
 
 // A press in another window before the window manager's choice arrives: that window is

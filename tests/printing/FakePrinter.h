@@ -33,6 +33,8 @@ public:
     // over), with its words for it.
     tess::PrintJobReport::Fate endFate = tess::PrintJobReport::Fate::Taken;
     QString endReason;
+    // The job taken, as the print system holds it afterwards.
+    tess::PrintJobProgress progress;
 
     // What the printer saw.
     QList<QImage> pages;
@@ -61,6 +63,7 @@ public:
     bool jobEnd() override;
     void jobAbort() override;
     tess::PrintJobReport jobReport() const override { return m_report; }
+    tess::PrintJobProgress jobProgress() const override { return progress; }
 
 private:
     void pageStart();

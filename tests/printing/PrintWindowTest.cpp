@@ -6,6 +6,7 @@
 #include "controls/CommonDialog.h"
 #include "core/MessageTable.h"
 #include "core/ProgramValues.h"
+#include "core/mlib_FNT.h"
 #include "core/mlib_MSG.h"
 #include "forms/BusyPointer.h"
 #include "printing/NotePages.h"
@@ -18,6 +19,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTextDocument>
@@ -69,6 +72,81 @@ TEST_F(PrintWindowTest, PageListAndNavigation)
         EXPECT_EQ(list(w, "cboPAGENO")->ListCount(), 1);
         for (const char* b : {"cboPAGENO", "btnFIRST", "btnBACK", "btnNEXT", "btnLAST"})
             EXPECT_FALSE(enabled(w, b)) << b;
+    });
+}
+
+// The page list shows its longest page number whole, a note of 10,000 pages and more
+// included, and the navigation buttons stay beside it, the list centred on the window.
+TEST_F(PrintWindowTest, ThePageListShowsItsLongestPageNumberWhole)
+{
+    // margin: the top and bottom margins, inches.
+    struct Case { int lines; const char* margin; int digits; };
+    const Case cases[] = {
+        {200, "1", 1},        // A4: a few pages
+        {10500, "5.7", 5},    // A4 with a line's room: 10,500 pages
+    };
+    // The design's face, and the desktop's message face the program takes as its own.
+    const std::pair<QString, double> faces[] = {{"", 8}, {"DejaVu Sans", 9}, {"DejaVu Sans", 11}};
+    for (const auto& [face, size] : faces)
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 lines, %2 %3").arg(c.lines).arg(face).arg(size).toStdString());
+        UiFontName = face;
+        UiFontSize = size;
+        noteFill(c.lines);
+        PrintSettingWrite("Print Page Margin 2", c.margin);
+        PrintSettingWrite("Print Page Margin 3", c.margin);
+        preview([&](fnte_PRN* w) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return engine->pages().counted(); }, 120000));
+            ComboBox* pages = list(w, "cboPAGENO");
+            ASSERT_EQ(QString::number(pages->ListCount()).size(), c.digits);
+            auto* box = pages->findChild<QComboBox*>();
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            int widest = 0;
+            for (int i = 0; i < pages->ListCount(); ++i)
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(pages->List(i)));
+            EXPECT_GE(field.width(), widest) << pages->List(pages->ListCount() - 1).toStdString();
+            EXPECT_GE(pages->Width(), 855);
+            EXPECT_NEAR(pages->Left() + pages->Width() / 2, w->ScaleWidth() / 2, 15);
+            const auto right = [](Control* b) { return b->Left() + b->Width(); };
+            EXPECT_LT(right(w->control("btnBACK")), pages->Left());
+            EXPECT_LT(right(w->control("btnFIRST")), w->control("btnBACK")->Left());
+            EXPECT_GT(w->control("btnNEXT")->Left(), right(pages));
+            EXPECT_GT(w->control("btnLAST")->Left(), right(w->control("btnNEXT")));
+            w->Unload();
+        });
+    }
+    PrintSettingWrite("Print Page Margin 2", "1");
+    PrintSettingWrite("Print Page Margin 3", "1");
+    UiFontName.clear();
+    UiFontSize = 8;
+}
+
+// The orientation chosen lasts for the rest of the run, on the printer; a new run starts
+// from the printer's own.
+TEST_F(PrintWindowTest, TheOrientationChosenLastsForTheRun)
+{
+    noteFill(3);
+    preview([&](fnte_PRN* w) {
+        EXPECT_EQ(w->PrintPageType(), "PORTRAIT");
+        w->control<OptionButton>("optLANDSCAPE")->setValue(true);
+        w->Unload();
+    });
+    preview([&](fnte_PRN* w) {
+        EXPECT_TRUE(w->control<OptionButton>("optLANDSCAPE")->Value());
+        EXPECT_EQ(w->PrintPageType(), "LANDSCAPE");
+        w->Unload();
+    });
+    // A new run: a printer object of its own, upright.
+    auto fresh = std::make_unique<FakePrinter>();
+    printer = fresh.get();
+    engine->setPrinter(std::move(fresh));
+    preview([&](fnte_PRN* w) {
+        EXPECT_TRUE(w->control<OptionButton>("optPORTRAIT")->Value());
+        EXPECT_EQ(w->PrintPageType(), "PORTRAIT");
+        w->Unload();
     });
 }
 
@@ -253,19 +331,26 @@ TEST_F(PrintWindowTest, PrintGoesThroughTheDialog)
 }
 
 // What the print system made of a job is told with the printer's name and its reason, and
-// a job waiting in a stopped printer's queue is told as waiting, not as failed.
+// a job waiting in a stopped printer's queue is told as waiting, not as failed; so is a job
+// taken that the printer still holds after a while, saying why.
 TEST_F(PrintWindowTest, APrinterProblemIsToldWithThePrinterAndItsReason)
 {
     noteFill(3);
     dialogAnswer = {.accepted = true, .range = CommonDialogAnswer::AllPages};
     using Fate = PrintJobReport::Fate;
-    struct Case { Fate fate; const char* reason; QList<int> messages; const char* detail; };
+    const PrintJobProgress printed;
+    const PrintJobProgress held{.finished = false, .reason = "Not responding"};
+    struct Case { Fate fate; const char* reason; PrintJobProgress later; QList<int> messages; const char* detail; };
     const Case cases[] = {
-        {Fate::Taken, "", {}, nullptr},
-        {Fate::Waiting, "Paused", {kInformationPrintWaiting}, "The printer \"Desk Laser\" is stopped (Paused)."},
-        {Fate::Refused, "", {kInformationPrintNotTaken}, "The printer \"Desk Laser\" is not accepting jobs."},
-        {Fate::Removed, "", {kInformationPrintNotTaken}, "The printer \"Desk Laser\" is no longer installed."},
-        {Fate::Failed, "Bad request", {kInformationPrintNotTaken},
+        {Fate::Taken, "", printed, {}, nullptr},
+        {Fate::Taken, "", held, {kInformationPrintWaiting},
+         "The printer \"Desk Laser\" has not printed the job yet (Not responding)."},
+        {Fate::Waiting, "Paused", printed, {kInformationPrintWaiting}, "The printer \"Desk Laser\" is stopped (Paused)."},
+        {Fate::Refused, "", printed, {kInformationPrintNotTaken}, "The printer \"Desk Laser\" is not accepting jobs."},
+        {Fate::Closed, "Paused", printed, {kInformationPrintNotTaken},
+         "The printer \"Desk Laser\" is stopped and not accepting jobs (Paused)."},
+        {Fate::Removed, "", printed, {kInformationPrintNotTaken}, "The printer \"Desk Laser\" is no longer installed."},
+        {Fate::Failed, "Bad request", printed, {kInformationPrintNotTaken},
          "The printer \"Desk Laser\" did not take the job (Bad request)."},
     };
     for (const Case& c : cases) {
@@ -273,7 +358,10 @@ TEST_F(PrintWindowTest, APrinterProblemIsToldWithThePrinterAndItsReason)
         details.clear();
         printer->endFate = c.fate;
         printer->endReason = c.reason;
+        printer->progress = c.later;
         preview([&](fnte_PRN* w) { press(w, "btnPRINT"); });
+        // A job taken is followed until it leaves the queue, or is told.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !engine->jobFollowing(); }, 60'000));
         EXPECT_EQ(messages, c.messages) << int(c.fate);
         EXPECT_EQ(details, c.detail ? QStringList{c.detail} : QStringList{}) << int(c.fate);
     }

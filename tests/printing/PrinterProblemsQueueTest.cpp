@@ -12,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QTcpServer>
+#include <QTest>
 
 #include <functional>
 
@@ -76,11 +78,17 @@ protected:
 
 TEST_F(PrinterProblemsQueueTest, TheNoticeNamesThePrinterAndWhatTheSystemSays)
 {
+    // A port nothing listens on: a printer there cannot be reached.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString unreachable = QString("socket://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+
     struct Case {
         const char* what;
         std::function<bool(const QString&)> make;  // puts the queue in its state
         int message;
-        QString detail;  // "%1": the queue's name
+        QString detail;  // "%1": the queue's name; "%2": any reason the print system gives
         bool jobLeft;
     };
     const Case cases[] = {
@@ -88,6 +96,18 @@ TEST_F(PrinterProblemsQueueTest, TheNoticeNamesThePrinterAndWhatTheSystemSays)
          kInformationPrintNotTaken, "The printer \"%1\" is not accepting jobs (Out of paper for the test).", false},
         {"stopped", [](const QString& q) { return printerAdmin("cupsdisable", {"-r", "Stopped for the test", q}); },
          kInformationPrintWaiting, "The printer \"%1\" is stopped (Stopped for the test).", true},
+        // The print system keeps the reason given last: here the stop's.
+        {"refusing jobs and stopped",
+         [](const QString& q) {
+             return printerAdmin("cupsreject", {"-r", "Refused for the test", q})
+                    && printerAdmin("cupsdisable", {"-r", "Stopped for the test", q});
+         },
+         kInformationPrintNotTaken, "The printer \"%1\" is stopped and not accepting jobs (Stopped for the test).",
+         false},
+        // The job is taken, and waits while the printer cannot be reached: told once the
+        // printer has held it for a while, with what the print system says of it.
+        {"unreachable", [&](const QString& q) { return printerAdmin("lpadmin", {"-p", q, "-v", unreachable}); },
+         kInformationPrintWaiting, "The printer \"%1\" has not printed the job yet (%2).", true},
         {"removed", [](const QString& q) { return printerAdmin("lpadmin", {"-x", q}); }, kInformationPrintNotTaken,
          "The printer \"%1\" is no longer installed.", false},
     };
@@ -95,7 +115,8 @@ TEST_F(PrinterProblemsQueueTest, TheNoticeNamesThePrinterAndWhatTheSystemSays)
         SCOPED_TRACE(c.what);
         if (!jobsOf(queue).isEmpty())
             printerAdmin("cancel", {"-a", queue});
-        ASSERT_TRUE(printerAdmin("cupsaccept", {queue}) && printerAdmin("cupsenable", {queue}));
+        ASSERT_TRUE(printerAdmin("lpadmin", {"-p", queue, "-v", "cups-pdf:/" + queue}) && printerAdmin("cupsaccept", {queue})
+                    && printerAdmin("cupsenable", {queue}));
         printerOnTheQueue();
         messages.clear();
         details.clear();
@@ -104,8 +125,17 @@ TEST_F(PrinterProblemsQueueTest, TheNoticeNamesThePrinterAndWhatTheSystemSays)
             ASSERT_TRUE(c.make(queue));
             press(w, "btnPRINT");
         });
+        // A notice about a job taken comes later, while the program runs on.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.isEmpty(); }, 120'000));
         ASSERT_EQ(messages, QList<int>{c.message});
-        EXPECT_EQ(details.value(0), c.detail.arg(queue));
+        const QString detail = details.value(0);
+        if (c.detail.contains("%2")) {
+            const QString before = c.detail.section("%2", 0, 0).arg(queue), after = c.detail.section("%2", 1);
+            EXPECT_TRUE(detail.startsWith(before) && detail.endsWith(after) && detail.size() > before.size() + after.size())
+                << detail.toStdString();
+        } else {
+            EXPECT_EQ(detail, c.detail.arg(queue));
+        }
         const MessageContent shown = MessageInformation(messages[0], details[0]);
         EXPECT_TRUE(shown.body.contains(queue)) << shown.body.toStdString();
         EXPECT_FALSE(shown.body.contains("Windows")) << shown.body.toStdString();

@@ -13,6 +13,7 @@
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetTheme.h"
 #include "forms/LabelFit.h"
+#include "forms/LeastSizesKept.h"
 #include "widgets/time/ClockLayout.h"
 #include "widgets/time/TimerFrame.h"
 #include "widgets/time/falc_SET.h"
@@ -183,13 +184,62 @@ void falc_IDX::ClockRefresh()
     layoutWhenChanged();
 }
 
-std::vector<Form::CaptionState> falc_IDX::captionStates()
+namespace {
+
+// The label's face is measured at one size, whatever size the window's layout gave the
+// label, so that the states, and the least size found from them, do not follow the size
+// the window has.
+constexpr double kMeasuredPoints = 48;
+// The measuring day; seven years from it hold every weekday on every date of the year.
+const QDate kMeasuringDay(2026, 1, 1);
+constexpr int kSevenYears = 7 * 366;
+
+QString secondsText(int s) { return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
+QString falc_IDX::WidestTexts::toString() const
+{
+    return QStringList{QString::number(widestSecond), QString::number(tallestSecond), QString::number(dateDay),
+                       QString::number(minutes[0][0]), QString::number(minutes[0][1]),
+                       QString::number(minutes[1][0]), QString::number(minutes[1][1])}
+        .join(QLatin1Char(','));
+}
+
+std::optional<falc_IDX::WidestTexts> falc_IDX::WidestTexts::fromString(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 7)
+        return std::nullopt;
+    int values[7];
+    for (int i = 0; i < 7; ++i) {
+        bool ok = false;
+        values[i] = parts[i].toInt(&ok);
+        if (!ok || values[i] < 0 || values[i] >= (i == 2 ? kSevenYears : i < 2 ? 60 : 12 * 60))
+            return std::nullopt;
+    }
+    return WidestTexts{values[0], values[1], values[2], {{values[3], values[4]}, {values[5], values[6]}}};
+}
+
+QString falc_IDX::widestTextsKey()
 {
     const ClockStyle& style = m_style.get();
-    // The label's face, measured at one size, whatever size the window's layout gave the
-    // label, so that the states, and the least size found from them, do not follow the
-    // size the window has.
-    constexpr double kMeasuredPoints = 48;
+    QStringList key{m_format.locale().name(), m_format.locale().bcp47Name(),
+                    QString::number(style.modern), QString::number(style.secondsShown),
+                    QString::number(style.designatorShown), QString::number(style.twentyFourHour),
+                    QString::number(style.systemDate), style.customDate};
+    for (const char* label : {"lblSECS", "lblPANECLOCK", "lblBARDATE"}) {
+        const Control* control = findControl(QString::fromLatin1(label));
+        QFont face = control ? control->font() : font();
+        face.setPointSizeF(kMeasuredPoints);
+        key.append(face.toString());
+    }
+    return key.join(QLatin1Char('\n'));
+}
+
+falc_IDX::WidestTexts falc_IDX::widestTextsMeasure()
+{
+    const ClockStyle& style = m_style.get();
     const auto faceOf = [this](const char* label) {
         const Control* control = findControl(QString::fromLatin1(label));
         QFont face = control ? control->font() : font();
@@ -200,29 +250,54 @@ std::vector<Form::CaptionState> falc_IDX::captionStates()
     const auto widest = [&](const char* label, int count, const std::function<QString(int)>& text) {
         return WidestText(faceOf(label), count, text);
     };
-    const QDate day(2026, 1, 1);
     const auto textsAt = [&](QDate date, QTime time) { return ClockTextsGet(QDateTime(date, time), style, m_format); };
+    WidestTexts found;
     // The seconds that print widest, and those inked highest and lowest (the mark stands
     // under them), in their own label or in the time's.
-    const auto secondsText = [](int s) { return QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')); };
     const char* secondsLabel = style.modern ? "lblSECS" : "lblPANECLOCK";
-    const int widestSecond = widest(secondsLabel, 60, secondsText);
-    const int tallestSecond = TallestText(faceOf(secondsLabel), 60, secondsText);
-    // Seven years hold every weekday on every date of the year.
-    constexpr int kSevenYears = 7 * 366;
-    const auto dateOn = [&](int n) { return textsAt(day.addDays(n), QTime(12, 0)).date; };
-    const QString date = dateOn(widest("lblBARDATE", kSevenYears, dateOn));
-    std::vector<CaptionState> states;
-    for (const int half : {0, 12}) {
+    found.widestSecond = widest(secondsLabel, 60, secondsText);
+    found.tallestSecond = TallestText(faceOf(secondsLabel), 60, secondsText);
+    found.dateDay = widest("lblBARDATE", kSevenYears,
+                           [&](int n) { return textsAt(kMeasuringDay.addDays(n), QTime(12, 0)).date; });
+    for (const int half : {0, 1}) {
         // The widest time with the widest seconds, and the one whose digits ink highest and
         // lowest with the tallest seconds.
         for (const bool tallest : {false, true}) {
-            const int second = tallest ? tallestSecond : widestSecond;
-            const auto textsOn = [&](int minute) { return textsAt(day, QTime(half + minute / 60, minute % 60, second)); };
-            const auto timeOn = [&](int minute) { return textsOn(minute).time; };
-            const int minute = tallest ? TallestText(faceOf("lblPANECLOCK"), 12 * 60, timeOn)
-                                       : widest("lblPANECLOCK", 12 * 60, timeOn);
-            const ClockTexts texts = textsOn(minute);
+            const int second = tallest ? found.tallestSecond : found.widestSecond;
+            const auto timeOn = [&](int minute) {
+                return textsAt(kMeasuringDay, QTime(12 * half + minute / 60, minute % 60, second)).time;
+            };
+            found.minutes[half][tallest] = tallest ? TallestText(faceOf("lblPANECLOCK"), 12 * 60, timeOn)
+                                                   : widest("lblPANECLOCK", 12 * 60, timeOn);
+        }
+    }
+    return found;
+}
+
+std::vector<Form::CaptionState> falc_IDX::captionStates()
+{
+    // Measured once for the faces, style and locale the clock has, and kept: beside the
+    // least size from one run to the next, and here for every later show and paint.
+    const QString key = widestTextsKey();
+    if (key != m_widestFor) {
+        const QString kept = FormMeasureKept(objectName(), QStringLiteral("Widest Texts"), key).value_or(QString());
+        if (const std::optional<WidestTexts> taken = WidestTexts::fromString(kept)) {
+            m_widest = *taken;
+        } else {
+            m_widest = widestTextsMeasure();
+            FormMeasureKeep(objectName(), QStringLiteral("Widest Texts"), key, m_widest.toString());
+        }
+        m_widestFor = key;
+    }
+    const ClockStyle& style = m_style.get();
+    const auto textsAt = [&](QDate date, QTime time) { return ClockTextsGet(QDateTime(date, time), style, m_format); };
+    const QString date = textsAt(kMeasuringDay.addDays(m_widest.dateDay), QTime(12, 0)).date;
+    std::vector<CaptionState> states;
+    for (const int half : {0, 1}) {
+        for (const bool tallest : {false, true}) {
+            const int second = tallest ? m_widest.tallestSecond : m_widest.widestSecond;
+            const int minute = m_widest.minutes[half][tallest];
+            const ClockTexts texts = textsAt(kMeasuringDay, QTime(12 * half + minute / 60, minute % 60, second));
             CaptionState state{{QStringLiteral("lblPANECLOCK"), texts.time}, {QStringLiteral("lblBARDATE"), date}};
             if (style.modern && style.secondsShown)
                 state.push_back({QStringLiteral("lblSECS"), texts.seconds});

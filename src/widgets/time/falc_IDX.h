@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QSizeF>
 
+#include <optional>
+
 // The alarm clock widget (widget index 0): the time large in the body (modern: hours and
 // minutes, with the seconds and the AM/PM designator in two small labels beside them;
 // classic: one line), the date on the bar, and two bar buttons that open the alarm editor
@@ -68,12 +70,31 @@ private:
     // back so that its right edge stays on the screen.
     void screenWidthCheck(double x);
     void captionSet(const char* label, const QString& text);
+    // Which seconds, date and times print widest or ink highest and lowest in the faces of
+    // the clock's labels: counted from the measuring day (a day of the seven years after
+    // it, a minute of the half day at 12 or 24 hours).
+    struct WidestTexts {
+        int widestSecond = 0;
+        int tallestSecond = 0;
+        int dateDay = 0;
+        int minutes[2][2] = {};   // [half of the day][widest, tallest]
+        QString toString() const;
+        static std::optional<WidestTexts> fromString(const QString& text);
+    };
+    // What the widest texts depend on: the three labels' faces at the size they are
+    // measured at, the clock's style and the locale's names and separators.
+    QString widestTextsKey();
+    // Measured afresh: thousands of texts printed and inked.
+    WidestTexts widestTextsMeasure();
 
     void lblALARM_Click();
     void lblSETTINGS_Click();
 
     tess::SettingsCache<tess::ClockStyle> m_style{tess::ClockStyleRead};
     tess::DateTimeFormat m_format;
+    // The widest texts measured last, and what they were measured for (widestTextsKey).
+    WidestTexts m_widest;
+    QString m_widestFor;
     // The second and style last shown; none before the first tick after load.
     QDateTime m_shownSecond;
     tess::ClockStyle m_shownStyle;

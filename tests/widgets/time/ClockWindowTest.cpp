@@ -1,6 +1,8 @@
 #include "../WidgetStandInChecks.h"
 
 #include "support/QtPrinters.h"
+#include "forms/FormRegistry.h"
+#include "forms/LeastSizesKept.h"
 #include "forms/WallClock.h"
 #include "platform/SettingsChanges.h"
 #include "widgets/time/falc_IDX.h"
@@ -276,4 +278,74 @@ TEST_F(ClockWindowTest, BarGlyphsFitAfterEverySizeChange)
             EXPECT_LE(label->Top() + label->Height() / 2, bar * 0.7) << button;
         }
     }
+}
+
+// The widest seconds, date and times are measured once for the clock's faces, style and
+// locale, and kept: a later show or paint takes them as they are, a clock made afresh (a
+// later run) takes those kept under its key without measuring, and a face of its own for
+// the date measures them again.
+TEST_F(ClockWindowTest, TheWidestTextsAreMeasuredOnceAndKept)
+{
+    std::map<QString, QString> kept;
+    int measured = 0;
+    FormLeastSizesKeep({.measureRead = [&](const QString& window, const QString& name,
+                                           const QString& key) -> std::optional<QString> {
+                            const auto found = kept.find(window + name + key);
+                            return found == kept.end() ? std::nullopt : std::optional<QString>(found->second);
+                        },
+                        .measureWrite = [&](const QString& window, const QString& name, const QString& key,
+                                            const QString& value) {
+                            ++measured;
+                            kept[window + name + key] = value;
+                        }});
+    const auto statesText = [this] {
+        QStringList texts;
+        for (const Form::CaptionState& state : clock->captionStatesThisTurn())
+            for (const Form::CaptionTaken& taken : state)
+                texts.append(taken.label + QLatin1Char('=') + taken.caption);
+        return texts;
+    };
+    // A clock made afresh, as a run makes it.
+    const auto fresh = [this] {
+        unloadEverything();
+        FormRegistry::destroyAll();
+        clock = form<falc_IDX>();
+        open();
+    };
+    fresh();
+    const QStringList measuredStates = statesText();
+    ASSERT_FALSE(measuredStates.isEmpty());
+    clock->Hide();
+    open();
+    QCoreApplication::processEvents();  // a later turn lists the states again
+    EXPECT_EQ(statesText(), measuredStates);
+    EXPECT_EQ(measured, 1);
+
+    fresh();
+    EXPECT_EQ(statesText(), measuredStates);
+    EXPECT_EQ(measured, 1) << "measured again although kept";
+
+    // Another date kept under the same key is taken as it stands.
+    ASSERT_EQ(kept.size(), 1u);
+    QStringList picks = kept.begin()->second.split(QLatin1Char(','));
+    ASSERT_EQ(picks.size(), 7);
+    const int day = picks[2].toInt() == 5 ? 6 : 5;
+    picks[2] = QString::number(day);
+    kept.begin()->second = picks.join(QLatin1Char(','));
+    fresh();
+    const QString date =
+        ClockTextsGet(QDateTime(QDate(2026, 1, 1).addDays(day), QTime(12, 0)), ClockStyleRead(), DateTimeFormat()).date;
+    EXPECT_TRUE(statesText().contains(QStringLiteral("lblBARDATE=") + date)) << statesText().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(measured, 1);
+
+    // A face of its own for the date: measured for it.
+    auto* dateLabel = clock->control<Label>(QStringLiteral("lblBARDATE"));
+    QFont face = dateLabel->font();
+    face.setFamily(face.family() == QLatin1String("DejaVu Serif") ? QStringLiteral("DejaVu Sans Mono")
+                                                                  : QStringLiteral("DejaVu Serif"));
+    dateLabel->setFont(face);
+    QCoreApplication::processEvents();
+    statesText();
+    EXPECT_EQ(measured, 2);
+    FormLeastSizesKeep({});
 }
