@@ -655,9 +655,10 @@ std::vector<CaptionStates> captionStatesTable()
 }  // namespace
 
 // A caption the program changes takes one colour in every state under every preset (the
-// timers' buttons through a run, the calendar's month and year through the months), one
-// caption takes one colour in every widget (the stopwatch's Start and the countdown's) on
-// a bar across which one colour reads, and the dashboard's links keep the link colour.
+// timers' buttons through a run, the calendar's month and year through the months); on the
+// bars of the widgets one caption colour on one bar colour takes one drawn colour, in every
+// widget and every state (the stopwatch's Start and the countdown's, the clock's date and
+// the calendar's glyphs); and the dashboard's links keep the link colour.
 TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
 {
     std::set<QString> changed;
@@ -670,31 +671,46 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
     const auto apart = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) > 3 || std::abs(a.green() - b.green()) > 3 || std::abs(a.blue() - b.blue()) > 3;
     };
+    QStringList widgets = FormRegistry::names();
+    widgets.removeIf([](const QString& name) { return !qobject_cast<WidgetForm*>(Form::byName(name)); });
     for (const auto& [theme, values] : GalleryThemePresets()) {
         ThemeSettings = values;
-        // Where each caption was seen first, and in which colour: the same caption on the
-        // same bar (the timers' Start) takes one colour in every widget.
-        std::map<QString, std::pair<QString, QColor>> captions;
-        const auto seen = [&](const CaptionStates& control, Label* label, const QColor& colour) {
-            // Judged where one colour reads across the whole bar at the caption's rows; on a
-            // bar from near black to near white each caption is judged where it stands.
-            auto* bar = qobject_cast<PictureBox*>(label->parentWidget());
-            if (!bar)
-                return;
-            const QRect rows = label->geometry();
-            const std::vector<QColor> band =
-                StretchColours(bar->image(), QRect(0, rows.top(), bar->image().width(), rows.height()), 8);
-            const QColor own = SystemColors::toQColor(label->ForeColor());
-            if (LeastContrast(ReadableTextColor(own, band), band) < kTextContrastKept)
-                return;
-            const QString where = QStringLiteral("%1.%2").arg(QLatin1String(control.window), QLatin1String(control.label));
-            const auto [first, isNew] = captions.try_emplace(label->Caption().trimmed(), where, colour);
-            if (!isNew && first->second.first.section(u'.', 0, 0) != QLatin1String(control.window)
-                && apart(first->second.second, colour))
-                changed.insert(QStringLiteral("\"%1\" (%2): %3 %4, %5 %6")
-                                   .arg(first->first, theme, first->second.first, first->second.second.name(), where,
-                                        colour.name()));
+        // Where each colour of a caption on a widget's bar was first drawn, and in which
+        // colour: the bars of one preset are one bar colour.
+        std::map<QRgb, std::pair<QString, QColor>> onBars;
+        const auto barCaptionsSeen = [&](Form* window, const QString& when) {
+            window->grab();
+            for (auto* label : window->client()->findChildren<Label*>()) {
+                auto* bar = qobject_cast<PictureBox*>(label->parentWidget());
+                if (!bar || bar->objectName() != u"pfrBAR" || label->BackStyle() != 0 || label->ColourShown()
+                    || !label->isVisibleTo(window) || !label->isEnabled() || label->Caption().trimmed().isEmpty()
+                    || !label->CaptionColourDrawn().isValid())
+                    continue;
+                const QColor drawn = label->CaptionColourDrawn();
+                const QString where = QStringLiteral("%1.%2(%3) \"%4\" (%5)")
+                                          .arg(window->Name(), label->objectName())
+                                          .arg(label->Index())
+                                          .arg(label->Caption().trimmed(), when);
+                const auto [first, isNew] =
+                    onBars.try_emplace(SystemColors::toQColor(label->ForeColor()).rgb(), where, drawn);
+                if (!isNew && apart(first->second.second, drawn))
+                    changed.insert(QStringLiteral("%1: %2 %3, %4 %5")
+                                       .arg(theme, first->second.first, first->second.second.name(), where, drawn.name()));
+            }
         };
+        for (const QString& name : widgets) {
+            Form* window = Form::byName(name);
+            window->Show();
+            PendingEventsRun();
+            barCaptionsSeen(window, QStringLiteral("shown"));
+            for (const LaterState& later : laterStates())
+                if (name == QLatin1String(later.window)) {
+                    later.show(window);
+                    PendingEventsRun();
+                    barCaptionsSeen(window, QLatin1String(later.state));
+                }
+            windowUnload(window);
+        }
         for (const CaptionStates& control : captionStatesTable()) {
             Form* window = Form::byName(QString::fromLatin1(control.window));
             window->Show();
@@ -702,15 +718,12 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
             auto* label = window->control<Label>(control.label);
             const QColor first = drawnColour(window, label);
             const QString firstCaption = label->Caption().trimmed();
-            if (label->isVisibleTo(window))
-                seen(control, label, first);
             for (int step = 0; step < control.steps; ++step) {
                 control.step(window, step);
                 PendingEventsRun();
                 if (!label->isVisibleTo(window))
                     continue;
                 const QColor now = drawnColour(window, label);
-                seen(control, label, now);
                 if (apart(now, first))
                     changed.insert(QStringLiteral("%1.%2 (%3): %4 \"%5\", %6 \"%7\"")
                                        .arg(QLatin1String(control.window), QLatin1String(control.label), theme,
