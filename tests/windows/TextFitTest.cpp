@@ -942,6 +942,32 @@ TEST_F(WindowTexts, WeatherShowsWholeAtEverySize)
     expectNoCuts(cuts);
 }
 
+// "Weather not available" (no temperature, no description) stands where the temperature
+// line stands under a reading, with each family the font lists offer as the panel font: a
+// face of tall lines does not drop it to the widget's foot.
+TEST_F(WindowTexts, WeatherNoticeStandsWhereTheLineStands)
+{
+    std::set<QString> dropped;
+    for (const QString& family : listedTextFamilies()) {
+        ThemeSettings = ThemeSettingsDefaults();
+        ThemeSettings.PanelFont = family;
+        Form* widget = Form::byName(QStringLiteral("fwth_IDX"));
+        widget->Show();
+        PendingEventsRun();
+        auto* line = widget->control<Label>("lblNUMBERDESC");
+        line->setCaption(fwth_SET::NotAvailableText());
+        widget->control<Label>("lblDESC")->setCaption(QString());
+        PendingEventsRun();
+        const double notice = line->Top();
+        weatherShow(45, false);
+        PendingEventsRun();
+        if (notice > line->Top() + Twips::perPixelY())
+            dropped.insert(QStringLiteral("%1: at %2 twips, the line under a reading at %3").arg(family).arg(notice).arg(line->Top()));
+        windowUnload(widget);
+    }
+    EXPECT_TRUE(dropped.empty()) << QStringList(dropped.begin(), dropped.end()).join(u'\n').toStdString();
+}
+
 // The glyphs and captions of one kind on one strip of a widget (the labels of one colour
 // and font on a bar or a body) are drawn in one colour under every preset wherever one of
 // the colours they show reads on all of them: never some in their own colour and some in
@@ -1009,20 +1035,21 @@ TEST_F(WindowTexts, OneKindOnAStripTakesOneColourInEveryThemePreset)
 
 namespace {
 
-// How high the countdown's minutes field inks its digits in the theme's fonts as they are
-// now, at load and in each later state of a run (running, paused).
-std::vector<int> countdownDigitHeights()
+// How high a fitted text inks its digits in the theme's fonts as they are now, at load and
+// in each later state of its window: the countdown's minutes field (running, paused), the
+// clock's time (through a day), the calendar's year (through the months).
+std::vector<int> digitHeights(const char* windowName, const char* control)
 {
-    Form* window = Form::byName(QStringLiteral("ftim_IDX"));
+    Form* window = Form::byName(QString::fromLatin1(windowName));
     window->Show();
     PendingEventsRun();
-    const auto height = [window] {
-        const std::vector<TextPlace> places = TextPlacesOf(window->control<TextBox>("txtMIN"));
+    const auto height = [window, control] {
+        const std::vector<TextPlace> places = TextPlacesOf(window->control<Control>(control));
         return places.empty() ? 0 : places.front().inked.height();
     };
     std::vector<int> heights{height()};
     for (const LaterState& later : laterStates())
-        if (QLatin1String(later.window) == u"ftim_IDX") {
+        if (QLatin1String(later.window) == QLatin1String(windowName)) {
             later.show(window);
             PendingEventsRun();
             heights.push_back(height());
@@ -1033,11 +1060,12 @@ std::vector<int> countdownDigitHeights()
 
 }  // namespace
 
-// The countdown's digits stand as high (within a fifth) as under the program's own preset
-// under every preset and with each family the font lists offer as the bar and the panel
-// font, in every state of a run: a face missing on the machine, or one of wide digits or of
-// digits standing low in their em, prints them no smaller in their fields.
-TEST_F(WindowTexts, CountdownDigitsStandAsHighInEveryFont)
+// The fitted digits (the countdown's fields, the clock's time, the calendar's year) stand as
+// high (within a fifth) as under the program's own preset under every preset and with each
+// family the font lists offer as the bar and the panel font, in every state: a face missing
+// on the machine, or one of wide digits or of digits standing low in their em, prints them
+// no smaller.
+TEST_F(WindowTexts, FittedDigitsStandAsHighInEveryFont)
 {
     std::vector<std::pair<QString, ThemeValues>> table = GalleryThemePresets();
     const auto blue = std::ranges::find(table, QStringLiteral("Tessarine Blue"), &std::pair<QString, ThemeValues>::first);
@@ -1054,15 +1082,21 @@ TEST_F(WindowTexts, CountdownDigitsStandAsHighInEveryFont)
         values.PanelFont = family;
         table.emplace_back(family, values);
     }
-    ThemeSettings = reference;
-    const int wanted = countdownDigitHeights().front();
-    ASSERT_GT(wanted, 20);
     std::set<QString> apart;
-    for (const auto& [name, values] : table) {
-        ThemeSettings = values;
-        for (const int height : countdownDigitHeights())
-            if (std::abs(height - wanted) * 5 > wanted)
-                apart.insert(QStringLiteral("%1: %2 pixels high, not %3").arg(name).arg(height).arg(wanted));
+    for (const auto& [window, control] : {std::pair{"ftim_IDX", "txtMIN"}, std::pair{"falc_IDX", "lblPANECLOCK"},
+                                          std::pair{"fcln_IDX", "lttlYEAR"}}) {
+        ThemeSettings = reference;
+        const int wanted = digitHeights(window, control).front();
+        ASSERT_GT(wanted, 10) << window;
+        for (const auto& [name, values] : table) {
+            ThemeSettings = values;
+            for (const int height : digitHeights(window, control))
+                if (std::abs(height - wanted) * 5 > wanted)
+                    apart.insert(QStringLiteral("%1.%2, %3: %4 pixels high, not %5")
+                                     .arg(QLatin1String(window), QLatin1String(control), name)
+                                     .arg(height)
+                                     .arg(wanted));
+        }
     }
     EXPECT_TRUE(apart.empty()) << QStringList(apart.begin(), apart.end()).join(u'\n').toStdString();
 }
