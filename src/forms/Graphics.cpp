@@ -159,19 +159,6 @@ std::vector<Label*> labelsOfOneKind(Label* label)
     return kind;
 }
 
-// What the texts of `label`'s kind stand on, stretch by stretch.
-std::vector<QColor> kindBackdrop(Label* label)
-{
-    std::vector<QColor> backs;
-    for (Label* one : labelsOfOneKind(label)) {
-        // Judged over the label's reach, not its text as laid out now: a caption the label
-        // changes (Start, Pause, Resume) stands on the same colours in every state.
-        const std::vector<QColor> under = backdropOf(one, captionReach(one), letterWidthOf(one));
-        backs.insert(backs.end(), under.begin(), under.end());
-    }
-    return backs;
-}
-
 // What the whole width of the strip `label` stands straight on shows across the rows its
 // kind's captions reach (every label of the kind judged by the same rows), stretch by
 // stretch; empty for a label standing on anything else.
@@ -422,43 +409,51 @@ void Label::paintEvent(QPaintEvent*)
     // A text on what lies behind it keeps readable whatever colours a theme gives both; a
     // label whose colour is what it shows (a pen) keeps it.
     const QRect box = captionBox(font);
+    QColor ring;
     if (isEnabled() && !m_colourShown) {
         const QColor own = text;
         if (m_backStyle == 1) {
             text = ReadableTextColor(own, colour(BackColor()));
         } else if (QByteArray key = kindKeyOf(this, own); key == m_kindColourKey) {
             text = m_kindColour;
-        } else if (const std::vector<QColor> kind = kindBackdrop(this); !kind.empty()) {
-            // One colour for the strip where one reads across all of it, so that a caption
-            // takes the same colour on the same bar in every window and every state,
-            // wherever it stands; else one for the kind where one reads on all of it; where
-            // none does (a bar's gradient from near black to near white under texts at both
-            // ends), each label's own.
-            const std::vector<QColor> band = stripBandOf(this);
-            if (const QColor across = ReadableTextColor(own, band);
-                !band.empty() && LeastContrast(across, band) >= kTextContrastKept) {
-                text = across;
-            } else {
-                text = ReadableTextColor(own, kind);
-                if (LeastContrast(text, kind) < kTextContrastLeast)
-                    text = ReadableTextColor(own, backdropOf(this, captionReach(this), letterWidthOf(this)));
+            ring = m_kindRing;
+        } else {
+            // Judged over the label's reach, not its text as laid out now: a caption the
+            // label changes (Start, Pause, Resume) stands on the same colours in every state.
+            const std::vector<QColor> under = backdropOf(this, captionReach(this), letterWidthOf(this));
+            if (const std::vector<QColor> band = stripBandOf(this); !band.empty()) {
+                // Straight on a strip's gradient: the one colour that reads best across the
+                // whole strip, so that a caption takes the same colour on the same bar in every
+                // window and every state, wherever it stands; where that colour does not read
+                // on what the caption stands on (a bar from dark to light), the caption is
+                // ringed in black or white, whichever stands out more from the colour.
+                text = ReadableTextColor(own, band);
+                if (!under.empty() && LeastContrast(text, under) < kTextContrastLeast)
+                    ring = ColorContrast(text, Qt::black) >= ColorContrast(text, Qt::white) ? QColor(Qt::black)
+                                                                                            : QColor(Qt::white);
+            } else if (!under.empty()) {
+                text = ReadableTextColor(own, under);
             }
             m_kindColourKey = std::move(key);
             m_kindColour = text;
+            m_kindRing = ring;
         }
     } else if (isEnabled() && m_backStyle == 0) {
         // A pen that does not stand out from the strip is ringed in black or white, whichever
         // stands out more, so that it shows whatever its colour.
         const std::vector<QColor> back = backdropOf(this, captionRoom(), letterWidthOf(this));
-        if (const QColor ring = ReadableTextColor(text, back); ring != text) {
-            p.setPen(ring);
-            for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
-                                      QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
-                p.drawText(box.translated(step), textFlags(), m_caption);
-        }
+        if (const QColor readable = ReadableTextColor(text, back); readable != text)
+            ring = readable;
+    }
+    if (ring.isValid()) {
+        p.setPen(ring);
+        for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                                  QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+            p.drawText(box.translated(step), textFlags(), m_caption);
     }
     p.setPen(text);
     p.drawText(box, textFlags(), m_caption);
+    m_drawnColour = text;
     // The mark in the caption's colour: it reads where the caption does; inside the
     // border, which has that colour.
     if (hasFocus())

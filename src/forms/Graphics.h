@@ -37,6 +37,9 @@ public:
     QFont captionFont() const;
     int BackStyle() const { return m_backStyle; }  // 0 transparent, 1 opaque
     bool ColourShown() const { return m_colourShown; }
+    // The colour the caption was drawn in last (its own, or one that reads on what it
+    // stands on); invalid before it was drawn.
+    QColor CaptionColourDrawn() const { return m_drawnColour; }
     bool Overhangs() const { return m_overhangs; }
     void setBackStyle(int style);
     int BorderStyle() const { return m_borderStyle; }  // 0 none, 1 fixed single
@@ -76,6 +79,8 @@ private:
     // from.
     QByteArray m_kindColourKey;
     QColor m_kindColour;
+    QColor m_kindRing;  // invalid for none
+    QColor m_drawnColour;
 };
 
 // A drawing surface with a persistent image: draw into image() with a QPainter, then

@@ -655,9 +655,10 @@ std::vector<CaptionStates> captionStatesTable()
 }  // namespace
 
 // A caption the program changes takes one colour in every state under every preset (the
-// timers' buttons through a run, the calendar's month and year through the months), one
-// caption takes one colour in every widget (the stopwatch's Start and the countdown's) on
-// a bar across which one colour reads, and the dashboard's links keep the link colour.
+// timers' buttons through a run, the calendar's month and year through the months); on the
+// bars of the widgets one caption colour on one bar colour takes one drawn colour, in every
+// widget and every state (the stopwatch's Start and the countdown's, the clock's date and
+// the calendar's glyphs); and the dashboard's links keep the link colour.
 TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
 {
     std::set<QString> changed;
@@ -670,31 +671,46 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
     const auto apart = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) > 3 || std::abs(a.green() - b.green()) > 3 || std::abs(a.blue() - b.blue()) > 3;
     };
+    QStringList widgets = FormRegistry::names();
+    widgets.removeIf([](const QString& name) { return !qobject_cast<WidgetForm*>(Form::byName(name)); });
     for (const auto& [theme, values] : GalleryThemePresets()) {
         ThemeSettings = values;
-        // Where each caption was seen first, and in which colour: the same caption on the
-        // same bar (the timers' Start) takes one colour in every widget.
-        std::map<QString, std::pair<QString, QColor>> captions;
-        const auto seen = [&](const CaptionStates& control, Label* label, const QColor& colour) {
-            // Judged where one colour reads across the whole bar at the caption's rows; on a
-            // bar from near black to near white each caption is judged where it stands.
-            auto* bar = qobject_cast<PictureBox*>(label->parentWidget());
-            if (!bar)
-                return;
-            const QRect rows = label->geometry();
-            const std::vector<QColor> band =
-                StretchColours(bar->image(), QRect(0, rows.top(), bar->image().width(), rows.height()), 8);
-            const QColor own = SystemColors::toQColor(label->ForeColor());
-            if (LeastContrast(ReadableTextColor(own, band), band) < kTextContrastKept)
-                return;
-            const QString where = QStringLiteral("%1.%2").arg(QLatin1String(control.window), QLatin1String(control.label));
-            const auto [first, isNew] = captions.try_emplace(label->Caption().trimmed(), where, colour);
-            if (!isNew && first->second.first.section(u'.', 0, 0) != QLatin1String(control.window)
-                && apart(first->second.second, colour))
-                changed.insert(QStringLiteral("\"%1\" (%2): %3 %4, %5 %6")
-                                   .arg(first->first, theme, first->second.first, first->second.second.name(), where,
-                                        colour.name()));
+        // Where each colour of a caption on a widget's bar was first drawn, and in which
+        // colour: the bars of one preset are one bar colour.
+        std::map<QRgb, std::pair<QString, QColor>> onBars;
+        const auto barCaptionsSeen = [&](Form* window, const QString& when) {
+            window->grab();
+            for (auto* label : window->client()->findChildren<Label*>()) {
+                auto* bar = qobject_cast<PictureBox*>(label->parentWidget());
+                if (!bar || bar->objectName() != u"pfrBAR" || label->BackStyle() != 0 || label->ColourShown()
+                    || !label->isVisibleTo(window) || !label->isEnabled() || label->Caption().trimmed().isEmpty()
+                    || !label->CaptionColourDrawn().isValid())
+                    continue;
+                const QColor drawn = label->CaptionColourDrawn();
+                const QString where = QStringLiteral("%1.%2(%3) \"%4\" (%5)")
+                                          .arg(window->Name(), label->objectName())
+                                          .arg(label->Index())
+                                          .arg(label->Caption().trimmed(), when);
+                const auto [first, isNew] =
+                    onBars.try_emplace(SystemColors::toQColor(label->ForeColor()).rgb(), where, drawn);
+                if (!isNew && apart(first->second.second, drawn))
+                    changed.insert(QStringLiteral("%1: %2 %3, %4 %5")
+                                       .arg(theme, first->second.first, first->second.second.name(), where, drawn.name()));
+            }
         };
+        for (const QString& name : widgets) {
+            Form* window = Form::byName(name);
+            window->Show();
+            PendingEventsRun();
+            barCaptionsSeen(window, QStringLiteral("shown"));
+            for (const LaterState& later : laterStates())
+                if (name == QLatin1String(later.window)) {
+                    later.show(window);
+                    PendingEventsRun();
+                    barCaptionsSeen(window, QLatin1String(later.state));
+                }
+            windowUnload(window);
+        }
         for (const CaptionStates& control : captionStatesTable()) {
             Form* window = Form::byName(QString::fromLatin1(control.window));
             window->Show();
@@ -702,15 +718,12 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
             auto* label = window->control<Label>(control.label);
             const QColor first = drawnColour(window, label);
             const QString firstCaption = label->Caption().trimmed();
-            if (label->isVisibleTo(window))
-                seen(control, label, first);
             for (int step = 0; step < control.steps; ++step) {
                 control.step(window, step);
                 PendingEventsRun();
                 if (!label->isVisibleTo(window))
                     continue;
                 const QColor now = drawnColour(window, label);
-                seen(control, label, now);
                 if (apart(now, first))
                     changed.insert(QStringLiteral("%1.%2 (%3): %4 \"%5\", %6 \"%7\"")
                                        .arg(QLatin1String(control.window), QLatin1String(control.label), theme,
@@ -929,6 +942,32 @@ TEST_F(WindowTexts, WeatherShowsWholeAtEverySize)
     expectNoCuts(cuts);
 }
 
+// "Weather not available" (no temperature, no description) stands where the temperature
+// line stands under a reading, with each family the font lists offer as the panel font: a
+// face of tall lines does not drop it to the widget's foot.
+TEST_F(WindowTexts, WeatherNoticeStandsWhereTheLineStands)
+{
+    std::set<QString> dropped;
+    for (const QString& family : listedTextFamilies()) {
+        ThemeSettings = ThemeSettingsDefaults();
+        ThemeSettings.PanelFont = family;
+        Form* widget = Form::byName(QStringLiteral("fwth_IDX"));
+        widget->Show();
+        PendingEventsRun();
+        auto* line = widget->control<Label>("lblNUMBERDESC");
+        line->setCaption(fwth_SET::NotAvailableText());
+        widget->control<Label>("lblDESC")->setCaption(QString());
+        PendingEventsRun();
+        const double notice = line->Top();
+        weatherShow(45, false);
+        PendingEventsRun();
+        if (notice > line->Top() + Twips::perPixelY())
+            dropped.insert(QStringLiteral("%1: at %2 twips, the line under a reading at %3").arg(family).arg(notice).arg(line->Top()));
+        windowUnload(widget);
+    }
+    EXPECT_TRUE(dropped.empty()) << QStringList(dropped.begin(), dropped.end()).join(u'\n').toStdString();
+}
+
 // The glyphs and captions of one kind on one strip of a widget (the labels of one colour
 // and font on a bar or a body) are drawn in one colour under every preset wherever one of
 // the colours they show reads on all of them: never some in their own colour and some in
@@ -996,20 +1035,21 @@ TEST_F(WindowTexts, OneKindOnAStripTakesOneColourInEveryThemePreset)
 
 namespace {
 
-// How high the countdown's minutes field inks its digits in the theme's fonts as they are
-// now, at load and in each later state of a run (running, paused).
-std::vector<int> countdownDigitHeights()
+// How high a fitted text inks its digits in the theme's fonts as they are now, at load and
+// in each later state of its window: the countdown's minutes field (running, paused), the
+// clock's time (through a day), the calendar's year (through the months).
+std::vector<int> digitHeights(const char* windowName, const char* control)
 {
-    Form* window = Form::byName(QStringLiteral("ftim_IDX"));
+    Form* window = Form::byName(QString::fromLatin1(windowName));
     window->Show();
     PendingEventsRun();
-    const auto height = [window] {
-        const std::vector<TextPlace> places = TextPlacesOf(window->control<TextBox>("txtMIN"));
+    const auto height = [window, control] {
+        const std::vector<TextPlace> places = TextPlacesOf(window->control<Control>(control));
         return places.empty() ? 0 : places.front().inked.height();
     };
     std::vector<int> heights{height()};
     for (const LaterState& later : laterStates())
-        if (QLatin1String(later.window) == u"ftim_IDX") {
+        if (QLatin1String(later.window) == QLatin1String(windowName)) {
             later.show(window);
             PendingEventsRun();
             heights.push_back(height());
@@ -1020,11 +1060,12 @@ std::vector<int> countdownDigitHeights()
 
 }  // namespace
 
-// The countdown's digits stand as high (within a fifth) as under the program's own preset
-// under every preset and with each family the font lists offer as the bar and the panel
-// font, in every state of a run: a face missing on the machine, or one of wide digits or of
-// digits standing low in their em, prints them no smaller in their fields.
-TEST_F(WindowTexts, CountdownDigitsStandAsHighInEveryFont)
+// The fitted digits (the countdown's fields, the clock's time, the calendar's year) stand as
+// high (within a fifth) as under the program's own preset under every preset and with each
+// family the font lists offer as the bar and the panel font, in every state: a face missing
+// on the machine, or one of wide digits or of digits standing low in their em, prints them
+// no smaller.
+TEST_F(WindowTexts, FittedDigitsStandAsHighInEveryFont)
 {
     std::vector<std::pair<QString, ThemeValues>> table = GalleryThemePresets();
     const auto blue = std::ranges::find(table, QStringLiteral("Tessarine Blue"), &std::pair<QString, ThemeValues>::first);
@@ -1041,15 +1082,21 @@ TEST_F(WindowTexts, CountdownDigitsStandAsHighInEveryFont)
         values.PanelFont = family;
         table.emplace_back(family, values);
     }
-    ThemeSettings = reference;
-    const int wanted = countdownDigitHeights().front();
-    ASSERT_GT(wanted, 20);
     std::set<QString> apart;
-    for (const auto& [name, values] : table) {
-        ThemeSettings = values;
-        for (const int height : countdownDigitHeights())
-            if (std::abs(height - wanted) * 5 > wanted)
-                apart.insert(QStringLiteral("%1: %2 pixels high, not %3").arg(name).arg(height).arg(wanted));
+    for (const auto& [window, control] : {std::pair{"ftim_IDX", "txtMIN"}, std::pair{"falc_IDX", "lblPANECLOCK"},
+                                          std::pair{"fcln_IDX", "lttlYEAR"}}) {
+        ThemeSettings = reference;
+        const int wanted = digitHeights(window, control).front();
+        ASSERT_GT(wanted, 10) << window;
+        for (const auto& [name, values] : table) {
+            ThemeSettings = values;
+            for (const int height : digitHeights(window, control))
+                if (std::abs(height - wanted) * 5 > wanted)
+                    apart.insert(QStringLiteral("%1.%2, %3: %4 pixels high, not %5")
+                                     .arg(QLatin1String(window), QLatin1String(control), name)
+                                     .arg(height)
+                                     .arg(wanted));
+        }
     }
     EXPECT_TRUE(apart.empty()) << QStringList(apart.begin(), apart.end()).join(u'\n').toStdString();
 }

@@ -35,6 +35,9 @@ constexpr const char* kWaitingDescription = "Please wait...";
 // The temperature's top at its full size: its letters' leading reaches above the body.
 constexpr double kNumberTop = -120;
 
+// Every character a temperature prints.
+const QString kTemperatureSample = QStringLiteral("-0123456789.CF");
+
 // Where a label's caption is inked, in twips from the label's top-left, with a pixel of
 // smoothing above the letters.
 QRectF inkOf(const Label* label, const QString& text)
@@ -54,7 +57,7 @@ QRectF inkOf(const Label* label) { return inkOf(label, label->Caption().trimmed(
 // reaches a pixel higher ("8" over "F") needs no new place. None while no reading shows.
 QRectF temperatureInkOf(const Label* number)
 {
-    return number->Caption().trimmed().isEmpty() ? QRectF() : inkOf(number, QStringLiteral("-0123456789.CF"));
+    return number->Caption().trimmed().isEmpty() ? QRectF() : inkOf(number, kTemperatureSample);
 }
 
 DesignTable weatherDesign()
@@ -215,21 +218,20 @@ void fwth_IDX::panelTextsPlace(const WeatherLayout& l)
         LabelFontFit(desc, l.descFont, WeatherRoomBeforeGlyph(desc->Left(), l.glyphLeft));
     if (!number || !line)
         return;
-    // The line's letters stand below the temperature's, whatever the font's letters reach.
-    const QRectF numberInk = temperatureInkOf(number);
+    // The line's letters stand below where any temperature's letters reach, whatever the
+    // font's letters reach, and the lines keep one place whether or not a reading and a
+    // description show: "Weather not available" alone stands where the line stands under a
+    // reading (a face of tall lines would otherwise drop it to the widget's foot).
+    const QRectF numberInk = inkOf(number, kTemperatureSample);
     const QRectF lineInk = inkOf(line);
-    const double clear = numberInk.isEmpty() ? 0.0
-                                             : number->Top() + numberInk.bottom() - (lineInk.isEmpty() ? 0.0 : lineInk.top());
+    const double clear = number->Top() + numberInk.bottom() - (lineInk.isEmpty() ? 0.0 : lineInk.top());
     double lineTop = std::max(WeatherLineTop(number->Top(), number->Height()), clear);
     if (auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL")); panel && desc) {
         // Where the font's lines are taller than the body has room for, the two lines rise
-        // into the room the temperature's font keeps below its digits, up to their ink
-        // (up to its top while it shows none).
-        const QRectF descInk = inkOf(desc);
-        const double over = WeatherDescTop(lineTop, line->Height()) + (descInk.isEmpty() ? 0 : descInk.bottom())
-                            - panel->ScaleHeight();
-        const double highest = numberInk.isEmpty() ? std::min(lineTop, number->Top()) : clear;
-        lineTop = std::max(lineTop - std::max(0.0, over), highest);
+        // into the room the temperature's font keeps below its digits, up to their ink.
+        const QRectF descInk = desc->Caption().trimmed().isEmpty() ? inkOf(desc, QStringLiteral("Ag")) : inkOf(desc);
+        const double over = WeatherDescTop(lineTop, line->Height()) + descInk.bottom() - panel->ScaleHeight();
+        lineTop = std::max(lineTop - std::max(0.0, over), clear);
     }
     line->setTop(lineTop);
     if (desc)
