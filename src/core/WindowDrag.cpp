@@ -111,10 +111,18 @@ protected:
                 follow(mouse->globalPosition().toPoint());
             return true;
         }
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                finish();
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton)
+                return true;
+            // A release that reaches us after the window system was asked to run the
+            // drag was read late (a busy program): the window manager never held the
+            // pointer, so the program puts the window where the drag ended.
+            if (m_stage == Stage::BySystem)
+                m_releasedLate = mouse->globalPosition().toPoint();
+            finish();
             return true;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             finish();  // the release was missed; the new press goes on to its control
@@ -187,6 +195,10 @@ private:
         // window following a pointer whose button is up.
         if (m_stage == Stage::BySystem && m_window && m_window->windowHandle())
             WindowSystemDragCancel(m_window->windowHandle());
+        if (m_releasedLate) {
+            m_stage = Stage::Following;
+            follow(*m_releasedLate);
+        }
         m_loop.quit();
     }
 
@@ -196,6 +208,7 @@ private:
     QSize m_startSize;
     Stage m_stage = Stage::Waiting;
     bool m_over = false;
+    std::optional<QPoint> m_releasedLate;
     QTimer m_buttonWatch;
     QEventLoop m_loop;
 };

@@ -114,13 +114,15 @@ protected:
     {
         ProgramVersion = 1.22;
         // A box left open by a failing test would hold the test program in its modal loop.
+        // The limit is for a box that never closes, not a speed check: a test opens dozens
+        // of boxes, on a loaded machine or under the sanitizers.
         m_watchdog.setSingleShot(true);
         QObject::connect(&m_watchdog, &QTimer::timeout, [] {
             ADD_FAILURE() << "a message box stayed open";
             for (msg_INF* box : openBoxes())
                 box->Unload();
         });
-        m_watchdog.start(10'000);
+        m_watchdog.start(120'000);
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

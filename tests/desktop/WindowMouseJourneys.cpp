@@ -114,18 +114,29 @@ INSTANTIATE_TEST_SUITE_P(WindowMouse, BarDoubleClick,
                          [](const auto& info) { return std::string(info.param.form); });
 
 // The dashboard dragged by its toolbar strip to 30 pixels from the screen's left edge
-// ends flush with it once the button is up.
-TEST(WindowMouse, TheDashboardDraggedByItsToolbarSnapsToTheEdge)
+// ends flush with it once the button is up; also when the program was busy through the
+// whole drag and reads the press, the travel and the release together.
+class DashboardDrag : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DashboardDrag, SnapsToTheEdge)
 {
+    const bool busy = GetParam();
     DesktopSession desk;
     ASSERT_TRUE(ProgramStartedWith(desk, {}));
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
     // Between the toolbar's boxes, right of the share box.
     const QPoint strip = dashboard.client.topLeft() + QPoint(420, 30);
+    if (busy)
+        desk.programSignal(SIGSTOP);
     desk.input().drag(strip, strip + QPoint(30 - dashboard.frame.left(), 40));
-    EXPECT_TRUE(desk.waitFor([&] { return desk.window("mdb_IDX")->frame.left() == 0; }));
+    if (busy)
+        desk.programSignal(SIGCONT);
+    EXPECT_TRUE(desk.waitFor("the dashboard at the left edge", [&] { return desk.window("mdb_IDX")->frame.left() == 0; }));
     EXPECT_EQ(desk.window("mdb_IDX")->frame.top(), dashboard.frame.top() + 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowMouse, DashboardDrag, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ProgramBusy" : "ProgramReady"); });
 
 // The webcam page rolls up to its title bar on a double-click on the bar or on its title,
 // and down again on the next: every double-click a person gives toggles it, and so does a
