@@ -99,6 +99,21 @@ private:
     const QPageSize m_paper;
 };
 
+// The folder when it is there, else the nearest folder above it that is. Qt's file dialog
+// takes a start folder that is not there for a file: it opens the folder above and offers
+// the missing folder's name as the file name.
+QString folderStillThere(const QString& folder)
+{
+    QString there = QDir::cleanPath(folder);
+    while (!there.isEmpty() && !QFileInfo(there).isDir()) {
+        const QString above = QFileInfo(there).path();
+        if (above == there)
+            return QString();
+        there = above;
+    }
+    return there;
+}
+
 CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
 {
     CommonDialogAnswer answer;
@@ -143,7 +158,7 @@ CommonDialogAnswer runQtDialog(const CommonDialogRequest& request)
         answer.colour = answer.accepted ? dialog.selectedColor() : QColor();
         return answer;
     }
-    QFileDialog dialog(parent, request.title, request.folder);
+    QFileDialog dialog(parent, request.title, folderStillThere(request.folder));
     DialogPlaceOverParent(&dialog);
     dialog.setNameFilters(request.nameFilters);
     if (request.filterIndex >= 0 && request.filterIndex < request.nameFilters.size())
@@ -207,8 +222,12 @@ bool CommonDialog::showFile(bool save)
     request.title = m_title;
     request.nameFilters = CommonDialogNameFilters(m_filter);
     request.filterIndex = m_filterIndex - 1;
-    request.folder = m_folder;
-    request.fileName = m_fileName;
+    // A full path as the file name (not the list several chosen files leave) starts the
+    // dialog in its folder, offering its name.
+    const QFileInfo offered(m_fileName);
+    const bool path = !m_fileName.contains(QChar(0)) && offered.isAbsolute();
+    request.folder = path ? offered.absolutePath() : m_folder;
+    request.fileName = path ? offered.fileName() : m_fileName;
     request.multiSelect = !save && (m_flags & kAllowMultiSelect);
     request.overwritePrompt = save && (m_flags & kOverwritePrompt);
 

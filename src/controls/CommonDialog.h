@@ -29,7 +29,8 @@ namespace tess {
 // The filter is a list of description and pattern pairs separated by vertical bars; the
 // pattern half (patterns separated by ";") decides which files show, whatever the
 // description says in its parentheses. The file dialogs start in the folder of the file
-// chosen last through the control, by any caller.
+// chosen last through the control, by any caller (of a folder gone since, the nearest
+// one above it still there).
 class CommonDialog : public Control {
     Q_OBJECT
 public:
@@ -48,7 +49,8 @@ public:
     static Control* create(QWidget* parent) { return new CommonDialog(parent); }
 
     // The chosen file. Set it empty before a file dialog (a name set here is offered as
-    // the starting name). After an open dialog with several files chosen it holds the
+    // the starting name; a full path starts the dialog in its folder, or in the nearest
+    // folder above it that is still there, offering the file's name). After an open dialog with several files chosen it holds the
     // folder and the file names, each separated from the next by a NUL character.
     QString FileName() const { return m_fileName; }
     void setFileName(const QString& name) { m_fileName = name; }

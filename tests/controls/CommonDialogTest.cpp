@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -194,6 +195,50 @@ TEST_F(CommonDialogTest, QtFileDialogShowsThePatternsAndReportsTheChosenPair)
     dialog->setFileName("");
     EXPECT_FALSE(dialog->ShowSave());
     EXPECT_EQ(dialog->FileName(), "");
+}
+
+// A file dialog starts in the folder it was given, or in the nearest folder above it that is
+// still there (never offering a gone folder's name as the file name), and a full path set as
+// the file name starts it in that path's folder with the file's own name in the name box.
+TEST_F(CommonDialogTest, QtFileDialogStartsInTheNearestFolderStillThere)
+{
+    const QString scratch = QDir::cleanPath(test::folders().scratch);
+    const QString kept = scratch + "/kept";
+    ASSERT_TRUE(QDir().mkpath(kept));
+    const struct {
+        const char* what;
+        QString lastChosen;  // a file chosen through the control before
+        QString fileName;    // the name set before the dialog
+        QString folder;      // where it starts
+        QString nameBox;     // what its name box offers
+    } cases[] = {
+        {"last folder there", kept + "/a.txt", "", kept, ""},
+        {"last folder gone", scratch + "/gone/a.txt", "", scratch, ""},
+        {"last folder gone two deep", scratch + "/gone/deeper/a.txt", "", scratch, ""},
+        {"a path whose folder is there", scratch + "/gone/a.txt", kept + "/memo.rtf", kept, "memo.rtf"},
+        {"a path whose folder has gone", kept + "/a.txt", scratch + "/gone/deeper/memo.rtf", scratch, "memo.rtf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            ScriptedDialogs chosen({{.accepted = true, .files = {c.lastChosen}, .filterIndex = 0}});
+            ASSERT_TRUE(dialog->ShowOpen());
+        }
+        dialog->setFileName(c.fileName);
+        dialog->setFilter("Rich Text Paper (*.rtf)|*.rtf|Plain Text Note (*.txt)|*.txt");
+        dialog->setFlags(0x280206);
+        QString shownFolder = "(not shown)";
+        QString shownName;
+        whenShown<QFileDialog>([&](QFileDialog* d) {
+            shownFolder = QDir::cleanPath(d->directory().absolutePath());
+            if (auto* box = d->findChild<QLineEdit*>("fileNameEdit"))
+                shownName = box->text();
+            d->reject();
+        });
+        EXPECT_FALSE(dialog->ShowSave());
+        EXPECT_EQ(shownFolder, c.folder);
+        EXPECT_EQ(shownName, c.nameBox);
+    }
 }
 
 TEST_F(CommonDialogTest, QtColourDialogAcceptedAndCancelled)

@@ -277,22 +277,25 @@ int fnte_IDX::DocumentSaveMain(const QString& type, const QString& path)
     if (!note)
         return 2;
     // A note without a file has only a placeholder name: it always asks for one. A note
-    // whose file has gone (it or its folder moved, renamed or deleted) says so first.
+    // whose file has gone (it or its folder moved, renamed or deleted) says so first, and
+    // the dialog then offers the file's name where it was (or the nearest folder still there).
     const QFileInfo file(path);
-    if (note->HasFile() && !file.isFile())
+    const bool gone = note->HasFile() && !file.isFile();
+    if (gone)
         MessageShow(kInformationFileGone, FileProblemDetail(path, SaveErrorText(file.isDir() ? EISDIR : ENOENT)), this);
-    const int answer = note->HasFile() && file.isFile() ? DocumentSaveFile(type, path) : DocumentSaveAsNew();
+    const int answer = note->HasFile() && file.isFile() ? DocumentSaveFile(type, path)
+                                                        : DocumentSaveAsNew(gone ? path : QString());
     titleShow(note->Caption());
     return answer;
 }
 
-int fnte_IDX::DocumentSaveAsNew()
+int fnte_IDX::DocumentSaveAsNew(const QString& offered)
 {
     fnte_DOC* note = currentNote();
     if (!note)
         return 2;
     CommonDialog* dialog = form<mdb_STR>()->dlgFILE();
-    dialog->setFileName(QString());
+    dialog->setFileName(offered);
     dialog->setFilter(kSaveFilter);
     dialog->setFlags(kSaveFlags);
     dialog->setDialogTitle(QStringLiteral("Save as a new file"));

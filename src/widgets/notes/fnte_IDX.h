@@ -69,7 +69,8 @@ public:
     Q_INVOKABLE void DocumentNew(const QString& kind);
     Q_INVOKABLE void DocumentOpen();
     Q_INVOKABLE int DocumentSaveMain(const QString& type, const QString& path);
-    Q_INVOKABLE int DocumentSaveAsNew();
+    // The save dialog offers no name, or the full path `offered` (its name, in its folder).
+    Q_INVOKABLE int DocumentSaveAsNew(const QString& offered = QString());
     Q_INVOKABLE int DocumentClose();
     // Asks about the current note when it has unsaved changes and saves it on Save,
     // closing nothing: 0 nothing to ask or saved, 7 to be closed without saving, 2 cancelled.

@@ -212,6 +212,7 @@ TEST_F(NotesEditorTest, ANoteWithoutAFileAlwaysAsksForOne)
     QDir::setCurrent(saved);
     EXPECT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0].title, "Save as a new file");
+    EXPECT_EQ(requests[0].fileName, "");
     EXPECT_EQ(readFile(path("RTF 1")), "keep");
     EXPECT_TRUE(note()->DocumentEdited());
 }
@@ -271,7 +272,8 @@ TEST_F(NotesEditorTest, ANoteSavedToAFullDiskKeepsTheOldFileAndSaysWhy)
 }
 
 // A note whose file has gone, or whose folder has: saving it says so, naming the file and
-// why, before it asks where to save it as a new file.
+// why, before it asks where to save it as a new file. The dialog starts at the note's own
+// path: its folder (the dialog opens the nearest one still there) and its file name.
 TEST_F(NotesEditorTest, SavingANoteWhoseFileHasGoneSaysSoBeforeSaveAs)
 {
     const struct {
@@ -317,6 +319,8 @@ TEST_F(NotesEditorTest, SavingANoteWhoseFileHasGoneSaysSoBeforeSaveAs)
         EXPECT_EQ(shown, QList<int>{kInformationFileGone});
         EXPECT_EQ(details.value(0), FileProblemDetail(file, c.reason));
         ASSERT_EQ(requests.size(), 1);
+        EXPECT_EQ(QDir::cleanPath(requests[0].folder), QDir::cleanPath(folder));
+        EXPECT_EQ(requests[0].fileName, "kept.txt");
         EXPECT_EQ(readFile(saved), "changed original");
         EXPECT_FALSE(note()->DocumentEdited());
         editor->DocumentClose();
