@@ -1,30 +1,25 @@
 #include "forms/ModalReturn.h"
 
-#include "platform/WindowSystemActivation.h"
+#include "platform/WindowSystemPressActivation.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QInputEvent>
+#include <QKeyEvent>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-#include <cstdint>
 #include <utility>
 
 namespace tess {
 namespace {
 
-// A window that belongs to another, and the window the user was at when it opened; once
-// it closed, the time of the user's input that closed it, and whether the window system
-// has reported it unmapped.
+// A window that belongs to another, and the window the user was at when it opened.
 struct Belonging {
     QPointer<QWidget> window;
     QPointer<QWidget> returnTo;
-    uint32_t closedAt = 0;
-    bool unmapped = false;
 };
 
 bool isPopup(const QWidget* window)
@@ -51,11 +46,7 @@ bool canTakeActivation(const QWidget* window)
 
 class ModalWatch : public QObject {
 public:
-    ModalWatch()
-    {
-        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalWatch::focusMoved);
-        WindowSystemActivationChanges(this, [this](QWindow* window, uint32_t time) { windowManagerChose(window, time); });
-    }
+    ModalWatch() { connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalWatch::focusMoved); }
 
     QWidget* opener() const
     {
@@ -66,17 +57,14 @@ public:
         return QApplication::activeWindow();
     }
 
-    uint32_t inputAt() const { return m_inputAt; }
-
-    void activateWhenMapped(QWidget* window, uint32_t time)
+    void activateWhenMapped(QWidget* window)
     {
         m_mapWaiter = nullptr;
         QWindow* handle = window->windowHandle();
         if (handle && handle->isExposed())
-            activate(window, time);
+            activate(window);
         else
             m_mapWaiter = window;
-        m_mapWaiterStamp = time;
     }
 
 protected:
@@ -96,15 +84,28 @@ protected:
         case QEvent::Expose:
             // The window is mapped: the activation asked for at its show can go out now.
             if (m_mapWaiter && watched == m_mapWaiter->windowHandle() && static_cast<QWindow*>(watched)->isExposed())
-                activate(std::exchange(m_mapWaiter, nullptr), m_mapWaiterStamp);
+                activate(std::exchange(m_mapWaiter, nullptr));
+            break;
+        case QEvent::ShortcutOverride:
+            // A key on its way to the window asked for is no shortcut of the window the
+            // window manager put in between: it comes as a key press, moved on below.
+            if (watched->isWidgetType() && keysMovedFrom(static_cast<QWidget*>(watched)->window()->windowHandle())) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (event->spontaneous() && watched->isWindowType() && m_keysMoved.remove(static_cast<QKeyEvent*>(event)->key())
+                && m_keysFor) {
+                keyToTarget(static_cast<QKeyEvent*>(event));
+                return true;
+            }
             break;
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
             // The user's own input, seen once, at the window it came to.
             if (event->spontaneous() && watched->isWindowType())
-                userInput(static_cast<QWindow*>(watched), static_cast<QInputEvent*>(event));
+                return userInput(static_cast<QWindow*>(watched), event);
             break;
         default:
             break;
@@ -113,24 +114,34 @@ protected:
     }
 
 private:
-    void userInput(QWindow* at, QInputEvent* event)
+    bool userInput(QWindow* at, QEvent* event)
     {
-        m_inputAt = uint32_t(event->timestamp());
-        if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)
-            return;
         if (m_mapWaiter && at != m_mapWaiter->windowHandle())
             m_mapWaiter = nullptr;  // the user is at another window: it keeps the activation
-        if (event->type() == QEvent::KeyPress)
-            return;
+        if (event->type() == QEvent::KeyPress) {
+            // Keys typed while the activation asked for is on its way were meant for it.
+            if (keysMovedFrom(at)) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                m_keysMoved.insert(key->key());
+                keyToTarget(key);
+                return true;
+            }
+            return false;
+        }
         // A press is the user's choice of window: no hand-back overrules it. If the program
         // asked for another window just before, the window manager may grant that request
         // after the press: the pressed window is asked for again, to come last.
         m_handBack = {};
+        m_keysFor = nullptr;
         m_pressed = at;
         const QPointer<QWindow> asked = std::exchange(m_asked, nullptr);
         if (QWidget* pressed = widgetOf(at); asked && asked != at && pressed && !isPopup(pressed)
-                                             && !QApplication::activePopupWidget())
-            WindowSystemActivate(pressed, m_inputAt);
+                                             && !QApplication::activePopupWidget()) {
+            m_superseded = asked;
+            m_keysFor = pressed;
+            WindowSystemActivateNow(pressed);
+        }
+        return false;
     }
 
     void opened(QWidget* window)
@@ -163,91 +174,76 @@ private:
                     later.returnTo = record.returnTo;
             // Closed while the user was at another window: they stay there. A window the
             // program has just shown in its place (the alarm editor opened from the pop-up)
-            // takes the activation asked for it, the place of the window to return to.
+            // takes the activation asked for it.
             const QWidget* active = QApplication::activeWindow();
-            if (active && active != window)
+            if ((active && active != window) || m_mapWaiter || m_keysFor)
                 return;
-            QWidget* asked = m_mapWaiter ? m_mapWaiter.data() : widgetOf(m_asked);
-            m_handBack = record;
-            if (asked && asked != window)
-                m_handBack.returnTo = asked;
-            if (!canTakeActivation(m_handBack.returnTo)) {
-                m_handBack = {};
-                return;
-            }
-            m_handBack.closedAt = m_inputAt;
-            const int handBack = ++m_handBacks;
-            WindowSystemUnmapFollow(window->windowHandle(), this, [this, handBack] {
-                if (handBack == m_handBacks)
-                    m_handBack.unmapped = true;
-            });
+            if (canTakeActivation(record.returnTo))
+                m_handBack = record;
             return;
         }
     }
 
+    // The window manager's first choice after a window closed is its own; when it is not
+    // the window to return to, that one is asked for. Any later change is the user's.
     void focusMoved(QWindow* now)
     {
-        if (!now) {
-            // The focus left the closed window for none of ours, and the window manager
-            // made no window of ours active instead: openbox gives the activation back to
-            // no window off the taskbar, and with the dashboard hidden it picks none, so
-            // the keys would go nowhere. The window to return to is asked for, stamped with
-            // the key or click that closed the window; the hand-back waits on for the
-            // window manager's choice, should it come later.
-            if (m_handBack.unmapped && canTakeActivation(m_handBack.returnTo))
-                activate(m_handBack.returnTo, m_handBack.closedAt);
+        if (!now)
             return;
-        }
         m_pressed = nullptr;
         // A request granted is on its way no more: a press after it asks for nothing again.
         if (now == m_asked)
             m_asked = nullptr;
-    }
-
-    // The window manager's first choice of a window of ours after a window closed is its
-    // own; when it is not the window to return to, that one is asked for, stamped with the
-    // time of that choice: a window the user picks after it outranks the request. Any later
-    // change is the user's, and so is a change made while the closed window was still
-    // mapped (a window picked in the moment before the program read the closing key).
-    void windowManagerChose(QWindow* now, uint32_t time)
-    {
-        if (!m_handBack.returnTo)
-            return;
-        const bool toClosed = m_handBack.window && now == m_handBack.window->windowHandle();
-        if (!m_handBack.unmapped) {
-            if (!toClosed)
-                m_handBack = {};
-            return;
-        }
-        if (!now || toClosed)
+        // The key moving ends when the window asked for has come, or when the window
+        // manager or the user chose another one; a request the program made before it and
+        // granted late is no such choice.
+        if (m_keysFor && (now == m_keysFor->windowHandle() || now != m_superseded))
+            m_keysFor = nullptr;
+        if (!m_handBack.returnTo || (m_handBack.window && now == m_handBack.window->windowHandle()))
             return;
         const Belonging record = std::exchange(m_handBack, {});
         if (now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo))
-            activate(record.returnTo, std::max(time, record.closedAt));
+            activate(record.returnTo);
     }
 
-    void activate(QWidget* window, uint32_t time)
+    void activate(QWidget* window)
     {
-        if (!window->isActiveWindow())
+        if (!window->isActiveWindow()) {
+            m_superseded = m_keysFor ? m_keysFor->windowHandle() : nullptr;
+            m_keysFor = window;
             m_asked = window->windowHandle();
-        WindowSystemActivate(window, time);
+        }
+        WindowSystemActivateNow(window);
+    }
+
+    bool keysMovedFrom(const QWindow* window) const
+    {
+        return m_keysFor && m_keysFor->isVisible() && window != m_keysFor->windowHandle()
+               && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    }
+
+    void keyToTarget(const QKeyEvent* key)
+    {
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                       key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(m_keysFor->windowHandle(), &copy);
     }
 
     QList<Belonging> m_belonging;
     // A window closed and where it returns, until the window manager's first choice.
     Belonging m_handBack;
+    // The window whose activation the program asked for while that request is on its way,
+    // and the keys moved there whose releases follow them.
+    QPointer<QWidget> m_keysFor;
+    QSet<int> m_keysMoved;
     // The window the program asked for last, until its activation arrives or the user's
-    // next press.
+    // next press, and the one asked for before the window the keys go to.
     QPointer<QWindow> m_asked;
+    QPointer<QWindow> m_superseded;
     // The window pressed last, until an activation arrives.
     QPointer<QWindow> m_pressed;
-    // A window shown whose activation waits for its map, and its request's stamp.
+    // A window shown whose activation waits for its map.
     QPointer<QWidget> m_mapWaiter;
-    uint32_t m_mapWaiterStamp = 0;
-    // The hand-backs begun so far: the unmap reported is the latest one's.
-    int m_handBacks = 0;
-    // The X server's time of the user's last key or button event read (0 before the first).
-    uint32_t m_inputAt = 0;
 };
 
 ModalWatch* g_watch = nullptr;
@@ -259,7 +255,7 @@ void ModalReturnWatch()
     if (!g_watch) {
         g_watch = new ModalWatch;
         qApp->installEventFilter(g_watch);
-        WindowSystemActivationWatch();
+        WindowSystemPressActivationWatch();
     }
 }
 
@@ -269,10 +265,10 @@ QWidget* ModalOpener()
     return g_watch->opener();
 }
 
-void ActivateWhenMapped(QWidget* window, bool answersInput)
+void ActivateWhenMapped(QWidget* window)
 {
     ModalReturnWatch();
-    g_watch->activateWhenMapped(window, answersInput ? g_watch->inputAt() : 0);
+    g_watch->activateWhenMapped(window);
 }
 
 }  // namespace tess

@@ -5,18 +5,18 @@ class QWidget;
 namespace tess {
 
 // Where the keys go when windows of the program come and go. The window manager does most
-// of it: a modal window is a dialog transient for the window it was opened from (the
-// runtime makes it so when it shows one), so the window manager keeps it above that window
-// and gives the activation back to it when it closes, and Qt gives the window's focused
-// control the keys again. The watch does the rest, decided by the window system's events:
+// of it: a modal window is transient for the window it was opened from (the runtime sets
+// that when it shows one), so the window manager keeps it above that window and gives the
+// activation back to it when it closes, and Qt gives the window's focused control the keys
+// again. The watch does the rest, decided by the window system's events:
 // - a window that belongs to another (modal, or with an owner) returns, when it closes
-//   while active, to the window the user was at when it opened, also when that is not its
-//   owner (the countdown's end message over a note the user types in): where the window
-//   manager's first choice after the close is another window of ours, that one is asked
-//   for, the request stamped with the time of that choice, so that a window the user picks
-//   after it keeps the activation;
+//   while active, to the window the user was at when it opened, also when that is not
+//   its owner (the countdown's end message over a note the user types in): the window
+//   manager's first choice after the close is undone when it is another window of ours;
+// - keys that reach another window of ours while the activation asked for is on its way
+//   go where they were meant to;
 // - a press in another window of ours after the program asked for an activation asks for
-//   the window pressed again, stamped with the press's time.
+//   the window pressed again: the user's choice is the last.
 // Installs the watch over every window once; the runtime calls it when it creates its
 // first window.
 void ModalReturnWatch();
@@ -27,11 +27,9 @@ void ModalReturnWatch();
 QWidget* ModalOpener();
 
 // Asks the window manager to activate a window once it is mapped (now, when it is mapped
-// already), the request stamped with the time of the user's input read before (the key or
-// click that showed it); a window the program shows on its own (`answersInput` false: the
-// alarm's pop-up) answers no input and keeps the toolkit's stamp. The request is dropped when the user presses or types in another
-// window of ours meanwhile, or when another window is asked for after it: a window mapped
-// late on a busy machine takes no activation from a window the user has chosen since.
-void ActivateWhenMapped(QWidget* window, bool answersInput = true);
+// already). The request is dropped when the user presses or types in another window of
+// ours meanwhile, or when another window is asked for after it: a window mapped late on
+// a busy machine takes no activation from a window the user has chosen since.
+void ActivateWhenMapped(QWidget* window);
 
 }  // namespace tess

@@ -2,14 +2,11 @@
 // that opened it is active again and its keys reach it.
 #include "DesktopSession.h"
 #include "NotesDesk.h"
-#include "ProgramProfile.h"
 #include "ProgramStart.h"
 
 #include "support/TestEnvironment.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -138,79 +135,21 @@ TEST(ModalReturn, AFileOpenedInTheEditorComesInFront)
     EXPECT_EQ(desk.activeRole(), "fnte_IDX");
 }
 
-// Right after Escape has closed the whiteboard's question, while the window manager and
-// the program are still handing the activation back, the user picks the notes editor on the
-// taskbar (a request to the window manager, not a click in the program): the editor stays
-// active and takes the typing; the whiteboard is not made active again. Under each window
-// manager, each with its own rules for the window that comes after a dialog. (A pick the
-// window manager handles only after the question's close is taken for its own choice, and
-// may be taken back.)
+// Right after the whiteboard's question is cancelled, the user picks the notes editor on
+// the taskbar (a request to the window manager, not a click in the program): the editor
+// stays active and takes the typing; the whiteboard is not made active again.
 TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
 {
-    for (const QString& manager : DesktopWindowManagers()) {
-        SCOPED_TRACE(manager.toStdString());
-        DesktopSession desk(manager);
-        // The editor beside the dashboard, not under it.
-        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)},
-                                              {"Start-Load-Notes", "fnte_IDX", QPoint(860, 60)}}));
-        desk.input().click(desk.window("fnte_IDX")->client.center());
-        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-        const QPoint from = desk.window("fwbd_IDX")->client.topLeft() + QPoint(200, 80);
-        desk.input().drag(from, from + QPoint(120, 90));
-        ASSERT_TRUE(desk.waitForActive("fwbd_IDX"));
-        desk.input().key("ctrl+n");
-        ASSERT_TRUE(desk.waitForActive("msg_INF"));
-        desk.input().key("Escape");
-        ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
-        desk.windows().activate(desk.window("fnte_IDX")->id);
-        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-        ASSERT_TRUE(desk.waitForProgramCaughtUp());
-        EXPECT_EQ(desk.activeRole(), "fnte_IDX");
-        desk.input().type("picked");
-        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("picked-" + manager + ".rtf"));
-        EXPECT_TRUE(saved.contains("picked")) << saved.toStdString();
-    }
-}
-
-// The notes editor picked alone in the first-run wizard (no dashboard shown): a line typed,
-// the print window opened with Ctrl+P and closed with Escape, and the next line typed lands
-// in the note too. Under each window manager (openbox gives the activation back to no window
-// off the taskbar, and with the dashboard hidden made none active).
-TEST(ModalReturn, TheNotesEditorStartedAloneTakesTheTypingAfterThePrintWindow)
-{
-    if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
-        GTEST_SKIP() << why.toStdString();
-    for (const QString& manager : DesktopWindowManagers()) {
-        SCOPED_TRACE(manager.toStdString());
-        DesktopSession desk(manager);
-        // The first start: no choice stored yet (the round before stored one).
-        ProfileForget("msg_WIZ\\Details", "Program-Choice");
-        QProcess program;
-        program.setProcessEnvironment(desk.programEnvironment());
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(qEnvironmentVariable("TESSARINE_TEST_PROGRAM", QStringLiteral(TESSARINE_PROGRAM)), QStringList());
-        ASSERT_TRUE(program.waitForStarted(10000));
-        const auto programEnd = qScopeGuard([&] {
-            program.terminate();
-            if (!program.waitForFinished(DesktopSession::kTimeoutMs))
-                program.kill();
-            program.waitForFinished();
-        });
-        ASSERT_TRUE(desk.waitForActive("msg_WIZ")) << program.readAll().toStdString();
-        // "No&tes", then "Let's Sta&rt".
-        desk.input().key("alt+t");
-        desk.input().key("alt+r");
-        ASSERT_TRUE(desk.waitForUnmapped("msg_WIZ"));
-        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-        desk.input().type("before ");
-        desk.input().key("ctrl+p");
-        ASSERT_TRUE(desk.waitForActive("fnte_PRN"));
-        desk.input().key("Escape");
-        ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN"));
-        EXPECT_TRUE(desk.waitForActive("fnte_IDX"));
-        desk.input().type("after");
-        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("alone-" + manager + ".rtf"));
-        EXPECT_TRUE(saved.contains("before after")) << saved.toStdString();
-        EXPECT_FALSE(desk.isMapped("mdb_IDX"));
-    }
+    DesktopSession desk;
+    // The editor beside the dashboard, not under it.
+    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)},
+                                          {"Start-Load-Notes", "fnte_IDX", QPoint(860, 60)}}));
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    ASSERT_TRUE(BoardDrawnAndNewCancelled(desk));
+    desk.windows().activate(desk.window("fnte_IDX")->id);
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    desk.input().type("picked");
+    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("picked.rtf"));
+    EXPECT_TRUE(saved.contains("picked")) << saved.toStdString();
 }

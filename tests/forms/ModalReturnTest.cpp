@@ -106,9 +106,8 @@ TEST_F(ModalReturn, AWindowPickedAfterTheHandBackKeepsTheActivation)
 }
 
 // The window manager activates another window of ours and a key reaches it before the
-// activation asked for the editor does: the key goes to the window active then, the one
-// the user sees active, and the editor takes the keys once it is active.
-TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstStaysThere)
+// activation asked for the editor does: the key goes to the editor.
+TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstGoesToTheOpener)
 {
     modalOpenedAndClosed(editor);
     bool typed = false;
@@ -119,9 +118,8 @@ TEST_F(ModalReturn, AKeyThatReachesTheWindowManagersChoiceFirstStaysThere)
     dashboard.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return typed; }, 10000));
     EXPECT_TRUE(becomesActive(editor));
-    EXPECT_EQ(dashboardEdit->text(), "b");
-    typeKey(Qt::Key_C);
-    EXPECT_EQ(edit->text(), "c");
+    EXPECT_EQ(edit->text(), "b");
+    EXPECT_EQ(dashboardEdit->text(), "");
 }
 
 // A press in another window before the window manager's choice arrives: that window is
