@@ -196,7 +196,9 @@ void cls_PRN::PagesCountOn(bool toEnd)
 
 void cls_PRN::PointerSettle()
 {
-    if (m_pages.laidOut() && !m_pages.counted())
+    // The window's own load lays out and selects a page too: the pointer stays busy until
+    // Ctrl+P has prepared the window.
+    if (m_watch || (m_pages.laidOut() && !m_pages.counted()))
         BusyPointer::setBusy();
     else
         BusyPointer::setDefault();
