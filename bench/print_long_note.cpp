@@ -163,8 +163,8 @@ void BM_LongNotePrint(benchmark::State& state)
 
         // Escape while the window is being prepared, and once it shows while pages are
         // still counted: the time until the program is back.
-        // (A window prepared before the program lets events run is shown at once: Escape
-        // is then pressed there.)
+        // (A window that shows before Escape reached the program is closed by Escape
+        // pressed there, and timed from then.)
         QElapsedTimer escapeClock;
         const auto escapeOnce = [&](QWidget* to) {
             if (escapeClock.isValid())
@@ -173,7 +173,10 @@ void BM_LongNotePrint(benchmark::State& state)
             escapePress(to);
         };
         {
-            const bench::PrintWindowWait wait([&](fnte_PRN& w) { escapeOnce(&w); }, [&] {
+            const bench::PrintWindowWait wait([&](fnte_PRN& w) {
+                escapeClock.invalidate();
+                escapeOnce(&w);
+            }, [&] {
                 if (BusyPointer::isBusy())
                     escapeOnce(editor());
             });
