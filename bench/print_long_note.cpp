@@ -7,7 +7,8 @@
 // each peak over the memory held before the step. The page count the print window
 // lists when it shows and once counted, and the PDF's size, go with them. Then the time
 // Escape takes to give the program back, pressed while the window is being prepared and
-// pressed as soon as it shows (its pages still being counted).
+// pressed as soon as it shows (its pages still being counted), and the time closing it
+// takes once the whole note is copied and printed.
 //
 //   build/bench/bench_print_long_note [--benchmark_filter=/10$]
 //
@@ -113,7 +114,7 @@ void BM_LongNotePrint(benchmark::State& state)
     if (auto* printer = dynamic_cast<QtPrinterDevice*>(&e->printer()))
         printer->setOutputFile(pdf);
     double opened = 0, openPeak = 0, busy = 0, shown = 0, shownPeak = 0, counted = 0, countedPeak = 0, printed = 0,
-           printPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0;
+           printPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0, closedWhole = 0;
     int pagesShown = 0, pagesCounted = 0;
     for (auto _ : state) {
         malloc_trim(0);
@@ -132,6 +133,7 @@ void BM_LongNotePrint(benchmark::State& state)
         before = megabytes();
         bench::peakReset();
         busy = -1;
+        QElapsedTimer closeClock;
         const auto pointerSeen = [&] {
             if (busy < 0 && BusyPointer::isBusy())
                 busy = double(clock.elapsed()) / 1000;
@@ -155,10 +157,12 @@ void BM_LongNotePrint(benchmark::State& state)
                 printed = double(printClock.elapsed()) / 1000;
                 printPeak = peakOver(beforePrint);
                 pagesCounted = e->pages().pageCount();
+                closeClock.start();
                 w.Unload();
             }, pointerSeen);
             clock.restart();
             editor()->DocumentPrint();
+            closedWhole = double(closeClock.elapsed()) / 1000;
         }
 
         // Escape while the window is being prepared, and once it shows while pages are
@@ -205,6 +209,7 @@ void BM_LongNotePrint(benchmark::State& state)
     state.counters["print_peak_MB"] = printPeak;
     state.counters["escape_preparing_s"] = escapeBefore;
     state.counters["escape_shown_s"] = escapeShown;
+    state.counters["close_whole_s"] = closedWhole;
     state.counters["pages_listed"] = pagesShown;
     state.counters["pages"] = pagesCounted;
     state.counters["pdf_MB"] = double(QFile(pdf).size()) / (1 << 20);
