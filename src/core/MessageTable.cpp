@@ -163,7 +163,8 @@ MessageContent MessageQuestion(int n, double version, const QString& detail)
     case kQuestionWordsNotSaved:
         m.title = QStringLiteral("The Words You Added Could Not Be Saved");
         m.body = QStringLiteral("They are not in the dictionary file yet, and are lost if the program ends without "
-                                "them. Please make room or mend what is named below, then try again.\r\n") + detail;
+                                "them. The file is written anew, so its disk needs room for all of it: please make "
+                                "room or mend what is named below, then try again.\r\n") + detail;
         m.bar = MessageBar::ThreeButtons;
         m.buttons = {{QStringLiteral("&Do not save"), kAnswerNo},
                      {QStringLiteral("Cancel"), kAnswerCancel},
