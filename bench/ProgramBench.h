@@ -8,10 +8,12 @@
 #include "platform/Fonts.h"
 #include "platform/PictureRead.h"
 #include "platform/StylePalettes.h"
+#include "printing/fnte_PRN.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -45,5 +47,29 @@ inline int programBenchMain(int argc, char** argv, const std::function<void()>& 
     FormRegistry::destroyAll();
     return 0;
 }
+
+// The print window is modal: whatever shows it returns only once it has closed. Made
+// before that, this runs `then` with the window once it shows; `meanwhile` runs until then
+// on every look (every few milliseconds, whenever the program lets events run).
+class PrintWindowWait {
+public:
+    explicit PrintWindowWait(std::function<void(fnte_PRN&)> then, std::function<void()> meanwhile = {})
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, then = std::move(then), meanwhile = std::move(meanwhile)] {
+            fnte_PRN* w = form<fnte_PRN>();
+            if (!w->isLoaded() || !w->isVisible()) {
+                if (meanwhile)
+                    meanwhile();
+                return;
+            }
+            m_poll.stop();
+            then(*w);
+        });
+        m_poll.start(5);
+    }
+
+private:
+    QTimer m_poll;
+};
 
 }  // namespace tess::bench

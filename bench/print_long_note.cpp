@@ -1,15 +1,19 @@
 // Printing long notes through the program: for notes of 1, 10 and 100 MB (a note of
 // lists, indents and paragraphs repeated, as RTF), the time and the peak memory
 //   - to open the note in the notes editor (until it is shown),
-//   - to show the print window from Ctrl+P (until the window shows its first page),
+//   - from Ctrl+P until the busy pointer shows, until the print window shows its first
+//     page, and until every page is counted (the page list whole),
 //   - to print every page to a PDF file from the print window,
 // each peak over the memory held before the step. The page count the print window
-// lists when it shows and once counted, and the PDF's size, go with them.
+// lists when it shows and once counted, and the PDF's size, go with them. Then the time
+// Escape takes to give the program back, pressed while the window is being prepared and
+// pressed as soon as it shows (its pages still being counted), and the time closing it
+// takes once the whole note is copied and printed.
 //
 //   build/bench/bench_print_long_note [--benchmark_filter=/10$]
 //
-// Goals: the print window within the time opening the note takes, and its peak within the
-// memory the open note holds.
+// Goals: the busy pointer at once, the print window within the time opening the note takes,
+// its peak within the memory the open note holds, and Escape back at once.
 //
 // Needs a printer queue (any: the print goes to a file); settings go to a temporary folder.
 
@@ -18,17 +22,20 @@
 #include "core/ProgramGlobals.h"
 #include "core/ProgramValues.h"
 #include "core/mlib_MSG.h"
+#include "forms/BusyPointer.h"
 #include "forms/Inputs.h"
 #include "printing/QtPrinterDevice.h"
 #include "printing/cls_PRN.h"
 #include "printing/fnte_PRN.h"
 #include "widgets/notes/fnte_IDX.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -85,6 +92,15 @@ fnte_IDX* editor()
 
 cls_PRN* engine() { return qobject_cast<cls_PRN*>(PrintEngine.data()); }
 
+// Escape as the user presses it, on `to` or, within it, the control that has the keys.
+void escapePress(QWidget* to)
+{
+    if (QWidget* focus = to->focusWidget())
+        to = focus;
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+}
+
 void BM_LongNotePrint(benchmark::State& state)
 {
     cls_PRN* e = engine();
@@ -97,7 +113,8 @@ void BM_LongNotePrint(benchmark::State& state)
     const QString pdf = QDir(folder().path()).filePath(QStringLiteral("long.pdf"));
     if (auto* printer = dynamic_cast<QtPrinterDevice*>(&e->printer()))
         printer->setOutputFile(pdf);
-    double opened = 0, openPeak = 0, shown = 0, shownPeak = 0, printed = 0, printPeak = 0, held = 0;
+    double opened = 0, openPeak = 0, busy = 0, shown = 0, shownPeak = 0, counted = 0, countedPeak = 0, printed = 0,
+           printPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0, closedWhole = 0;
     int pagesShown = 0, pagesCounted = 0;
     for (auto _ : state) {
         malloc_trim(0);
@@ -111,32 +128,71 @@ void BM_LongNotePrint(benchmark::State& state)
         openPeak = peakOver(before);
         held = megabytes() - before;
 
+        // Ctrl+P: the busy pointer, the window, every page counted, the print to PDF.
         malloc_trim(0);
         before = megabytes();
         bench::peakReset();
-        // The window is modal: what follows runs once it shows, then closes it.
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            fnte_PRN* w = form<fnte_PRN>();
-            if (!w->isLoaded() || !w->isVisible())
+        busy = -1;
+        QElapsedTimer closeClock;
+        const auto pointerSeen = [&] {
+            if (busy < 0 && BusyPointer::isBusy())
+                busy = double(clock.elapsed()) / 1000;
+        };
+        {
+            const bench::PrintWindowWait wait([&](fnte_PRN& w) {
+                pointerSeen();
+                shown = double(clock.elapsed()) / 1000;
+                shownPeak = peakOver(before);
+                pagesShown = w.control<ComboBox>(QStringLiteral("cboPAGENO"))->ListCount();
+                QDeadlineTimer patience(std::chrono::minutes(30));
+                while (!e->pages().counted() && !patience.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                counted = double(clock.elapsed()) / 1000;
+                countedPeak = peakOver(before);
+                const double beforePrint = megabytes();
+                bench::peakReset();
+                QElapsedTimer printClock;
+                printClock.start();
+                e->PagesPrint(-1);
+                printed = double(printClock.elapsed()) / 1000;
+                printPeak = peakOver(beforePrint);
+                pagesCounted = e->pages().pageCount();
+                closeClock.start();
+                w.Unload();
+            }, pointerSeen);
+            clock.restart();
+            editor()->DocumentPrint();
+            closedWhole = double(closeClock.elapsed()) / 1000;
+        }
+
+        // Escape while the window is being prepared, and once it shows while pages are
+        // still counted: the time until the program is back.
+        // (A window that shows before Escape reached the program is closed by Escape
+        // pressed there, and timed from then.)
+        QElapsedTimer escapeClock;
+        const auto escapeOnce = [&](QWidget* to) {
+            if (escapeClock.isValid())
                 return;
-            poll.stop();
-            shown = double(clock.elapsed()) / 1000;
-            shownPeak = peakOver(before);
-            pagesShown = w->control<ComboBox>(QStringLiteral("cboPAGENO"))->ListCount();
-            const double beforePrint = megabytes();
-            bench::peakReset();
-            QElapsedTimer printClock;
-            printClock.start();
-            e->PagesPrint(-1);
-            printed = double(printClock.elapsed()) / 1000;
-            printPeak = peakOver(beforePrint);
-            pagesCounted = e->pages().pageCount();
-            w->Unload();
-        });
-        poll.start(5);
-        clock.restart();
-        editor()->DocumentPrint();
+            escapeClock.start();
+            escapePress(to);
+        };
+        {
+            const bench::PrintWindowWait wait([&](fnte_PRN& w) {
+                escapeClock.invalidate();
+                escapeOnce(&w);
+            }, [&] {
+                if (BusyPointer::isBusy())
+                    escapeOnce(editor());
+            });
+            editor()->DocumentPrint();
+        }
+        escapeBefore = escapeClock.isValid() ? double(escapeClock.elapsed()) / 1000 : -1;
+        escapeClock.invalidate();
+        {
+            const bench::PrintWindowWait wait([&](fnte_PRN& w) { escapeOnce(&w); });
+            editor()->DocumentPrint();
+        }
+        escapeShown = escapeClock.isValid() ? double(escapeClock.elapsed()) / 1000 : -1;
         editor()->DocumentClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -144,10 +200,16 @@ void BM_LongNotePrint(benchmark::State& state)
     state.counters["open_s"] = opened;
     state.counters["open_peak_MB"] = openPeak;
     state.counters["open_held_MB"] = held;
+    state.counters["pointer_s"] = busy;
     state.counters["window_s"] = shown;
     state.counters["window_peak_MB"] = shownPeak;
+    state.counters["counted_s"] = counted;
+    state.counters["counted_peak_MB"] = countedPeak;
     state.counters["print_s"] = printed;
     state.counters["print_peak_MB"] = printPeak;
+    state.counters["escape_preparing_s"] = escapeBefore;
+    state.counters["escape_shown_s"] = escapeShown;
+    state.counters["close_whole_s"] = closedWhole;
     state.counters["pages_listed"] = pagesShown;
     state.counters["pages"] = pagesCounted;
     state.counters["pdf_MB"] = double(QFile(pdf).size()) / (1 << 20);

@@ -19,6 +19,7 @@
 //
 // Settings are written to a temporary folder, never the user's.
 
+#include "ProgramBench.h"
 #include "core/DateTimeFormat.h"
 #include "core/ProgramGlobals.h"
 #include "core/ProgramValues.h"
@@ -490,17 +491,11 @@ int main(int argc, char** argv)
         return 0;
     }
     e->printer().selectPrinter(QString::fromLatin1(kQueue));
-    // The preview is modal: the benchmarks run once it shows, then close it.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        fnte_PRN* w = form<fnte_PRN>();
-        if (!w->isLoaded() || !w->isVisible())
-            return;
-        poll.stop();
+    // The benchmarks run once the preview shows, then close it.
+    const bench::PrintWindowWait shown([](fnte_PRN& w) {
         benchmark::RunSpecifiedBenchmarks();
-        w->Unload();
+        w.Unload();
     });
-    poll.start(10);
     e->PrintPreview(&note());
     return 0;
 }

@@ -31,6 +31,13 @@ PrintCopy::PrintCopy(QObject* parent) : QTextDocument(parent)
 
 bool PrintCopy::copyFrom(const QTextCursor& source, const std::function<bool()>& meanwhile)
 {
+    return copyBegin(source, meanwhile) && copyOn(-1, meanwhile);
+}
+
+bool PrintCopy::copyBegin(const QTextCursor& source, const std::function<bool()>& meanwhile)
+{
+    m_rest.reset();
+    m_pictures.clear();
     clear();
     const QTextDocument* from = source.isNull() ? nullptr : source.document();
     if (!from)
@@ -39,24 +46,32 @@ bool PrintCopy::copyFrom(const QTextCursor& source, const std::function<bool()>&
         return false;
     setDefaultFont(from->defaultFont());
     setDefaultTextOption(from->defaultTextOption());
-    if (source.hasSelection())
+    if (source.hasSelection()) {
         QTextCursor(this).insertFragment(source.selection());
-    else if (from->rootFrame()->childFrames().isEmpty()) {
-        if (!paragraphsTake(*from, meanwhile))
-            return false;
-    } else
+        picturesTake(*from);
+    } else if (from->rootFrame()->childFrames().isEmpty()) {
+        m_rest = std::make_unique<Rest>();
+        m_rest->from = from;
+        m_rest->next = from->begin();
+    } else {
         QTextCursor(this).insertFragment(QTextDocumentFragment(from));
-    picturesTake(*from);
+        picturesTake(*from);
+    }
     return true;
 }
 
 namespace {
 
-// The characters whose pages are counted before the print window shows.
+// The characters whose pages are counted before the print window shows; the note is
+// copied this many at a time until then.
 constexpr int kFirstCountChars = 4096;
 
 // Plain text goes into the copy this many characters at a time.
 constexpr qsizetype kCopyPartChars = qsizetype(1) << 20;
+
+// A long copy is made in parts of about this many milliseconds, each counted before the
+// next is made.
+constexpr int kCopyPartMs = 10;
 
 // A paragraph that is one run of its own character format (or empty) and holds nothing
 // that text put in with a cursor would take for the end of a paragraph.
@@ -85,26 +100,39 @@ bool plainParagraph(const QTextBlock& block)
 // first and then copied again. Paragraphs of plain text that follow one of the same formats
 // go in together as lines of text, which take those formats, in parts of about
 // kCopyPartChars: most of a long note is copied without a format looked up per paragraph.
-bool PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<bool()>& meanwhile)
+// Each call adds the paragraphs it copies at the copy's end, in one edit: the copy's
+// layout counts on from the pages before them.
+bool PrintCopy::copyOn(int milliseconds, const std::function<bool()>& meanwhile, qsizetype characters)
 {
+    if (!m_rest)
+        return true;
+    Rest& rest = *m_rest;
+    // The note went (it cannot while the print window is open): nothing more to copy.
+    if (!rest.from) {
+        m_rest.reset();
+        return true;
+    }
+    const QTextDocument& from = *rest.from;
     QTextCursor into(this);
+    into.movePosition(QTextCursor::End);
     into.beginEditBlock();
-    QHash<const QTextList*, QTextList*> lists;
-    QElapsedTimer clock;
+    QElapsedTimer clock, part;
     clock.start();
-    // The formats, in the note, of the plain paragraph copied last (-1: the last was not
-    // plain), and the lines of the plain paragraphs after it that wait to go in.
-    int plainBlockFormat = -1, plainCharFormat = -1;
+    part.start();
+    // The lines of the plain paragraphs that wait to go in.
     QString lines;
-    QTextCharFormat linesFormat;
     const auto linesPut = [&] {
         if (!lines.isEmpty())
-            into.insertText(lines, linesFormat);
+            into.insertText(lines, rest.plainFormat);
         lines.clear();
     };
-    for (QTextBlock block = from.begin(); block.isValid(); block = block.next()) {
+    // A paragraph at least is copied.
+    bool stopped = false;
+    const int firstPosition = rest.next.position();
+    QTextBlock block = rest.next;
+    while (block.isValid() && !stopped) {
         const bool plain = plainParagraph(block);
-        if (plain && block.blockFormatIndex() == plainBlockFormat && block.charFormatIndex() == plainCharFormat) {
+        if (plain && block.blockFormatIndex() == rest.plainBlockFormat && block.charFormatIndex() == rest.plainCharFormat) {
             lines += QLatin1Char('\n');
             if (!block.begin().atEnd())
                 lines += block.begin().fragment().text();
@@ -122,51 +150,61 @@ bool PrintCopy::paragraphsTake(const QTextDocument& from, const std::function<bo
                 into.insertBlock(format, block.charFormat());
             }
             if (const QTextList* list = block.textList()) {
-                QTextList*& copied = lists[list];
+                QTextList*& copied = rest.lists[list];
                 if (copied)
                     copied->add(into.block());
                 else
                     copied = into.createList(list->format());
             }
-            for (auto run = block.begin(); !run.atEnd(); ++run)
-                into.insertText(run.fragment().text(), run.fragment().charFormat());
-            plainBlockFormat = plain ? block.blockFormatIndex() : -1;
-            plainCharFormat = plain ? block.charFormatIndex() : -1;
+            for (auto run = block.begin(); !run.atEnd(); ++run) {
+                const QTextCharFormat runFormat = run.fragment().charFormat();
+                into.insertText(run.fragment().text(), runFormat);
+                pictureTake(from, runFormat);
+            }
+            rest.plainBlockFormat = plain ? block.blockFormatIndex() : -1;
+            rest.plainCharFormat = plain ? block.charFormatIndex() : -1;
             if (plain)
-                linesFormat = block.charFormat();
+                rest.plainFormat = block.charFormat();
         }
+        block = block.next();
         if (meanwhile && clock.elapsed() >= 50) {
             linesPut();
-            if (!meanwhile()) {
-                into.endEditBlock();
-                return false;
-            }
+            stopped = !meanwhile();
             clock.restart();
         }
+        if ((milliseconds >= 0 && part.elapsed() >= milliseconds)
+            || (characters >= 0 && block.isValid() && block.position() - firstPosition >= characters))
+            break;
     }
     linesPut();
     into.endEditBlock();
-    return true;
+    if (block.isValid())
+        rest.next = block;
+    else
+        m_rest.reset();
+    return !stopped;
 }
 
 // A fragment carries the pictures' names, not their data: each picture of the copy is
 // looked up once in the note it came from and kept as a resource of the copy.
+void PrintCopy::pictureTake(const QTextDocument& from, const QTextCharFormat& format)
+{
+    if (!format.isImageFormat())
+        return;
+    const QString name = format.toImageFormat().name();
+    if (name.isEmpty() || m_pictures.contains(name))
+        return;
+    m_pictures.insert(name);
+    const QVariant data = RtfImages::find(&from, name);
+    if (data.isValid())
+        addResource(QTextDocument::ImageResource, QUrl(name), data);
+}
+
 void PrintCopy::picturesTake(const QTextDocument& from)
 {
-    QSet<QString> taken;
     for (QTextBlock block = begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (!format.isImageFormat())
-                continue;
-            const QString name = format.toImageFormat().name();
-            if (name.isEmpty() || taken.contains(name))
-                continue;
-            taken.insert(name);
-            const QVariant data = RtfImages::find(&from, name);
-            if (data.isValid())
-                addResource(QTextDocument::ImageResource, QUrl(name), data);
-        }
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            pictureTake(from, it.fragment().charFormat());
 }
 
 bool PrintCopy::nothingToPrint() const { return characterCount() <= 1; }
@@ -203,35 +241,70 @@ void NotePages::start(const QTextCursor& source, QPaintDevice* device, int dpi, 
     m_dpi = dpi > 0 ? dpi : 1440;
     const QRectF area = geometry.textOnPaper();
     m_textArea = QRectF(pixels(area.left()), pixels(area.top()), pixels(area.width()), pixels(area.height()));
-
-    // The copy before goes first: a long note is then held twice, not three times.
-    m_doc.reset();
-    m_doc = std::make_unique<PrintCopy>();
-    if (!m_doc->copyFrom(source, meanwhile)) {
-        m_doc.reset();
-        return;
-    }
     // A text area of less than a pixel takes no text: one empty page.
     const bool usable = geometry.marginsUsable() && m_textArea.width() >= 1 && m_textArea.height() >= 1;
     // Lines are laid out in whole 64ths of a pixel, the rest cut off.
     m_pageHeight = usable ? std::floor(m_textArea.height() * 64) / 64 : 0;
-    const double scale = (device ? device->logicalDpiY() : m_dpi) / 96.0;
-    if (usable)
-        picturesFit(device, scale);
+    m_scale = (device ? device->logicalDpiY() : m_dpi) / 96.0;
+
+    // The copy before goes first: a long note is then held twice, not three times.
+    m_doc.reset();
+    m_doc = std::make_unique<PrintCopy>();
     PageFlow* pages = flow();
     pages->setPaintDevice(device);
     // A width for the copy's lines to wrap at (without one they would not wrap).
     m_doc->setPageSize(m_textArea.size());
-    pages->setArea(usable ? m_textArea.size() : QSizeF(), scale);
-    // The pages of the first few thousand characters are counted at once: a short note
-    // shows with its every page listed.
-    while (!pages->countFor(0) && pages->pageStart(pages->pageCount()) < kFirstCountChars) {
+    pages->setArea(usable ? m_textArea.size() : QSizeF(), m_scale);
+    if (!m_doc->copyBegin(source, meanwhile)) {
+        m_doc.reset();
+        return;
+    }
+    picturesFit(0);
+    pages->setMoreToCome(!m_doc->copied());
+    // The pages of the first few thousand characters are copied and counted at once: a
+    // short note shows with its every page listed.
+    while (!pages->countFor(0)) {
+        if (!pages->waiting() && pages->pageStart(pages->pageCount()) >= kFirstCountChars)
+            break;
+        if (pages->waiting() && !copyPart(-1, meanwhile, kFirstCountChars)) {
+            m_doc.reset();
+            return;
+        }
     }
 }
 
-bool NotePages::countFor(int milliseconds) { return !m_doc || flow()->countFor(milliseconds); }
+bool NotePages::copyPart(int milliseconds, const std::function<bool()>& meanwhile, qsizetype characters)
+{
+    const int first = m_doc->blockCount() - 1;
+    bool going = true;
+    flow()->paragraphsAdd([&] { going = m_doc->copyOn(milliseconds, meanwhile, characters); });
+    picturesFit(first);
+    flow()->setMoreToCome(!m_doc->copied());
+    return going;
+}
 
-bool NotePages::counted() const { return !m_doc || flow()->counted(); }
+bool NotePages::countFor(int milliseconds)
+{
+    if (!m_doc)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    const auto left = [&] { return milliseconds < 0 ? -1 : int(std::max<qint64>(0, milliseconds - clock.elapsed())); };
+    for (;;) {
+        const bool pagesCounted = flow()->countFor(left());
+        if (pagesCounted && m_doc->copied())
+            return true;
+        // Counted to the end of the copy so far (or no text area to count on): the next
+        // part of the note is copied.
+        if (!pagesCounted && !flow()->waiting())
+            return false;
+        copyPart(milliseconds < 0 ? -1 : std::clamp(left(), 1, kCopyPartMs));
+        if (milliseconds >= 0 && clock.elapsed() >= milliseconds)
+            return false;
+    }
+}
+
+bool NotePages::counted() const { return !m_doc || (flow()->counted() && m_doc->copied()); }
 
 int NotePages::pageCount() const { return m_doc ? flow()->pageCount() : 1; }
 
@@ -248,8 +321,12 @@ double NotePages::tallestLineInches() const { return m_doc ? flow()->tallestLine
 // A line is never cut across two pages: the layout moves a line that does not fit to the
 // next page. A picture whose line would not fit on a page at all, or wider than the text
 // area, is made smaller, keeping its proportions, so that its line fits.
-void NotePages::picturesFit(QPaintDevice* device, double scale)
+void NotePages::picturesFit(int fromBlock)
 {
+    if (m_pageHeight <= 0)
+        return;
+    QPaintDevice* device = flow()->paintDevice();
+    const double scale = m_scale;
     // Picture sizes are pixels at 96 per inch, drawn at the device's resolution.
     struct Smaller {
         int position;
@@ -257,7 +334,7 @@ void NotePages::picturesFit(QPaintDevice* device, double scale)
         QTextImageFormat picture;
     };
     std::vector<Smaller> smaller;
-    for (QTextBlock block = m_doc->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = m_doc->findBlockByNumber(std::max(0, fromBlock)); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextImageFormat picture = fragment.charFormat().toImageFormat();

@@ -4,15 +4,20 @@
 #include "printing/PageGeometry.h"
 
 #include <QFont>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFormat>
 
 #include <functional>
 #include <memory>
 
 class QPainter;
 class QPaintDevice;
-class QTextBlock;
 class QTextCursor;
+class QTextList;
 class QTextLine;
 
 namespace tess {
@@ -32,6 +37,15 @@ public:
     // calls `meanwhile` at its start and every twentieth of a second or so; when that
     // returns false the copy stops there (and returns false).
     bool copyFrom(const QTextCursor& source, const std::function<bool()>& meanwhile = {});
+    // The same in parts: copyBegin empties the copy and takes a selection, or a note with
+    // tables or frames, whole; a note of paragraphs is then copied on, paragraph by
+    // paragraph at its end, by copyOn for about `milliseconds` at a time, or until about
+    // `characters` are copied (no limit when negative; a paragraph at least). Both return
+    // false when `meanwhile` stopped them.
+    bool copyBegin(const QTextCursor& source, const std::function<bool()>& meanwhile = {});
+    bool copyOn(int milliseconds, const std::function<bool()>& meanwhile = {}, qsizetype characters = -1);
+    // Whether the whole of what was asked for is copied.
+    bool copied() const { return !m_rest; }
     // The copy's plain text is empty: nothing to print.
     bool nothingToPrint() const;
 
@@ -39,8 +53,20 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    bool paragraphsTake(const QTextDocument& from, const std::function<bool()>& meanwhile);
+    // Where the copy of a note of paragraphs goes on: its next paragraph, the copy's lists
+    // of the note's lists, and the plain paragraph copied last.
+    struct Rest {
+        QPointer<const QTextDocument> from;
+        QTextBlock next;
+        QHash<const QTextList*, QTextList*> lists;
+        int plainBlockFormat = -1, plainCharFormat = -1;  // -1: the last was not plain
+        QTextCharFormat plainFormat;
+    };
+    void pictureTake(const QTextDocument& from, const QTextCharFormat& format);
     void picturesTake(const QTextDocument& from);
+
+    std::unique_ptr<Rest> m_rest;  // while a note of paragraphs is not copied whole
+    QSet<QString> m_pictures;      // the names of the pictures taken
 };
 
 class PageFlow;
@@ -54,9 +80,10 @@ class PageFlow;
 // (PageFlow): each page is laid out and drawn from its own top, so that pages far into a
 // long note hold their text as the first do.
 //
-// A long note is counted in steps: `start` copies it and counts its first pages,
-// `countFor` counts more of it in a given time. Until the count is done, pageCount() is
-// the pages counted so far.
+// A long note is copied and counted in steps: `start` copies and counts its first pages,
+// `countFor` copies and counts more of it in a given time, a part of the note at a time.
+// Until the count is done, pageCount() is the pages counted so far, and the copy holds the
+// note up to a little past them.
 //
 // Pages count from 1. Margins that leave no text area give one empty page.
 class NotePages {
@@ -69,15 +96,15 @@ public:
     void layout(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry);
     // Lays the text out for the printer's paper, orientation and offsets as they are now.
     void layout(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins);
-    // As layout, counting only the pages of the first few thousand characters. `meanwhile`
-    // as for PrintCopy::copyFrom; when
-    // it returns false the copy stops there and nothing is laid out.
+    // As layout, copying and counting only the pages of the first few thousand characters.
+    // `meanwhile` as for PrintCopy::copyFrom; when it returns false the copy stops there
+    // and nothing is laid out.
     void start(const QTextCursor& source, QPaintDevice* device, int dpi, const PageGeometry& geometry,
                const std::function<bool()>& meanwhile = {});
     void start(const QTextCursor& source, PrinterDevice& printer, const PrintMargins& margins,
                const std::function<bool()>& meanwhile = {});
-    // Counts on for about `milliseconds` (all of the rest when negative); true once every
-    // page is counted.
+    // Copies and counts on for about `milliseconds` (all of the rest when negative); true
+    // once the whole note is copied and every page counted.
     bool countFor(int milliseconds);
     bool counted() const;
     // Forgets the layout and the copy.
@@ -89,6 +116,7 @@ public:
     const PageGeometry& geometry() const { return m_geometry; }
     // Whether the text area is as high and as wide as the note's tallest line at least:
     // with less, lines would be cut or stand outside it, and the pages are not printed.
+    // Both read the note as far as it is copied (all of it once counted).
     bool linesFit() const;
     // The tallest line of the note in inches (0 before a layout).
     double tallestLineInches() const;
@@ -115,12 +143,17 @@ public:
 
 private:
     PageFlow* flow() const;
-    void picturesFit(QPaintDevice* device, double scale);
+    // Copies the next part of the note as PrintCopy::copyOn does; false when `meanwhile`
+    // stopped it.
+    bool copyPart(int milliseconds, const std::function<bool()>& meanwhile = {}, qsizetype characters = -1);
+    // Makes the pictures of the copy's paragraphs from `fromBlock` on fit a page.
+    void picturesFit(int fromBlock);
     double pixels(double twips) const { return twips * m_dpi / 1440.0; }
 
     std::unique_ptr<PrintCopy> m_doc;
     PageGeometry m_geometry;
     int m_dpi = 1440;
+    double m_scale = 1;       // device pixels to a pixel of the screen
     double m_pageHeight = 0;  // device pixels of the text area
     QRectF m_textArea;        // device pixels from the paper's corner
 };

@@ -47,10 +47,20 @@ PageFlow::PageFlow(QTextDocument* document) : QAbstractTextDocumentLayout(docume
 
 PageFlow::~PageFlow() = default;
 
-void PageFlow::restart()
+void PageFlow::restart() { countFromBlock(0); }
+
+void PageFlow::countFromBlock(int block)
 {
-    m_starts.assign(1, Place{});
+    // A page's start is found by laying out the paragraphs from the page before's start up
+    // to it: the starts of paragraphs before `block` stand, and so does the last of them,
+    // whose page is counted again.
+    if (m_starts.empty())
+        m_starts.push_back(Place{});
+    const auto firstGone = std::partition_point(m_starts.begin() + 1, m_starts.end(),
+                                                [block](const Place& start) { return start.block < block; });
+    m_starts.erase(firstGone, m_starts.end());
     m_counted = m_width <= 0 || m_height <= 0;
+    m_waiting = false;
     m_lines.reset();
     m_linesBlock = -1;
 }
@@ -64,7 +74,22 @@ void PageFlow::setArea(QSizeF area, qreal scale)
     restart();
 }
 
-void PageFlow::documentChanged(int, int, int) { restart(); }
+void PageFlow::documentChanged(int position, int, int)
+{
+    if (!m_adding)
+        countFromBlock(document()->findBlock(position).blockNumber());
+}
+
+void PageFlow::paragraphsAdd(const std::function<void()>& add)
+{
+    // (A list marks all its paragraphs changed when one joins it, though their numbers
+    // stay as they were.)
+    const int first = document()->isEmpty() ? 0 : document()->blockCount();
+    m_adding = true;
+    add();
+    m_adding = false;
+    countFromBlock(first);
+}
 
 int PageFlow::pageCount() const { return int(m_starts.size()); }
 
@@ -74,11 +99,16 @@ bool PageFlow::countFor(int milliseconds)
 {
     if (m_counted)
         return true;
+    m_waiting = false;
     QElapsedTimer clock;
     clock.start();
     do {
         const Place next = pageWalk(m_starts.back(), nullptr);
         if (next.block >= document()->blockCount()) {
+            if (m_moreToCome) {
+                m_waiting = true;
+                return false;
+            }
             m_counted = true;
             m_lines.reset();
             m_linesBlock = -1;

@@ -22,6 +22,9 @@ namespace tess {
 // counted and drawn from its own top: no length on it reaches past the page, however far
 // into the note it is, and nothing of the layout is kept but where each page begins.
 // Pages are counted in steps; until the count is done, pageCount() is the pages counted.
+// A change keeps the pages that end before the paragraph it touches, and paragraphs added
+// at the end (paragraphsAdd) keep every page: a note that grows at its end is counted on
+// from its last page.
 class PageFlow : public QAbstractTextDocumentLayout {
     Q_OBJECT
 public:
@@ -35,6 +38,14 @@ public:
     // true once every page is counted.
     bool countFor(int milliseconds);
     bool counted() const { return m_counted; }
+    // While more of the note is to come at the document's end, the last page is not
+    // counted as the last: counting waits at the document's end (waiting()) until more
+    // comes, and counts on from the last page then.
+    void setMoreToCome(bool more) { m_moreToCome = more; }
+    bool waiting() const { return m_waiting; }
+    // Runs `add`, which adds paragraphs after the document's last one and changes nothing
+    // before them: every page counted stands, and counting goes on from the last.
+    void paragraphsAdd(const std::function<void()>& add);
 
     // A page's lines in order, each with its paragraph and the top of that paragraph's
     // lines from the page's top (device pixels). Pages counted so far only.
@@ -77,12 +88,18 @@ private:
     std::unique_ptr<QTextLayout> labelLaidOut(const QTextBlock& block) const;
     void labelDraw(QPainter& painter, const QTextBlock& block, const QTextLine& line, qreal top) const;
     void restart();
+    // Forgets the pages that begin in paragraph `block` or after it; counting goes on from
+    // the last page left.
+    void countFromBlock(int block);
 
     QTextDocument* m_images = nullptr;  // owns Qt's picture drawer, which this layout borrows
     Fixed m_width = 0, m_height = 0;
     qreal m_scale = 1;
     std::vector<Place> m_starts;  // where each page counted begins
     bool m_counted = false;
+    bool m_moreToCome = false;
+    bool m_waiting = false;
+    bool m_adding = false;  // paragraphsAdd runs
     mutable std::unique_ptr<QTextLayout> m_lines;
     mutable int m_linesBlock = -1;
     mutable Fixed m_linesHeight = 0;

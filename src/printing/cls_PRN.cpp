@@ -63,6 +63,10 @@ constexpr int kJobFollowStep = 1000;
 constexpr qint64 kJobFollowPatience = 15'000;
 constexpr qint64 kJobFollowLongest = 600'000;
 
+// A copy of this many characters or more is large: its memory is given back to the system
+// when the window closes.
+constexpr int kLargeCopyCharacters = 1 << 20;
+
 }  // namespace
 
 cls_PRN::cls_PRN(QObject* parent)
@@ -196,7 +200,9 @@ void cls_PRN::PagesCountOn(bool toEnd)
 
 void cls_PRN::PointerSettle()
 {
-    if (m_pages.laidOut() && !m_pages.counted())
+    // The window's own load lays out and selects a page too: the pointer stays busy until
+    // Ctrl+P has prepared the window.
+    if (m_watch || (m_pages.laidOut() && !m_pages.counted()))
         BusyPointer::setBusy();
     else
         BusyPointer::setDefault();
@@ -263,14 +269,18 @@ void cls_PRN::PrintPreview(QObject* source)
 }
 
 // Nothing of the note stays once the window has closed, neither in the engine nor kept by
-// the allocator (the copy of a large note is as large as the note).
+// the allocator (the copy of a large note is as large as the note). The allocator is asked
+// only after a large copy: the ask goes through all of the program's free memory, which
+// takes a while beside a long note, and a window closed early holds little of it.
 void cls_PRN::previewForget()
 {
+    const bool large = m_pages.textLength() >= kLargeCopyCharacters;
     m_counting.stop();
     m_pages.clear();
     m_source = QTextCursor();
     m_copyChanged = true;
-    MemoryReturnToSystem();
+    if (large)
+        MemoryReturnToSystem();
     BusyPointer::setDefault();
 }
 

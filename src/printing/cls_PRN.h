@@ -29,9 +29,10 @@ namespace tess {
 // The one copy is counted, previewed and printed. It is laid out at the printer's
 // resolution in the paper's text area and laid out again, from the note, only when the
 // margins, paper, orientation or printer change; the preview draws the page shown, scaled
-// to its size. The window shows once the first page is laid out; the pages of a long
-// note are counted on in short steps while the window is shown (the busy pointer shows
-// meanwhile), and the page list grows as they are counted. Printing counts them all first.
+// to its size. The window shows once the first page is laid out; the rest of a long note
+// is copied and its pages counted in short steps while the window is shown (the busy
+// pointer shows meanwhile, and keys and clicks are taken between the steps), and the page
+// list grows as they are counted. Printing copies and counts them all first.
 // The note, the copy and its layout are let go when the window closes.
 class cls_PRN : public QObject {
     Q_OBJECT
@@ -93,7 +94,8 @@ private:
     // counted, sets the print dialog's range; all of them at once with `toEnd`.
     void PagesCountOn(bool toEnd = false);
     void PrintRangeSet(int count);
-    // The busy pointer while pages are being counted, else the default one.
+    // The busy pointer while the window is prepared or pages are being counted, else the
+    // default one.
     void PointerSettle();
     void PageZoomApply(double zoom);
     void PageZoomView();

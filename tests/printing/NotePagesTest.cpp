@@ -371,6 +371,53 @@ int colouredPixels(const QImage& image)
 
 }  // namespace
 
+// A note copied and counted a paragraph at a time, as the print window copies a long note
+// while it shows, gives the copy and the pages of the note laid out at once: every line on
+// the same page at the same place, lists numbered on, pictures made to fit.
+TEST(NotePages, CopiedInPartsAsAtOnce)
+{
+    FakePrinter printer;
+    const PageGeometry g = geometryOf(printer, {1, 1, 1, 1});
+    // Each page's lines: the paragraph's text, the list label, and where the line stands.
+    const auto linesOf = [](const NotePages& pages) {
+        QStringList lines;
+        for (int page = 1; page <= pages.pageCount(); ++page)
+            pages.pageLines(page, [&](const QTextBlock& block, const QTextLine& line, qreal top) {
+                const QString label = block.textList() ? block.textList()->itemText(block) : QString();
+                lines << QString("%1 %2 %3 %4").arg(page).arg(label, block.text().mid(line.textStart(), line.textLength()))
+                             .arg(top + line.y());
+            });
+        return lines;
+    };
+    QTextDocument note;
+    for (const char* fixture : {"rtf/print/lists-indents.rtf", "rtf/libreoffice/lists.rtf", "rtf/print/paragraphs-breaks.rtf",
+                                "rtf/print/pictures-breaks.rtf", "rtf/print/pictures-large.rtf", ""}) {
+        // Each note repeated to many pages: past what is copied before the window shows.
+        if (*fixture) {
+            noteRead(note, fixture);
+            const QTextDocumentFragment once(&note);
+            QTextCursor end(&note);
+            end.movePosition(QTextCursor::End);
+            while (note.characterCount() < 50000) {
+                end.insertBlock();
+                end.insertFragment(once);
+            }
+        } else {
+            linesFill(note, 5000);  // plain lines, copied together
+        }
+        NotePages whole;
+        whole.layout(QTextCursor(&note), printer.metricsDevice(), printer.dpi, g);
+        NotePages parts;
+        parts.start(QTextCursor(&note), printer.metricsDevice(), printer.dpi, g);
+        EXPECT_FALSE(parts.counted()) << fixture;
+        for (int before = parts.pageCount(); !parts.countFor(0); before = parts.pageCount())
+            EXPECT_GE(parts.pageCount(), before) << fixture;
+        EXPECT_EQ(parts.laidOutCopy()->toHtml(), whole.laidOutCopy()->toHtml()) << fixture;
+        EXPECT_EQ(parts.pageCount(), whole.pageCount()) << fixture;
+        EXPECT_EQ(linesOf(parts), linesOf(whole)) << fixture;
+    }
+}
+
 // The engine keeps one print copy: a note with a picture, then another note with the same
 // picture, each laid out and drawn. The copy finds the pictures of the note it came from
 // (it asked itself for them without end before, and crashed).

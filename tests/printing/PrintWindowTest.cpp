@@ -437,6 +437,25 @@ TEST_F(PrintWindowTest, ALongNoteIsCountedWhileTheWindowShows)
     EXPECT_FALSE(BusyPointer::isBusy());
 }
 
+// From Ctrl+P until the window shows, the busy pointer shows whenever the program lets
+// the screen be drawn: the window's own load, which lays out and shows a page, leaves it.
+TEST_F(PrintWindowTest, TheBusyPointerShowsUntilTheWindowShows)
+{
+    noteFill(3000);
+    int looks = 0, idle = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (form<fnte_PRN>()->isVisible())
+            return;
+        ++looks;
+        idle += BusyPointer::isBusy() ? 0 : 1;
+    });
+    look.start(0);
+    preview([&](fnte_PRN*) { look.stop(); });
+    EXPECT_GT(looks, 0);
+    EXPECT_EQ(idle, 0);
+}
+
 // Escape pressed while a long note is copied for the print window gives the program back
 // at once: the window does not show, the engine keeps nothing of the note and the pointer
 // is the default one. Other keys and clicks meanwhile reach no window.
