@@ -9,8 +9,9 @@
 // The child also counts how often the shown windows paint, up to a short quiet time after
 // everything has drawn: under a window manager every activation and every window uncovered
 // costs a paint of its own. The windows keep the least sizes they find in the settings, so
-// every start after the first takes them as found; the first start on a machine (and one
-// after the program or the fonts installed changed) searches them: measured apart.
+// every start after the first takes them as found, and so the captions' measures; the first
+// start on a machine (and one after the program or the fonts installed changed) searches
+// and makes them: measured apart.
 // Each iteration also starts a plain Qt window (an empty widget of a small widget's size,
 // shown and drawn once) as a child of its own, just before the program: the reference the
 // program's start is measured against on the same machine, in the same run
@@ -37,6 +38,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -276,9 +278,10 @@ const QStringList kAllWidgets{"Start-Load-Clock",     "Start-Load-Calc",  "Start
 enum class LeastSizes { Kept, First };
 
 // The least sizes found by the starts before, and the measures they were found from,
-// dropped from the settings.
+// dropped from the settings, and the captions' measures kept beside them.
 void leastSizesForget(const QString& config)
 {
+    QFile::remove(config + "/caption-measures");
     RegistryStore store(config);
     for (const QString& window : kWidgetWindows)
         for (const char* found : {"Found For", "Widest Texts For"})

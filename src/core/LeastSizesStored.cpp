@@ -1,12 +1,18 @@
 #include "core/LeastSizesStored.h"
 
 #include "core/SettingsStore.h"
+#include "forms/CaptionMeasures.h"
 #include "forms/LeastSizesKept.h"
+#include "platform/RegistryStore.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -28,6 +34,20 @@ const QByteArray& runKey()
         return parts.join(QLatin1Char('\n')).toUtf8();
     }();
     return key;
+}
+
+// Where the captions' measures are kept: beside the settings.
+QString captionMeasuresFile() { return RegistryStore::instance().folder() + QStringLiteral("/caption-measures"); }
+
+// What the captions' measures depend on besides their keys: the fonts installed and the
+// screen's resolution the points are turned into pixels by.
+QByteArray captionMeasuresDigest()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(runKey());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        hash.addData(QByteArray::number(screen->logicalDotsPerInchX()) + ',' + QByteArray::number(screen->logicalDotsPerInchY()));
+    return hash.result().toHex() + '\n';
 }
 
 QString digestOf(const QString& key)
@@ -72,6 +92,24 @@ void LeastSizesStore()
              RegistryValueSet(Hive::CurrentUser, section, name, value);
              RegistryValueSet(Hive::CurrentUser, section, name + QStringLiteral(" For"), digestOf(key));
          }});
+    // The captions' measures, after the digest of what they were made for.
+    CaptionMeasuresKeep({.read = []() -> QByteArray {
+                             QFile file(captionMeasuresFile());
+                             if (!file.open(QIODevice::ReadOnly))
+                                 return {};
+                             const QByteArray digest = captionMeasuresDigest();
+                             if (file.read(digest.size()) != digest)
+                                 return {};
+                             return file.readAll();
+                         },
+                         .write = [](const QByteArray& measures) {
+                             QSaveFile file(captionMeasuresFile());
+                             if (!file.open(QIODevice::WriteOnly))
+                                 return;
+                             file.write(captionMeasuresDigest());
+                             file.write(measures);
+                             file.commit();
+                         }});
 }
 
 }  // namespace tess

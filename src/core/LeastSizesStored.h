@@ -8,7 +8,10 @@ namespace tess {
 // program and the font families installed). A start then takes a window's least size
 // without laying it out at trial sizes while nothing it depends on changed. The measures a
 // window finds its least size from are kept in the same section, each under its own name
-// and, digested the same way, what it was made for under that name and " For".
+// and, digested the same way, what it was made for under that name and " For". The
+// measures of labels' captions (forms/CaptionMeasures) are kept in the file
+// "caption-measures" beside the settings, after a digest of this build, the font families
+// installed and the screen's resolution.
 void LeastSizesStore();
 
 }  // namespace tess

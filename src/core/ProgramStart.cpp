@@ -15,12 +15,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace tess {
 namespace {
 
 constexpr int kDashboardChoice = 8;
+// How long after the start the silent update check begins.
+constexpr int kUpdateCheckDelayMs = 3000;
 
 Form* dashboardForm() { return Form::byName(QStringLiteral("mdb_IDX")); }
 
@@ -181,8 +184,11 @@ void Main(const ProgramStartSteps& steps)
         }
     }
 
-    // The silent update check.
-    callByName(store, "UpdateCheckStart", {false});
+    // The silent update check starts once the start's windows have shown: its secure
+    // connection's set-up costs about as much as drawing two of them, and nothing waits on
+    // its answer.
+    if (store)
+        QTimer::singleShot(kUpdateCheckDelayMs, store, [store] { callByName(store, "UpdateCheckStart", {false}); });
 
     if (choice == -1) {
         if (Form* wizard = Form::byName(QStringLiteral("msg_WIZ")))

@@ -29,7 +29,8 @@ struct ProgramStartSteps {
 //     open at the last exit;
 // 11. the tray form "mdb_TRY" loads and watches the dashboard (its QObject* property
 //     fICONFORM is set to it);
-// 12. the silent update check starts;
+// 12. the silent update check is set to start a few seconds later, once the windows of
+//     the start have shown;
 // 13. with no choice stored (-1) the first-run wizard "msg_WIZ" is shown modally, and the
 //     choice is then taken from the dashboard's IndxSel, which the wizard sets;
 // 14. pending window events run;

@@ -1,5 +1,6 @@
 #include "forms/Graphics.h"
 
+#include "forms/CaptionMeasures.h"
 #include "forms/DesignTable.h"
 #include "forms/FocusMark.h"
 #include "forms/FocusPart.h"
@@ -203,6 +204,13 @@ QByteArray kindKeyOf(Label* label, const QColor& own)
     return key;
 }
 
+// What a label's measure (its `kind`) of `caption` in `font` depends on besides the room.
+QString measureKey(QLatin1StringView kind, const QFont& font, int flags, int borderStyle, const QString& caption)
+{
+    return kind + QLatin1Char('\x1f') + font.key() + QLatin1Char('\x1f') + QString::number(flags) + QLatin1Char('\x1f') + QString::number(borderStyle)
+           + QLatin1Char('\x1f') + caption;
+}
+
 // Design pictures name a compiled-in resource or a file.
 QImage designPicture(const QString& path) { return path.isEmpty() ? QImage() : PictureRead(path); }
 
@@ -299,6 +307,18 @@ int Label::textFlags() const
 
 QSize Label::captionSize(const QFont& font, const QString& caption) const
 {
+    // Wrapped, the lines break at the label's width.
+    const QString key = measureKey(QLatin1StringView("size"), font, textFlags(), m_borderStyle, caption)
+                        + (m_wordWrap ? QLatin1Char('\x1f') + QString::number(QWidget::width()) : QString());
+    const QStringList size = CaptionMeasureTake(key, [&] {
+                                 const QSize measured = captionSizeMeasured(font, caption);
+                                 return QStringLiteral("%1,%2").arg(measured.width()).arg(measured.height());
+                             }).split(QLatin1Char(','));
+    return {size.value(0).toInt(), size.value(1).toInt()};
+}
+
+QSize Label::captionSizeMeasured(const QFont& font, const QString& caption) const
+{
     const QFontMetrics fm(font);
     const int border = m_borderStyle == 1 ? 2 : 0;
     if (m_wordWrap) {
@@ -349,9 +369,28 @@ bool Label::captionFits(const QFont& font) const
 
 QFont Label::captionFont() const
 {
+    const QFont font = this->font();
+    if (m_autoSize || (!m_wordWrap && m_caption.contains(QLatin1Char('\n'))) || m_caption.trimmed().isEmpty())
+        return font;
+    const QSize room = captionRoom().size();
+    const QString key = measureKey(QLatin1StringView("fitted"), font, textFlags(), m_borderStyle, m_caption) + QLatin1Char('\x1f')
+                        + QString::number(room.width()) + QLatin1Char('x') + QString::number(room.height());
+    // Kept as the point size it was fitted to; empty where the label's own font fits.
+    const QString fitted = CaptionMeasureTake(key, [&] {
+        const QFont found = captionFontFitted();
+        return found == font ? QString() : QString::number(found.pointSizeF(), 'g', 17);
+    });
+    if (fitted.isEmpty())
+        return font;
+    QFont smaller = font;
+    smaller.setPointSizeF(fitted.toDouble());
+    return smaller;
+}
+
+QFont Label::captionFontFitted() const
+{
     QFont font = this->font();
-    if (m_autoSize || (!m_wordWrap && m_caption.contains(QLatin1Char('\n'))) || m_caption.trimmed().isEmpty()
-        || captionFits(font))
+    if (captionFits(font))
         return font;
     constexpr double kStep = 0.25;
     double size = std::floor(font.pointSizeF() / kStep) * kStep;

@@ -63,6 +63,10 @@ private:
     int inkBefore(const QFontMetrics& fm) const { return inkBefore(fm, m_caption); }
     int inkBefore(const QFontMetrics& fm, const QString& caption) const;
     bool captionFits(const QFont& font) const;
+    // What captionSize and captionFont give, worked out (they take it from the measures
+    // kept for the run).
+    QSize captionSizeMeasured(const QFont& font, const QString& caption) const;
+    QFont captionFontFitted() const;
     void fitToCaption();
     void accessKeyGrab();
 

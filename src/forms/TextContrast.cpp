@@ -72,18 +72,23 @@ std::vector<QColor> StretchColours(const QImage& image, const QRect& area, int l
     const QRect under = area & image.rect();
     std::vector<QColor> parts;
     const int step = std::max(2, letterWidth);
+    // The pixels of 32-bit images straight from their lines (as pixel() gives them).
+    const bool direct = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                        || image.format() == QImage::Format_ARGB32_Premultiplied;
     for (int left = under.left(); left <= under.right(); left += step) {
         // Every other pixel of every other row: enough for the mean of a gradient.
         double red = 0, green = 0, blue = 0;
         int count = 0;
-        for (int y = under.top(); y <= under.bottom(); y += 2)
+        for (int y = under.top(); y <= under.bottom(); y += 2) {
+            const auto* line = direct ? reinterpret_cast<const QRgb*>(image.constScanLine(y)) : nullptr;
             for (int x = left; x <= std::min(under.right(), left + step - 1); x += 2) {
-                const QRgb pixel = image.pixel(x, y);
+                const QRgb pixel = line ? line[x] : image.pixel(x, y);
                 red += qRed(pixel);
                 green += qGreen(pixel);
                 blue += qBlue(pixel);
                 ++count;
             }
+        }
         parts.emplace_back(int(red / count), int(green / count), int(blue / count));
     }
     return parts;

@@ -118,6 +118,22 @@ std::optional<QString> LocationTable::code(const QString& entry, const QString& 
     return result;
 }
 
+std::optional<QString> LocationTable::codeIn(const QByteArray& placeText, const QString& entry, const QString& place)
+{
+    // The row ends in "|place|entry"; its first field, the code, holds no bar.
+    const QByteArray tail = '|' + place.toUtf8() + '|' + entry.toUtf8();
+    for (qsizetype at = placeText.indexOf(tail); at >= 0; at = placeText.indexOf(tail, at + 1)) {
+        const qsizetype after = at + tail.size();
+        if (after < placeText.size() && placeText[after] != '\n' && placeText[after] != '\r')
+            continue;
+        const qsizetype begin = placeText.lastIndexOf('\n', at) + 1;
+        if (placeText.indexOf('|', begin) != at)
+            continue;
+        return fieldText(placeText, begin, at);
+    }
+    return std::nullopt;
+}
+
 bool LocationTable::holds(const QString& entry, const QString& code) const
 {
     bool found = false;
@@ -134,6 +150,13 @@ const LocationTable& LocationTablesGet(LocationTables which)
     static const LocationTable world(resourceBytes(QStringLiteral("COUNTRIES")),
                                      resourceBytes(QStringLiteral("INTERNATIONAL")));
     return world;
+}
+
+std::optional<QString> LocationCodeFind(LocationTables which, const QString& entry, const QString& place)
+{
+    return LocationTable::codeIn(
+        resourceBytes(which == LocationTables::Usa ? QStringLiteral("USTATES") : QStringLiteral("INTERNATIONAL")), entry,
+        place);
 }
 
 bool LocationCodeValid(const QString& code)

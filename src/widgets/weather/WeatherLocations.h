@@ -41,6 +41,9 @@ public:
     std::optional<QString> code(const QString& entry, const QString& place) const;
     // Whether the code is the code of a place of that country or state.
     bool holds(const QString& entry, const QString& code) const;
+    // As code(), straight from a place table's text without indexing it: one search through
+    // the text for the row, for the one look-up a start makes.
+    static std::optional<QString> codeIn(const QByteArray& placeText, const QString& entry, const QString& place);
     int placeCount() const { return m_placeCount; }
 
 private:
@@ -60,6 +63,9 @@ private:
 // The program's tables, read from its resources (":/weather/...") on first use and kept
 // for the run. Tables that cannot be read are empty.
 const LocationTable& LocationTablesGet(LocationTables which);
+// The code of a place in the program's tables, as LocationTablesGet(which).code(entry,
+// place) gives it, without reading the tables in whole.
+std::optional<QString> LocationCodeFind(LocationTables which, const QString& entry, const QString& place);
 
 // A location code as the feed address takes it: four capital letters and four digits.
 bool LocationCodeValid(const QString& code);

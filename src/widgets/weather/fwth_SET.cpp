@@ -306,9 +306,10 @@ QString fwth_SET::PlaceCode()
     if (isLoaded())
         return control<TextBox>("txtADDR")->Text();
     // As Form_Load chooses: the stored country and place, with their defaults, matched
-    // exactly in the stored tables; the design code when either is not there.
+    // exactly in the stored tables; the design code when either is not there. Found without
+    // reading the tables in whole: the start asks only for this one code.
     const LocationTables tables = optionIndexRead(kLocationWorld) == 1 ? LocationTables::Usa : LocationTables::World;
-    return LocationTablesGet(tables).code(storedCountry(), storedPlace()).value_or(kDefaultCode);
+    return LocationCodeFind(tables, storedCountry(), storedPlace()).value_or(kDefaultCode);
 }
 
 void fwth_SET::GetWeatherData()

@@ -160,8 +160,18 @@ TEST(WeatherLocations, CodesAreFoundByCountryAndPlace)
         {LocationTables::Usa, "WY", "Wright", "USWY0057"},
         {LocationTables::Usa, "United Kingdom", "London", std::nullopt},
     };
-    for (const auto& c : cases)
+    // Through the indexed tables and through one search of the text, as a start looks it up.
+    for (const auto& c : cases) {
         EXPECT_EQ(LocationTablesGet(c.tables).code(c.entry, c.place), c.code) << c.entry << " " << c.place;
+        EXPECT_EQ(LocationCodeFind(c.tables, c.entry, c.place), c.code) << c.entry << " " << c.place;
+    }
+    // Every place of countries whose names lie inside others' and of a large country: the
+    // search finds what the index finds.
+    const LocationTable& world = LocationTablesGet(LocationTables::World);
+    for (const char* country : {"Niger", "Nigeria", "Guinea", "Papua New Guinea", "Dominica", "Italy"})
+        for (const QString& place : world.places(country).names)
+            ASSERT_EQ(LocationCodeFind(LocationTables::World, country, place), world.code(country, place))
+                << country << " " << place.toStdString();
     EXPECT_EQ(placesOf(LocationTables::World, "Italy").size(), 9814);
     EXPECT_TRUE(placesOf(LocationTables::World, "Nowhere").isEmpty());
 }
@@ -176,6 +186,21 @@ TEST(WeatherLocations, TablesAreReadFromText)
     EXPECT_EQ(t.places("Beta").names, (QStringList{"One", "Two"}));
     EXPECT_EQ(t.places("Beta").codes, (QStringList{"BBXX0001", "BBXX0002"}));
     EXPECT_EQ(t.code("Gamma", "Last"), "GGXX0001");
+    // The same rows found by one search of the text: a row of another place or country
+    // that ends alike, a broken row, a last row without a line end.
+    const QByteArray places = "broken|Two|Beta|x\nXBXX0001|New One|Beta\r\nBBXX0001|One|Beta\r\nBBXX0002|Two|Beta\n"
+                              "CCXX0001|One|Betamax\nGGXX0001|Last|Gamma";
+    const struct {
+        const char* entry;
+        const char* place;
+        std::optional<QString> code;
+    } rows[] = {{"Beta", "One", "BBXX0001"}, {"Betamax", "One", "CCXX0001"}, {"Beta", "Two", "BBXX0002"},
+                {"Gamma", "Last", "GGXX0001"}, {"Beta", "New", std::nullopt}, {"Bet", "One", std::nullopt},
+                {"Gamma", "Las", std::nullopt}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(LocationTable::codeIn(places, r.entry, r.place), r.code) << r.entry << " " << r.place;
+        EXPECT_EQ(LocationTable("", places).code(r.entry, r.place), r.code) << r.entry << " " << r.place;
+    }
     EXPECT_EQ(t.placeCount(), 4);
     EXPECT_TRUE(LocationTable().entries().isEmpty());
 }

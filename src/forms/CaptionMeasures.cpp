@@ -1,0 +1,107 @@
+#include "forms/CaptionMeasures.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIODevice>
+#include <QTimer>
+
+namespace tess {
+namespace {
+
+// Measures made later than this after the first are kept for the run only: a clock's
+// captions change every second and would otherwise be written out every second.
+constexpr qint64 kStartMs = 60'000;
+// The start's measures are written out once none came for this long.
+constexpr int kWriteQuietMs = 250;
+// More measures than this are dropped and made afresh.
+constexpr qsizetype kMostKept = 8192;
+
+struct Kept {
+    QHash<QString, QString> values;
+    CaptionMeasuresStore store;
+    bool read = false;
+    bool watched = false;
+    bool unwritten = false;
+    QElapsedTimer sinceFirst;
+    QTimer* writer = nullptr;
+};
+
+Kept& kept()
+{
+    static Kept k;
+    return k;
+}
+
+void write()
+{
+    Kept& k = kept();
+    if (!k.unwritten || !k.store.write)
+        return;
+    k.unwritten = false;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << k.values;
+    k.store.write(bytes);
+}
+
+void firstUse()
+{
+    Kept& k = kept();
+    if (!k.watched) {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            k.watched = true;
+            // Measures made in other fonts are of no use now, nor in later runs.
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] {
+                kept().values.clear();
+                kept().store = {};
+            });
+            k.writer = new QTimer(app);
+            k.writer->setSingleShot(true);
+            k.writer->setInterval(kWriteQuietMs);
+            QObject::connect(k.writer, &QTimer::timeout, app, &write);
+        }
+    }
+    if (k.read)
+        return;
+    k.read = true;
+    k.sinceFirst.start();
+    if (!k.store.read)
+        return;
+    QDataStream in(k.store.read());
+    QHash<QString, QString> values;
+    in >> values;
+    if (in.status() == QDataStream::Ok && values.size() <= kMostKept)
+        k.values = std::move(values);
+}
+
+}  // namespace
+
+void CaptionMeasuresKeep(CaptionMeasuresStore store)
+{
+    Kept& k = kept();
+    k.store = std::move(store);
+    k.values.clear();
+    k.read = false;
+    k.unwritten = false;
+}
+
+QString CaptionMeasureTake(const QString& key, const std::function<QString()>& work)
+{
+    Kept& k = kept();
+    firstUse();
+    if (const auto it = k.values.constFind(key); it != k.values.cend())
+        return *it;
+    if (k.values.size() >= kMostKept)
+        k.values.clear();
+    const QString value = work();
+    k.values.insert(key, value);
+    if (k.store.write && k.writer && k.sinceFirst.elapsed() < kStartMs) {
+        k.unwritten = true;
+        k.writer->start();
+    }
+    return value;
+}
+
+}  // namespace tess
