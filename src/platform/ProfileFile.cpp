@@ -63,7 +63,9 @@ struct Parsed {
 
 Parsed parseLine(const QByteArray& bytes)
 {
-    const QString line = trimBlanks(decodeLine(bytes));
+    // A carriage return within a line reads as the blank a write stores for it, so that a
+    // value read and written back reads the same.
+    const QString line = trimBlanks(decodeLine(bytes).replace(u'\r', u' '));
     Parsed parsed;
     if (line.startsWith(u'[')) {
         const qsizetype close = line.indexOf(u']');

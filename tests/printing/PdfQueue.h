@@ -15,7 +15,12 @@
 
 #include <unistd.h>
 
-inline QString tool(const char* name) { return QStandardPaths::findExecutable(name); }
+// Printer administration tools live in sbin, which a user's PATH often lacks.
+inline QString tool(const char* name)
+{
+    const QString found = QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : found;
+}
 
 // Runs a printer administration tool (lpadmin, cupsreject, ...): that is the superuser's,
 // and any other user asks through sudo, as scripts/print-queue does. True when it did it.
