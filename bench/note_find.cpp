@@ -101,6 +101,6 @@ BENCHMARK(BM_CaretMoveReadBack)->Arg(10 << 10)->Arg(1 << 20)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    tess::MessageBoxInstall({.show = [](int, const QString&, QWidget*) {}, .ask = [](int, QWidget*, const QString&) { return 7; }});
+    tess::MessageBoxInstall({.show = [](int, const QString&, QWidget*) {}, .ask = [](int, QWidget*, const QString&, const QString&) { return 7; }});
     return tess::bench::programBenchMain(argc, argv);
 }

@@ -390,7 +390,7 @@ int main(int argc, char** argv)
     tess::ProgramGlobalsSet();
     tess::Fonts::registerApplicationFonts();
     // Questions answer "do not save": the benchmark closes its notes unasked.
-    tess::MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&) { return 7; }});
+    tess::MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&, const QString&) { return 7; }});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     editor()->Unload();

@@ -161,7 +161,7 @@ int main(int argc, char** argv)
     return tess::bench::programBenchMain(argc, argv, [] {
         ProgramGlobalsSet();
         // Questions answer "do not save": the benchmark closes its notes unasked.
-        MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&) { return 7; }});
+        MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&, const QString&) { return 7; }});
         PrintEngineCreate();
     });
 }

@@ -479,7 +479,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ProgramGlobalsSet();
     Fonts::registerApplicationFonts();
-    MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&) { return 2; }});
+    MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&, const QString&) { return 2; }});
     benchmark::Initialize(&argc, argv);
     PrintEngineCreate();
     note();

@@ -269,7 +269,7 @@ void BM_FullCheckInNoteWindow(benchmark::State& state)
     SpellEngine = &checker;
     int ends = 0;
     const MessageBoxCalls boxes = MessageBoxInstall({.show = [&ends](int, const QString&, QWidget*) { ++ends; },
-                                                     .ask = [](int, QWidget*, const QString&) { return 7; }});
+                                                     .ask = [](int, QWidget*, const QString&, const QString&) { return 7; }});
     fnte_IDX* editor = form<fnte_IDX>();
     editor->Show();
     editor->NoteTool(1);

@@ -183,6 +183,6 @@ int main(int argc, char** argv)
     MessageBoxInstall({[](int n, const QString& detail, QWidget*) {
                            qFatal("message %d: %s", n, qPrintable(detail));
                        },
-                       [](int, QWidget*, const QString&) { return 2; }});
+                       [](int, QWidget*, const QString&, const QString&) { return 2; }});
     return bench::programBenchMain(argc, argv);
 }

@@ -242,7 +242,7 @@ int main(int argc, char** argv)
     StylePalettesShare();
     ThemeSettingsLoad();
     SystemFontLoad();
-    MessageBoxInstall({.show = [](int, const QString&, QWidget*) {}, .ask = [](int, QWidget*, const QString&) { return 2; }});
+    MessageBoxInstall({.show = [](int, const QString&, QWidget*) {}, .ask = [](int, QWidget*, const QString&, const QString&) { return 2; }});
     PrintEngineCreate();
     form<mdb_STR>()->Load();
 

@@ -3,6 +3,7 @@
 #include "core/ProgramStart.h"
 #include "core/StartProblemsShow.h"
 #include "forms/Form.h"
+#include "forms/FormRegistry.h"
 #include "platform/DisplayConnect.h"
 #include "platform/Fonts.h"
 #include "platform/PictureRead.h"
@@ -12,6 +13,7 @@
 #include "platform/StylePalettes.h"
 #include "platform/SystemColors.h"
 #include "printing/SpellEngine.h"
+#include "printing/SpellWordsExit.h"
 #include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 
@@ -64,6 +66,12 @@ int main(int argc, char** argv)
         tess::PrintEngineCreate();
     };
     tess::Main({.enginesCreate = enginesCreate, .themeLoad = tess::ThemeSettingsLoad});
+    // Words added to the dictionary that could not be written are asked about at the exit,
+    // whether the notes editor is still open (then over it) or was closed before.
+    tess::ProgramExitCheckSet([] {
+        tess::Form* editor = tess::FormRegistry::existing(QStringLiteral("fnte_IDX"));
+        return tess::SpellWordsExitSave(tess::SpellEngine, editor && editor->isLoaded() ? editor : nullptr);
+    });
     tess::Form::setProgramStarted(true);
     // What went wrong with the settings file or the program folder is told in a window too.
     tess::StartProblemsShowWatch();

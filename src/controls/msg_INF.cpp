@@ -333,29 +333,31 @@ void msg_INF::lablTITLE_MouseMove(int button, int shift, double x, double y)
     FormDragStart(this, button);
 }
 
-void msg_INF::Run(QWidget* owner, bool unasked, bool aboutOwner)
+void msg_INF::Run(QWidget* owner, Place place, bool unasked)
 {
     BusyPointer::setDefault();
     Form* ownerForm = owner ? qobject_cast<Form*>(owner->window()) : nullptr;
-    if (unasked) {
-        ShowUnasked(ownerForm);
-        WaitHidden();
-    } else {
+    if (!unasked && ownerForm) {
         // The window the message is about comes to the front first: an exit begun from
         // outside (a signal, the session's end) asks while it may lie under others, be
         // minimised, or be hidden with the other widgets.
-        if (ownerForm && aboutOwner && ownerForm->isLoaded() && !ownerForm->isVisible())
+        if (place == Place::BesideShown && ownerForm->isLoaded() && !ownerForm->isVisible())
             ownerForm->Show();
-        if (ownerForm && ownerForm->isVisible()) {
+        if (ownerForm->isVisible()) {
             if (ownerForm->isMinimized())
                 ownerForm->showNormal();
             ownerForm->raise();
             ownerForm->activateWindow();
-            // The box about a window leaves that window's text in sight where the screen
-            // has room beside it.
-            if (aboutOwner)
-                WindowPlaceBeside(this, ownerForm);
         }
+    }
+    // A box that tells about a window (a notice, a question about its work) leaves that
+    // window's text in sight where the screen has room beside it.
+    if (place != Place::Over && ownerForm && ownerForm->isVisible() && !ownerForm->isMinimized())
+        WindowPlaceBeside(this, ownerForm);
+    if (unasked) {
+        ShowUnasked(ownerForm);
+        WaitHidden();
+    } else {
         Show(Modal, ownerForm);
     }
     // Hidden some other way than by unloading, it still ends as a closed box.
@@ -371,21 +373,21 @@ void msg_INF::Inform(int n, const QString& detail, QWidget* owner, bool unasked)
 {
     QPointer<msg_INF> box = new msg_INF;
     box->ContentSet(MessageInformation(n, detail));
-    box->Run(owner, unasked);
+    box->Run(owner, Place::Beside, unasked);
     if (box)
         box->deleteLater();
 }
 
-int msg_INF::QuestionAsk(int n, QWidget* owner, const QString& subject)
+int msg_INF::QuestionAsk(int n, QWidget* owner, const QString& subject, const QString& detail)
 {
     QPointer<msg_INF> box = new msg_INF;
     // The box's own title, which the user reads, and its window title both name the
     // subject; the question's text stays as it is.
-    MessageContent content = MessageQuestion(n, ProgramVersion);
+    MessageContent content = MessageQuestion(n, ProgramVersion, detail);
     if (!subject.isEmpty())
         content.title += QStringLiteral(" \u2014 ") + subject;
     box->ContentSet(content);
-    box->Run(owner, false, !subject.isEmpty());
+    box->Run(owner, subject.isEmpty() ? Place::Over : Place::BesideShown);
     if (!box)
         return kAnswerCancel;
     const int answer = box->Answer();

@@ -28,7 +28,8 @@ public:
     // Opens a box for question n and returns its answer once it has closed. A question
     // about the owner's work (`subject`, its note or board) shows the owner first,
     // unhidden and in front, is titled with the subject too, and stands beside the owner.
-    static int QuestionAsk(int n, QWidget* owner, const QString& subject);
+    // `detail` follows the question's text where the question shows one.
+    static int QuestionAsk(int n, QWidget* owner, const QString& subject, const QString& detail);
 
     // Fills the box: title, body, and the bar of the message with its captions (no bar
     // for a number without an entry).
@@ -45,10 +46,14 @@ protected:
     void Form_MouseMove(int button, int shift, double x, double y) override;
 
 private:
+    // Where a box stands by its owner's window: centred over it (a question the user asked
+    // for by a command of that window), beside it (a notice, which tells about that
+    // window), or beside it shown first (a question about the window's own work).
+    enum class Place { Over, Beside, BesideShown };
+
     static void Inform(int n, const QString& detail, QWidget* owner, bool unasked);
-    // Shows the box over the owner's window until it has closed: modal, or unasked. A box
-    // about the owner (`aboutOwner`) shows the owner first and stands beside it.
-    void Run(QWidget* owner, bool unasked = false, bool aboutOwner = false);
+    // Shows the box by the owner's window until it has closed: modal, or unasked.
+    void Run(QWidget* owner, Place place, bool unasked = false);
     void Answered(int answer);
     // Makes the box `wider` twips wider (its title, body, strip and bars with it), as far
     // as the screen has room: a word that cannot wrap (a printer's long name) then shows

@@ -132,7 +132,7 @@ QString FileProblemDetail(const QString& path, const QString& reason)
     return path + QStringLiteral("\r\n") + reason;
 }
 
-MessageContent MessageQuestion(int n, double version)
+MessageContent MessageQuestion(int n, double version, const QString& detail)
 {
     MessageContent m;
     switch (n) {
@@ -159,6 +159,16 @@ MessageContent MessageQuestion(int n, double version)
         m.body = QStringLiteral("Pressing delete will clear the screen and delete the existing board.");
         m.bar = MessageBar::TwoButtons;
         m.buttons = twoButtons(QStringLiteral("&Delete"), QStringLiteral("&Cancel"));
+        break;
+    case kQuestionWordsNotSaved:
+        m.title = QStringLiteral("The Words You Added Could Not Be Saved");
+        m.body = QStringLiteral("They are not in the dictionary file yet, and are lost if the program ends without "
+                                "them. The file is written anew, so its disk needs room for all of it: please make "
+                                "room or mend what is named below, then try again.\r\n") + detail;
+        m.bar = MessageBar::ThreeButtons;
+        m.buttons = {{QStringLiteral("&Do not save"), kAnswerNo},
+                     {QStringLiteral("Cancel"), kAnswerCancel},
+                     {QStringLiteral("&Try again"), kAnswerYes}};
         break;
     default:
         break;

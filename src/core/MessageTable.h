@@ -18,6 +18,10 @@ constexpr int kAnswerCancel = 2;  // "Cancel", Esc, and a box closed without a b
 
 // Numbers the update check shows.
 constexpr int kQuestionNewerVersion = 1;
+// At the program's exit, the words added to the spelling dictionary could not be written:
+// "&Try again" (kAnswerYes), "&Do not save" (kAnswerNo, the program ends without them) or
+// "Cancel" (the program runs on). The detail says where and why each write failed.
+constexpr int kQuestionWordsNotSaved = 24;
 constexpr int kInformationNoUpdates = 3;
 constexpr int kInformationUpdateCheckFailed = 13;
 // A file the user asked for could not be read, or a note, page or board could not be
@@ -77,8 +81,9 @@ MessageContent MessageInformation(int n, const QString& detail);
 QString FileProblemDetail(const QString& path, const QString& reason);
 
 // Question n. `version` is the running version, written into question 1 in the user's
-// number format. A number without an entry gives empty texts and no bar.
-MessageContent MessageQuestion(int n, double version);
+// number format; `detail` follows the text of the questions that show one, on the lines
+// after it. A number without an entry gives empty texts and no bar.
+MessageContent MessageQuestion(int n, double version, const QString& detail = QString());
 
 // What a key pressed in the box does, by the bar shown (whatever the buttons' captions):
 // nullopt when the key does nothing; 0 when it closes the box without an answer (as the

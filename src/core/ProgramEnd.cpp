@@ -16,6 +16,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace tess {
 
 namespace {
@@ -74,14 +76,20 @@ void answersForget(const QList<QPointer<Form>>& windows)
             asked->clearQuery();
 }
 
-// Every loaded window is asked, once, whether it may close; one refusal and none closes.
+// The program's own work asked about after the windows (ProgramExitCheckSet).
+std::function<bool()> g_exitCheck;
+
+// Every loaded window is asked, once, whether it may close, then the program's own work
+// that no window holds; one refusal and none closes.
 bool everyWindowAgrees(int mode, QList<QPointer<Form>>& asked)
 {
     asked = loadedWindows();
     for (const QPointer<Form>& window : asked)
         if (window && !window->QueryUnload(mode))
             return false;
-    return true;
+    // A copy: the check may run for long (its question is modal).
+    const std::function<bool()> check = g_exitCheck;
+    return !check || check();
 }
 
 // Modal windows open during the start run their own event loops, which the start waits
@@ -171,6 +179,11 @@ bool ProgramEndForSession(QSessionManager* manager)
 }
 
 bool ProgramEndForSignal() { return ProgramExit(Form::ByCode); }
+
+std::function<bool()> ProgramExitCheckSet(std::function<bool()> check)
+{
+    return std::exchange(g_exitCheck, std::move(check));
+}
 
 int ProgramRun()
 {

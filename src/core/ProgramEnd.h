@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QSessionManager;
 
 namespace tess {
@@ -48,6 +50,12 @@ int ProgramRun();
 // order and the settings are written. False when a window refused (the program runs on
 // with every window that was still open) or when an exit runs already.
 bool ProgramExit(int mode);
+
+// Work of the program's own that no window holds (the words added to the spelling
+// dictionary) is asked about in the exit's ask round, after every window has agreed: the
+// check may ask the user, and returns false to stop the exit as a window's refusal does.
+// The end without questions (ProgramEndNow) runs none. Returns the check it replaces.
+std::function<bool()> ProgramExitCheckSet(std::function<bool()> check);
 
 // The session is ending: the program's exit. False when a window cancelled.
 bool ProgramEndForSession(QSessionManager* manager);

@@ -31,10 +31,10 @@ void MessageShowUnasked(int n, const QString& detail, QWidget* owner)
         show(n, detail, owner);
 }
 
-int MessageAsk(int n, QWidget* owner, const QString& subject)
+int MessageAsk(int n, QWidget* owner, const QString& subject, const QString& detail)
 {
     const auto ask = installed().ask;
-    return ask ? ask(n, owner, subject) : kAnswerCancel;
+    return ask ? ask(n, owner, subject, detail) : kAnswerCancel;
 }
 
 MessageBoxCalls MessageBoxInstall(MessageBoxCalls calls) { return std::exchange(installed(), std::move(calls)); }

@@ -18,6 +18,8 @@ namespace tess {
 
 // Shows information n with its detail text, modal over the owner (none: over no window),
 // and returns when the box has closed. The mouse pointer is the default arrow over it.
+// A notice stands beside its owner where the screen has room, so that the window it is
+// about stays in sight (as does every notice below).
 void MessageShow(int n, const QString& detail = QString(), QWidget* owner = nullptr);
 
 // Shows information n that the program brings up on its own (a countdown that has ended),
@@ -31,12 +33,13 @@ void MessageShowUnasked(int n, const QString& detail = QString(), QWidget* owner
 // one of its buttons. Without an installed box every question answers 2. A question
 // about the owner's work (its unsaved note or board) names it as `subject`: the owner
 // is then shown first, unhidden and in front, the box is titled with the subject after
-// the question's title, and stands beside the owner where the screen has room.
-int MessageAsk(int n, QWidget* owner = nullptr, const QString& subject = QString());
+// the question's title, and stands beside the owner where the screen has room. `detail`
+// follows the text of a question that shows one (where and why a write failed).
+int MessageAsk(int n, QWidget* owner = nullptr, const QString& subject = QString(), const QString& detail = QString());
 
 struct MessageBoxCalls {
     std::function<void(int n, const QString& detail, QWidget* owner)> show;
-    std::function<int(int n, QWidget* owner, const QString& subject)> ask;
+    std::function<int(int n, QWidget* owner, const QString& subject, const QString& detail)> ask;
     // Empty: MessageShowUnasked shows the box as MessageShow does.
     std::function<void(int n, const QString& detail, QWidget* owner)> showUnasked = {};
 };

@@ -138,29 +138,42 @@ void cls_SPL::DatabaseSave()
 
 void cls_SPL::DatabaseWrite()
 {
+    m_changed = false;
+    const QString problems = WordsPendingWrite();
+    if (!problems.isEmpty() && m_host)
+        m_host->messageShow(kMessageSaveProblem, problems);
+}
+
+QString cls_SPL::WordsPendingWrite()
+{
     // Only the words not yet written: each added word reaches the file once.
     const QStringList pending = m_added.mid(m_written);
-    m_changed = false;
     if (pending.isEmpty())
-        return;
+        return QString();
     const QString path = dictionaryPath();
     QString reason = SpellDictionaryInstall(path, m_installedFolders);
     if (reason.isEmpty())
         reason = SpellDictionaryAppend(path, pending);
     if (reason.isEmpty()) {
         m_written = int(m_added.size());
-        return;
+        m_changed = false;
+        return QString();
     }
     // A missing, read-only or full dictionary: the words stay in the running dictionary
     // and pending, so the next save tries them again; meanwhile they go to the backup
-    // file, and the user reads where and why each write failed.
+    // file. The text says where and why each write failed.
     m_changed = true;
     QStringList problems{FileProblemDetail(path, reason)};
     const QString backup = QFileInfo(path).absolutePath() + u'/' + kSpellBackupFile;
     if (const QString backupReason = SpellBackupWrite(backup, pending); !backupReason.isEmpty())
         problems << FileProblemDetail(backup, backupReason);
-    if (m_host)
-        m_host->messageShow(kMessageSaveProblem, problems.join(QStringLiteral("\r\n")));
+    return problems.join(QStringLiteral("\r\n"));
+}
+
+void cls_SPL::WordsPendingDrop()
+{
+    m_written = int(m_added.size());
+    m_changed = false;
 }
 
 // --- Commands ----------------------------------------------------------------

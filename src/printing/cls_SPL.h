@@ -70,6 +70,15 @@ public:
     QStringList addedWords() const { return m_added; }
     // How many of the added words have reached the dictionary file.
     int addedWordsWritten() const { return m_written; }
+    // Added words that could not be written yet: each save tries them again.
+    bool wordsPending() const { return m_written < m_added.size(); }
+    // Writes the added words not yet in the dictionary file, telling nothing: empty when
+    // they are written (or none wait), else where and why each write failed, one file and
+    // its reason after the other (the backup file's too, when it also failed).
+    QString WordsPendingWrite();
+    // The words not yet written are given up: no save tries them again. They stay in the
+    // running dictionary.
+    void WordsPendingDrop();
     SpellNote* scanBox() const { return m_scan; }
     int scanLimit() const { return m_limit; }
     int wrapPosition() const { return m_wrap; }

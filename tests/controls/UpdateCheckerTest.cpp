@@ -38,7 +38,7 @@ struct Boxes {
     Boxes()
     {
         replaced = MessageBoxInstall({.show = [this](int n, const QString&, QWidget*) { calls << QStringLiteral("show %1").arg(n); },
-                           .ask = [this](int n, QWidget*, const QString&) {
+                           .ask = [this](int n, QWidget*, const QString&, const QString&) {
                                calls << QStringLiteral("ask %1").arg(n);
                                return answer;
                            }});

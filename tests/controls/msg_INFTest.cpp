@@ -470,3 +470,37 @@ TEST_F(MessageBox, AQuestionAboutAHiddenWindowShowsItAndStandsBesideIt)
         << at.x() << "," << at.y() << " beside " << note.frameGeometry().x() << "," << note.frameGeometry().y();
     note.Unload();
 }
+
+// A notice about a window (a save that failed, a countdown that ended) stands beside it, so
+// that the user sees what it is about: asked for or shown unasked, with the window in each
+// corner of the screen, the box covers none of it and stays whole on the screen.
+TEST_F(MessageBox, ANoticeStandsBesideItsWindowWholeOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    frm_NOTE note;
+    note.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&note));
+    const QSize size = note.frameGeometry().size();
+    const QPoint places[] = {area.topLeft(), QPoint(area.right() + 1 - size.width(), area.top()),
+                             QPoint(area.left(), area.bottom() + 1 - size.height()),
+                             area.bottomRight() - QPoint(size.width() - 1, size.height() - 1)};
+    for (const bool unasked : {false, true}) {
+        for (const QPoint& place : places) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2,%3").arg(unasked ? "unasked" : "asked for").arg(place.x()).arg(place.y()).toStdString());
+            note.move(place);
+            QTRY_COMPARE(note.frameGeometry().topLeft(), place);
+            QRect at;
+            onBox([&](msg_INF* box) {
+                at = box->frameGeometry();
+                closeButtonClick(box);
+            });
+            (unasked ? MessageShowUnasked : MessageShow)(kInformationFileWriteFailed,
+                                                         FileProblemDetail("/home/user/Shopping list.txt", "No space left on device"),
+                                                         &note);
+            EXPECT_FALSE(at.intersects(note.frameGeometry()))
+                << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+            EXPECT_TRUE(area.contains(at)) << at.x() << "," << at.y() << " " << at.width() << "x" << at.height();
+        }
+    }
+    note.Unload();
+}

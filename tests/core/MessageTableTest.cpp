@@ -105,6 +105,13 @@ TEST(MessageTable, QuestionsWithButtonsLeftToRight)
     EXPECT_EQ(q4.body, "Pressing delete will clear the screen and delete the existing board.");
     EXPECT_EQ(q4.bar, MessageBar::TwoButtons);
     EXPECT_EQ(q4.buttons, (QList<MessageButton>{{"&Delete", 6}, {"&Cancel", 7}}));
+
+    // The words added to the dictionary, not written at the exit: where and why follow.
+    const MessageContent words = MessageQuestion(kQuestionWordsNotSaved, 1.22, "/p/notes/wordsus.dct\r\nNo space left on device");
+    EXPECT_EQ(words.title, "The Words You Added Could Not Be Saved");
+    EXPECT_TRUE(words.body.endsWith("try again.\r\n/p/notes/wordsus.dct\r\nNo space left on device"));
+    EXPECT_EQ(words.bar, MessageBar::ThreeButtons);
+    EXPECT_EQ(words.buttons, (QList<MessageButton>{{"&Do not save", 7}, {"Cancel", 2}, {"&Try again", 6}}));
 }
 
 TEST(MessageTable, QuestionOneWritesTheVersionInTheUsersNumberFormat)

@@ -417,4 +417,37 @@ TEST_F(ProgramStart, AnExitStopsAtARefusalAndTheNextOneAsksAgain)
     }
 }
 
+// The program's own work that no window holds (the dictionary's added words) is asked
+// about after every window has agreed; refused, it stops the exit as a window's Cancel
+// does, and the next exit asks again.
+TEST_F(ProgramStart, AnExitStopsWhenTheProgramsOwnWorkIsRefused)
+{
+    everyWindowLoaded();
+    const QList<Form*> before = Form::loadedForms();
+    int checked = 0;
+    bool refuse = true;
+    QMap<QString, int> askedFirst;
+    const auto previous = ProgramExitCheckSet([&] {
+        ++checked;
+        askedFirst = g_asked;
+        return !refuse;
+    });
+    g_log.clear();
+    g_asked.clear();
+    EXPECT_FALSE(ProgramExit(Form::ByCode));
+    EXPECT_EQ(checked, 1);
+    EXPECT_EQ(askedFirst, g_asked) << "a window was asked after the program's own work";
+    EXPECT_EQ(askedFirst.value("fwbd_IDX"), 1);
+    EXPECT_EQ(g_log, QStringList());
+    EXPECT_EQ(QSet<Form*>(Form::loadedForms().cbegin(), Form::loadedForms().cend()),
+              QSet<Form*>(before.cbegin(), before.cend()));
+
+    refuse = false;
+    EXPECT_TRUE(ProgramExit(Form::ByCode));
+    EXPECT_EQ(checked, 2);
+    EXPECT_TRUE(Form::loadedForms().isEmpty());
+    ProgramExitCheckSet(previous);
+    ProgramEndReset();
+}
+
 #include "ProgramStartTest.moc"

@@ -33,7 +33,7 @@ protected:
                      messages << n;
                      details << detail;
                  },
-             .ask = [](int, QWidget*, const QString&) { return 2; }});
+             .ask = [](int, QWidget*, const QString&, const QString&) { return 2; }});
         previousDialog = tess::CommonDialogInstall([this](const tess::CommonDialogRequest& r) {
             dialogs << r;
             return dialogAnswer;

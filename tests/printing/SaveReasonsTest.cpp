@@ -1,12 +1,15 @@
 // What the user reads when a file of the program's own cannot be written on a full disk or
 // past the file size limit: the spelling dictionary (a word appended at Add, the words
-// written again when the editor closes) and the theme presets (a new one, one replaced).
+// written again when the editor closes and at the program's exit) and the theme presets
+// (a new one, one replaced).
 // Each names the file and the system's reason, leaves the old file whole, and once there
 // is room the save succeeds with nothing lost.
 
 #include "core/MessageTable.h"
+#include "core/mlib_MSG.h"
 #include "printing/SpellDictionaryFile.h"
 #include "printing/SpellPlainHost.h"
+#include "printing/SpellWordsExit.h"
 #include "printing/cls_SPL.h"
 #include "support/FailingFolder.h"
 #include "support/TestEnvironment.h"
@@ -61,6 +64,27 @@ struct Speller {
 
     SpellPlainHost host;
     cls_SPL checker;
+};
+
+// The questions asked while it lives, answered in turn by `answers` (then Cancel).
+struct Questions {
+    explicit Questions(QList<int> answers)
+    {
+        m_previous = MessageBoxInstall({.show = {}, .ask = [this, answers](int n, QWidget*, const QString&, const QString& detail) {
+            numbers << n;
+            details << detail;
+            return answers.value(numbers.size() - 1, kAnswerCancel);
+        }});
+    }
+    ~Questions() { MessageBoxInstall(m_previous); }
+    Questions(const Questions&) = delete;
+    Questions& operator=(const Questions&) = delete;
+
+    QList<int> numbers;
+    QStringList details;
+
+private:
+    MessageBoxCalls m_previous;
 };
 
 ThemeValues presetValues()
@@ -119,6 +143,26 @@ TEST(SaveReasons, EverySaveNamesTheFileAndTheSystemsReasonAndLosesNothing)
              return speller->told();
          },
          kDictionary + "zork\r\n"},
+        {"dictionary, at the exit", "notes/wordsus.dct", kDictionary,
+         [&](const QString& folder) {
+             speller = std::make_unique<Speller>(folder);
+             speller->checker.WordAddUser(QStringLiteral("Zork"));
+             // Tried again while the disk is still full, then the exit is cancelled: the
+             // program runs on with the word.
+             const Questions questions({kAnswerYes, kAnswerCancel});
+             EXPECT_FALSE(SpellWordsExitSave(&speller->checker, nullptr));
+             EXPECT_EQ(questions.numbers, (QList<int>{kQuestionWordsNotSaved, kQuestionWordsNotSaved}));
+             EXPECT_TRUE(speller->checker.wordsPending());
+             EXPECT_TRUE(speller->checker.WordCheck(QStringLiteral("Zork")));
+             return questions.details.value(1);
+         },
+         [&](const QString&) {
+             const Questions questions({});
+             EXPECT_TRUE(SpellWordsExitSave(&speller->checker, nullptr));
+             EXPECT_FALSE(speller->checker.wordsPending());
+             return questions.details.join(QStringLiteral("\r\n"));
+         },
+         kDictionary + "zork\r\n"},
         {"preset, a new one", "Sea.kwp", QByteArray(), presetSave, presetSave, QByteArray()},
         {"preset, replacing one", "Sea.kwp", "[main]\n> Main-Color=1\n", presetSave, presetSave, QByteArray()},
     };
@@ -153,4 +197,25 @@ TEST(SaveReasons, EverySaveNamesTheFileAndTheSystemsReasonAndLosesNothing)
                 speller.reset();
             });
     }
+}
+
+// At the exit with the disk still full, "Do not save" ends the program without the words:
+// no later save tries them again, nothing more is told, and the dictionary stays whole.
+TEST(SaveReasons, DoNotSaveAtTheExitGivesTheWordsUp)
+{
+    const QString folder = folders().scratch + "/exit-do-not-save";
+    FailingFolder full(FailingFolder::NoSpace, folder, "notes/wordsus.dct",
+                       [](const QString& at) { writeFile(at + "/notes/wordsus.dct", kDictionary); });
+    ASSERT_TRUE(full.ready()) << full.name().toStdString();
+    Speller speller(folder);
+    speller.checker.WordAddUser(QStringLiteral("Zork"));
+    {
+        const Questions questions({kAnswerNo});
+        EXPECT_TRUE(SpellWordsExitSave(&speller.checker, nullptr));
+        EXPECT_EQ(questions.numbers, QList<int>{kQuestionWordsNotSaved});
+    }
+    EXPECT_FALSE(speller.checker.wordsPending());
+    speller.checker.DatabaseSave();
+    EXPECT_EQ(speller.host.messages, QList<int>());
+    EXPECT_EQ(readFile(folder + "/notes/wordsus.dct"), kDictionary);
 }

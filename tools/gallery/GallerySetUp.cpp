@@ -26,7 +26,7 @@ void GallerySetUp()
     MessageBoxInstall({.show = [](int n, const QString& detail, QWidget*) {
                            std::fprintf(stderr, "gallery: message %d %s\n", n, qPrintable(detail));
                        },
-                       .ask = [](int n, QWidget*, const QString&) {
+                       .ask = [](int n, QWidget*, const QString&, const QString&) {
                            std::fprintf(stderr, "gallery: question %d answered Cancel\n", n);
                            return 2;
                        }});

@@ -34,7 +34,7 @@ QStringList MessagePicturesRender(const QString& folder, const QString& prefix)
         if (content.bar != MessageBar::None && !render(content, file))
             failed << file;
     };
-    for (int n = 1; n <= kInformationPrintWaiting; ++n) {
+    for (int n = 1; n <= kQuestionWordsNotSaved; ++n) {
         write(MessageInformation(n, QStringLiteral("\"detail\"")), QStringLiteral("information-%1.png").arg(n));
         write(MessageQuestion(n, ProgramVersion), QStringLiteral("question-%1.png").arg(n));
     }

@@ -45,7 +45,7 @@ struct ScriptedBoxes {
     {
         replaced = MessageBoxInstall(
             {.show = [this](int n, const QString& detail, QWidget*) { calls << QStringLiteral("show %1 %2").arg(n).arg(detail); },
-             .ask = [this](int n, QWidget*, const QString&) {
+             .ask = [this](int n, QWidget*, const QString&, const QString&) {
                  calls << QStringLiteral("ask %1").arg(n);
                  return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
              }});

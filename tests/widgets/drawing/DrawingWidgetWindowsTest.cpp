@@ -66,7 +66,7 @@ TEST_F(DrawingWidgetWindowsTest, BoardWithUnsavedChangesStaysOpen)
     clickOn(dashboard->control("btnOPENW"));
     // The unsaved question is answered Cancel.
     const MessageBoxCalls previous = MessageBoxInstall({[](int, const QString&, QWidget*) {},
-                                                        [](int, QWidget*, const QString&) { return kAnswerCancel; }});
+                                                        [](int, QWidget*, const QString&, const QString&) { return kAnswerCancel; }});
     board->setblnUNSAVED(true);
 
     clickOn(dashboard->control("btnCLOSEW"));

@@ -92,7 +92,7 @@ TEST_F(WhiteboardSettingsTest, FolderBrowserSetsTheLocationAndABadOneIsRefused)
 {
     QList<std::pair<int, QString>> shown;
     const MessageBoxCalls before = MessageBoxInstall(
-        {[&](int n, const QString& detail, QWidget*) { shown.append({n, detail}); }, [](int, QWidget*, const QString&) { return 2; }});
+        {[&](int n, const QString& detail, QWidget*) { shown.append({n, detail}); }, [](int, QWidget*, const QString&, const QString&) { return 2; }});
     const QString boards = QDir::cleanPath(ProgramFolder::path() + "/boards");
     QDir().mkpath(boards);
     fwbd_SET* dialog = form<fwbd_SET>();

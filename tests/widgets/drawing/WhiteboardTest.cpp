@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         previous = MessageBoxInstall({[this](int n, const QString& detail, QWidget*) { shown.append({n, detail}); },
-                                      [this](int n, QWidget*, const QString&) {
+                                      [this](int n, QWidget*, const QString&, const QString&) {
                                           asked.append(n);
                                           return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
                                       }});

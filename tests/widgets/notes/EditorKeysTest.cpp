@@ -104,7 +104,7 @@ protected:
                                          shown << n;
                                          details << detail;
                                      },
-                                     .ask = [](int, QWidget*, const QString&) { return kAnswerNo; }});
+                                     .ask = [](int, QWidget*, const QString&, const QString&) { return kAnswerNo; }});
         FindTextLast.clear();
         editor = form<fnte_IDX>();
         editor->Show();

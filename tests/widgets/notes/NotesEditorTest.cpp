@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         m_boxes = MessageBoxInstall({.show = [this](int n, const QString& detail, QWidget*) { shown << n; details << detail; },
-                                     .ask = [this](int n, QWidget*, const QString&) {
+                                     .ask = [this](int n, QWidget*, const QString&, const QString&) {
                                          asked << n;
                                          return answers.isEmpty() ? kAnswerCancel : answers.takeFirst();
                                      }});

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         m_boxes = MessageBoxInstall({.show = [this](int n, const QString& detail, QWidget*) { shown << qMakePair(n, detail); },
-                                     .ask = [](int, QWidget*, const QString&) { return 7; }});
+                                     .ask = [](int, QWidget*, const QString&, const QString&) { return 7; }});
         m_dialogs = CommonDialogInstall([this](const CommonDialogRequest& r) {
             requests << r;
             return colours.isEmpty() ? CommonDialogAnswer{} : CommonDialogAnswer{.accepted = true, .colour = colours.takeFirst()};

@@ -79,7 +79,7 @@ TEST_F(NotesWindowTest, RefusedClosingKeepsTheEditorOpenAndRecorded)
     clickOn(dashboard->control("picAPP", 3));
     clickOn(dashboard->control("btnOPENW"));
     // A changed note whose question is answered Cancel.
-    const MessageBoxCalls boxes = MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&) { return kAnswerCancel; }});
+    const MessageBoxCalls boxes = MessageBoxInstall({.show = {}, .ask = [](int, QWidget*, const QString&, const QString&) { return kAnswerCancel; }});
     editor->currentNote()->setDocumentEdited(true);
 
     clickOn(dashboard->control("btnCLOSEW"));

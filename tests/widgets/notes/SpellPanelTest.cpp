@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         m_boxes = MessageBoxInstall({.show = [this](int n, const QString&, QWidget*) { shown << n; },
-                                     .ask = [](int, QWidget*, const QString&) { return kAnswerNo; }});
+                                     .ask = [](int, QWidget*, const QString&, const QString&) { return kAnswerNo; }});
         const QString notes = folders().home + "/notes/";
         QDir().mkpath(notes);
         ASSERT_TRUE(QFile::copy(fixture("spell/small.dct"), notes + "wordsus.dct"));

@@ -41,7 +41,7 @@ protected:
                                              if (onMessage)
                                                  onMessage();
                                          },
-                                         [](int, QWidget*, const QString&) { return 2; }});
+                                         [](int, QWidget*, const QString&, const QString&) { return 2; }});
     }
     void TearDown() override
     {
