@@ -57,6 +57,9 @@ public:
 
     // True from DownloadStart until a download ends (DownloadCancel does not clear it).
     bool StatusBusy() const { return m_busy; }
+    // Whether a transfer is on its way, whose end or time-out is still to come as an
+    // event; none is after a download ended or was cancelled.
+    bool TransferRunning() const { return !m_reply.isNull() || m_deadline.isActive(); }
 
 signals:
     void DownloadComplete(qint32 lngNBYTES);

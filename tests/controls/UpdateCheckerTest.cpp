@@ -99,7 +99,8 @@ TEST(UpdateChecker, ASecondCheckReplacesTheFirst)
     VersionFileAddress = server.url("/same/tsvers.txt");
     checker.UpdateCheckStart(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !checker.downloadControl()->StatusBusy(); }, 10'000));
-    QTest::qWait(500);  // past the moment the slow server would have answered: no second box
+    // The slow check is no longer on its way: no second box can come.
+    EXPECT_FALSE(checker.downloadControl()->TransferRunning());
     EXPECT_EQ(boxes.calls, QStringList{"show 3"});
 }
 

@@ -150,8 +150,9 @@ TEST(uctl_WEB, CancelStopsTheTransferWithoutAnEvent)
     d.web.DownloadStart(server.url("/late"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests("/late") == 1; }, kWait));
     d.web.DownloadCancel();
+    // Nothing is on its way that could still raise an event.
+    EXPECT_FALSE(d.web.TransferRunning());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.openConnections() == 0; }, kWait));
-    QTest::qWait(500);  // past the moment the server would have answered
     EXPECT_EQ(d.complete.size(), 0);
     EXPECT_EQ(d.failed.size(), 0);
     EXPECT_TRUE(d.web.DataBytes().isEmpty());
@@ -170,7 +171,8 @@ TEST(uctl_WEB, ASecondStartCancelsTheFirst)
     d.web.DownloadStart(server.url("/first"));
     d.web.DownloadStart(server.url("/second"));
     ASSERT_TRUE(d.waitForEnd());
-    QTest::qWait(300);  // any late event of the first download would have come by now
+    // Nothing of the first download is on its way any more.
+    EXPECT_FALSE(d.web.TransferRunning());
     ASSERT_EQ(d.complete.size(), 1);
     EXPECT_EQ(d.failed.size(), 0);
     EXPECT_EQ(d.complete.at(0).at(0).toInt(), 1000);

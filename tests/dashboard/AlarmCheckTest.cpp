@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -120,8 +121,9 @@ TEST_F(AlarmCheck, ATickDuringTheBellDoesNothingAndLeavesTheLastCheck)
         duringBell = nullptr;
         // The bell rings on; meanwhile the timer ticks, here at the second preset's time.
         tickAt("2026-06-01T07:30:00.050Z");
-        // A while for the alarm timer's own ticks, which must do nothing during the bell.
-        QTest::qWait(250);
+        // The alarm timer's own ticks, which must do nothing during the bell.
+        QSignalSpy ticks(store()->control<Timer>("tmrALARM"), &Timer::Tick);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 2; }, 10000));
     };
 
     tickAt("2026-06-01T07:15:00.050Z");

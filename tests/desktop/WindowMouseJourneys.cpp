@@ -33,27 +33,41 @@ void clickWithAWobble(DesktopSession& desk, QPoint at)
 }  // namespace
 
 // A touchpad tap on the clock's bar is a click, not the start of a move: the clock stays
-// where it is when the pointer then travels, and the next click reaches its window.
-TEST(WindowMouse, ATapOnAWidgetLeavesItInPlaceAndTheNextClickWorks)
+// where it is when the pointer then travels, and the next click reaches its window. Also
+// when the program is busy through the tap, the travel and the click, and reads them all
+// together.
+class TapOnAWidget : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TapOnAWidget, LeavesItInPlaceAndTheNextClickWorks)
 {
+    const bool busy = GetParam();
     DesktopSession desk;
     ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX", QPoint(100, 100)}}));
     const XWindowInfo clock = *desk.window("falc_IDX");
+    const XWindowInfo dashboard = *desk.window("mdb_IDX");
 
+    if (busy)
+        desk.programSignal(SIGSTOP);
     desk.input().tap(barPoint(clock));
     for (int step = 1; step <= 10; ++step)
         desk.input().move(barPoint(clock) + QPoint(30 * step, 25 * step));
     // The next click: on the dashboard's caption, which activates it.
-    const XWindowInfo dashboard = *desk.window("mdb_IDX");
     desk.input().click(QPoint(dashboard.frame.center().x(), dashboard.frame.top() + 8));
+    if (busy)
+        desk.programSignal(SIGCONT);
     EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
-    EXPECT_EQ(desk.window("falc_IDX")->frame, clock.frame);
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    ASSERT_EQ(desk.window("falc_IDX")->frame, clock.frame);
     // And a real drag still moves the clock, by the pointer's travel (from another point of
     // the bar: the tap and this press are no double-click).
     const QPoint from = barPoint(clock) + QPoint(40, 0);
     desk.input().drag(from, from + QPoint(200, 150));
-    EXPECT_TRUE(desk.waitFor([&] { return desk.window("falc_IDX")->frame == clock.frame.translated(200, 150); }));
+    EXPECT_TRUE(desk.waitFor("the clock moved by the drag",
+                             [&] { return desk.window("falc_IDX")->frame == clock.frame.translated(200, 150); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowMouse, TapOnAWidget, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ProgramBusy" : "ProgramReady"); });
 
 // The program busy (stopped for a while) when the user taps the clock's bar and then clicks
 // the dashboard's caption, which the window manager makes active at once: once the program
@@ -114,18 +128,49 @@ INSTANTIATE_TEST_SUITE_P(WindowMouse, BarDoubleClick,
                          [](const auto& info) { return std::string(info.param.form); });
 
 // The dashboard dragged by its toolbar strip to 30 pixels from the screen's left edge
-// ends flush with it once the button is up.
-TEST(WindowMouse, TheDashboardDraggedByItsToolbarSnapsToTheEdge)
+// ends flush with it once the button is up; also when the program is busy through the
+// whole drag, or from just after the press on, and reads the travel and the release
+// together once the button is up.
+enum class BusyFrom { Never, ThePress, TheTravel };
+
+class DashboardDrag : public ::testing::TestWithParam<BusyFrom> {};
+
+TEST_P(DashboardDrag, SnapsToTheEdge)
 {
+    const BusyFrom busy = GetParam();
     DesktopSession desk;
     ASSERT_TRUE(ProgramStartedWith(desk, {}));
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
     // Between the toolbar's boxes, right of the share box.
     const QPoint strip = dashboard.client.topLeft() + QPoint(420, 30);
-    desk.input().drag(strip, strip + QPoint(30 - dashboard.frame.left(), 40));
-    EXPECT_TRUE(desk.waitFor([&] { return desk.window("mdb_IDX")->frame.left() == 0; }));
+    const QPoint to = strip + QPoint(30 - dashboard.frame.left(), 40);
+    if (busy == BusyFrom::TheTravel) {
+        desk.input().move(strip);
+        desk.input().press();
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        desk.programSignal(SIGSTOP);
+        desk.input().dragOn(strip, to);
+    } else {
+        if (busy == BusyFrom::ThePress)
+            desk.programSignal(SIGSTOP);
+        desk.input().drag(strip, to);
+    }
+    if (busy != BusyFrom::Never)
+        desk.programSignal(SIGCONT);
+    EXPECT_TRUE(desk.waitFor("the dashboard at the left edge", [&] { return desk.window("mdb_IDX")->frame.left() == 0; }));
     EXPECT_EQ(desk.window("mdb_IDX")->frame.top(), dashboard.frame.top() + 40);
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowMouse, DashboardDrag,
+                         ::testing::Values(BusyFrom::Never, BusyFrom::ThePress, BusyFrom::TheTravel),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case BusyFrom::Never: return std::string("ProgramReady");
+                             case BusyFrom::ThePress: return std::string("ProgramBusyFromThePress");
+                             case BusyFrom::TheTravel: return std::string("ProgramBusyFromTheTravel");
+                             }
+                             return std::string();
+                         });
 
 // The webcam page rolls up to its title bar on a double-click on the bar or on its title,
 // and down again on the next: every double-click a person gives toggles it, and so does a

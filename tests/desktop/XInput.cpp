@@ -104,6 +104,11 @@ void XInput::drag(QPoint from, QPoint to, int steps)
     move(from);
     pause(kKeyGapMs);
     press(1);
+    dragOn(from, to, steps);
+}
+
+void XInput::dragOn(QPoint from, QPoint to, int steps)
+{
     pause(kHoldMs);
     for (int i = 1; i <= steps; ++i) {
         move(from + (to - from) * i / steps);

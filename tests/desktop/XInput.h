@@ -34,6 +34,8 @@ public:
     void quickDoubleClick(QPoint at);
     // Presses at `from`, moves to `to` in steps, releases there.
     void drag(QPoint from, QPoint to, int steps = 12);
+    // The rest of a drag whose press at `from` has been given: the steps and the release.
+    void dragOn(QPoint from, QPoint to, int steps = 12);
 
     // A key with modifiers: "ctrl+n", "alt+c", "ctrl+shift+n", "Return", "Escape", "F4";
     // names after the last '+' are X keysym names or one character.
