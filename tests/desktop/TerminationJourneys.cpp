@@ -136,7 +136,9 @@ TEST(Termination, EverySignalAfterACancelAsksAgainAndTheNoteKeepsItsText)
 }
 
 // The widgets hidden from the dashboard ("Hide Opened") with a changed note: the signal's
-// question shows the editor first, names the note in its title, and Save writes it.
+// question shows the editor first and names the note in its title; Cancel gives the keys
+// to that note (not to the dashboard the user was at before the signal), and at the next
+// signal Save writes what was typed there too.
 TEST(Termination, AQuestionAboutAHiddenNoteShowsItNamesItAndSaveWritesIt)
 {
     DesktopSession desk;
@@ -165,9 +167,16 @@ TEST(Termination, AQuestionAboutAHiddenNoteShowsItNamesItAndSaveWritesIt)
     EXPECT_TRUE(question.title.startsWith("There Are Unsaved Changes")) << question.title.toStdString();
     EXPECT_TRUE(question.title.endsWith("shopping.txt")) << question.title.toStdString();
     ASSERT_TRUE(desk.waitForProgramCaughtUp());
-    desk.input().key("y");
+    desk.input().key("Escape");
+    ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    desk.input().type("flour ");
+
+    desk.programSignal(SIGTERM);
+    questionAnswer(desk, "y");
     EXPECT_TRUE(desk.waitForProgramExit());
-    EXPECT_EQ(readFile(path), "eggs milk");
+    EXPECT_EQ(readFile(path), "eggs flour milk");
 }
 
 // A signal that comes while the first one's question shows ends the process at once.
