@@ -297,6 +297,8 @@ int fnte_IDX::DocumentSaveAsNew(const QString& offered)
     CommonDialog* dialog = form<mdb_STR>()->dlgFILE();
     dialog->setFileName(offered);
     dialog->setFilter(kSaveFilter);
+    // The type offered is the note's own, so that Enter on its offered name keeps its kind.
+    dialog->setFilterIndex(note->DocumentType() == kNoteTypeText ? 2 : 1);
     dialog->setFlags(kSaveFlags);
     dialog->setDialogTitle(QStringLiteral("Save as a new file"));
     if (!dialog->ShowSave()) {

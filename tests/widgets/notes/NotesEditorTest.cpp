@@ -547,6 +547,18 @@ TEST_F(NotesEditorTest, ParagraphsRunInTheDirectionOfTheirScript)
     }
 }
 
+TEST_F(NotesEditorTest, SaveAsOffersTheNotesOwnType)
+{
+    editor->Show();
+    // "Main" makes the default kind (rich text), the other command a plain text note.
+    for (const auto& [kind, filter] : {std::pair{"Main", 0}, std::pair{"Other", 1}, std::pair{"Main", 0}}) {
+        editor->DocumentNew(kind);
+        EXPECT_EQ(editor->DocumentSaveAsNew(), 2);  // cancelled
+        ASSERT_FALSE(requests.isEmpty());
+        EXPECT_EQ(requests.last().filterIndex, filter) << kind << " note, " << note()->DocumentType().toStdString();
+    }
+}
+
 TEST_F(NotesEditorTest, APictureSurvivesSavingAndCopyingBetweenNotes)
 {
     QImage image(4, 4, QImage::Format_RGB32);
