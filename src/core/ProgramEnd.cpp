@@ -155,15 +155,11 @@ bool ProgramExit(int mode)
         return false;
     g_exiting = true;
     g_signalEnds = 1;
-    // The questions move the focus to what they ask about; a stopped exit gives it back.
-    const QPointer<QWidget> focused = QApplication::focusWidget();
     QList<QPointer<Form>> asked;
     const bool ended = everyWindowAgrees(mode, asked) && unloadEveryWindow(mode);
     g_exiting = false;
     if (!ended) {
         // Stopped: every window that is still open stays, and the next exit asks anew.
-        if (focused && focused->isVisible())
-            focused->setFocus(Qt::OtherFocusReason);
         answersForget(asked);
         g_signalEnds = 0;
         return false;

@@ -13,9 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -448,28 +446,6 @@ TEST_F(ProgramStart, AnExitStopsWhenTheProgramsOwnWorkIsRefused)
     EXPECT_TRUE(ProgramExit(Form::ByCode));
     EXPECT_EQ(checked, 2);
     EXPECT_TRUE(Form::loadedForms().isEmpty());
-    ProgramExitCheckSet(previous);
-    ProgramEndReset();
-}
-
-// The exit's questions show what they ask about and move the focus there (a note's text,
-// where a word may be selected); a stopped exit gives the focus back to where it was.
-TEST_F(ProgramStart, AStoppedExitGivesTheFocusBack)
-{
-    QWidget window;
-    auto* first = new QLineEdit(&window);
-    auto* second = new QLineEdit(&window);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    second->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second->hasFocus(); }, 10000));
-    const auto previous = ProgramExitCheckSet([&] {
-        first->setFocus();
-        return false;
-    });
-    EXPECT_FALSE(ProgramExit(Form::ByCode));
-    EXPECT_EQ(window.focusWidget(), second);
     ProgramExitCheckSet(previous);
     ProgramEndReset();
 }
