@@ -248,6 +248,10 @@ TEST(ProgramRun, ASecondStartHandsOverAndAKilledProgramNeverBlocks)
     first.start(TESSARINE_PROGRAM, QStringList());
     ASSERT_TRUE(first.waitForStarted(10000));
     ASSERT_TRUE(startedWithPlacementForgotten()) << "the first start did not end";
+    // The first program keeps its captions' measures in a file of its own once its windows
+    // have shown; a slow one writes it only now.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QFileInfo::exists(test::folders().config + "/caption-measures"); }, 60000))
+        << "the first program kept no captions' measures";
     const auto made = [] {
         QStringList names;
         for (const QString& folder : {test::folders().config, test::folders().home})
