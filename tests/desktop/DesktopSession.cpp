@@ -175,8 +175,9 @@ void DesktopSession::programSignal(int number)
 
 bool DesktopSession::waitForProgramExit(int timeoutMs)
 {
-    return m_program.waitForFinished(timeoutMs) && m_program.exitStatus() == QProcess::NormalExit
-           && m_program.exitCode() == 0;
+    // waitForFinished says false of a program that has already ended.
+    const bool ended = m_program.state() == QProcess::NotRunning || m_program.waitForFinished(timeoutMs);
+    return ended && m_program.exitStatus() == QProcess::NormalExit && m_program.exitCode() == 0;
 }
 
 QString DesktopSession::programOutput()
@@ -281,6 +282,10 @@ bool DesktopSession::isMapped(const QString& role) const
     QDeadlineTimer again(0);
     const bool answered = waitFor(
         [&] {
+            // A program that has ended has nothing left to catch up with (an answer that
+            // ends it, read before its windows answered the ping).
+            if (m_program.state() == QProcess::NotRunning)
+                return true;
             if (again.hasExpired()) {
                 for (const XWindowInfo& w : m_windows->windows())
                     if (w.mapped && !w.role.isEmpty()) {
