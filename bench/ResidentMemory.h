@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QList>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace tess::bench {
@@ -37,5 +38,31 @@ inline void peakReset()
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
 }
+
+// The memory a step of the program adds: what the process holds at its start (the
+// allocator's freed pages given back first, so that they are not taken for the step's),
+// what it holds afterwards and the most it held in between, in megabytes.
+class MemoryStep {
+public:
+    MemoryStep() { restart(); }
+    void restart()
+    {
+        malloc_trim(0);
+        m_start = residentKb();
+        peakReset();
+    }
+    double startMb() const { return m_start / 1024; }
+    // Held now over the start; with `trimmed`, freed pages are given back first.
+    double heldMb(bool trimmed = true) const
+    {
+        if (trimmed)
+            malloc_trim(0);
+        return (residentKb() - m_start) / 1024;
+    }
+    double peakMb() const { return (peakKb() - m_start) / 1024; }
+
+private:
+    double m_start = 0;
+};
 
 }  // namespace tess::bench

@@ -1,19 +1,26 @@
 // Printing long notes through the program: for notes of 1, 10 and 100 MB (a note of
-// lists, indents and paragraphs repeated, as RTF), the time and the peak memory
-//   - to open the note in the notes editor (until it is shown),
+// lists, indents and paragraphs repeated, as RTF), the time and the memory
+//   - to open the note in the notes editor (until it is shown); the note's own memory is
+//     what the process holds once the editor has laid the note out, over what it held
+//     before (note_held_MB);
 //   - from Ctrl+P until the busy pointer shows, until the print window shows its first
-//     page, and until every page is counted (the page list whole),
-//   - to print every page to a PDF file from the print window,
-// each peak over the memory held before the step. The page count the print window
-// lists when it shows and once counted, and the PDF's size, go with them. Then the time
-// Escape takes to give the program back, pressed while the window is being prepared and
-// pressed as soon as it shows (its pages still being counted), and the time closing it
-// takes once the whole note is copied and printed.
+//     page, and until every page is counted (the page list whole), each with the peak the
+//     process reached over what it held before Ctrl+P (window_peak_MB, counted_peak_MB),
+//     and that peak as a share of the note's own memory (peak_x_note);
+//   - to print every page to a PDF file from the print window, with its peak over what
+//     the process held before the print (print_peak_MB);
+// peaks read from the kernel's high-water mark (VmHWM), set back to the resident memory
+// at each start. The page count the print window lists when it shows and once counted,
+// and the PDF's size, go with them. Then the time Escape takes to give the program back,
+// pressed while the window is being prepared and pressed as soon as it shows (its pages
+// still being counted), and the time closing it takes once the whole note is copied and
+// printed.
 //
-//   build/bench/bench_print_long_note [--benchmark_filter=/10$]
+//   build/bench/bench_print_long_note [--benchmark_filter=MB:10/]
 //
 // Goals: the busy pointer at once, the print window within the time opening the note takes,
-// its peak within the memory the open note holds, and Escape back at once.
+// its peak within the memory the open note holds (peak_x_note at most 1), and Escape back
+// at once.
 //
 // Needs a printer queue (any: the print goes to a file); settings go to a temporary folder.
 
@@ -23,10 +30,12 @@
 #include "core/ProgramValues.h"
 #include "core/mlib_MSG.h"
 #include "forms/BusyPointer.h"
+#include "forms/FlowTextLayout.h"
 #include "forms/Inputs.h"
 #include "printing/QtPrinterDevice.h"
 #include "printing/cls_PRN.h"
 #include "printing/fnte_PRN.h"
+#include "widgets/notes/fnte_DOC.h"
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QApplication>
@@ -38,7 +47,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
+#include <algorithm>
 
 using namespace tess;
 
@@ -77,9 +86,6 @@ QString writeNote(qsizetype bytes)
     return path;
 }
 
-double megabytes() { return bench::residentKb() / 1024; }
-double peakOver(double before) { return bench::peakKb() / 1024 - before; }
-
 fnte_IDX* editor()
 {
     static fnte_IDX* window = [] {
@@ -88,6 +94,17 @@ fnte_IDX* editor()
         return e;
     }();
     return window;
+}
+
+// Waits until the editor has laid its note out whole: until then it lays the note out in
+// steps, and the memory its layout takes would be counted to what comes next.
+void noteLaidOutWait()
+{
+    fnte_DOC* note = editor()->currentNote();
+    auto* layout = note ? qobject_cast<FlowTextLayout*>(note->rtbPAGEBOX()->document()->documentLayout()) : nullptr;
+    QDeadlineTimer patience(std::chrono::minutes(30));
+    while (layout && !layout->laidOut() && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 cls_PRN* engine() { return qobject_cast<cls_PRN*>(PrintEngine.data()); }
@@ -114,24 +131,21 @@ void BM_LongNotePrint(benchmark::State& state)
     if (auto* printer = dynamic_cast<QtPrinterDevice*>(&e->printer()))
         printer->setOutputFile(pdf);
     double opened = 0, openPeak = 0, busy = 0, shown = 0, shownPeak = 0, counted = 0, countedPeak = 0, printed = 0,
-           printPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0, closedWhole = 0;
+           printPeak = 0, windowPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0, closedWhole = 0;
     int pagesShown = 0, pagesCounted = 0;
     for (auto _ : state) {
-        malloc_trim(0);
-        double before = megabytes();
-        bench::peakReset();
+        bench::MemoryStep opening;
         QElapsedTimer clock;
         clock.start();
         editor()->DocumentOpenFile(path);
         QCoreApplication::processEvents();
         opened = double(clock.elapsed()) / 1000;
-        openPeak = peakOver(before);
-        held = megabytes() - before;
+        noteLaidOutWait();
+        openPeak = opening.peakMb();
+        held = opening.heldMb();
 
         // Ctrl+P: the busy pointer, the window, every page counted, the print to PDF.
-        malloc_trim(0);
-        before = megabytes();
-        bench::peakReset();
+        bench::MemoryStep window;
         busy = -1;
         QElapsedTimer closeClock;
         const auto pointerSeen = [&] {
@@ -142,20 +156,21 @@ void BM_LongNotePrint(benchmark::State& state)
             const bench::PrintWindowWait wait([&](fnte_PRN& w) {
                 pointerSeen();
                 shown = double(clock.elapsed()) / 1000;
-                shownPeak = peakOver(before);
+                shownPeak = window.peakMb();
                 pagesShown = w.control<ComboBox>(QStringLiteral("cboPAGENO"))->ListCount();
                 QDeadlineTimer patience(std::chrono::minutes(30));
                 while (!e->pages().counted() && !patience.hasExpired())
                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
                 counted = double(clock.elapsed()) / 1000;
-                countedPeak = peakOver(before);
-                const double beforePrint = megabytes();
-                bench::peakReset();
+                countedPeak = window.peakMb();
+                // The print's own peak, over what the window holds with every page counted.
+                const bench::MemoryStep printing;
                 QElapsedTimer printClock;
                 printClock.start();
                 e->PagesPrint(-1);
                 printed = double(printClock.elapsed()) / 1000;
-                printPeak = peakOver(beforePrint);
+                printPeak = printing.peakMb();
+                windowPeak = std::max(countedPeak, printing.startMb() + printPeak - window.startMb());
                 pagesCounted = e->pages().pageCount();
                 closeClock.start();
                 w.Unload();
@@ -199,14 +214,16 @@ void BM_LongNotePrint(benchmark::State& state)
     state.counters["note_MB"] = double(size >> 20);
     state.counters["open_s"] = opened;
     state.counters["open_peak_MB"] = openPeak;
-    state.counters["open_held_MB"] = held;
+    state.counters["note_held_MB"] = held;
     state.counters["pointer_s"] = busy;
     state.counters["window_s"] = shown;
     state.counters["window_peak_MB"] = shownPeak;
     state.counters["counted_s"] = counted;
     state.counters["counted_peak_MB"] = countedPeak;
+    state.counters["peak_x_note"] = held > 0 ? countedPeak / held : 0;
     state.counters["print_s"] = printed;
     state.counters["print_peak_MB"] = printPeak;
+    state.counters["window_print_peak_MB"] = windowPeak;
     state.counters["escape_preparing_s"] = escapeBefore;
     state.counters["escape_shown_s"] = escapeShown;
     state.counters["close_whole_s"] = closedWhole;
