@@ -6,7 +6,8 @@
 //   - from Ctrl+P until the busy pointer shows, until the print window shows its first
 //     page, and until every page is counted (the page list whole), each with the peak the
 //     process reached over what it held before Ctrl+P (window_peak_MB, counted_peak_MB),
-//     and that peak as a share of the note's own memory (peak_x_note);
+//     and that peak as a share of the note's own memory (peak_x_note); what the process
+//     holds with every page counted, over the same (counted_held_MB);
 //   - to print every page to a PDF file from the print window, with its peak over what
 //     the process held before the print (print_peak_MB);
 // peaks read from the kernel's high-water mark (VmHWM), set back to the resident memory
@@ -130,7 +131,7 @@ void BM_LongNotePrint(benchmark::State& state)
     const QString pdf = QDir(folder().path()).filePath(QStringLiteral("long.pdf"));
     if (auto* printer = dynamic_cast<QtPrinterDevice*>(&e->printer()))
         printer->setOutputFile(pdf);
-    double opened = 0, openPeak = 0, busy = 0, shown = 0, shownPeak = 0, counted = 0, countedPeak = 0, printed = 0,
+    double opened = 0, openPeak = 0, busy = 0, shown = 0, shownPeak = 0, counted = 0, countedPeak = 0, countedHeld = 0, printed = 0,
            printPeak = 0, windowPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0, closedWhole = 0;
     int pagesShown = 0, pagesCounted = 0;
     for (auto _ : state) {
@@ -163,6 +164,7 @@ void BM_LongNotePrint(benchmark::State& state)
                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
                 counted = double(clock.elapsed()) / 1000;
                 countedPeak = window.peakMb();
+                countedHeld = window.heldMb(false);
                 // The print's own peak, over what the window holds with every page counted.
                 const bench::MemoryStep printing;
                 QElapsedTimer printClock;
@@ -220,6 +222,7 @@ void BM_LongNotePrint(benchmark::State& state)
     state.counters["window_peak_MB"] = shownPeak;
     state.counters["counted_s"] = counted;
     state.counters["counted_peak_MB"] = countedPeak;
+    state.counters["counted_held_MB"] = countedHeld;
     state.counters["peak_x_note"] = held > 0 ? countedPeak / held : 0;
     state.counters["print_s"] = printed;
     state.counters["print_peak_MB"] = printPeak;

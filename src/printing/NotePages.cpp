@@ -38,6 +38,8 @@ bool PrintCopy::copyBegin(const QTextCursor& source, const std::function<bool()>
 {
     m_rest.reset();
     m_pictures.clear();
+    m_labels.clear();
+    m_labelAt.clear();
     clear();
     const QTextDocument* from = source.isNull() ? nullptr : source.document();
     if (!from)
@@ -77,7 +79,7 @@ constexpr int kCopyPartMs = 10;
 // that text put in with a cursor would take for the end of a paragraph.
 bool plainParagraph(const QTextBlock& block)
 {
-    if (block.textList())
+    if (block.textList() || !PrintCopy::listLabel(block).isEmpty())
         return false;
     auto run = block.begin();
     if (run.atEnd())
@@ -140,21 +142,24 @@ bool PrintCopy::copyOn(int milliseconds, const std::function<bool()>& meanwhile,
                 linesPut();
         } else {
             linesPut();
-            // A list is an object of its own document: the copy's paragraph joins the copy's.
+            // Of a list, its indent goes with the paragraph's and its label is kept.
             QTextBlockFormat format = block.blockFormat();
             format.setObjectIndex(-1);
+            if (const QTextList* list = block.textList())
+                format.setIndent(format.indent() + list->format().indent());
             if (block == from.begin()) {
                 into.setBlockFormat(format);
                 into.setBlockCharFormat(block.charFormat());
             } else {
                 into.insertBlock(format, block.charFormat());
             }
-            if (const QTextList* list = block.textList()) {
-                QTextList*& copied = rest.lists[list];
-                if (copied)
-                    copied->add(into.block());
-                else
-                    copied = into.createList(list->format());
+            if (const QString label = listLabel(block); !label.isEmpty()) {
+                auto at = rest.labels.constFind(label);
+                if (at == rest.labels.constEnd()) {
+                    at = rest.labels.insert(label, int(m_labels.size()));
+                    m_labels << label;
+                }
+                m_labelAt.emplace_back(into.block().blockNumber(), at.value());
             }
             for (auto run = block.begin(); !run.atEnd(); ++run) {
                 const QTextCharFormat runFormat = run.fragment().charFormat();
@@ -208,6 +213,29 @@ void PrintCopy::picturesTake(const QTextDocument& from)
 }
 
 bool PrintCopy::nothingToPrint() const { return characterCount() <= 1; }
+
+const QString* PrintCopy::labelKept(int blockNumber) const
+{
+    const auto at = std::lower_bound(m_labelAt.begin(), m_labelAt.end(), std::pair(blockNumber, -1));
+    return at != m_labelAt.end() && at->first == blockNumber ? &m_labels[at->second] : nullptr;
+}
+
+QString PrintCopy::listLabel(const QTextBlock& block)
+{
+    if (const auto* copy = qobject_cast<const PrintCopy*>(block.document()))
+        if (const QString* kept = copy->labelKept(block.blockNumber()))
+            return *kept;
+    const QTextList* list = block.textList();
+    if (!list)
+        return {};
+    switch (list->format().style()) {
+    case QTextListFormat::ListDisc: return QString(QChar(0x2022));
+    case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
+    case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
+    case QTextListFormat::ListStyleUndefined: return {};
+    default: return list->itemText(block);
+    }
+}
 
 QVariant PrintCopy::loadResource(int type, const QUrl& name)
 {

@@ -13,11 +13,12 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
 class QTextCursor;
-class QTextList;
 class QTextLine;
 
 namespace tess {
@@ -27,6 +28,12 @@ class PrinterDevice;
 // The note as it is printed: a copy of a rich text, or of its selection, that finds the
 // pictures of the note it came from. It is laid out on pages (PageFlow) and never by Qt's
 // own layout, which would lay the whole copy out as it is made.
+//
+// A whole note copied paragraph by paragraph keeps of its lists only what is printed: each
+// item's label, as the note's list writes it, and the list's indent, added to the
+// paragraph's own. A list of the copy would cost a list object and a paragraph format of
+// its own for every list of the note (about half of what a note of many short lists
+// holds); without them, the paragraphs of every list share their formats.
 class PrintCopy : public QTextDocument {
     Q_OBJECT
 public:
@@ -48,25 +55,35 @@ public:
     bool copied() const { return !m_rest; }
     // The copy's plain text is empty: nothing to print.
     bool nothingToPrint() const;
+    // The label a list item prints before its first line: the bullet's character or the
+    // item's number as its list writes it; empty for a paragraph of no list (or of a list
+    // of no style). For a paragraph of any document: the labels a print copy keeps, or the
+    // paragraph's list's.
+    static QString listLabel(const QTextBlock& block);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    // Where the copy of a note of paragraphs goes on: its next paragraph, the copy's lists
-    // of the note's lists, and the plain paragraph copied last.
+    // Where the copy of a note of paragraphs goes on: its next paragraph, the labels kept
+    // so far, and the plain paragraph copied last.
     struct Rest {
         QPointer<const QTextDocument> from;
         QTextBlock next;
-        QHash<const QTextList*, QTextList*> lists;
+        QHash<QString, int> labels;  // the place of each label in m_labels
         int plainBlockFormat = -1, plainCharFormat = -1;  // -1: the last was not plain
         QTextCharFormat plainFormat;
     };
     void pictureTake(const QTextDocument& from, const QTextCharFormat& format);
     void picturesTake(const QTextDocument& from);
+    // The label kept for a paragraph of the copy, if any.
+    const QString* labelKept(int blockNumber) const;
 
     std::unique_ptr<Rest> m_rest;  // while a note of paragraphs is not copied whole
     QSet<QString> m_pictures;      // the names of the pictures taken
+    QStringList m_labels;          // every label kept, once
+    // The list items copied paragraph by paragraph, in order: paragraph number and label.
+    std::vector<std::pair<int, int>> m_labelAt;
 };
 
 class PageFlow;

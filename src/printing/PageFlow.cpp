@@ -1,6 +1,7 @@
 #include "printing/PageFlow.h"
 
 #include "forms/ParagraphLines.h"
+#include "printing/NotePages.h"
 
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -8,7 +9,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTextList>
 
 #include <algorithm>
 #include <cmath>
@@ -20,19 +20,6 @@ namespace {
 std::int64_t fx(qreal r) { return std::int64_t(r * qreal(64)); }
 std::int64_t fxUp(qreal r) { return std::int64_t(std::ceil(r * qreal(64))); }
 qreal real(std::int64_t f) { return qreal(f) / qreal(64); }
-
-// The text a list item's label shows: the bullet's character, or the item's number as
-// the list writes it; none for a list of no style.
-QString labelText(const QTextBlock& block, const QTextList& list)
-{
-    switch (list.format().style()) {
-    case QTextListFormat::ListDisc: return QString(QChar(0x2022));
-    case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
-    case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
-    case QTextListFormat::ListStyleUndefined: return {};
-    default: return list.itemText(block);
-    }
-}
 
 }  // namespace
 
@@ -188,7 +175,7 @@ void PageFlow::drawPage(QPainter& painter, int page) const
         if (background.style() != Qt::NoBrush)
             painter.fillRect(QRectF(0, top + line.y(), real(m_width), line.height()), background);
         // The label first: on paper it is read before its item.
-        if (line.lineNumber() == 0 && block.textList())
+        if (line.lineNumber() == 0)
             labelDraw(painter, block, line, top);
         line.draw(&painter, QPointF(0, top));
     });
@@ -208,8 +195,7 @@ qreal PageFlow::labelSpace(const QTextBlock& block) const
 
 std::unique_ptr<QTextLayout> PageFlow::labelLaidOut(const QTextBlock& block) const
 {
-    const QTextList* list = block.textList();
-    const QString label = list ? labelText(block, *list) : QString();
+    const QString label = PrintCopy::listLabel(block);
     if (label.isEmpty())
         return nullptr;
     auto text = std::make_unique<QTextLayout>(label, labelFont(block), paintDevice());

@@ -187,8 +187,10 @@ TEST(NotePages, CountedInStepsToTheCountAtOnce)
 }
 
 // A whole note is copied paragraph by paragraph: the copy holds what a copy through a
-// fragment holds (formats, two lists of one format kept apart, a picture, lines of plain
-// text, an empty last paragraph).
+// fragment holds (formats, a picture, lines of plain text, an empty last paragraph), but
+// of its lists only their indents, added to their paragraphs', and their items' labels
+// (two lists of one format kept apart, each counting from 1); a copy of the copy keeps
+// them too.
 TEST(PrintCopy, WholeNoteCopiedAsAFragmentCopiesIt)
 {
     QTextDocument note;
@@ -198,14 +200,14 @@ TEST(PrintCopy, WholeNoteCopiedAsAFragmentCopiesIt)
     bold.setFontWeight(QFont::Bold);
     at.insertText("Title", bold);
     at.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    at.insertList(QTextListFormat::ListDisc);
+    at.insertList(QTextListFormat::ListDecimal);
     at.insertText("one");
     at.insertBlock();
     at.insertText("two");
     at.insertBlock(QTextBlockFormat());
     at.insertText("between");
     at.insertBlock();
-    at.insertList(QTextListFormat::ListDisc);
+    at.insertList(QTextListFormat::ListDecimal);
     at.insertText("again");
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
@@ -235,24 +237,30 @@ TEST(PrintCopy, WholeNoteCopiedAsAFragmentCopiesIt)
 
     PrintCopy copy;
     copy.copyFrom(QTextCursor(&note));
+    // The fragment's list paragraphs leave their lists (taking the lists' indents).
     QTextDocument fragment;
     fragment.setDefaultFont(note.defaultFont());
     QTextCursor(&fragment).insertFragment(QTextDocumentFragment(&note));
+    for (QTextBlock block = fragment.begin(); block.isValid(); block = block.next())
+        if (QTextList* list = block.textList())
+            list->remove(block);
     EXPECT_EQ(copy.toHtml(), fragment.toHtml());
-    // Each paragraph in the list of the same place: none, the first list, the second.
-    const auto listsOf = [](const QTextDocument& doc) {
-        QList<const QTextList*> seen;
-        QList<int> places;
-        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-            const QTextList* list = block.textList();
-            if (list && !seen.contains(list))
-                seen << list;
-            places << (list ? int(seen.indexOf(list)) + 1 : 0);
-        }
-        return places;
+    const auto labelsOf = [](const QTextDocument& doc) {
+        QStringList labels;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+            labels << PrintCopy::listLabel(block);
+        return labels;
     };
-    ASSERT_EQ(listsOf(note).count(2), 1);
-    EXPECT_EQ(listsOf(copy), listsOf(note));
+    const QStringList labels = labelsOf(note);
+    ASSERT_EQ(labels.mid(2, 5), QStringList({"1.", "2.", "", "", "1."}));
+    EXPECT_EQ(labelsOf(copy), labels);
+    for (QTextBlock block = copy.begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.textList(), nullptr) << block.text().toStdString();
+
+    PrintCopy again;
+    again.copyFrom(QTextCursor(&copy));
+    EXPECT_EQ(again.toHtml(), copy.toHtml());
+    EXPECT_EQ(labelsOf(again), labels);
 }
 
 TEST(PagePrinting, RangesFailuresAndTheJobAlwaysClosed)
