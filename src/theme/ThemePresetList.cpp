@@ -67,16 +67,18 @@ qint32 previewColor(const char* section, const char* key, qint32 fallback, int& 
     return ThemePresetColorRead(text).value_or(fallback);
 }
 
-// The two lines a preview prints: the preset's name, then the folder's name, from 20 twips
-// in.
+// The two lines a preview prints: the preset's name, then the folder's name, each in its
+// design size with its box's top at its design place.
 struct PreviewLine {
     double points;
     double topTwips;
 };
 constexpr PreviewLine kNameLine{14, 200};
 constexpr PreviewLine kFolderLine{12, 500};
-constexpr double kLineLeftTwips = 20;
 constexpr int kLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+int marginX() { return Twips::toPixelsX(kThemePreviewMarginTwips); }
+int marginY() { return Twips::toPixelsY(kThemePreviewMarginTwips); }
 
 // A picture of the preview's height in `back`, whose point sizes follow the screen's
 // resolution as they do in the windows.
@@ -89,36 +91,42 @@ QImage canvasOf(qint32 back, int width)
     return picture;
 }
 
-QFont lineFont(const QString& family, const PreviewLine& line)
+QFont lineFont(const QString& family, double points)
 {
     QFont font(family);
-    font.setPointSizeF(line.points);
+    font.setPointSizeF(points);
     return font;
 }
 
-// Where a line prints on a picture of `size` at the resolution of `picture`: its ink and
-// the room from its start to the picture's edges.
-DrawnText linePlace(const QImage& picture, QSize size, const QString& text, const QFont& font, const PreviewLine& line)
+// Where a line prints on a picture of `size` at the resolution of `picture`, its box's top
+// at `top`: from the left margin by its ink (a first letter that inks before the line's
+// start, an "f" of some faces, starts the line further in), its room running to the
+// picture's edges.
+DrawnText linePlace(const QImage& picture, QSize size, const QString& text, const QFont& font, int top)
 {
-    const int x = Twips::toPixelsX(kLineLeftTwips);
-    const int y = Twips::toPixelsY(line.topTwips);
-    const QRect room(x, y, size.width() - x, size.height() - y);
-    return {text, TextInked(QFontMetrics(font, &picture), room, kLineFlags, text), room};
+    const QFontMetrics fm(font, &picture);
+    const auto at = [&](int left) {
+        const QRect room(left, top, size.width() - left, size.height() - top);
+        return DrawnText{text, TextInked(fm, room, kLineFlags, text), room};
+    };
+    const DrawnText place = at(marginX());
+    return place.inked.left() >= marginX() ? place : at(2 * marginX() - place.inked.left());
 }
 
 // The width of the pictures of a folder: the design's, or wider where a name needs it (up
-// to the widest), so that every name ends the left margin's width before the edge.
+// to the widest), so that every name's ink ends the margin's width before the edge.
 int previewWidth(const QStringList& pictureTexts, const QString& folderName, const QString& fontFamily)
 {
     const int design = Twips::toPixelsX(kThemePreviewWidthTwips);
     // Measured as on a picture of the same resolution wide enough for any name.
     const QImage probe = canvasOf(0, 1);
     const QSize wide(1 << 16, Twips::toPixelsY(kThemePreviewHeightTwips));
-    const int margin = Twips::toPixelsX(kLineLeftTwips);
     int width = design;
     const auto take = [&](const QString& text, const PreviewLine& line) {
         if (!text.isEmpty())
-            width = std::max(width, linePlace(probe, wide, text, lineFont(fontFamily, line), line).inked.right() + 1 + margin);
+            width = std::max(width, linePlace(probe, wide, text, lineFont(fontFamily, line.points),
+                                              Twips::toPixelsY(line.topTwips))
+                                            .inked.right() + 1 + marginX());
     };
     for (const QString& text : pictureTexts)
         take(text, kNameLine);
@@ -126,31 +134,49 @@ int previewWidth(const QStringList& pictureTexts, const QString& folderName, con
     return std::min(width, Twips::toPixelsX(kThemePreviewWidestTwips));
 }
 
-// The font a line prints `text` in on the picture: the line's, or a smaller one where the
-// text would reach past the right margin (a name longer than the widest picture holds),
-// down to the least size.
-QFont lineFontFitted(const QImage& picture, const QString& text, const QString& fontFamily, const PreviewLine& line)
+// A line fitted by its ink into the rows `band` (first and last) of the picture, inside
+// the margins: at its design size and place, moved up or down within the band where its
+// ink would leave it, and smaller (down to the least size) where it is inked wider or
+// higher than the room; a face of tall or wide letters keeps its text inside the picture.
+struct FittedLine {
+    QFont font;
+    DrawnText place;
+};
+FittedLine lineFit(const QImage& picture, const QString& text, const QString& fontFamily, const PreviewLine& line,
+                   std::pair<int, int> band)
 {
     constexpr double kStep = 0.5;
     constexpr double kLeastPoints = 6;
-    const int end = picture.width() - Twips::toPixelsX(kLineLeftTwips);
-    QFont font = lineFont(fontFamily, line);
-    while (font.pointSizeF() - kStep >= kLeastPoints
-           && linePlace(picture, picture.size(), text, font, line).inked.right() + 1 > end)
-        font.setPointSizeF(font.pointSizeF() - kStep);
-    return font;
+    const int right = picture.width() - 1 - marginX();
+    const auto placed = [&](const QFont& font) {
+        int top = Twips::toPixelsY(line.topTwips);
+        DrawnText place = linePlace(picture, picture.size(), text, font, top);
+        if (place.inked.top() < band.first)
+            top += band.first - place.inked.top();
+        else if (place.inked.bottom() > band.second)
+            top -= std::min(place.inked.bottom() - band.second, place.inked.top() - band.first);
+        return linePlace(picture, picture.size(), text, font, top);
+    };
+    const auto inside = [&](const DrawnText& place) {
+        return place.inked.isEmpty()
+               || (place.inked.top() >= band.first && place.inked.bottom() <= band.second && place.inked.right() <= right);
+    };
+    FittedLine fitted{lineFont(fontFamily, line.points), {}};
+    fitted.place = placed(fitted.font);
+    while (!inside(fitted.place) && fitted.font.pointSizeF() - kStep >= kLeastPoints) {
+        fitted.font.setPointSizeF(fitted.font.pointSizeF() - kStep);
+        fitted.place = placed(fitted.font);
+    }
+    return fitted;
 }
 
-// Prints a line on the picture, and tells where it is inked.
-DrawnText linePrint(QPainter& painter, QImage& picture, const QString& text, qint32 colour, const QString& fontFamily,
-                    const PreviewLine& line)
+// Prints a fitted line on the picture, and tells where it is inked.
+DrawnText linePrint(QPainter& painter, const FittedLine& line, qint32 colour)
 {
-    const QFont font = lineFontFitted(picture, text, fontFamily, line);
-    const DrawnText place = linePlace(picture, picture.size(), text, font, line);
-    painter.setFont(font);
+    painter.setFont(line.font);
     painter.setPen(SystemColors::toQColor(colour));
-    painter.drawText(place.room, kLineFlags, text);
-    return place;
+    painter.drawText(line.place.room, kLineFlags, line.place.text);
+    return line.place;
 }
 
 ThemePresetPreview previewDraw(const QString& folder, const QString& fileName, const QString& folderName,
@@ -170,11 +196,16 @@ ThemePresetPreview previewDraw(const QString& folder, const QString& fileName, c
     preview.picture = canvasOf(ColorBlend(main, kThemeDarkGrey, 250), width);
     if (preview.picture.isNull())
         return preview;
+    // The folder's name in the rows from its line's top to the bottom margin; the preset's
+    // name above it from the top margin, a pixel clear of the folder's ink.
+    const int bottom = preview.picture.height() - 1 - marginY();
+    const FittedLine folderLine = lineFit(preview.picture, folderName, fontFamily, kFolderLine,
+                                          {Twips::toPixelsY(kFolderLine.topTwips), bottom});
+    const int nameBottom = folderLine.place.inked.isEmpty() ? bottom : folderLine.place.inked.top() - 2;
+    const FittedLine nameLine = lineFit(preview.picture, ThemePresetPictureText(fileName), fontFamily, kNameLine,
+                                        {marginY(), nameBottom});
     QPainter painter(&preview.picture);
-    preview.texts = {
-        linePrint(painter, preview.picture, ThemePresetPictureText(fileName), panel, fontFamily, kNameLine),
-        linePrint(painter, preview.picture, folderName, bar, fontFamily, kFolderLine),
-    };
+    preview.texts = {linePrint(painter, nameLine, panel), linePrint(painter, folderLine, bar)};
     return preview;
 }
 
