@@ -15,6 +15,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace tess {
 namespace {
@@ -134,38 +136,72 @@ int previewWidth(const QStringList& pictureTexts, const QString& folderName, con
     return std::min(width, Twips::toPixelsX(kThemePreviewWidestTwips));
 }
 
-// A line fitted by its ink into the rows `band` (first and last) of the picture, inside
-// the margins: at its design size and place, moved up or down within the band where its
-// ink would leave it, and smaller (down to the least size) where it is inked wider or
-// higher than the room; a face of tall or wide letters keeps its text inside the picture.
+constexpr double kSizeStep = 0.5;
+constexpr double kLeastPoints = 6;
+
+// The rows (first and last) a line's ink keeps to.
+using Rows = std::pair<int, int>;
+
+// The top of a line's box at which the ink of `texts` together lies in `rows`: the design's
+// top, moved up or down as far as the ink needs; none where they are inked higher than the
+// rows.
+std::optional<int> lineTop(const QImage& probe, const QStringList& texts, const QFont& font, int designTop, Rows rows)
+{
+    const QSize wide(1 << 16, probe.height());
+    QRect ink;
+    for (const QString& text : texts)
+        if (!text.isEmpty())
+            ink |= linePlace(probe, wide, text, font, designTop).inked;
+    if (ink.isEmpty())
+        return designTop;
+    if (ink.height() > rows.second - rows.first + 1)
+        return std::nullopt;
+    if (ink.top() < rows.first)
+        return designTop + rows.first - ink.top();
+    if (ink.bottom() > rows.second)
+        return designTop - (ink.bottom() - rows.second);
+    return designTop;
+}
+
+// A line's font and its box's top on every picture of a folder, so that its texts stand
+// alike on all of them: its design size and place, moved within `rows` where the ink of
+// the folder's texts would leave them, and smaller (down to the least size) where they are
+// inked higher than the rows; a face of tall letters keeps its texts inside the picture.
+struct LineLook {
+    QFont font;
+    int top = 0;
+};
+LineLook lineLook(const QImage& probe, const QStringList& texts, const QString& fontFamily, const PreviewLine& line,
+                  Rows rows)
+{
+    const int designTop = Twips::toPixelsY(line.topTwips);
+    LineLook look{lineFont(fontFamily, line.points), designTop};
+    for (;;) {
+        if (const std::optional<int> top = lineTop(probe, texts, look.font, designTop, rows)) {
+            look.top = *top;
+            return look;
+        }
+        if (look.font.pointSizeF() - kSizeStep < kLeastPoints)
+            return look;
+        look.font.setPointSizeF(look.font.pointSizeF() - kSizeStep);
+    }
+}
+
+// A line as `look` prints it on the picture, or, where its text would reach past the right
+// margin (a name longer than the widest picture holds), smaller, down to the least size,
+// and placed in `rows` for its own ink.
 struct FittedLine {
     QFont font;
     DrawnText place;
 };
-FittedLine lineFit(const QImage& picture, const QString& text, const QString& fontFamily, const PreviewLine& line,
-                   std::pair<int, int> band)
+FittedLine lineFit(const QImage& picture, const QString& text, const LineLook& look, const PreviewLine& line, Rows rows)
 {
-    constexpr double kStep = 0.5;
-    constexpr double kLeastPoints = 6;
     const int right = picture.width() - 1 - marginX();
-    const auto placed = [&](const QFont& font) {
-        int top = Twips::toPixelsY(line.topTwips);
-        DrawnText place = linePlace(picture, picture.size(), text, font, top);
-        if (place.inked.top() < band.first)
-            top += band.first - place.inked.top();
-        else if (place.inked.bottom() > band.second)
-            top -= std::min(place.inked.bottom() - band.second, place.inked.top() - band.first);
-        return linePlace(picture, picture.size(), text, font, top);
-    };
-    const auto inside = [&](const DrawnText& place) {
-        return place.inked.isEmpty()
-               || (place.inked.top() >= band.first && place.inked.bottom() <= band.second && place.inked.right() <= right);
-    };
-    FittedLine fitted{lineFont(fontFamily, line.points), {}};
-    fitted.place = placed(fitted.font);
-    while (!inside(fitted.place) && fitted.font.pointSizeF() - kStep >= kLeastPoints) {
-        fitted.font.setPointSizeF(fitted.font.pointSizeF() - kStep);
-        fitted.place = placed(fitted.font);
+    FittedLine fitted{look.font, linePlace(picture, picture.size(), text, look.font, look.top)};
+    while (fitted.place.inked.right() > right && fitted.font.pointSizeF() - kSizeStep >= kLeastPoints) {
+        fitted.font.setPointSizeF(fitted.font.pointSizeF() - kSizeStep);
+        const int top = lineTop(picture, {text}, fitted.font, Twips::toPixelsY(line.topTwips), rows).value_or(look.top);
+        fitted.place = linePlace(picture, picture.size(), text, fitted.font, top);
     }
     return fitted;
 }
@@ -179,8 +215,31 @@ DrawnText linePrint(QPainter& painter, const FittedLine& line, qint32 colour)
     return line.place;
 }
 
+// How the two lines print on every picture of a folder: the folder's name in the rows from
+// its line's top to the bottom margin, the presets' names above it from the top margin, a
+// pixel clear of the folder's ink.
+struct PreviewLooks {
+    LineLook name;
+    Rows nameRows;
+    LineLook folder;
+    Rows folderRows;
+};
+PreviewLooks previewLooks(const QStringList& pictureTexts, const QString& folderName, const QString& fontFamily)
+{
+    const QImage probe = canvasOf(0, 1);
+    PreviewLooks looks;
+    const int bottom = Twips::toPixelsY(kThemePreviewHeightTwips) - 1 - marginY();
+    looks.folderRows = {Twips::toPixelsY(kFolderLine.topTwips), bottom};
+    looks.folder = lineLook(probe, {folderName}, fontFamily, kFolderLine, looks.folderRows);
+    const QRect folderInk =
+        linePlace(probe, QSize(1 << 16, probe.height()), folderName, looks.folder.font, looks.folder.top).inked;
+    looks.nameRows = {marginY(), folderInk.isEmpty() ? bottom : folderInk.top() - 2};
+    looks.name = lineLook(probe, pictureTexts, fontFamily, kNameLine, looks.nameRows);
+    return looks;
+}
+
 ThemePresetPreview previewDraw(const QString& folder, const QString& fileName, const QString& folderName,
-                               const QString& fontFamily, int width, int& writeBudget)
+                               const PreviewLooks& looks, int width, int& writeBudget)
 {
     const QString path = folder + fileName;
     ThemePresetPreview preview{fileName, ThemePresetItemText(fileName), {}, {}};
@@ -196,14 +255,9 @@ ThemePresetPreview previewDraw(const QString& folder, const QString& fileName, c
     preview.picture = canvasOf(ColorBlend(main, kThemeDarkGrey, 250), width);
     if (preview.picture.isNull())
         return preview;
-    // The folder's name in the rows from its line's top to the bottom margin; the preset's
-    // name above it from the top margin, a pixel clear of the folder's ink.
-    const int bottom = preview.picture.height() - 1 - marginY();
-    const FittedLine folderLine = lineFit(preview.picture, folderName, fontFamily, kFolderLine,
-                                          {Twips::toPixelsY(kFolderLine.topTwips), bottom});
-    const int nameBottom = folderLine.place.inked.isEmpty() ? bottom : folderLine.place.inked.top() - 2;
-    const FittedLine nameLine = lineFit(preview.picture, ThemePresetPictureText(fileName), fontFamily, kNameLine,
-                                        {marginY(), nameBottom});
+    const FittedLine nameLine =
+        lineFit(preview.picture, ThemePresetPictureText(fileName), looks.name, kNameLine, looks.nameRows);
+    const FittedLine folderLine = lineFit(preview.picture, folderName, looks.folder, kFolderLine, looks.folderRows);
     QPainter painter(&preview.picture);
     preview.texts = {linePrint(painter, nameLine, panel), linePrint(painter, folderLine, bar)};
     return preview;
@@ -245,9 +299,10 @@ std::vector<ThemePresetPreview> ThemePresetPreviewsBuild(const QString& folderPa
     for (const QString& fileName : files)
         pictureTexts.append(ThemePresetPictureText(fileName));
     const int width = previewWidth(pictureTexts, folderName, fontFamily);
+    const PreviewLooks looks = previewLooks(pictureTexts, folderName, fontFamily);
     int writeBudget = kThemePresetCompleteMax;
     for (const QString& fileName : files)
-        previews.push_back(previewDraw(folder, fileName, folderName, fontFamily, width, writeBudget));
+        previews.push_back(previewDraw(folder, fileName, folderName, looks, width, writeBudget));
     return previews;
 }
 

@@ -30,8 +30,9 @@ inline constexpr int kThemePresetCompleteMax = 60;
 // inked inside the picture with kThemePreviewMarginTwips clear on every side and apart
 // from the other. The pictures of a folder grow wider together where a name needs it to
 // show whole, up to the width the editor's preview list shows beside its scroll bar; a
-// name longer still (one the user gave a preset), or one in a face of taller letters,
-// moves within its rows and prints smaller, down to 6 points, to stay inside.
+// name longer still (one the user gave a preset) prints smaller, down to 6 points, to stay
+// inside. In a face of taller letters the lines move within their rows and print smaller,
+// alike on every picture of a folder, so its names stand on one line.
 inline constexpr int kThemePreviewWidthTwips = 1335;
 inline constexpr int kThemePreviewWidestTwips = 6000;
 inline constexpr int kThemePreviewHeightTwips = 975;

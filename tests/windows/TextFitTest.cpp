@@ -1188,7 +1188,8 @@ TEST_F(WindowTexts, StopwatchTimeKeepsClearOfTheSides)
 // The theme editor's preset pictures of every preset folder that comes with the program,
 // drawn in each installed family as the UI font: the preset's name and the folder's name
 // each inked inside its picture with a margin clear on every side, and apart from each
-// other.
+// other; the names of one folder's pictures stand on one line (a name with a descender
+// stands as high as one without).
 TEST_F(WindowTexts, PresetPicturesHoldTheirNamesInEveryFont)
 {
     ThemePresetsSupply();
@@ -1201,7 +1202,8 @@ TEST_F(WindowTexts, PresetPicturesHoldTheirNamesInEveryFont)
     ASSERT_GE(margin.width(), 3);
     std::set<QString> out;
     for (const QString& family : families)
-        for (const QString& folder : folders)
+        for (const QString& folder : folders) {
+            std::set<int> lineTops;
             for (const ThemePresetPreview& preview : ThemePresetPreviewsBuild(themes + u'/' + folder, folder, family)) {
                 const QRect inside = preview.picture.rect().adjusted(margin.width(), margin.height(), -margin.width(),
                                                                      -margin.height());
@@ -1214,7 +1216,14 @@ TEST_F(WindowTexts, PresetPicturesHoldTheirNamesInEveryFont)
                                        .arg(preview.picture.width()).arg(preview.picture.height()));
                 if (preview.texts.size() == 2 && preview.texts[0].inked.bottom() >= preview.texts[1].inked.top())
                     out.insert(QStringLiteral("%1, %2: the names run into each other").arg(family, preview.fileName));
+                if (!preview.texts.empty())
+                    lineTops.insert(preview.texts[0].room.top());
             }
+            if (lineTops.size() > 1)
+                out.insert(QStringLiteral("%1, %2: the presets' names stand at %3 different heights")
+                               .arg(family, folder)
+                               .arg(lineTops.size()));
+        }
     EXPECT_TRUE(out.empty()) << out.size() << " names not inside:\n"
                              << QStringList(out.begin(), out.end()).join(u'\n').toStdString();
 }
