@@ -5,10 +5,15 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 namespace tess::test {
 namespace {
@@ -23,6 +28,11 @@ constexpr int kQuickDoubleClickGapMs = 30;
 // Between keys and between the steps of a drag.
 constexpr int kKeyGapMs = 15;
 constexpr int kDragStepMs = 15;
+// The program's double-click time (the toolkit's own on a desktop that sets none).
+constexpr unsigned long kDoubleClickTimeMs = 400;
+// A double-click the server did not stamp as one is given again, this often at most.
+constexpr int kDoubleClickTries = 5;
+constexpr int kStampWaitMs = 60000;
 
 unsigned long modifierKeysym(const QString& name)
 {
@@ -40,7 +50,27 @@ unsigned long modifierKeysym(const QString& name)
 
 }  // namespace
 
-XInput::XInput(const QString& display) { m_display = XOpenDisplay(display.toLocal8Bit().constData()); }
+XInput::XInput(const QString& display)
+{
+    m_display = XOpenDisplay(display.toLocal8Bit().constData());
+    if (!m_display)
+        return;
+    // The server's own times of the presses given, as raw events on the root window.
+    int event = 0, error = 0;
+    // Raw events come whether or not a grab holds the pointer (the window manager's, on a
+    // click that focuses) from version 2.1 on.
+    int major = 2, minor = 2;
+    if (!XQueryExtension(m_display, "XInputExtension", &m_xinput, &event, &error)
+        || XIQueryVersion(m_display, &major, &minor) != Success || (major == 2 && minor < 1)) {
+        m_xinput = 0;
+        return;
+    }
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawButtonPress);
+    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
+    XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
+    XSync(m_display, False);
+}
 
 XInput::~XInput()
 {
@@ -90,13 +120,64 @@ void XInput::clicksTwice(QPoint at, int button, int holdMs, int gapMs)
     // The four button events go to the server together and the server spaces them (XTest's
     // delay): it stamps each as it takes it in, so a test process or a round trip held up
     // on a busy machine between them could stamp the second press later than a
-    // double-click allows.
+    // double-click allows. The server itself, starved on a busy machine, may still keep
+    // the client waiting past a delay: the second press then comes late by the server's
+    // own clock, and the program rightly sees two clicks. Such a pair is not the input
+    // asked for, and is given again (two clicks on the same point, as a user who tries
+    // again).
     const auto b = unsigned(button);
-    XTestFakeButtonEvent(m_display, b, True, CurrentTime);
-    XTestFakeButtonEvent(m_display, b, False, ulong(holdMs));
-    XTestFakeButtonEvent(m_display, b, True, ulong(gapMs));
-    XTestFakeButtonEvent(m_display, b, False, ulong(holdMs));
-    flush();
+    for (int attempt = 1; attempt <= kDoubleClickTries; ++attempt) {
+        pressTimesForget();
+        XTestFakeButtonEvent(m_display, b, True, CurrentTime);
+        XTestFakeButtonEvent(m_display, b, False, ulong(holdMs));
+        XTestFakeButtonEvent(m_display, b, True, ulong(gapMs));
+        XTestFakeButtonEvent(m_display, b, False, ulong(holdMs));
+        flush();
+        const std::optional<unsigned long> first = pressTime(), second = pressTime();
+        if (!first || !second || *second - *first < kDoubleClickTimeMs)
+            return;
+        std::fprintf(stderr, "XInput: the server stamped a double-click's presses %lu ms apart; given again\n",
+                     *second - *first);
+        // Clear of the late press by the server's clock too, so the next pair's first
+        // press is no second click of it.
+        pause(int(kDoubleClickTimeMs));
+    }
+}
+
+void XInput::pressTimesForget()
+{
+    XSync(m_display, False);
+    while (XPending(m_display)) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        if (event.type == GenericEvent && XGetEventData(m_display, &event.xcookie))
+            XFreeEventData(m_display, &event.xcookie);
+    }
+}
+
+std::optional<unsigned long> XInput::pressTime()
+{
+    if (!m_xinput)
+        return std::nullopt;
+    const QDeadlineTimer deadline(kStampWaitMs);
+    while (!deadline.hasExpired()) {
+        if (!XPending(m_display)) {
+            pause(1);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(m_display, &event);
+        XGenericEventCookie* cookie = &event.xcookie;
+        if (event.type != GenericEvent || cookie->extension != m_xinput || !XGetEventData(m_display, cookie))
+            continue;
+        std::optional<unsigned long> time;
+        if (cookie->evtype == XI_RawButtonPress)
+            time = static_cast<const XIRawEvent*>(cookie->data)->time;
+        XFreeEventData(m_display, cookie);
+        if (time)
+            return time;
+    }
+    return std::nullopt;
 }
 
 void XInput::drag(QPoint from, QPoint to, int steps)

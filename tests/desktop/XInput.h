@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 typedef struct _XDisplay Display;
 
 namespace tess::test {
@@ -52,10 +54,16 @@ private:
     void keysym(unsigned long sym, const QStringList& modifiers);
     void pause(int ms);
     void flush();
-    // Two clicks at one point: each press held, the second press after the gap.
+    // Two clicks at one point: each press held, the second press after the gap, given
+    // again while the server stamps them further apart than a double-click.
     void clicksTwice(QPoint at, int button, int holdMs, int gapMs);
+    // The server's time of the next press it takes in, from the raw events of this
+    // connection; the presses read before are forgotten first.
+    void pressTimesForget();
+    std::optional<unsigned long> pressTime();
 
     Display* m_display = nullptr;
+    int m_xinput = 0;  // the XInput extension's major opcode; 0 without it
 };
 
 }  // namespace tess::test
