@@ -14,6 +14,7 @@
 #include "forms/MessageBoxWidth.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
+#include "platform/TextFaces.h"
 #include "theme/ColorBlend.h"
 #include "theme/DialogTheme.h"
 #include "theme/ThemePresetFile.h"
@@ -381,6 +382,11 @@ void mdb_THM::FontsLoad()
         auto* list = control<ComboBox>(QString::fromLatin1(name));
         list->hide();
         FontNamesComboFill(list);
+        // The theme's fonts print every text of the widgets and the dashboard: a face of
+        // symbols, which prints pictures for the letters and digits, is not offered.
+        for (int i = list->ListCount() - 1; i >= 0; --i)
+            if (!TextFaceDrawsLetters(list->List(i)))
+                list->RemoveItem(i);
         list->show();
     }
 }

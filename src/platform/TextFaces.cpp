@@ -1,6 +1,9 @@
 #include "platform/TextFaces.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +100,20 @@ double TextFaceWidthMeasured(const QFont& font)
     large.setPixelSize(1000);
     const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
     return QFontMetricsF(large).horizontalAdvance(sample) / double(sample.size()) / 1000;
+}
+
+bool TextFaceDrawsLetters(const QString& family)
+{
+    const QFont font(family);
+    const QString face = QFontInfo(font).family();
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(face);
+    // A face whose pictures stand on the Latin codes answers for the Latin letters as well;
+    // the font database tells it apart by its symbol map.
+    if (!systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Symbol))
+        return false;
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QString letters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return std::ranges::all_of(letters, [&raw](QChar c) { return raw.supportsCharacter(c); });
 }
 
 }  // namespace tess

@@ -23,4 +23,10 @@ std::optional<double> TextFaceWidth(const QString& family);
 // The same measured in `font`'s face as the machine draws it.
 double TextFaceWidthMeasured(const QFont& font);
 
+// Whether text set in `family` is drawn in letters: the face the machine draws it with
+// (the family, or the face standing in for it) has the Latin letters and the digits, and is
+// no face of symbols. A face of dingbats or signs, whose pictures stand on the Latin codes
+// ("D050000L", "Standard Symbols PS") or which has no letters at all ("OpenSymbol"), is not.
+bool TextFaceDrawsLetters(const QString& family);
+
 }  // namespace tess

@@ -15,6 +15,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace tess {
 namespace {
@@ -67,16 +69,18 @@ qint32 previewColor(const char* section, const char* key, qint32 fallback, int& 
     return ThemePresetColorRead(text).value_or(fallback);
 }
 
-// The two lines a preview prints: the preset's name, then the folder's name, from 20 twips
-// in.
+// The two lines a preview prints: the preset's name, then the folder's name, each in its
+// design size with its box's top at its design place.
 struct PreviewLine {
     double points;
     double topTwips;
 };
 constexpr PreviewLine kNameLine{14, 200};
 constexpr PreviewLine kFolderLine{12, 500};
-constexpr double kLineLeftTwips = 20;
 constexpr int kLineFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+int marginX() { return Twips::toPixelsX(kThemePreviewMarginTwips); }
+int marginY() { return Twips::toPixelsY(kThemePreviewMarginTwips); }
 
 // A picture of the preview's height in `back`, whose point sizes follow the screen's
 // resolution as they do in the windows.
@@ -89,36 +93,42 @@ QImage canvasOf(qint32 back, int width)
     return picture;
 }
 
-QFont lineFont(const QString& family, const PreviewLine& line)
+QFont lineFont(const QString& family, double points)
 {
     QFont font(family);
-    font.setPointSizeF(line.points);
+    font.setPointSizeF(points);
     return font;
 }
 
-// Where a line prints on a picture of `size` at the resolution of `picture`: its ink and
-// the room from its start to the picture's edges.
-DrawnText linePlace(const QImage& picture, QSize size, const QString& text, const QFont& font, const PreviewLine& line)
+// Where a line prints on a picture of `size` at the resolution of `picture`, its box's top
+// at `top`: from the left margin by its ink (a first letter that inks before the line's
+// start, an "f" of some faces, starts the line further in), its room running to the
+// picture's edges.
+DrawnText linePlace(const QImage& picture, QSize size, const QString& text, const QFont& font, int top)
 {
-    const int x = Twips::toPixelsX(kLineLeftTwips);
-    const int y = Twips::toPixelsY(line.topTwips);
-    const QRect room(x, y, size.width() - x, size.height() - y);
-    return {text, TextInked(QFontMetrics(font, &picture), room, kLineFlags, text), room};
+    const QFontMetrics fm(font, &picture);
+    const auto at = [&](int left) {
+        const QRect room(left, top, size.width() - left, size.height() - top);
+        return DrawnText{text, TextInked(fm, room, kLineFlags, text), room};
+    };
+    const DrawnText place = at(marginX());
+    return place.inked.left() >= marginX() ? place : at(2 * marginX() - place.inked.left());
 }
 
 // The width of the pictures of a folder: the design's, or wider where a name needs it (up
-// to the widest), so that every name ends the left margin's width before the edge.
+// to the widest), so that every name's ink ends the margin's width before the edge.
 int previewWidth(const QStringList& pictureTexts, const QString& folderName, const QString& fontFamily)
 {
     const int design = Twips::toPixelsX(kThemePreviewWidthTwips);
     // Measured as on a picture of the same resolution wide enough for any name.
     const QImage probe = canvasOf(0, 1);
     const QSize wide(1 << 16, Twips::toPixelsY(kThemePreviewHeightTwips));
-    const int margin = Twips::toPixelsX(kLineLeftTwips);
     int width = design;
     const auto take = [&](const QString& text, const PreviewLine& line) {
         if (!text.isEmpty())
-            width = std::max(width, linePlace(probe, wide, text, lineFont(fontFamily, line), line).inked.right() + 1 + margin);
+            width = std::max(width, linePlace(probe, wide, text, lineFont(fontFamily, line.points),
+                                              Twips::toPixelsY(line.topTwips))
+                                            .inked.right() + 1 + marginX());
     };
     for (const QString& text : pictureTexts)
         take(text, kNameLine);
@@ -126,35 +136,110 @@ int previewWidth(const QStringList& pictureTexts, const QString& folderName, con
     return std::min(width, Twips::toPixelsX(kThemePreviewWidestTwips));
 }
 
-// The font a line prints `text` in on the picture: the line's, or a smaller one where the
-// text would reach past the right margin (a name longer than the widest picture holds),
-// down to the least size.
-QFont lineFontFitted(const QImage& picture, const QString& text, const QString& fontFamily, const PreviewLine& line)
+constexpr double kSizeStep = 0.5;
+constexpr double kLeastPoints = 6;
+
+// The rows (first and last) a line's ink keeps to.
+using Rows = std::pair<int, int>;
+
+// The top of a line's box at which the ink of `texts` together lies in `rows`: the design's
+// top, moved up or down as far as the ink needs; none where they are inked higher than the
+// rows.
+std::optional<int> lineTop(const QImage& probe, const QStringList& texts, const QFont& font, int designTop, Rows rows)
 {
-    constexpr double kStep = 0.5;
-    constexpr double kLeastPoints = 6;
-    const int end = picture.width() - Twips::toPixelsX(kLineLeftTwips);
-    QFont font = lineFont(fontFamily, line);
-    while (font.pointSizeF() - kStep >= kLeastPoints
-           && linePlace(picture, picture.size(), text, font, line).inked.right() + 1 > end)
-        font.setPointSizeF(font.pointSizeF() - kStep);
-    return font;
+    const QSize wide(1 << 16, probe.height());
+    QRect ink;
+    for (const QString& text : texts)
+        if (!text.isEmpty())
+            ink |= linePlace(probe, wide, text, font, designTop).inked;
+    if (ink.isEmpty())
+        return designTop;
+    if (ink.height() > rows.second - rows.first + 1)
+        return std::nullopt;
+    if (ink.top() < rows.first)
+        return designTop + rows.first - ink.top();
+    if (ink.bottom() > rows.second)
+        return designTop - (ink.bottom() - rows.second);
+    return designTop;
 }
 
-// Prints a line on the picture, and tells where it is inked.
-DrawnText linePrint(QPainter& painter, QImage& picture, const QString& text, qint32 colour, const QString& fontFamily,
-                    const PreviewLine& line)
+// A line's font and its box's top on every picture of a folder, so that its texts stand
+// alike on all of them: its design size and place, moved within `rows` where the ink of
+// the folder's texts would leave them, and smaller (down to the least size) where they are
+// inked higher than the rows; a face of tall letters keeps its texts inside the picture.
+struct LineLook {
+    QFont font;
+    int top = 0;
+};
+LineLook lineLook(const QImage& probe, const QStringList& texts, const QString& fontFamily, const PreviewLine& line,
+                  Rows rows)
 {
-    const QFont font = lineFontFitted(picture, text, fontFamily, line);
-    const DrawnText place = linePlace(picture, picture.size(), text, font, line);
-    painter.setFont(font);
+    const int designTop = Twips::toPixelsY(line.topTwips);
+    LineLook look{lineFont(fontFamily, line.points), designTop};
+    for (;;) {
+        if (const std::optional<int> top = lineTop(probe, texts, look.font, designTop, rows)) {
+            look.top = *top;
+            return look;
+        }
+        if (look.font.pointSizeF() - kSizeStep < kLeastPoints)
+            return look;
+        look.font.setPointSizeF(look.font.pointSizeF() - kSizeStep);
+    }
+}
+
+// A line as `look` prints it on the picture, or, where its text would reach past the right
+// margin (a name longer than the widest picture holds), smaller, down to the least size,
+// and placed in `rows` for its own ink.
+struct FittedLine {
+    QFont font;
+    DrawnText place;
+};
+FittedLine lineFit(const QImage& picture, const QString& text, const LineLook& look, const PreviewLine& line, Rows rows)
+{
+    const int right = picture.width() - 1 - marginX();
+    FittedLine fitted{look.font, linePlace(picture, picture.size(), text, look.font, look.top)};
+    while (fitted.place.inked.right() > right && fitted.font.pointSizeF() - kSizeStep >= kLeastPoints) {
+        fitted.font.setPointSizeF(fitted.font.pointSizeF() - kSizeStep);
+        const int top = lineTop(picture, {text}, fitted.font, Twips::toPixelsY(line.topTwips), rows).value_or(look.top);
+        fitted.place = linePlace(picture, picture.size(), text, fitted.font, top);
+    }
+    return fitted;
+}
+
+// Prints a fitted line on the picture, and tells where it is inked.
+DrawnText linePrint(QPainter& painter, const FittedLine& line, qint32 colour)
+{
+    painter.setFont(line.font);
     painter.setPen(SystemColors::toQColor(colour));
-    painter.drawText(place.room, kLineFlags, text);
-    return place;
+    painter.drawText(line.place.room, kLineFlags, line.place.text);
+    return line.place;
+}
+
+// How the two lines print on every picture of a folder: the folder's name in the rows from
+// its line's top to the bottom margin, the presets' names above it from the top margin, a
+// pixel clear of the folder's ink.
+struct PreviewLooks {
+    LineLook name;
+    Rows nameRows;
+    LineLook folder;
+    Rows folderRows;
+};
+PreviewLooks previewLooks(const QStringList& pictureTexts, const QString& folderName, const QString& fontFamily)
+{
+    const QImage probe = canvasOf(0, 1);
+    PreviewLooks looks;
+    const int bottom = Twips::toPixelsY(kThemePreviewHeightTwips) - 1 - marginY();
+    looks.folderRows = {Twips::toPixelsY(kFolderLine.topTwips), bottom};
+    looks.folder = lineLook(probe, {folderName}, fontFamily, kFolderLine, looks.folderRows);
+    const QRect folderInk =
+        linePlace(probe, QSize(1 << 16, probe.height()), folderName, looks.folder.font, looks.folder.top).inked;
+    looks.nameRows = {marginY(), folderInk.isEmpty() ? bottom : folderInk.top() - 2};
+    looks.name = lineLook(probe, pictureTexts, fontFamily, kNameLine, looks.nameRows);
+    return looks;
 }
 
 ThemePresetPreview previewDraw(const QString& folder, const QString& fileName, const QString& folderName,
-                               const QString& fontFamily, int width, int& writeBudget)
+                               const PreviewLooks& looks, int width, int& writeBudget)
 {
     const QString path = folder + fileName;
     ThemePresetPreview preview{fileName, ThemePresetItemText(fileName), {}, {}};
@@ -170,11 +255,11 @@ ThemePresetPreview previewDraw(const QString& folder, const QString& fileName, c
     preview.picture = canvasOf(ColorBlend(main, kThemeDarkGrey, 250), width);
     if (preview.picture.isNull())
         return preview;
+    const FittedLine nameLine =
+        lineFit(preview.picture, ThemePresetPictureText(fileName), looks.name, kNameLine, looks.nameRows);
+    const FittedLine folderLine = lineFit(preview.picture, folderName, looks.folder, kFolderLine, looks.folderRows);
     QPainter painter(&preview.picture);
-    preview.texts = {
-        linePrint(painter, preview.picture, ThemePresetPictureText(fileName), panel, fontFamily, kNameLine),
-        linePrint(painter, preview.picture, folderName, bar, fontFamily, kFolderLine),
-    };
+    preview.texts = {linePrint(painter, nameLine, panel), linePrint(painter, folderLine, bar)};
     return preview;
 }
 
@@ -214,9 +299,10 @@ std::vector<ThemePresetPreview> ThemePresetPreviewsBuild(const QString& folderPa
     for (const QString& fileName : files)
         pictureTexts.append(ThemePresetPictureText(fileName));
     const int width = previewWidth(pictureTexts, folderName, fontFamily);
+    const PreviewLooks looks = previewLooks(pictureTexts, folderName, fontFamily);
     int writeBudget = kThemePresetCompleteMax;
     for (const QString& fileName : files)
-        previews.push_back(previewDraw(folder, fileName, folderName, fontFamily, width, writeBudget));
+        previews.push_back(previewDraw(folder, fileName, folderName, looks, width, writeBudget));
     return previews;
 }
 

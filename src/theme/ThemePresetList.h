@@ -25,14 +25,18 @@ inline constexpr qint64 kThemePresetReadMaxBytes = 64 * 1024;
 inline constexpr int kThemePresetCompleteMax = 60;
 
 // The preview picture: 1335 x 975 twips, the main colour mixed with dark grey at 250/255;
-// the preset's name in its panel colour (14 points, at 20, 200 twips) and the folder's
-// name in its bar colour (12 points, at 20, 500 twips), in the UI font. The pictures of a
-// folder grow wider together where a name needs it to show whole, up to the width the
-// editor's preview list shows beside its scroll bar; a name longer still (one the user gave
-// a preset) prints smaller, down to 6 points, to show whole.
+// the preset's name in its panel colour (14 points, from 200 twips down) and the folder's
+// name below it in its bar colour (12 points, from 500 twips down), in the UI font, each
+// inked inside the picture with kThemePreviewMarginTwips clear on every side and apart
+// from the other. The pictures of a folder grow wider together where a name needs it to
+// show whole, up to the width the editor's preview list shows beside its scroll bar; a
+// name longer still (one the user gave a preset) prints smaller, down to 6 points, to stay
+// inside. In a face of taller letters the lines move within their rows and print smaller,
+// alike on every picture of a folder, so its names stand on one line.
 inline constexpr int kThemePreviewWidthTwips = 1335;
 inline constexpr int kThemePreviewWidestTwips = 6000;
 inline constexpr int kThemePreviewHeightTwips = 975;
+inline constexpr double kThemePreviewMarginTwips = 60;
 
 // The preview colours read from a preset, each with the default written back into a file
 // that lacks it: main colour 65535 (yellow), panel and bar colours 16777215 (white).

@@ -2,6 +2,7 @@
 
 #include "core/SettingsStore.h"
 #include "platform/SystemColors.h"
+#include "platform/TextFaces.h"
 
 #include "core/Numbers.h"
 
@@ -56,10 +57,11 @@ void ThemeSettingsFromTexts(const ThemeStoredTexts& t, ThemeValues& v)
     v.BarFont = t.barFont;
     readInt32(t.barAngle, v.BarAngle);
     readInt32(t.barColor, v.BarColor);
-    if (v.BarFont.isEmpty())
-        v.BarFont = QStringLiteral("Tahoma");
-    if (v.PanelFont.isEmpty())
-        v.PanelFont = QStringLiteral("Tahoma");
+    // No font, or a face of symbols that would print every text as pictures, is the
+    // default's: where that is missing, the face standing in for it draws it.
+    for (QString* font : {&v.BarFont, &v.PanelFont})
+        if (font->isEmpty() || !TextFaceDrawsLetters(*font))
+            *font = QStringLiteral("Tahoma");
 }
 
 void ThemeSettingsLoad()

@@ -2,6 +2,7 @@
 #include "dashboard/mdb_THM.h"
 
 #include "controls/uctl_PAG.h"
+#include "core/ListFunctions.h"
 #include "core/MessageTable.h"
 #include "core/ThemePresetsSupply.h"
 #include "core/SettingsStore.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -28,6 +30,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace tess;
@@ -512,4 +515,37 @@ TEST_F(ThemeEditor, AFreshProfileShowsThePresetsThatComeWithTheProgram)
     const QStringList presets = QDir(themesFolder(folders->Text())).entryList({"*.kwp"}, QDir::Files);
     ASSERT_FALSE(presets.isEmpty());
     EXPECT_EQ(itemTexts().size(), presets.size());
+}
+
+// The bar and panel font lists offer every installed face that draws the digits and the
+// Latin letters, and none that prints pictures in their place (a face of dingbats or signs,
+// the program's own symbol fonts).
+TEST_F(ThemeEditor, TheFontListsOfferTheFacesThatDrawLettersOnly)
+{
+    editor()->Show();
+    const QString letters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const auto drawsLetters = [&letters](const QString& family) {
+        const QRawFont raw = QRawFont::fromFont(QFont(family));
+        return !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)
+               && std::ranges::all_of(letters, [&raw](QChar c) { return raw.supportsCharacter(c); });
+    };
+    const QStringList families = FontNamesListed(QFontDatabase::families());
+    ASSERT_TRUE(families.contains(QLatin1String(Fonts::kIconFamily)));
+    QStringList wrong;
+    int left = 0;
+    for (const char* name : {"cboBAR", "cboPANEL"}) {
+        auto* list = ctl<ComboBox>(name);
+        QStringList offered;
+        for (int i = 0; i < list->ListCount(); ++i)
+            offered << list->List(i);
+        for (const QString& family : families) {
+            const bool draws = drawsLetters(family);
+            left += draws ? 0 : 1;
+            if (draws != offered.contains(family))
+                wrong << QStringLiteral("%1: %2 %3").arg(QLatin1String(name), family,
+                                                         draws ? QStringLiteral("not offered") : QStringLiteral("offered"));
+        }
+    }
+    EXPECT_GE(left, 2 * 3) << "the program's three symbol fonts are left out of each list";
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }

@@ -2,7 +2,11 @@
 
 #include "core/SettingsStore.h"
 #include "platform/RegistryStore.h"
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
+#include "platform/TextFaces.h"
+
+#include <QFontDatabase>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,28 @@ TEST_F(ThemeSettingsLoadTest, EmptyFontsBecomeTahomaOtherEmptyValuesStayUnconver
     EXPECT_EQ(ThemeSettings.BarFont, "Tahoma");
     EXPECT_EQ(ThemeSettings.PanelFont, "Tahoma");
     EXPECT_EQ(ThemeSettings.MainContrast, 0);   // present but empty: no number, field as it was
+}
+
+// A stored font of every installed family: a face that draws letters stays the theme's
+// font; a face of symbols (dingbats, signs), whose pictures would stand for every text,
+// loads as the default's font, drawn by the face standing in for it.
+TEST_F(ThemeSettingsLoadTest, AStoredFaceOfSymbolsLoadsAsTheDefaultFont)
+{
+    const QStringList families = QFontDatabase::families();
+    ASSERT_TRUE(families.contains(QLatin1String(Fonts::kDingsFamily)));
+    int symbols = 0;
+    for (const QString& family : families) {
+        store("Theme Bar-Font", family);
+        store("Theme Panel-Font", family);
+        ThemeSettingsLoad();
+        const bool draws = TextFaceDrawsLetters(family);
+        symbols += draws ? 0 : 1;
+        const QString wanted = draws ? family : QStringLiteral("Tahoma");
+        EXPECT_EQ(ThemeSettings.BarFont.toStdString(), wanted.toStdString());
+        EXPECT_EQ(ThemeSettings.PanelFont.toStdString(), wanted.toStdString());
+        EXPECT_TRUE(TextFaceDrawsLetters(ThemeSettings.BarFont)) << family.toStdString();
+    }
+    EXPECT_GE(symbols, 3);
 }
 
 TEST(ThemeSettingsFromTexts, PerValueRulesAsTable)

@@ -20,6 +20,10 @@
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "core/SettingsStore.h"
+#include "core/ThemePresetsSupply.h"
+#include "core/mlib_FIL.h"
+#include "platform/ProgramFolder.h"
+#include "theme/ThemePresetList.h"
 #include "theme/ThemeSettings.h"
 #include "theme/WidgetForm.h"
 #include "theme/WidgetTheme.h"
@@ -1179,4 +1183,47 @@ TEST_F(WindowTexts, StopwatchTimeKeepsClearOfTheSides)
         windowUnload(window);
     }
     EXPECT_TRUE(close.empty()) << QStringList(close.begin(), close.end()).join(u'\n').toStdString();
+}
+
+// The theme editor's preset pictures of every preset folder that comes with the program,
+// drawn in each installed family as the UI font: the preset's name and the folder's name
+// each inked inside its picture with a margin clear on every side, and apart from each
+// other; the names of one folder's pictures stand on one line (a name with a descender
+// stands as high as one without).
+TEST_F(WindowTexts, PresetPicturesHoldTheirNamesInEveryFont)
+{
+    ThemePresetsSupply();
+    const QString themes = PathSlashAdd(ProgramFolder::path()) + QStringLiteral("themes");
+    const QStringList folders = ThemeFoldersList(themes);
+    ASSERT_GE(folders.size(), 8);
+    const QStringList families = listedTextFamilies();
+    ASSERT_FALSE(families.isEmpty());
+    const QSize margin(Twips::toPixelsX(kThemePreviewMarginTwips), Twips::toPixelsY(kThemePreviewMarginTwips));
+    ASSERT_GE(margin.width(), 3);
+    std::set<QString> out;
+    for (const QString& family : families)
+        for (const QString& folder : folders) {
+            std::set<int> lineTops;
+            for (const ThemePresetPreview& preview : ThemePresetPreviewsBuild(themes + u'/' + folder, folder, family)) {
+                const QRect inside = preview.picture.rect().adjusted(margin.width(), margin.height(), -margin.width(),
+                                                                     -margin.height());
+                for (const DrawnText& text : preview.texts)
+                    if (!inside.contains(text.inked))
+                        out.insert(QStringLiteral("%1, %2: \"%3\" inked at %4,%5 %6 x %7 in a picture of %8 x %9")
+                                       .arg(family, preview.fileName, text.text)
+                                       .arg(text.inked.x()).arg(text.inked.y())
+                                       .arg(text.inked.width()).arg(text.inked.height())
+                                       .arg(preview.picture.width()).arg(preview.picture.height()));
+                if (preview.texts.size() == 2 && preview.texts[0].inked.bottom() >= preview.texts[1].inked.top())
+                    out.insert(QStringLiteral("%1, %2: the names run into each other").arg(family, preview.fileName));
+                if (!preview.texts.empty())
+                    lineTops.insert(preview.texts[0].room.top());
+            }
+            if (lineTops.size() > 1)
+                out.insert(QStringLiteral("%1, %2: the presets' names stand at %3 different heights")
+                               .arg(family, folder)
+                               .arg(lineTops.size()));
+        }
+    EXPECT_TRUE(out.empty()) << out.size() << " names not inside:\n"
+                             << QStringList(out.begin(), out.end()).join(u'\n').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "GallerySetUp.h"
 
 #include "core/ProgramGlobals.h"
+#include "core/ThemePresetsSupply.h"
 #include "core/mlib_FNT.h"
 #include "core/mlib_MSG.h"
 #include "platform/Fonts.h"
@@ -20,6 +21,8 @@ void GallerySetUp()
 {
     ProgramGlobalsSet();
     Fonts::registerApplicationFonts();
+    // A first start finds the presets that come with the program in the theme editor.
+    ThemePresetsSupply();
     ThemeSettingsLoad();
     SystemFontLoad();
     PrintEngineCreate();
