@@ -724,15 +724,21 @@ void Line::setBorderStyle(int style)
     update();
 }
 
-// The widget covers the line's bounding box, widened by the pen on every side.
+// The widget covers the line's bounding box, widened by the pen on every side. A line
+// placed again where it is drawn already (a layout run again at the same size, a theme
+// applied again) is left alone: repainting it repaints what lies beneath it too.
 void Line::place()
 {
     const double sx = scaleX(), sy = scaleY();
-    const int x1 = int(std::lround(m_x1 / sx)), y1 = int(std::lround(m_y1 / sy));
-    const int x2 = int(std::lround(m_x2 / sx)), y2 = int(std::lround(m_y2 / sy));
+    const QLine pixels(int(std::lround(m_x1 / sx)), int(std::lround(m_y1 / sy)), int(std::lround(m_x2 / sx)),
+                       int(std::lround(m_y2 / sy)));
     const int pad = m_borderWidth;
-    setGeometry(QRect(QPoint(std::min(x1, x2) - pad, std::min(y1, y2) - pad),
-                      QPoint(std::max(x1, x2) + pad, std::max(y1, y2) + pad)));
+    const QRect box(QPoint(std::min(pixels.x1(), pixels.x2()) - pad, std::min(pixels.y1(), pixels.y2()) - pad),
+                    QPoint(std::max(pixels.x1(), pixels.x2()) + pad, std::max(pixels.y1(), pixels.y2()) + pad));
+    if (pixels == m_placed && box == geometry())
+        return;
+    m_placed = pixels;
+    setGeometry(box);
     update();
 }
 

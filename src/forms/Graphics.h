@@ -3,6 +3,7 @@
 #include "forms/Control.h"
 
 #include <QImage>
+#include <QLine>
 #include <QPixmap>
 
 namespace tess {
@@ -199,6 +200,7 @@ private:
     void place();
 
     double m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+    QLine m_placed;  // the end points in pixels the widget was placed for last
     qint32 m_borderColor = qint32(0x80000008);
     int m_borderWidth = 1;
     int m_borderStyle = 1;

@@ -145,11 +145,13 @@ void WidgetForm::GripMouseDown(int button, int shift, double x, double y)
     FormResizeStart(this);
 }
 
-void WidgetForm::FrameElementsUpdate()
+void WidgetForm::FrameElementsUpdate(std::optional<qint32> windowBack)
 {
     FormOpacitySet(this, ThemeSettings.MainOpacity);
-    if (auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL")); body && BackColor() != body->BackColor())
-        setBackColor(body->BackColor());
+    if (auto* body = findControl<PictureBox>(QStringLiteral("pfrPANEL")); body && !windowBack)
+        windowBack = body->BackColor();
+    if (windowBack && BackColor() != *windowBack)
+        setBackColor(*windowBack);
     if (auto* bar = findControl<PictureBox>(QStringLiteral("pfrBAR")))
         ForeColorUpdate(findControl<Control>(QStringLiteral("lblSTRETCH")),
                         ColorBlend(bar->BackColor(), kThemeDarkGrey, kGripWeight));

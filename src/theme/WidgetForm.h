@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace tess {
 
 // A widget's size when it opens for the first time and after the reset-size commands
@@ -87,9 +89,10 @@ protected:
     virtual void GripMouseDown(int button, int shift, double x, double y);
 
     // The frame's share of ThemeElementsUpdate: the window's opacity from the theme, the
-    // window's back colour from the body's, and the grip's colour, a darker shade of the
-    // bar's back colour.
-    void FrameElementsUpdate();
+    // window's back colour (the body's, or `windowBack` for a widget that takes a colour of
+    // its own: set once, a window whose colour changes and changes back is drawn again
+    // whole), and the grip's colour, a darker shade of the bar's back colour.
+    void FrameElementsUpdate(std::optional<qint32> windowBack = std::nullopt);
 
     // Clears the widget's check mark on the dashboard's Widgets menu.
     void WidgetMarkClear();

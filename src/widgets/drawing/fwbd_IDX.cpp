@@ -299,9 +299,8 @@ void fwbd_IDX::WidgetLayout()
 
 void fwbd_IDX::ThemeElementsUpdate()
 {
-    FrameElementsUpdate();
-    if (auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL")))
-        setBackColor(ColorBlend(panel->BackColor(), kWindowColour, 215));
+    const auto* panel = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
+    FrameElementsUpdate(panel ? std::optional(ColorBlend(panel->BackColor(), kWindowColour, 215)) : std::nullopt);
     for (const char* name : {"lablDATE", "lblSETTINGS", "lablTOOLSINS", "lablTOOLSSIZE"})
         for (Label* l : controls<Label>(QString::fromLatin1(name)))
             ForeColorUpdate(l, ThemeSettings.BarColor);
