@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIODevice>
+#include <QSet>
 #include <QTimer>
 
 namespace tess {
@@ -13,17 +14,22 @@ namespace {
 // Measures made later than this after the first are kept for the run only: a clock's
 // captions change every second and would otherwise be written out every second.
 constexpr qint64 kStartMs = 60'000;
-// The start's measures are written out once none came for this long.
+// The start's measures are written out once none came for this long; those that come
+// after that first write, once more when the start's time is over.
 constexpr int kWriteQuietMs = 250;
 // More measures than this are dropped and made afresh.
 constexpr qsizetype kMostKept = 8192;
 
 struct Kept {
     QHash<QString, QString> values;
+    // The keys this run's start took: only those are written, so that what a run wrote
+    // is what the next start needs, not every caption a clock ever showed.
+    QSet<QString> taken;
     CaptionMeasuresStore store;
     bool read = false;
     bool watched = false;
     bool unwritten = false;
+    bool written = false;
     QElapsedTimer sinceFirst;
     QTimer* writer = nullptr;
 };
@@ -40,9 +46,14 @@ void write()
     if (!k.unwritten || !k.store.write)
         return;
     k.unwritten = false;
+    k.written = true;
+    QHash<QString, QString> start;
+    for (const QString& key : std::as_const(k.taken))
+        if (const auto it = k.values.constFind(key); it != k.values.cend())
+            start.insert(key, *it);
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << k.values;
+    out << start;
     k.store.write(bytes);
 }
 
@@ -59,7 +70,6 @@ void firstUse()
             });
             k.writer = new QTimer(app);
             k.writer->setSingleShot(true);
-            k.writer->setInterval(kWriteQuietMs);
             QObject::connect(k.writer, &QTimer::timeout, app, &write);
         }
     }
@@ -83,23 +93,44 @@ void CaptionMeasuresKeep(CaptionMeasuresStore store)
     Kept& k = kept();
     k.store = std::move(store);
     k.values.clear();
+    k.taken.clear();
     k.read = false;
     k.unwritten = false;
+    k.written = false;
 }
 
 QString CaptionMeasureTake(const QString& key, const std::function<QString()>& work)
 {
     Kept& k = kept();
     firstUse();
-    if (const auto it = k.values.constFind(key); it != k.values.cend())
+    const qint64 sinceFirst = k.sinceFirst.elapsed();
+    const bool starting = k.store.write && k.writer && sinceFirst < kStartMs;
+    bool firstTaken = false;
+    if (starting && !k.taken.contains(key)) {
+        k.taken.insert(key);
+        firstTaken = true;
+    }
+    // After the first write, what the start takes for the first time is written once
+    // more at the start's end.
+    const auto writeAtTheStartsEnd = [&] {
+        k.unwritten = true;
+        if (!k.writer->isActive())
+            k.writer->start(int(kStartMs - sinceFirst));
+    };
+    if (const auto it = k.values.constFind(key); it != k.values.cend()) {
+        if (firstTaken && k.written)
+            writeAtTheStartsEnd();
         return *it;
+    }
     if (k.values.size() >= kMostKept)
         k.values.clear();
     const QString value = work();
     k.values.insert(key, value);
-    if (k.store.write && k.writer && k.sinceFirst.elapsed() < kStartMs) {
+    if (starting && k.written) {
+        writeAtTheStartsEnd();
+    } else if (starting) {
         k.unwritten = true;
-        k.writer->start();
+        k.writer->start(kWriteQuietMs);
     }
     return value;
 }

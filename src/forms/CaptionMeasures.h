@@ -13,8 +13,10 @@ namespace tess {
 // fitted font one size after another. Each is kept for the run under a key of everything it
 // follows from; fonts installed or added during the run clear them.
 //
-// Where a store is set, the measures the start makes are kept from one run to the next as
-// well: read once at the first measure, written a moment after the start's last new one.
+// Where a store is set, the measures the start takes are kept from one run to the next as
+// well: read once at the first measure, written a moment after the start's last new one,
+// and once more at the end of the start's first minute if it took more by then. Only what
+// the start took is written, so the store holds what the next start needs.
 struct CaptionMeasuresStore {
     std::function<QByteArray()> read;  // what write wrote last; empty for none
     std::function<void(const QByteArray&)> write;
