@@ -9,6 +9,8 @@
 #include <QLoggingCategory>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace tess {
 namespace {
 
@@ -94,6 +96,13 @@ QString utf8OrAnsiText(QByteArrayView bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     return utf8.hasError() ? ansiText(bytes) : text;
+}
+
+bool Fonts::isSymbolFamily(const QString& family)
+{
+    return std::ranges::any_of(kSymbolFonts, [&family](const SymbolFont& font) {
+        return family.compare(QLatin1String(font.family), Qt::CaseInsensitive) == 0;
+    });
 }
 
 QString Fonts::symbolText(std::initializer_list<int> codes)

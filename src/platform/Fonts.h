@@ -31,6 +31,10 @@ public:
     static constexpr const char* kMarksFamily = "Tessarine Marks";  // "Marlett"
     static constexpr const char* kDingsFamily = "Tessarine Dings";  // "Webdings"
 
+    // Whether `family` is one of our symbol fonts, by its own name. They put pictures on
+    // the codes of the letters and digits, and say they cover them.
+    static bool isSymbolFamily(const QString& family);
+
     // Adds the symbol fonts and the name mappings. Needs a QGuiApplication, no window.
     // Idempotent. A font that cannot be loaded is reported with a warning and skipped
     // (the program runs on without it); returns true when all three are available.

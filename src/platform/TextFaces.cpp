@@ -1,5 +1,7 @@
 #include "platform/TextFaces.h"
 
+#include "platform/Fonts.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -108,8 +110,10 @@ bool TextFaceDrawsLetters(const QString& family)
     const QString face = QFontInfo(font).family();
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(face);
     // A face whose pictures stand on the Latin codes answers for the Latin letters as well;
-    // the font database tells it apart by its symbol map.
-    if (!systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Symbol))
+    // the font database tells it apart by its symbol map. Our own symbol fonts have none,
+    // and are known by their names.
+    if (!systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Symbol)
+        || Fonts::isSymbolFamily(face))
         return false;
     const QRawFont raw = QRawFont::fromFont(font);
     const QString letters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");

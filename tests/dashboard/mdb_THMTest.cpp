@@ -524,9 +524,12 @@ TEST_F(ThemeEditor, TheFontListsOfferTheFacesThatDrawLettersOnly)
 {
     editor()->Show();
     const QString letters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const auto drawsLetters = [&letters](const QString& family) {
+    // The program's own symbol fonts say they cover the letters, so they are named.
+    const QStringList ours = {QLatin1String(Fonts::kIconFamily), QLatin1String(Fonts::kMarksFamily),
+                              QLatin1String(Fonts::kDingsFamily)};
+    const auto drawsLetters = [&letters, &ours](const QString& family) {
         const QRawFont raw = QRawFont::fromFont(QFont(family));
-        return !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)
+        return !ours.contains(family) && !QFontDatabase::writingSystems(family).contains(QFontDatabase::Symbol)
                && std::ranges::all_of(letters, [&raw](QChar c) { return raw.supportsCharacter(c); });
     };
     const QStringList families = FontNamesListed(QFontDatabase::families());
@@ -546,6 +549,6 @@ TEST_F(ThemeEditor, TheFontListsOfferTheFacesThatDrawLettersOnly)
                                                          draws ? QStringLiteral("not offered") : QStringLiteral("offered"));
         }
     }
-    EXPECT_GE(left, 2 * 3) << "the program's three symbol fonts are left out of each list";
+    EXPECT_GE(left, 2 * ours.size()) << "the program's three symbol fonts are left out of each list";
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }

@@ -119,6 +119,16 @@ TEST_F(ThemeSettingsLoadTest, AStoredFaceOfSymbolsLoadsAsTheDefaultFont)
         EXPECT_TRUE(TextFaceDrawsLetters(ThemeSettings.BarFont)) << family.toStdString();
     }
     EXPECT_GE(symbols, 3);
+
+    // The program's own symbol fonts, by their names and by the names it uses for them.
+    for (const char* family : {Fonts::kIconFamily, Fonts::kMarksFamily, Fonts::kDingsFamily, "Webdings", "Marlett",
+                               "Icon-Works"}) {
+        store("Theme Bar-Font", QString::fromLatin1(family));
+        store("Theme Panel-Font", QString::fromLatin1(family));
+        ThemeSettingsLoad();
+        EXPECT_EQ(ThemeSettings.BarFont.toStdString(), "Tahoma") << family;
+        EXPECT_EQ(ThemeSettings.PanelFont.toStdString(), "Tahoma") << family;
+    }
 }
 
 TEST(ThemeSettingsFromTexts, PerValueRulesAsTable)
