@@ -172,6 +172,9 @@ TEST(Termination, AQuestionAboutAHiddenNoteShowsItNamesItAndSaveWritesIt)
     ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
     ASSERT_TRUE(desk.waitForProgramCaughtUp());
     desk.input().type("flour ");
+    // The signal comes once the note has the typing: sent at once, it could be read before
+    // the last key, which then went to the question.
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
 
     desk.programSignal(SIGTERM);
     questionAnswer(desk, "y");
