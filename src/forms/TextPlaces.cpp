@@ -189,7 +189,7 @@ std::vector<TextPlace> TextPlacesOf(QWidget* widget)
         const QFontMetrics fm(frame->font());
         const QRect room(8, 0, frame->width() - 10, frame->height());
         texts.push_back({frame->Caption(), TextInked(fm, room, Qt::AlignLeft | Qt::AlignTop, frame->Caption()), room,
-                         letterHeightOf(fm)});
+                         letterHeightOf(fm), {}});
     } else if (qobject_cast<CheckBox*>(widget) || qobject_cast<OptionButton*>(widget) || qobject_cast<CommandButton*>(widget)) {
         auto* button = widget->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
         QStyleOptionButton option;
@@ -212,10 +212,10 @@ std::vector<TextPlace> TextPlacesOf(QWidget* widget)
                          box->rect()});
     }
     for (const DrawnText& drawn : DrawnTextsOf(widget))
-        texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height()});
+        texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height(), {}});
     if (auto* list = qobject_cast<ListView*>(widget))
         for (const DrawnText& drawn : list->PictureTextsShown())
-            texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height()});
+            texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height(), {}});
     if (inSymbolFont(widget))
         texts.clear();
     std::erase_if(texts, [](const TextPlace& t) { return t.text.trimmed().isEmpty(); });

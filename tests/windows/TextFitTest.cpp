@@ -81,7 +81,7 @@ std::vector<TextPlace> textsOf(QWidget* widget)
         const QRectF r(at, tabs[i].label.size());
         const QRect inked(int(std::floor(r.left() / Twips::perPixelX())), int(std::floor(r.top() / Twips::perPixelY())),
                           int(std::ceil(r.width() / Twips::perPixelX())), int(std::ceil(r.height() / Twips::perPixelY())));
-        texts.push_back({captions[qsizetype(i)], inked, strip->rect()});
+        texts.push_back({captions[qsizetype(i)], inked, strip->rect(), 0, {}});
     }
     std::erase_if(texts, [](const TextPlace& t) { return t.text.trimmed().isEmpty(); });
     return texts;
