@@ -37,7 +37,8 @@ inline QString ThemeSettingsSection() { return QStringLiteral("mdb_THM\\Details"
 // a missing value gives its default; numeric text is rounded to a whole number, halves to
 // even; a value that cannot be converted to its field's type (not a number, outside 0..255
 // for the opacity, outside the 32-bit range) leaves that field as it was. Afterwards an
-// empty bar font, then an empty panel font, becomes "Tahoma".
+// empty bar font, then an empty panel font, becomes "Tahoma", as does a face of symbols
+// (one TextFaceDrawsLetters refuses).
 void ThemeSettingsLoad();
 
 // The per-value rules of ThemeSettingsLoad applied to given texts (stored-form order:
