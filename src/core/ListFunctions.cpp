@@ -2,6 +2,7 @@
 
 #include "core/TextBlanks.h"
 #include "forms/BusyPointer.h"
+#include "forms/CaptionMeasures.h"
 #include "forms/Inputs.h"
 #include "forms/ListView.h"
 #include "platform/Fonts.h"
@@ -103,7 +104,9 @@ template <class List> QString fontNameShown(const List* list, const QString& nam
     };
     if (listed(name))
         return name;
-    const QString used = Fonts::familyUsed(name);
+    // The face a name is drawn with follows from the fonts installed alone, while finding
+    // it out loads the face: it is kept with the captions' measures.
+    const QString used = CaptionMeasureTake(QStringLiteral("face used\x1f") + name, [&name] { return Fonts::familyUsed(name); });
     return listed(used) ? used : QString();
 }
 

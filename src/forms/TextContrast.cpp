@@ -7,10 +7,30 @@
 namespace tess {
 namespace {
 
+double linearChannel(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
+
+// The linear value of each 8-bit channel, worked out once: every label drawn judges the
+// colours under it stretch by stretch.
+const std::array<double, 256>& linearChannels()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = linearChannel(double(i) / 255.0);
+        return values;
+    }();
+    return table;
+}
+
 double luminance(const QColor& c)
 {
-    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    const QRgba64 deep = c.rgba64();
+    // A colour of 8-bit channels (as every pixel and colour setting is) reads its channels
+    // from the table; a deeper one works them out.
+    const auto channel = [](quint16 value) {
+        return value % 257 == 0 ? linearChannels()[value / 257] : linearChannel(value / 65535.0);
+    };
+    return 0.2126 * channel(deep.red()) + 0.7152 * channel(deep.green()) + 0.0722 * channel(deep.blue());
 }
 
 // `colour` mixed toward `end` by `part` (0 the colour, 1 the end).

@@ -52,10 +52,13 @@ void substitute(const QString& name, const QString& family)
         QFont::insertSubstitution(name, family);
 }
 
-// The family a font file provides when it is already registered, else registers it.
+// The family a font file provides when it is already registered, else registers it. The
+// family is looked for among those registered by its name alone: asking the font database
+// whether it has the family resolves the name through the system's font aliases first,
+// a search of its own for each name.
 QString addFont(const char* file, const char* family)
 {
-    if (QFontDatabase::hasFamily(QString::fromLatin1(family)))
+    if (familyInstalled(QFontDatabase::families(), QString::fromLatin1(family)))
         return QString::fromLatin1(family);
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     if (id < 0) {

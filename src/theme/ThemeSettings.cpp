@@ -1,6 +1,7 @@
 #include "ThemeSettings.h"
 
 #include "core/SettingsStore.h"
+#include "forms/CaptionMeasures.h"
 #include "platform/SystemColors.h"
 #include "platform/TextFaces.h"
 
@@ -58,9 +59,16 @@ void ThemeSettingsFromTexts(const ThemeStoredTexts& t, ThemeValues& v)
     readInt32(t.barAngle, v.BarAngle);
     readInt32(t.barColor, v.BarColor);
     // No font, or a face of symbols that would print every text as pictures, is the
-    // default's: where that is missing, the face standing in for it draws it.
+    // default's: where that is missing, the face standing in for it draws it. Whether a face
+    // draws letters follows from the fonts installed alone, while finding it out loads the
+    // face: it is kept with the captions' measures.
+    const auto drawsLetters = [](const QString& font) {
+        return CaptionMeasureTake(QStringLiteral("letters\x1f") + font, [&font] {
+                   return TextFaceDrawsLetters(font) ? QStringLiteral("1") : QStringLiteral("0");
+               }) == QLatin1String("1");
+    };
     for (QString* font : {&v.BarFont, &v.PanelFont})
-        if (font->isEmpty() || !TextFaceDrawsLetters(*font))
+        if (font->isEmpty() || !drawsLetters(*font))
             *font = QStringLiteral("Tahoma");
 }
 

@@ -6,6 +6,7 @@
 #include "theme/ThemeSetters.h"
 #include "theme/ThemeSettings.h"
 #include "forms/BusyPointer.h"
+#include "forms/LeastSizesKept.h"
 #include "forms/TextPlaces.h"
 #include "theme/WidgetTheme.h"
 #include "widgets/drawing/CalendarGrid.h"
@@ -246,13 +247,27 @@ std::vector<Form::CaptionState> fcln_IDX::captionStates()
     std::vector<CaptionState> states;
     const int shownYear = m_month.shown().year();
     // The year of the two centuries around the one shown that prints widest: the month's
-    // name stands left of it.
+    // name stands left of it. Measured once for the year's face, the locale and the century
+    // and kept: beside the least size from one run to the next, and here for every later show.
     constexpr int kYearsAround = 100;
     const auto yearCaption = [&](int n) {
         return MonthModel(QDate(shownYear - kYearsAround + n, 1, 1)).yearCaption(m_format);
     };
     const Control* yearLabel = findControl(QStringLiteral("lttlYEAR"));
-    const QString year = yearCaption(WidestText(yearLabel ? yearLabel->font() : font(), 2 * kYearsAround + 1, yearCaption));
+    const QFont yearFace = yearLabel ? yearLabel->font() : font();
+    const QString widestFor = QStringList{QString::number(shownYear), m_format.locale().name(),
+                                          m_format.locale().bcp47Name(), yearFace.toString()}
+                                  .join(QLatin1Char('\n'));
+    if (widestFor != m_widestYearFor) {
+        const QString name = QStringLiteral("Widest Year");
+        m_widestYear = FormMeasureKept(objectName(), name, widestFor).value_or(QString());
+        if (m_widestYear.isEmpty()) {
+            m_widestYear = yearCaption(WidestText(yearFace, 2 * kYearsAround + 1, yearCaption));
+            FormMeasureKeep(objectName(), name, widestFor, m_widestYear);
+        }
+        m_widestYearFor = widestFor;
+    }
+    const QString& year = m_widestYear;
     for (int month = 1; month <= 12; ++month)
         states.push_back({{QStringLiteral("lttllMONTH"), MonthModel(QDate(shownYear, month, 1)).monthCaption(m_format)},
                           {QStringLiteral("lttlYEAR"), year}});

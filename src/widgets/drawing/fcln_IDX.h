@@ -110,6 +110,9 @@ private:
     tess::MonthModel m_month;
     QString m_monthCaption;
     QString m_yearCaption;
+    // The year that prints widest around the one shown, and what it was measured for.
+    QString m_widestYear;
+    QString m_widestYearFor;
     QString m_pageColor = QStringLiteral("WHITE");
     // A page that could not be read; it is moved aside before its month is saved.
     QString m_unreadablePage;

@@ -5,6 +5,8 @@
 #include "core/mlib_MSG.h"
 #include "dashboard/mdb_STR.h"
 #include "forms/EventLoop.h"
+#include "forms/FormRegistry.h"
+#include "forms/LeastSizesKept.h"
 #include "forms/ListView.h"
 #include "forms/WallClock.h"
 #include "platform/ProgramFolder.h"
@@ -23,9 +25,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QSet>
 #include <QKeySequence>
 #include <QTest>
 #include <QtEndian>
+
+#include <map>
 
 using namespace tess;
 using namespace tess::test;
@@ -239,6 +244,70 @@ TEST_F(CalendarWindowTest, YearCaptionStaysOnTheBarAfterALongerMonthName)
         EXPECT_GE(year->Left(), month->Left() + month->Width()) << expected;
         EXPECT_GE(month->Left(), calendar->control("lablDATE", 4)->Left() + 375) << expected;
     }
+}
+
+// The year that prints widest in the two centuries around the one shown (the month's name
+// stands left of it) is measured once for the year's face, the locale and the century, and
+// kept: a calendar made afresh (a later run) takes the year kept under its key without
+// measuring, as it stands, and another century is measured for itself.
+TEST_F(CalendarWindowTest, TheWidestYearIsMeasuredOnceAndKept)
+{
+    std::map<QString, QString> kept;
+    int measured = 0;
+    FormLeastSizesKeep({.measureRead = [&](const QString& window, const QString& name,
+                                           const QString& key) -> std::optional<QString> {
+                            const auto found = kept.find(window + name + key);
+                            return found == kept.end() ? std::nullopt : std::optional<QString>(found->second);
+                        },
+                        .measureWrite = [&](const QString& window, const QString& name, const QString& key,
+                                            const QString& value) {
+                            ++measured;
+                            kept[window + name + key] = value;
+                        }});
+    const auto yearStates = [this] {
+        QSet<QString> years;
+        for (const Form::CaptionState& state : calendar->captionStatesThisTurn())
+            for (const Form::CaptionTaken& taken : state)
+                if (taken.label == QLatin1String("lttlYEAR"))
+                    years.insert(taken.caption);
+        return years;
+    };
+    // A calendar made afresh, as a run makes it.
+    const auto fresh = [this] {
+        unloadEverything();
+        FormRegistry::destroyAll();
+        calendar = form<fcln_IDX>();
+        calendar->setToday([this] { return today; });
+        open();
+    };
+    fresh();
+    const QSet<QString> widest = yearStates();
+    ASSERT_EQ(widest.size(), 1);
+    EXPECT_EQ(widest.begin()->size(), 4);
+    EXPECT_EQ(measured, 1);
+    calendar->Hide();
+    open();
+    QCoreApplication::processEvents();  // a later turn lists the states again
+    EXPECT_EQ(yearStates(), widest);
+    EXPECT_EQ(measured, 1) << "measured again for a later show";
+
+    fresh();
+    EXPECT_EQ(yearStates(), widest);
+    EXPECT_EQ(measured, 1) << "measured again although kept";
+
+    // A year kept under the key is taken as it stands.
+    ASSERT_EQ(kept.size(), 1u);
+    kept.begin()->second = QStringLiteral("1234");
+    fresh();
+    EXPECT_EQ(yearStates(), QSet<QString>{QStringLiteral("1234")});
+    EXPECT_EQ(measured, 1);
+
+    // Another century is measured for itself.
+    today = QDate(2324, 3, 14);
+    fresh();
+    EXPECT_EQ(measured, 2);
+    EXPECT_EQ(kept.size(), 2u);
+    FormLeastSizesKeep({});
 }
 
 TEST_F(CalendarWindowTest, StepPastYear9999DoesNothing)
