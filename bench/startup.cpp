@@ -179,6 +179,10 @@ int childStartUp(int argc, char** argv)
     report({dashboardNs, dashboardRss, watch.shownNs, watch.shownRss, enteredNs, readyNs, watch.drawnNs,
             watch.windowPaints},
            watch);
+    // The run leaves its event loop as the program's does: what it keeps for the next start
+    // is written as it quits.
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
     FormRegistry::destroyAll();
     return 0;
 }

@@ -71,6 +71,9 @@ void firstUse()
             k.writer = new QTimer(app);
             k.writer->setSingleShot(true);
             QObject::connect(k.writer, &QTimer::timeout, app, &write);
+            // A run that ends before its start's time is over writes then what its start
+            // took since the last write: the next start finds it.
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, &write);
         }
     }
     if (k.read)

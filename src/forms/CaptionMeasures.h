@@ -16,7 +16,8 @@ namespace tess {
 // Where a store is set, the measures the start takes are kept from one run to the next as
 // well: read once at the first measure, written a moment after the start's last new one,
 // and once more at the end of the start's first minute if it took more by then. Only what
-// the start took is written, so the store holds what the next start needs.
+// the start took is written, so the store holds what the next start needs; a run that
+// quits before then writes it as it quits.
 struct CaptionMeasuresStore {
     std::function<QByteArray()> read;  // what write wrote last; empty for none
     std::function<void(const QByteArray&)> write;

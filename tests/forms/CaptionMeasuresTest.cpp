@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QHash>
 #include <QIODevice>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -53,5 +54,25 @@ TEST(CaptionMeasures, ARunWritesWhatItsStartTookAndNothingElse)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !writes.isEmpty(); }, 10000));
     EXPECT_EQ(measuresOf(writes.first()), (Measures{{"taken again", "1"}, {"new", "3"}}));
+    CaptionMeasuresKeep({});
+}
+
+// A run that quits before its start's time is over (the next write of what the start took
+// after the first) writes as it quits: the next start finds every measure its start took.
+TEST(CaptionMeasures, ARunThatQuitsEarlyWritesWhatItsStartTookSinceTheFirstWrite)
+{
+    QList<QByteArray> writes;
+    CaptionMeasuresKeep({.read = [] { return QByteArray(); },
+                         .write = [&](const QByteArray& bytes) { writes.append(bytes); }});
+    CaptionMeasureTake("first", [] { return QStringLiteral("1"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !writes.isEmpty(); }, 10000));
+    CaptionMeasureTake("after the first write", [] { return QStringLiteral("2"); });
+    QTest::qWait(400);  // longer than the start's quiet time: still not written
+    ASSERT_EQ(writes.size(), 1);
+
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(measuresOf(writes.last()), (Measures{{"first", "1"}, {"after the first write", "2"}}));
     CaptionMeasuresKeep({});
 }
