@@ -128,10 +128,12 @@ bool cls_PRN::PagesPrepare(int orientation)
                   {m_margins.left, m_margins.right, m_margins.top, m_margins.bottom}};
     if (m_copyChanged || !(key == m_laidOutFor)) {
         m_counting.stop();
-        // A long note takes a while to copy: the screen is kept drawn meanwhile, no key
-        // or click is taken until the copy is done, and Escape stops it.
+        // A long note takes a while to copy: the screen is kept drawn meanwhile and no key
+        // or click is taken until the copy is done. Before the window shows Escape stops
+        // it; in the window shown, keys and clicks wait for the new layout ("Print..."
+        // clicked right after an orientation prints it).
         std::optional<EscapeWatch> own;
-        EscapeWatch* watch = m_watch ? m_watch : &own.emplace();
+        EscapeWatch* watch = m_watch ? m_watch : &own.emplace(EscapeWatch::Input::Held);
         m_pages.start(m_source, *m_printer, m_margins, [watch] { return watch->let(); });
         if (watch->escaped()) {
             m_laidOutFor = {};
