@@ -15,7 +15,8 @@
 // and the PDF's size, go with them. Then the time Escape takes to give the program back,
 // pressed while the window is being prepared and pressed as soon as it shows (its pages
 // still being counted), and the time closing it takes once the whole note is copied and
-// printed.
+// printed. And for notes of 1 and 10 MB selected whole (Ctrl+A), the time from Ctrl+P
+// until the window shows and until every page is counted, with its peak.
 //
 //   build/bench/bench_print_long_note [--benchmark_filter=MB:10/]
 //
@@ -131,6 +132,25 @@ Opened noteOpen(const QString& path)
 
 cls_PRN* engine() { return qobject_cast<cls_PRN*>(PrintEngine.data()); }
 
+// The engine, where a printer queue is there to lay notes out for; else the benchmark is
+// skipped.
+cls_PRN* engineWithPrinter(benchmark::State& state)
+{
+    cls_PRN* e = engine();
+    if (e && !e->PrinterAvailableCheck().isEmpty())
+        return e;
+    state.SkipWithError("no printer queue");
+    return nullptr;
+}
+
+// Waits while the print window counts the note's pages.
+void pagesCountedWait(cls_PRN& e)
+{
+    QDeadlineTimer patience(std::chrono::minutes(30));
+    while (!e.pages().counted() && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 // Escape as the user presses it, on `to` or, within it, the control that has the keys.
 void escapePress(QWidget* to)
 {
@@ -142,11 +162,9 @@ void escapePress(QWidget* to)
 
 void BM_LongNotePrint(benchmark::State& state)
 {
-    cls_PRN* e = engine();
-    if (!e || e->PrinterAvailableCheck().isEmpty()) {
-        state.SkipWithError("no printer queue");
+    cls_PRN* e = engineWithPrinter(state);
+    if (!e)
         return;
-    }
     const qsizetype size = qsizetype(state.range(0)) << 20;
     const QString path = writeNote(size);
     const QString pdf = QDir(folder().path()).filePath(QStringLiteral("long.pdf"));
@@ -176,9 +194,7 @@ void BM_LongNotePrint(benchmark::State& state)
                 shown = double(clock.elapsed()) / 1000;
                 shownPeak = window.peakMb();
                 pagesShown = w.control<ComboBox>(QStringLiteral("cboPAGENO"))->ListCount();
-                QDeadlineTimer patience(std::chrono::minutes(30));
-                while (!e->pages().counted() && !patience.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                pagesCountedWait(*e);
                 counted = double(clock.elapsed()) / 1000;
                 countedPeak = window.peakMb();
                 countedHeld = window.heldMb(false);
@@ -253,16 +269,14 @@ void BM_LongNotePrint(benchmark::State& state)
 }
 BENCHMARK(BM_LongNotePrint)->ArgName("MB")->Arg(1)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The whole note selected (as Ctrl+A selects it) and Ctrl+P: the time until the print window shows and
-// until every page is counted, the peak over what the process held before Ctrl+P, and that
-// peak as a share of the note's own memory (selection_peak_x_note).
+// The whole note selected (as Ctrl+A selects it) and Ctrl+P: the time until the print
+// window shows and until every page is counted, the peak over what the process held before
+// Ctrl+P, and that peak as a share of the note's own memory (selection_peak_x_note).
 void BM_LongNoteSelectionPrint(benchmark::State& state)
 {
-    cls_PRN* e = engine();
-    if (!e || e->PrinterAvailableCheck().isEmpty()) {
-        state.SkipWithError("no printer queue");
+    cls_PRN* e = engineWithPrinter(state);
+    if (!e)
         return;
-    }
     const qsizetype size = qsizetype(state.range(0)) << 20;
     const QString path = writeNote(size);
     double held = 0, shown = 0, counted = 0, countedPeak = 0;
@@ -275,9 +289,7 @@ void BM_LongNoteSelectionPrint(benchmark::State& state)
         {
             const bench::PrintWindowWait wait([&](fnte_PRN& w) {
                 shown = double(clock.elapsed()) / 1000;
-                QDeadlineTimer patience(std::chrono::minutes(30));
-                while (!e->pages().counted() && !patience.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                pagesCountedWait(*e);
                 counted = double(clock.elapsed()) / 1000;
                 countedPeak = window.peakMb();
                 pages = e->pages().pageCount();
