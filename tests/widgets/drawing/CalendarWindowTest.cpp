@@ -12,6 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SystemColors.h"
 #include "support/DamagedPictures.h"
+#include "support/KeptMeasures.h"
 #include "support/RealInput.h"
 #include "support/TabStripClick.h"
 #include "support/TestEnvironment.h"
@@ -252,18 +253,9 @@ TEST_F(CalendarWindowTest, YearCaptionStaysOnTheBarAfterALongerMonthName)
 // measuring, as it stands, and another century is measured for itself.
 TEST_F(CalendarWindowTest, TheWidestYearIsMeasuredOnceAndKept)
 {
-    std::map<QString, QString> kept;
-    int measured = 0;
-    FormLeastSizesKeep({.measureRead = [&](const QString& window, const QString& name,
-                                           const QString& key) -> std::optional<QString> {
-                            const auto found = kept.find(window + name + key);
-                            return found == kept.end() ? std::nullopt : std::optional<QString>(found->second);
-                        },
-                        .measureWrite = [&](const QString& window, const QString& name, const QString& key,
-                                            const QString& value) {
-                            ++measured;
-                            kept[window + name + key] = value;
-                        }});
+    KeptMeasures measures;
+    std::map<QString, QString>& kept = measures.kept;
+    const int& measured = measures.measured;
     const auto yearStates = [this] {
         QSet<QString> years;
         for (const Form::CaptionState& state : calendar->captionStatesThisTurn())

@@ -1,5 +1,6 @@
 #include "../WidgetStandInChecks.h"
 
+#include "support/KeptMeasures.h"
 #include "support/QtPrinters.h"
 #include "forms/FormRegistry.h"
 #include "forms/LeastSizesKept.h"
@@ -286,18 +287,9 @@ TEST_F(ClockWindowTest, BarGlyphsFitAfterEverySizeChange)
 // the date measures them again.
 TEST_F(ClockWindowTest, TheWidestTextsAreMeasuredOnceAndKept)
 {
-    std::map<QString, QString> kept;
-    int measured = 0;
-    FormLeastSizesKeep({.measureRead = [&](const QString& window, const QString& name,
-                                           const QString& key) -> std::optional<QString> {
-                            const auto found = kept.find(window + name + key);
-                            return found == kept.end() ? std::nullopt : std::optional<QString>(found->second);
-                        },
-                        .measureWrite = [&](const QString& window, const QString& name, const QString& key,
-                                            const QString& value) {
-                            ++measured;
-                            kept[window + name + key] = value;
-                        }});
+    KeptMeasures measures;
+    std::map<QString, QString>& kept = measures.kept;
+    const int& measured = measures.measured;
     const auto statesText = [this] {
         QStringList texts;
         for (const Form::CaptionState& state : clock->captionStatesThisTurn())
