@@ -121,6 +121,10 @@ QProcessEnvironment DesktopSession::programEnvironment() const
     // No session bus: the program finds no notification area or portal of the machine's
     // own desktop, and no bus daemon is started on its behalf.
     env.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    // The program's default printer is the tests' PDF queue, whatever queues and default
+    // the machine has: CUPS takes the user's default destination from these first.
+    env.remove("LPDEST");
+    env.insert("PRINTER", "Tessarine_PDF");
     env.insert(m_programEnvironment);
     return env;
 }
