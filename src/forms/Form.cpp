@@ -515,6 +515,10 @@ void Form::showIn(Modality modality, Form* owner, bool unasked, bool notice)
         showWithRole();
         raise();
         windowHandle()->setProperty(quietShow, QVariant());
+        // Shown on its own without the keys, it asks for the user's attention until it is
+        // activated.
+        if (unasked)
+            WindowSystemAttentionSet(this, true);
         // Windows reopened together: the program's own bookkeeping runs as if it had been
         // activated (the widget used last, each window's Activate and Deactivate stay as
         // with a focus change). A window shown unasked is not the one the user is at.
@@ -709,6 +713,8 @@ void Form::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         outerSizeSettle();
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        WindowSystemAttentionSet(this, false);
     // A child window of a frame takes no part: its frame tells it when it becomes current.
     if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !m_loaded
         || g_active == this)
