@@ -15,7 +15,8 @@
 // and the PDF's size, go with them. Then the time Escape takes to give the program back,
 // pressed while the window is being prepared and pressed as soon as it shows (its pages
 // still being counted), and the time closing it takes once the whole note is copied and
-// printed.
+// printed. And for notes of 1 and 10 MB selected whole (Ctrl+A), the time from Ctrl+P
+// until the window shows and until every page is counted, with its peak.
 //
 //   build/bench/bench_print_long_note [--benchmark_filter=MB:10/]
 //
@@ -46,6 +47,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -108,7 +110,46 @@ void noteLaidOutWait()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// Opens the note in the editor and waits until it is laid out: the seconds until it shows,
+// and the memory the open took (its peak, and what it holds) over what the process held.
+struct Opened {
+    double seconds = 0, peakMb = 0, heldMb = 0;
+};
+Opened noteOpen(const QString& path)
+{
+    bench::MemoryStep opening;
+    QElapsedTimer clock;
+    clock.start();
+    editor()->DocumentOpenFile(path);
+    QCoreApplication::processEvents();
+    Opened opened;
+    opened.seconds = double(clock.elapsed()) / 1000;
+    noteLaidOutWait();
+    opened.peakMb = opening.peakMb();
+    opened.heldMb = opening.heldMb();
+    return opened;
+}
+
 cls_PRN* engine() { return qobject_cast<cls_PRN*>(PrintEngine.data()); }
+
+// The engine, where a printer queue is there to lay notes out for; else the benchmark is
+// skipped.
+cls_PRN* engineWithPrinter(benchmark::State& state)
+{
+    cls_PRN* e = engine();
+    if (e && !e->PrinterAvailableCheck().isEmpty())
+        return e;
+    state.SkipWithError("no printer queue");
+    return nullptr;
+}
+
+// Waits while the print window counts the note's pages.
+void pagesCountedWait(cls_PRN& e)
+{
+    QDeadlineTimer patience(std::chrono::minutes(30));
+    while (!e.pages().counted() && !patience.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
 
 // Escape as the user presses it, on `to` or, within it, the control that has the keys.
 void escapePress(QWidget* to)
@@ -121,11 +162,9 @@ void escapePress(QWidget* to)
 
 void BM_LongNotePrint(benchmark::State& state)
 {
-    cls_PRN* e = engine();
-    if (!e || e->PrinterAvailableCheck().isEmpty()) {
-        state.SkipWithError("no printer queue");
+    cls_PRN* e = engineWithPrinter(state);
+    if (!e)
         return;
-    }
     const qsizetype size = qsizetype(state.range(0)) << 20;
     const QString path = writeNote(size);
     const QString pdf = QDir(folder().path()).filePath(QStringLiteral("long.pdf"));
@@ -135,15 +174,11 @@ void BM_LongNotePrint(benchmark::State& state)
            printPeak = 0, windowPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0, closedWhole = 0;
     int pagesShown = 0, pagesCounted = 0;
     for (auto _ : state) {
-        bench::MemoryStep opening;
+        const Opened open = noteOpen(path);
+        opened = open.seconds;
+        openPeak = open.peakMb;
+        held = open.heldMb;
         QElapsedTimer clock;
-        clock.start();
-        editor()->DocumentOpenFile(path);
-        QCoreApplication::processEvents();
-        opened = double(clock.elapsed()) / 1000;
-        noteLaidOutWait();
-        openPeak = opening.peakMb();
-        held = opening.heldMb();
 
         // Ctrl+P: the busy pointer, the window, every page counted, the print to PDF.
         bench::MemoryStep window;
@@ -159,9 +194,7 @@ void BM_LongNotePrint(benchmark::State& state)
                 shown = double(clock.elapsed()) / 1000;
                 shownPeak = window.peakMb();
                 pagesShown = w.control<ComboBox>(QStringLiteral("cboPAGENO"))->ListCount();
-                QDeadlineTimer patience(std::chrono::minutes(30));
-                while (!e->pages().counted() && !patience.hasExpired())
-                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+                pagesCountedWait(*e);
                 counted = double(clock.elapsed()) / 1000;
                 countedPeak = window.peakMb();
                 countedHeld = window.heldMb(false);
@@ -235,6 +268,48 @@ void BM_LongNotePrint(benchmark::State& state)
     state.counters["pdf_MB"] = double(QFile(pdf).size()) / (1 << 20);
 }
 BENCHMARK(BM_LongNotePrint)->ArgName("MB")->Arg(1)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The whole note selected (as Ctrl+A selects it) and Ctrl+P: the time until the print
+// window shows and until every page is counted, the peak over what the process held before
+// Ctrl+P, and that peak as a share of the note's own memory (selection_peak_x_note).
+void BM_LongNoteSelectionPrint(benchmark::State& state)
+{
+    cls_PRN* e = engineWithPrinter(state);
+    if (!e)
+        return;
+    const qsizetype size = qsizetype(state.range(0)) << 20;
+    const QString path = writeNote(size);
+    double held = 0, shown = 0, counted = 0, countedPeak = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        held = noteOpen(path).heldMb;
+        editor()->currentNote()->rtbPAGEBOX()->editor()->selectAll();
+        bench::MemoryStep window;
+        QElapsedTimer clock;
+        {
+            const bench::PrintWindowWait wait([&](fnte_PRN& w) {
+                shown = double(clock.elapsed()) / 1000;
+                pagesCountedWait(*e);
+                counted = double(clock.elapsed()) / 1000;
+                countedPeak = window.peakMb();
+                pages = e->pages().pageCount();
+                w.Unload();
+            });
+            clock.start();
+            editor()->DocumentPrint();
+        }
+        editor()->DocumentClose();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["note_MB"] = double(size >> 20);
+    state.counters["note_held_MB"] = held;
+    state.counters["window_s"] = shown;
+    state.counters["counted_s"] = counted;
+    state.counters["selection_peak_MB"] = countedPeak;
+    state.counters["selection_peak_x_note"] = held > 0 ? countedPeak / held : 0;
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_LongNoteSelectionPrint)->ArgName("MB")->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

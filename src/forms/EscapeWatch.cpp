@@ -5,18 +5,20 @@
 
 namespace tess {
 
-EscapeWatch::EscapeWatch() { QCoreApplication::instance()->installEventFilter(this); }
+EscapeWatch::EscapeWatch(Input input) : m_input(input) { QCoreApplication::instance()->installEventFilter(this); }
 
 EscapeWatch::~EscapeWatch() { QCoreApplication::instance()->removeEventFilter(this); }
 
 bool EscapeWatch::let()
 {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(m_input == Input::Held ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
     return !m_escaped;
 }
 
 bool EscapeWatch::eventFilter(QObject* watched, QEvent* event)
 {
+    // Input that comes all the same (sent, not from the window system) is dropped: the work
+    // is not to be entered again.
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)

@@ -5,14 +5,18 @@
 namespace tess {
 
 // Long work that holds the event loop lets events run now and then (let()), so that the
-// screen is kept drawn; meanwhile no key or click reaches any window and none closes,
-// except that Escape asks the work to stop: let() then returns false.
+// screen is kept drawn; meanwhile no window closes, and no key or click reaches a window.
+// Keys and clicks are either dropped, but Escape, which asks the work to stop (let() then
+// returns false), or held: left with the window system, which gives them, in order, once
+// the work is done and the event loop runs again (a click on a button while a window lays
+// itself out again acts once the layout is done, as on a program that is merely busy).
 class EscapeWatch : public QObject {
 public:
-    EscapeWatch();
+    enum class Input { Dropped, Held };
+    explicit EscapeWatch(Input input = Input::Dropped);
     ~EscapeWatch() override;
 
-    // Runs the pending events; false once Escape was pressed.
+    // Runs the pending events (but held keys and clicks); false once Escape was pressed.
     bool let();
     bool escaped() const { return m_escaped; }
 
@@ -20,6 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Input m_input;
     bool m_escaped = false;
 };
 

@@ -47,6 +47,54 @@ constexpr qint64 kBackgroundSliceNs = 8'000'000;   // one turn of background lay
 constexpr int kFirstStretch = 4000;                // characters laid out at once after a restart
 constexpr qreal kHuge = 1e9;
 
+// A list item's label as the note draws it, in the paragraph's font on the layout's device:
+// a bullet's disc, circle or square a third of a line wide, or the item's number; and the
+// space between it and the item's text. No style for a paragraph of no list.
+struct ListLabel {
+    int style = QTextListFormat::ListStyleUndefined;
+    QFont font;
+    QString text;
+    QSizeF size;
+    qreal space = 0;
+};
+
+ListLabel listLabelOf(const QTextBlock& block, QPaintDevice* device)
+{
+    ListLabel label;
+    const QTextList* list = block.textList();
+    if (!list)
+        return label;
+    const QTextBlockFormat blockFormat = block.blockFormat();
+    label.style = list->format().style();
+    if (blockFormat.hasProperty(QTextFormat::ListStyle))
+        label.style = QTextListFormat::Style(blockFormat.intProperty(QTextFormat::ListStyle));
+    label.font = block.charFormat().font();
+    if (device)
+        label.font = QFont(label.font, device);
+    const QFontMetrics metrics(label.font);
+    label.space = metrics.horizontalAdvance(QLatin1Char(' '));
+    switch (label.style) {
+    case QTextListFormat::ListDecimal:
+    case QTextListFormat::ListLowerAlpha:
+    case QTextListFormat::ListUpperAlpha:
+    case QTextListFormat::ListLowerRoman:
+    case QTextListFormat::ListUpperRoman:
+        label.text = list->itemText(block);
+        label.size = QSizeF(metrics.horizontalAdvance(label.text), metrics.height());
+        break;
+    case QTextListFormat::ListSquare:
+    case QTextListFormat::ListCircle:
+    case QTextListFormat::ListDisc:
+        label.size.setWidth(metrics.lineSpacing() / 3);
+        label.size.setHeight(label.size.width());
+        break;
+    default:
+        label.style = QTextListFormat::ListStyleUndefined;
+        break;
+    }
+    return label;
+}
+
 // The lowest set bit: how many paragraphs a place in the running-sum tree stands for.
 size_t lowBit(size_t i) { return i & (~i + 1); }
 
@@ -151,7 +199,11 @@ void FlowTextLayout::layOutBlock(const QTextBlock& block, int index, bool own) c
     }
     if (block.blockFormat().marker() != QTextBlockFormat::MarkerType::NoMarker)
         handBackToQt();   // check boxes of task lists are Qt's layout's to draw
-    const ParagraphExtent extent = ParagraphLinesLayOut(block, *tl, m_frame.left, m_frame.width, dpiScale());
+    // A list item's first line leaves its label room inside the column.
+    const ListLabel label = listLabelOf(block, paintDevice());
+    const Fixed labelRoom = label.style == QTextListFormat::ListStyleUndefined ? 0 : fx(label.size.width() + label.space);
+    const ParagraphExtent extent =
+        ParagraphLinesLayOut(block, *tl, m_frame.left, m_frame.width, dpiScale(), 1, false, labelRoom);
     setExtent(index, gapAbove(block), extent.height);
     setRight(index, extent.right);
 }
@@ -777,58 +829,28 @@ void FlowTextLayout::drawBlock(QPainter* painter, const PaintContext& context, c
     painter->setPen(oldPen);
 }
 
+// The label stands a space before the text of the item's first line, on the side the text
+// begins; the layout left it room inside the column.
 void FlowTextLayout::drawListItem(QPainter* painter, const PaintContext& context, const QTextBlock& block,
                                   const QTextCharFormat* selectionFormat) const
 {
-    const QTextBlockFormat blockFormat = block.blockFormat();
-    const QTextCharFormat charFormat = block.charFormat();
-    QFont font(charFormat.font());
-    if (paintDevice())
-        font = QFont(font, paintDevice());
-    const QFontMetrics metrics(font);
-    auto* list = static_cast<QTextList*>(document()->objectForFormat(blockFormat));
-    int style = list->format().toListFormat().style();
-    if (blockFormat.hasProperty(QTextFormat::ListStyle))
-        style = QTextListFormat::Style(blockFormat.intProperty(QTextFormat::ListStyle));
-
+    const ListLabel label = listLabelOf(block, paintDevice());
     const QTextLayout* layout = block.layout();
-    if (layout->lineCount() == 0)
+    if (label.style == QTextListFormat::ListStyleUndefined || layout->lineCount() == 0)
         return;
+    const QFontMetrics metrics(label.font);
+    const QTextCharFormat charFormat = block.charFormat();
     const Qt::LayoutDirection dir = block.textDirection();
-    QPointF pos = layout->position().toPoint();
-    {
-        const QRectF textRect = layout->lineAt(0).naturalTextRect();
-        pos += textRect.topLeft().toPoint();
-        if (dir == Qt::RightToLeft)
-            pos.rx() += textRect.width();
-    }
+    // Where the text begins: its first character's leading edge (right of it when the item
+    // is written right to left); a justified line's text may stand off its natural edge.
+    const QTextLine first = layout->lineAt(0);
+    const QPointF pos = layout->position().toPoint() + QPointF(first.cursorToX(first.textStart()), first.y()).toPoint();
 
-    QString itemText;
-    QSizeF size;
-    switch (style) {
-    case QTextListFormat::ListDecimal:
-    case QTextListFormat::ListLowerAlpha:
-    case QTextListFormat::ListUpperAlpha:
-    case QTextListFormat::ListLowerRoman:
-    case QTextListFormat::ListUpperRoman:
-        itemText = list->itemText(block);
-        size = QSizeF(metrics.horizontalAdvance(itemText), metrics.height());
-        break;
-    case QTextListFormat::ListSquare:
-    case QTextListFormat::ListCircle:
-    case QTextListFormat::ListDisc:
-        size.setWidth(metrics.lineSpacing() / 3);
-        size.setHeight(size.width());
-        break;
-    default:
-        return;
-    }
-
-    QRectF r(pos, size);
-    qreal xoff = metrics.horizontalAdvance(QLatin1Char(' '));
+    QRectF r(pos, label.size);
+    qreal xoff = label.space;
     if (dir == Qt::LeftToRight)
-        xoff = -xoff - size.width();
-    r.translate(xoff, (metrics.height() / 2) - (size.height() / 2));
+        xoff = -xoff - label.size.width();
+    r.translate(xoff, (metrics.height() / 2) - (label.size.height() / 2));
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -842,7 +864,7 @@ void FlowTextLayout::drawListItem(QPainter* painter, const PaintContext& context
         painter->setPen(QPen(fg, 0));
     }
     const QBrush brush = context.palette.brush(QPalette::Text);
-    switch (style) {
+    switch (label.style) {
     case QTextListFormat::ListSquare:
         painter->fillRect(r, brush);
         break;
@@ -856,7 +878,7 @@ void FlowTextLayout::drawListItem(QPainter* painter, const PaintContext& context
         painter->drawEllipse(r);
         break;
     default: {
-        QTextLayout text(itemText, font, paintDevice());
+        QTextLayout text(label.text, label.font, paintDevice());
         text.setCacheEnabled(true);
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
         option.setTextDirection(dir);

@@ -100,7 +100,7 @@ ParagraphExtent ParagraphLinesLayOut(const QTextBlock& block, QTextLayout& tl, F
                 right -= textIndent;
             else
                 left += textIndent;
-            if (fit) {   // a hanging first line stays in the column too, its label with it
+            if (fit || labelSide > 0) {   // a hanging first line stays in the column too, its label with it
                 left = std::max(left, xLeft + (rtl ? 0 : labelSide));
                 right = std::min(right, xRight - (rtl ? labelSide : 0));
             }

@@ -25,8 +25,11 @@ struct ParagraphExtent {
 // the layout's device; `marginScale` does as much for its left and right margins and
 // first-line indent, which Qt takes as pixels of the device. With `fit`, every line keeps
 // within the column: indents that would leave a line less than half of it are made
-// smaller in proportion (Qt lets such lines stand outside the column), and the first line
-// leaves `labelRoom` beside it for a list item's label (up to half the column).
+// smaller in proportion (Qt lets such lines stand outside the column). With or without
+// `fit`, a list item's first line leaves `labelRoom` (up to half the column) between it
+// and the column's edge on the side its text begins, for the item's label: where the
+// paragraph's indent there is less, the line gives way (Qt draws such a label outside the
+// column, and a right-to-left item's label outside the text box).
 ParagraphExtent ParagraphLinesLayOut(const QTextBlock& block, QTextLayout& layout, std::int64_t left,
                                      std::int64_t width, qreal scale, qreal marginScale = 1, bool fit = false,
                                      std::int64_t labelRoom = 0);

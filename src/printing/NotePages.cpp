@@ -48,13 +48,19 @@ bool PrintCopy::copyBegin(const QTextCursor& source, const std::function<bool()>
         return false;
     setDefaultFont(from->defaultFont());
     setDefaultTextOption(from->defaultTextOption());
-    if (source.hasSelection()) {
-        QTextCursor(this).insertFragment(source.selection());
-        picturesTake(*from);
-    } else if (from->rootFrame()->childFrames().isEmpty()) {
+    // A selection from the note's start copied paragraph by paragraph is what its fragment
+    // holds: every paragraph it touches with its formats, its lists' items all there to be
+    // counted. One that begins further on goes through its fragment, which gives its
+    // first paragraph no format of its own and counts its lists from its first item.
+    const bool paragraphs = from->rootFrame()->childFrames().isEmpty();
+    if (paragraphs && (!source.hasSelection() || source.selectionStart() == 0)) {
         m_rest = std::make_unique<Rest>();
         m_rest->from = from;
         m_rest->next = from->begin();
+        m_rest->end = source.hasSelection() ? source.selectionEnd() : -1;
+    } else if (source.hasSelection()) {
+        QTextCursor(this).insertFragment(source.selection());
+        picturesTake(*from);
     } else {
         QTextCursor(this).insertFragment(QTextDocumentFragment(from));
         picturesTake(*from);
@@ -132,8 +138,11 @@ bool PrintCopy::copyOn(int milliseconds, const std::function<bool()>& meanwhile,
     bool stopped = false;
     const int firstPosition = rest.next.position();
     QTextBlock block = rest.next;
-    while (block.isValid() && !stopped) {
-        const bool plain = plainParagraph(block);
+    // Past a selection's end nothing more is copied; its last paragraph is copied to the end.
+    const auto within = [&](const QTextBlock& b) { return b.isValid() && (rest.end < 0 || b.position() <= rest.end); };
+    while (within(block) && !stopped) {
+        const int cut = rest.end < 0 || block.position() + block.length() - 1 <= rest.end ? -1 : rest.end;
+        const bool plain = cut < 0 && plainParagraph(block);
         if (plain && block.blockFormatIndex() == rest.plainBlockFormat && block.charFormatIndex() == rest.plainCharFormat) {
             lines += QLatin1Char('\n');
             if (!block.begin().atEnd())
@@ -162,8 +171,11 @@ bool PrintCopy::copyOn(int milliseconds, const std::function<bool()>& meanwhile,
                 m_labelAt.emplace_back(into.block().blockNumber(), at.value());
             }
             for (auto run = block.begin(); !run.atEnd(); ++run) {
-                const QTextCharFormat runFormat = run.fragment().charFormat();
-                into.insertText(run.fragment().text(), runFormat);
+                const QTextFragment fragment = run.fragment();
+                if (cut >= 0 && fragment.position() >= cut)
+                    break;
+                const QTextCharFormat runFormat = fragment.charFormat();
+                into.insertText(cut < 0 ? fragment.text() : fragment.text().left(cut - fragment.position()), runFormat);
                 pictureTake(from, runFormat);
             }
             rest.plainBlockFormat = plain ? block.blockFormatIndex() : -1;
@@ -178,12 +190,12 @@ bool PrintCopy::copyOn(int milliseconds, const std::function<bool()>& meanwhile,
             clock.restart();
         }
         if ((milliseconds >= 0 && part.elapsed() >= milliseconds)
-            || (characters >= 0 && block.isValid() && block.position() - firstPosition >= characters))
+            || (characters >= 0 && within(block) && block.position() - firstPosition >= characters))
             break;
     }
     linesPut();
     into.endEditBlock();
-    if (block.isValid())
+    if (within(block))
         rest.next = block;
     else
         m_rest.reset();

@@ -205,8 +205,9 @@ std::unique_ptr<QTextLayout> PageFlow::labelLaidOut(const QTextBlock& block) con
     return text;
 }
 
-// A list item's label stands before its first line, a space away, on the line's
-// baseline, in the paragraph's font; drawn as text, so that it is text on paper.
+// A list item's label stands before the text of its first line, a space away, on the
+// line's baseline, in the paragraph's font; drawn as text, so that it is text on paper.
+// Before the text, not the line: a centred or right-aligned line's text begins inside it.
 void PageFlow::labelDraw(QPainter& painter, const QTextBlock& block, const QTextLine& line, qreal top) const
 {
     const std::unique_ptr<QTextLayout> text = labelLaidOut(block);
@@ -214,10 +215,13 @@ void PageFlow::labelDraw(QPainter& painter, const QTextBlock& block, const QText
         return;
     const QTextLine label = text->lineAt(0);
     const qreal space = labelSpace(block);
-    // Where the column leaves less room beside the line, the space between gives way.
+    // The text begins at its first character's leading edge (right of it when the item is
+    // written right to left). Where the column leaves less room beside it, the space
+    // between gives way.
+    const qreal start = line.cursorToX(line.textStart());
     const qreal x = block.textDirection() == Qt::RightToLeft
-                        ? std::min(line.x() + line.width() + space, real(m_width) - label.naturalTextWidth())
-                        : std::max(line.x() - space - label.naturalTextWidth(), qreal(0));
+                        ? std::min(start + space, real(m_width) - label.naturalTextWidth())
+                        : std::max(start - space - label.naturalTextWidth(), qreal(0));
     const QTextCharFormat character = block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
     const QBrush foreground = character.foreground();
     painter.save();

@@ -128,10 +128,12 @@ bool cls_PRN::PagesPrepare(int orientation)
                   {m_margins.left, m_margins.right, m_margins.top, m_margins.bottom}};
     if (m_copyChanged || !(key == m_laidOutFor)) {
         m_counting.stop();
-        // A long note takes a while to copy: the screen is kept drawn meanwhile, no key
-        // or click is taken until the copy is done, and Escape stops it.
+        // A long note takes a while to copy: the screen is kept drawn meanwhile and no key
+        // or click is taken until the copy is done. Before the window shows Escape stops
+        // it; in the window shown, keys and clicks wait for the new layout ("Print..."
+        // clicked right after an orientation prints it).
         std::optional<EscapeWatch> own;
-        EscapeWatch* watch = m_watch ? m_watch : &own.emplace();
+        EscapeWatch* watch = m_watch ? m_watch : &own.emplace(EscapeWatch::Input::Held);
         m_pages.start(m_source, *m_printer, m_margins, [watch] { return watch->let(); });
         if (watch->escaped()) {
             m_laidOutFor = {};
@@ -464,8 +466,14 @@ void cls_PRN::PageZoomView()
     auto* hbar = w->control<ScrollBar>(QStringLiteral("hsbPREVIEW"));
     vbar->setVisible(picture->Height() + vbar->Width() > frame->Height());
     hbar->setVisible(picture->Width() + hbar->Height() > frame->Width());
-    const int vmax = static_cast<int>(picture->Height() - frame->Height() + 415 - vbar->Width() + 105);
-    const int hmax = static_cast<int>(picture->Width() - frame->Width() + 390 - hbar->Height() + 105);
+    // A bar at its end shows the page's far edge and its shadow's line inside the view:
+    // above the horizontal bar and left of the vertical one where they show, the bars
+    // standing 60 twips in from the preview's edges (the window's layout). At a value v the
+    // page stands at -v - 15, its shadow 15 beyond it; 30 twips are left after the shadow.
+    const double viewHeight = frame->Height() - 60 - (hbar->isHidden() ? 0 : hbar->Height());
+    const double viewWidth = frame->Width() - 60 - (vbar->isHidden() ? 0 : vbar->Width());
+    const int vmax = static_cast<int>(std::ceil(picture->Height() + 30 - viewHeight));
+    const int hmax = static_cast<int>(std::ceil(picture->Width() + 30 - viewWidth));
     vbar->setRange(0, std::max(0, vmax));
     hbar->setRange(0, std::max(0, hmax));
 }

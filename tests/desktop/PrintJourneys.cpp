@@ -22,6 +22,7 @@ using namespace tess::test;
 namespace {
 
 // Places in the print window's client area, in pixels at 96 DPI.
+const QPoint kPortrait(57, 61);       // the Portrait option
 const QPoint kLandscape(57, 82);      // the Landscape option
 const QPoint kPageTab(173, 112);      // the strip's Page tab
 const QPoint kLetter(60, 281);  // the fourth paper of the list: A4, B5, A5, Letter
@@ -155,4 +156,31 @@ TEST(PrintJourney, TheSamePictureInTwoNotesPreviewsAndEndTurnsToTheLastPage)
     EXPECT_TRUE(desk.programRunning());
     ASSERT_TRUE(desk.programEnd());
     EXPECT_EQ(ProfileValue("fnte_PRN\\Details", "Print Zoom"), "80 %");
+}
+
+// "Print..." clicked right after an orientation, while the preview is laid out again for
+// it: the click is taken once the layout is done, and the print dialog opens (Escape closes
+// it and the print window). The note is long, so that the layout is under way as the click
+// comes (the click was taken and dropped while the layout let the screen be drawn).
+TEST(PrintJourney, PrintClickedWhileTheOrientationIsLaidOutOpensThePrintDialog)
+{
+    if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
+        GTEST_FAIL() << why.toStdString();
+    const QString note = noteWrite(300000);
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    ASSERT_TRUE(NoteOpen(desk, note));
+    for (const bool landscape : {true, false, true}) {
+        const std::string what = landscape ? "across" : "upright";
+        NotesPrintGlyphClick(desk);
+        ASSERT_TRUE(desk.waitForActive("fnte_PRN")) << what;
+        ASSERT_TRUE(desk.waitForProgramCaughtUp()) << what;
+        printWindowClick(desk, landscape ? kLandscape : kPortrait);
+        printWindowClick(desk, kPrint);
+        ASSERT_TRUE(desk.waitFor([&] { return printDialogActive(desk); })) << what;
+        desk.input().key("Escape");
+        ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN")) << what;
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << what;
+    }
+    EXPECT_TRUE(desk.programRunning());
 }

@@ -263,6 +263,51 @@ TEST(PrintCopy, WholeNoteCopiedAsAFragmentCopiesIt)
     EXPECT_EQ(labelsOf(again), labels);
 }
 
+// A selection from the note's start (Ctrl+A, or to anywhere in the note) is copied
+// paragraph by paragraph as the whole note is: the copy holds what a copy through the
+// selection's fragment holds, its last paragraph cut where the selection ends, with its
+// lists' items' labels and indents in place of lists. Every note with lists and pictures of
+// the fixtures, the selection ending at every paragraph's start and end and in its middle.
+TEST(PrintCopy, SelectionFromTheStartCopiedAsItsFragment)
+{
+    const auto labelsOf = [](const QTextDocument& doc) {
+        QStringList labels;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+            labels << PrintCopy::listLabel(block);
+        return labels;
+    };
+    for (const char* fixture : {"rtf/print/lists-indents.rtf", "rtf/libreoffice/lists.rtf", "rtf/libreoffice/nested-numbers.rtf",
+                                "rtf/libreoffice/bullets-and-numbers.rtf", "rtf/print/pictures-kinds.rtf",
+                                "rtf/libreoffice/paragraphs.rtf", "rtf/libreoffice/characters.rtf"}) {
+        QTextDocument note;
+        note.clear();
+        RtfReader::read(test::readFile(test::fixture(fixture)), &note);
+        std::vector<int> ends;
+        for (QTextBlock block = note.begin(); block.isValid(); block = block.next())
+            for (const int at : {block.position(), block.position() + block.length() / 2, block.position() + block.length() - 1})
+                if (at > 0)
+                    ends.push_back(at);
+        for (const int end : ends) {
+            QTextCursor selection(&note);
+            selection.setPosition(end, QTextCursor::KeepAnchor);
+            PrintCopy copy;
+            copy.copyFrom(selection);
+            QTextDocument fragment;
+            fragment.setDefaultFont(note.defaultFont());
+            fragment.setDefaultTextOption(note.defaultTextOption());
+            QTextCursor(&fragment).insertFragment(selection.selection());
+            const QStringList labels = labelsOf(fragment);
+            for (QTextBlock block = fragment.begin(); block.isValid(); block = block.next())
+                if (QTextList* list = block.textList())
+                    list->remove(block);
+            ASSERT_EQ(copy.toHtml(), fragment.toHtml()) << fixture << " to " << end;
+            ASSERT_EQ(labelsOf(copy), labels) << fixture << " to " << end;
+            for (QTextBlock block = copy.begin(); block.isValid(); block = block.next())
+                ASSERT_EQ(block.textList(), nullptr) << fixture << " to " << end;
+        }
+    }
+}
+
 TEST(PagePrinting, RangesFailuresAndTheJobAlwaysClosed)
 {
     FakePrinter printer;

@@ -293,6 +293,53 @@ TEST_F(PrintWindowTest, ThePageShowsOnlyInsideThePreviewsView)
     });
 }
 
+// Every zoom step, the window at its first size and larger: a scroll bar moved to its end
+// shows the page's far edge (its foot, its right edge) inside the view, with its shadow's
+// line below it, and little more; at its start, the page's top and left.
+TEST_F(PrintWindowTest, TheScrollBarsReachThePagesEdges)
+{
+    noteFill(200);
+    preview([&](fnte_PRN* w) {
+        auto* preview = w->control<PictureBox>("pfrPREVIEW");
+        auto* page = w->control<PictureBox>("picPAGEMAIN");
+        auto* vbar = w->control<ScrollBar>("vsbPREVIEW");
+        auto* hbar = w->control<ScrollBar>("hsbPREVIEW");
+        ComboBox* zoom = list(w, "cboPAGEZOOM");
+        for (const QSize size : {w->size(), QSize(900, 700)}) {
+            w->resize(size);
+            for (int step = 0; step < zoom->ListCount(); ++step) {
+                zoom->setListIndex(step);
+                const std::string what = zoom->Text().toStdString() + " in " + std::to_string(size.width()) + "x"
+                                         + std::to_string(size.height());
+                // The view: the preview's inside, left of and above the bars that show.
+                QRect view = preview->contentsRect();
+                if (!vbar->isHidden())
+                    view.setRight(vbar->geometry().left() - 1);
+                if (!hbar->isHidden())
+                    view.setBottom(hbar->geometry().top() - 1);
+                const struct {
+                    ScrollBar* bar;
+                    int (QRect::*far)() const;
+                    const char* edge;
+                } bars[] = {{vbar, &QRect::bottom, "foot"}, {hbar, &QRect::right, "right edge"}};
+                for (const auto& b : bars) {
+                    if (b.bar->isHidden())
+                        continue;
+                    b.bar->setValue(b.bar->Max());
+                    const int pageEdge = (page->geometry().*b.far)(), viewEdge = (view.*b.far)();
+                    EXPECT_LT(pageEdge, viewEdge) << what << ": the page's " << b.edge << " is not shown";
+                    EXPECT_GT(pageEdge, viewEdge - 20) << what << ": the view goes on past the page's " << b.edge;
+                    b.bar->setValue(0);
+                }
+                if (!vbar->isHidden())
+                    EXPECT_GE(page->geometry().top(), view.top() - 1) << what;
+                if (!hbar->isHidden())
+                    EXPECT_GE(page->geometry().left(), view.left() - 1) << what;
+            }
+        }
+    });
+}
+
 TEST_F(PrintWindowTest, PrintGoesThroughTheDialog)
 {
     noteFill(200);
