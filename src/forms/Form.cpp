@@ -470,13 +470,19 @@ void Form::showIn(Modality modality, Form* owner, bool unasked, bool notice)
         belongsTo = modal;
     if (belongsTo == this)
         belongsTo = nullptr;
-    // A window off the taskbar is a tool window to the window system while it belongs to
-    // another: the toolkit marks only those transient (for that window). Any other is a
-    // plain window kept off the taskbar: a tool window of no window is marked transient for
-    // the program's whole group, which a window manager may keep above every other window
-    // of the program, the active one too (xfwm4 kept the widgets over the dashboard).
-    if (isWindow() && !isVisible() && WindowSystemTaskbarSkipped(this)) {
-        const Qt::WindowType type = belongsTo ? Qt::Tool : Qt::Window;
+    // A modal window, and a window off the taskbar that belongs to another, is a dialog to
+    // the window system: of the dialog type and transient for the window it belongs to (the
+    // toolkit marks only dialogs and tool windows transient), so that every window manager
+    // keeps it above that window and gives that window the activation back when it closes,
+    // by its own rules. Any other window is a plain one: a window on the taskbar shown
+    // modeless (the theme editor, the alarm pop-up) is listed by taskbars and window
+    // switchers as a window of its own, and a window off the taskbar that belongs to none is
+    // kept off it by its states (a tool or dialog window of no window is marked transient
+    // for the program's whole group, which a window manager may keep above every other
+    // window of the program, the active one too: xfwm4 kept the widgets over the dashboard).
+    if (isWindow() && !isVisible() && !m_design.window.mdiChild) {
+        const bool dialog = belongsTo && (modality == Modal || WindowSystemTaskbarSkipped(this));
+        const Qt::WindowType type = dialog ? Qt::Dialog : Qt::Window;
         if (windowType() != type)
             setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
     }
@@ -515,6 +521,10 @@ void Form::showIn(Modality modality, Form* owner, bool unasked, bool notice)
         showWithRole();
         raise();
         windowHandle()->setProperty(quietShow, QVariant());
+        // Shown on its own without the keys, it asks for the user's attention until it is
+        // activated.
+        if (unasked)
+            WindowSystemAttentionSet(this, true);
         // Windows reopened together: the program's own bookkeeping runs as if it had been
         // activated (the widget used last, each window's Activate and Deactivate stay as
         // with a focus change). A window shown unasked is not the one the user is at.
@@ -709,6 +719,8 @@ void Form::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         outerSizeSettle();
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        WindowSystemAttentionSet(this, false);
     // A child window of a frame takes no part: its frame tells it when it becomes current.
     if (event->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !m_loaded
         || g_active == this)

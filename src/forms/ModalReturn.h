@@ -5,8 +5,8 @@ class QWidget;
 namespace tess {
 
 // Where the keys go when windows of the program come and go. The window manager does most
-// of it: a modal window is transient for the window it was opened from (the runtime sets
-// that when it shows one), so the window manager keeps it above that window and gives the
+// of it: a modal window is a dialog transient for the window it was opened from (the
+// runtime makes it so when it shows one), so the window manager keeps it above that window and gives the
 // activation back to it when it closes, and Qt gives the window's focused control the keys
 // again. The watch does the rest, decided by the window system's events:
 // - a window that belongs to another (modal, or with an owner) returns, when it closes

@@ -81,6 +81,13 @@ public:
         m_dropFor = XCB_NONE;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         switch (event->response_type & 0x7f) {
+        case XCB_CLIENT_MESSAGE:
+            // The toolkit's own activation request, come back to the program: the toolkit
+            // takes it for the window's focus-in, and would count the window active and give
+            // it the keys even where the window manager refuses the request, while the X
+            // focus stays with another window. Dropped: the active window follows the focus
+            // the X server reports.
+            return reinterpret_cast<const xcb_client_message_event_t*>(event)->type == m_activeWindow;
         case XCB_FOCUS_IN: {
             const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
             if (focus->mode != XCB_NOTIFY_MODE_GRAB && focus->detail <= XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL)

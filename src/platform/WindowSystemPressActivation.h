@@ -4,8 +4,17 @@ class QWidget;
 
 namespace tess {
 
-// Keeps a press the program reads late from taking the activation away from a window the
-// user chose after it.
+// Which window of the program is active, as the window manager and the X server decide it.
+//
+// The toolkit's X11 layer sends its request to activate a window to the root window with a
+// mask that brings it back to the program, and takes the message, when it comes back, for
+// the window's focus-in: the window counts as active and is given the keys even when the
+// window manager refuses the request, while the X focus, the window the window manager
+// shows active and the keys typed stay with another. The watch drops those messages: the
+// program's active window follows the focus the X server reports and nothing else.
+//
+// It also keeps a press the program reads late from taking the activation away from a
+// window the user chose after it.
 //
 // The toolkit's X11 layer asks the window manager to activate a window as it reads a press
 // in it while the toolkit still counts another window as the active one. A window manager

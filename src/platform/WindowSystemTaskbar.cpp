@@ -19,6 +19,7 @@ namespace tess {
 namespace {
 
 constexpr const char* kSkipProperty = "tessTaskbarSkip";
+constexpr const char* kAttentionProperty = "tessAttention";
 
 // The states a window off the taskbar carries.
 std::array<xcb_atom_t, 2> skipStates(xcb_connection_t* connection)
@@ -95,6 +96,38 @@ void WindowSystemTaskbarSkip(QWidget* window)
 bool WindowSystemTaskbarSkipped(const QWidget* window)
 {
     return window && window->property(kSkipProperty).toBool();
+}
+
+void WindowSystemAttentionSet(QWidget* window, bool asking)
+{
+    // WM_HINTS: nine words, the first the flags; bit 8 the urgency hint.
+    constexpr uint32_t kUrgency = 1u << 8;
+    constexpr uint32_t kWords = 9;
+    xcb_connection_t* connection = DisplayConnection();
+    if (!connection || !window || !window->windowHandle() || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    // Cleared on every activation: the server is asked only about a window that was marked.
+    if (!asking && !window->property(kAttentionProperty).toBool())
+        return;
+    window->setProperty(kAttentionProperty, asking);
+    const auto id = xcb_window_t(window->windowHandle()->winId());
+    std::array<uint32_t, kWords> hints{};
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, false, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kWords),
+                               nullptr),
+        &std::free);
+    if (reply && reply->format == 32) {
+        const auto* held = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        const int count = std::min(int(kWords), xcb_get_property_value_length(reply.get()) / int(sizeof(uint32_t)));
+        std::copy(held, held + count, hints.begin());
+    }
+    if (((hints[0] & kUrgency) != 0) == asking)
+        return;
+    hints[0] = asking ? hints[0] | kUrgency : hints[0] & ~kUrgency;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, kWords,
+                        hints.data());
+    xcb_flush(connection);
 }
 
 }  // namespace tess

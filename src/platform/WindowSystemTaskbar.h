@@ -16,4 +16,8 @@ void WindowSystemTaskbarSkip(QWidget* window);
 // Whether WindowSystemTaskbarSkip was called for the window.
 bool WindowSystemTaskbarSkipped(const QWidget* window);
 
+// Marks a shown window as asking for the user's attention, or clears the mark: the urgency
+// hint of its WM_HINTS, which taskbars and window managers show (a flashing taskbar button).
+void WindowSystemAttentionSet(QWidget* window, bool asking);
+
 }  // namespace tess

@@ -184,6 +184,67 @@ TEST(Alarm, TheAlarmEditorOpenedFromThePopUpGivesTheNoteTheKeysBack)
     AlarmPopUpAnsweredWhileTypingInANote({.click = {158, 194}, .opened = "falc_ALM"});
 }
 
+// The alarm comes due while the user types in a note: the note keeps the keys, and the
+// pop-up is on the taskbar asking for attention. Alt+Tab, the window manager's own switch
+// key, reaches it (Tab pressed as often as the window manager's order asks, Alt held, among
+// the three windows); Enter on it opens the alarm editor. Under each window manager.
+TEST(Alarm, ThePopUpIsReachedByAltTabAndTakesEnter)
+{
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        ProfileAlarmDueAfter(desk, 12);
+        ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+        ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the note was clicked into";
+        desk.input().type("ab");
+        ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
+        desk.input().type("cd");
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        EXPECT_EQ(desk.activeRole(), "fnte_IDX");
+        const unsigned long popUp = desk.window("falc_POP")->id;
+        EXPECT_FALSE(desk.windows().isOffTaskbar(popUp));
+        EXPECT_TRUE(desk.waitFor("the pop-up asking for attention", [&] { return desk.windows().asksForAttention(popUp); }));
+        // From the note each time: picked again on the taskbar after a try that reached
+        // another window.
+        for (int tabs = 1; tabs <= 3 && desk.activeRole() != "falc_POP"; ++tabs) {
+            desk.windows().activate(desk.window("fnte_IDX")->id);
+            ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+            desk.input().hold("alt", true);
+            for (int i = 0; i < tabs; ++i)
+                desk.input().key("Tab");
+            desk.input().hold("alt", false);
+            ASSERT_TRUE(desk.waitFor([&] { return desk.activeRole() != "fnte_IDX"; }));
+            ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        }
+        ASSERT_TRUE(desk.waitForActive("falc_POP"));
+        EXPECT_FALSE(desk.windows().asksForAttention(popUp));
+        desk.input().key("Return");
+        EXPECT_TRUE(desk.waitForActive("falc_ALM"));
+        EXPECT_FALSE(desk.isMapped("falc_POP"));
+    }
+}
+
+// The alarm comes due while no window of the program is active (the dashboard started
+// minimised, the clock shown without the keys): the pop-up takes the keys, and Escape
+// closes it. Under each window manager.
+TEST(Alarm, ThePopUpTakesTheKeysWhereNothingOfTheProgramIsActive)
+{
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        ProfileAlarmDueAfter(desk, 12);
+        ProfileSet("mdb_SET\\Details", "Program Minimize on Start", "1");
+        ProfileSet("mdb_SET\\Details", "Window Minimize", "0");
+        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX"}}, DashboardAtStart::NotShown));
+        ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the start ended";
+        ASSERT_EQ(desk.activeRole(), "") << "a window of the program was active before the alarm";
+        ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
+        EXPECT_TRUE(desk.waitForActive("falc_POP"));
+        desk.input().key("Escape");
+        EXPECT_TRUE(desk.waitForUnmapped("falc_POP"));
+    }
+}
+
 // The countdown started, then the user types in a note until its end is told: the message
 // leaves the keys with the note, and once clicked and closed with Escape gives them back.
 TEST(Alarm, TheCountdownsEndLeavesTheKeysWithTheNoteBeingTypedIn)

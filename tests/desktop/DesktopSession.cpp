@@ -37,7 +37,16 @@ QString currentTestName()
 
 }  // namespace
 
-DesktopSession::DesktopSession()
+QStringList DesktopWindowManagers()
+{
+    const QString chosen = qEnvironmentVariable("TESSARINE_TEST_WM");
+    return chosen.isEmpty() ? QStringList{"openbox", "xfwm4", "metacity"} : QStringList{chosen};
+}
+
+DesktopSession::DesktopSession(const QString& windowManager)
+    : m_windowManagerName(!windowManager.isEmpty()                         ? windowManager
+                          : qEnvironmentVariableIsEmpty("TESSARINE_TEST_WM") ? QStringLiteral("openbox")
+                                                                             : qEnvironmentVariable("TESSARINE_TEST_WM"))
 {
     m_ready = serverStart() && windowManagerStart();
     EXPECT_TRUE(m_ready) << "the desktop did not come up";
@@ -80,8 +89,7 @@ bool DesktopSession::serverStart()
 
 bool DesktopSession::windowManagerStart()
 {
-    // openbox, or the one TESSARINE_TEST_WM names (xfwm4) to try the journeys under another.
-    const QString name = qEnvironmentVariable("TESSARINE_TEST_WM", QStringLiteral("openbox"));
+    const QString& name = m_windowManagerName;
     const QString manager = QStandardPaths::findExecutable(name);
     if (manager.isEmpty())
         return false;
@@ -99,6 +107,9 @@ bool DesktopSession::windowManagerStart()
         // xfwm4 reads its settings over a session bus: it gets one of its own, and ends with
         // the display when the session ends.
         m_windowManager.start(QStringLiteral("dbus-run-session"), {"--", manager, "--compositor=off"});
+    else if (name == QLatin1String("metacity"))
+        // So does metacity; it composites nothing on the virtual server.
+        m_windowManager.start(QStringLiteral("dbus-run-session"), {"--", manager, "--replace", "--no-composite"});
     else
         m_windowManager.start(manager, {"--sm-disable"});
     if (!m_windowManager.waitForStarted(10000))
@@ -138,7 +149,9 @@ bool DesktopSession::programStart(const QStringList& arguments)
     endWithParent(m_program);
     // Written again by the start-up, at its end.
     ProfileForget(QStringLiteral("mdb_SET\\Details"), QStringLiteral("Start-Show or Hide"));
-    m_program.start(TESSARINE_PROGRAM, arguments);
+    // TESSARINE_TEST_PROGRAM runs the journeys against another build of the program (to
+    // compare one with another).
+    m_program.start(qEnvironmentVariable("TESSARINE_TEST_PROGRAM", QStringLiteral(TESSARINE_PROGRAM)), arguments);
     if (!m_program.waitForStarted(10000))
         return false;
     // Started: a window is up and the start-up has saved what it writes at its end (the

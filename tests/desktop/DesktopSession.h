@@ -33,17 +33,25 @@ namespace tess::test {
 // waits for a window (programStart, waitForMapped, waitForActive, waitForUnmapped) return
 // once the program has also caught up with every event sent to it until then, so the
 // test's next input comes after what the window's arrival made the program do.
+// The window managers a journey that depends on the window manager's focus rules runs
+// under, one session each: openbox, xfwm4 and metacity, or only the one TESSARINE_TEST_WM
+// names.
+QStringList DesktopWindowManagers();
+
 class DesktopSession {
 public:
     static constexpr int kTimeoutMs = 60000;
 
-    DesktopSession();
+    // Under the window manager named (openbox, xfwm4, metacity), else the one
+    // TESSARINE_TEST_WM names, else openbox.
+    explicit DesktopSession(const QString& windowManager = {});
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
     // False (with a failure) when the X server or the window manager did not come up.
     bool isReady() const { return m_ready; }
+    QString windowManager() const { return m_windowManagerName; }
     QString display() const { return m_display; }
 
     // An environment variable the program gets on its next start (a time zone, say).
@@ -119,6 +127,7 @@ private:
     // The window's wait passed: the program caught up with it too.
     ::testing::AssertionResult caughtUpAfter(const QString& what, int timeoutMs) const;
 
+    QString m_windowManagerName;
     QProcess m_server;
     QProcess m_windowManager;
     QProcess m_program;

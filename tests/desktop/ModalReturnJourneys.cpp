@@ -135,21 +135,28 @@ TEST(ModalReturn, AFileOpenedInTheEditorComesInFront)
     EXPECT_EQ(desk.activeRole(), "fnte_IDX");
 }
 
-// Right after the whiteboard's question is cancelled, the user picks the notes editor on
-// the taskbar (a request to the window manager, not a click in the program): the editor
-// stays active and takes the typing; the whiteboard is not made active again.
+// Right after Escape has closed the whiteboard's question, while the window manager and
+// the program are still handing the activation back, the user picks the notes editor on the
+// taskbar (a request to the window manager, not a click in the program): the editor stays
+// active and takes the typing; the whiteboard is not made active again. Under each window
+// manager, each with its own rules for the window that comes after a dialog.
 TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
 {
-    DesktopSession desk;
-    // The editor beside the dashboard, not under it.
-    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)},
-                                          {"Start-Load-Notes", "fnte_IDX", QPoint(860, 60)}}));
-    desk.input().click(desk.window("fnte_IDX")->client.center());
-    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-    ASSERT_TRUE(BoardDrawnAndNewCancelled(desk));
-    desk.windows().activate(desk.window("fnte_IDX")->id);
-    ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-    desk.input().type("picked");
-    const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("picked.rtf"));
-    EXPECT_TRUE(saved.contains("picked")) << saved.toStdString();
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        // The editor beside the dashboard, not under it.
+        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)},
+                                              {"Start-Load-Notes", "fnte_IDX", QPoint(860, 60)}}));
+        desk.input().click(desk.window("fnte_IDX")->client.center());
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+        ASSERT_TRUE(BoardDrawnAndNewCancelled(desk));
+        desk.windows().activate(desk.window("fnte_IDX")->id);
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        EXPECT_EQ(desk.activeRole(), "fnte_IDX");
+        desk.input().type("picked");
+        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("picked-" + manager + ".rtf"));
+        EXPECT_TRUE(saved.contains("picked")) << saved.toStdString();
+    }
 }

@@ -12,31 +12,39 @@
 
 using namespace tess::test;
 
-// A click on the countdown as soon as it shows, while the start is still on its way: the
-// countdown stays the active window, in front of the dashboard (the dashboard's own
-// activation at the end of the start does not take it), and a digit typed goes into its
-// minutes. The widget is off the taskbar and the pager, the dashboard on them.
-TEST(Start, AWidgetClickedDuringTheStartStaysActive)
+// A click on the countdown as soon as it shows, while the start is still on its way (the
+// notes editor and the dashboard still to come), and a digit typed at once: the countdown
+// stays the active window, in front of the dashboard (the dashboard's own activation at the
+// end of the start does not take it), and the digit goes into its minutes, not into the
+// note. The widget is off the taskbar and the pager, the dashboard on them. Under each
+// window manager.
+TEST(Start, AWidgetClickedDuringTheStartStaysActiveAndTakesTheKeys)
 {
-    DesktopSession desk;
-    ProfileStartWith({"Start-Load-Timer"});
-    ProfileWindowPlace("ftim_IDX", {100, 60});
-    ASSERT_TRUE(desk.programStart());
-    ASSERT_TRUE(desk.waitForMapped("ftim_IDX"));
-    desk.input().click(desk.window("ftim_IDX")->client.center());
-    ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
-    EXPECT_TRUE(desk.waitForActive("ftim_IDX"));
-    const QList<unsigned long> order = desk.windows().stacking();
-    EXPECT_GT(order.indexOf(desk.window("ftim_IDX")->id), order.indexOf(desk.window("mdb_IDX")->id));
-    EXPECT_TRUE(desk.windows().isOffTaskbar(desk.window("ftim_IDX")->id));
-    EXPECT_FALSE(desk.windows().isOffTaskbar(desk.window("mdb_IDX")->id));
-    desk.input().type("8");
-    desk.input().key("Tab");
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
-    const auto minutes = [] { return ProfileValue("ftim_IDX\\Details", "Timer-Interval-mins").value_or("(none)"); };
-    EXPECT_TRUE(desk.waitFor([&] { return minutes().toInt() == 8; })) << minutes().toStdString();
-    EXPECT_EQ(desk.activeRole(), "ftim_IDX");
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        ProfileStartWith({"Start-Load-Timer", "Start-Load-Notes"});
+        ProfileWindowPlace("ftim_IDX", {100, 60});
+        ProfileWindowPlace("fnte_IDX", {700, 300});
+        ASSERT_TRUE(desk.programStart());
+        ASSERT_TRUE(desk.waitForMapped("ftim_IDX"));
+        desk.input().click(desk.window("ftim_IDX")->client.center());
+        // Typed once the window manager has made the countdown active: the keys go where the
+        // window shown active is.
+        ASSERT_TRUE(desk.waitForActive("ftim_IDX"));
+        desk.input().type("8");
+        desk.input().key("Tab");
+        ASSERT_TRUE(desk.waitForMapped("mdb_IDX"));
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        EXPECT_EQ(desk.activeRole(), "ftim_IDX");
+        const QList<unsigned long> order = desk.windows().stacking();
+        EXPECT_GT(order.indexOf(desk.window("ftim_IDX")->id), order.indexOf(desk.window("mdb_IDX")->id));
+        EXPECT_TRUE(desk.windows().isOffTaskbar(desk.window("ftim_IDX")->id));
+        EXPECT_FALSE(desk.windows().isOffTaskbar(desk.window("mdb_IDX")->id));
+        const auto minutes = [] { return ProfileValue("ftim_IDX\\Details", "Timer-Interval-mins").value_or("(none)"); };
+        EXPECT_TRUE(desk.waitFor([&] { return minutes().toInt() == 8; })) << minutes().toStdString();
+        EXPECT_EQ(desk.activeRole(), "ftim_IDX");
+    }
 }
 
 // "When program is started" ticked: the dashboard starts minimised, never shown in its

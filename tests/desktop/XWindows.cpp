@@ -129,6 +129,15 @@ bool XWindows::isOffTaskbar(unsigned long window) const
     return states.contains(atom("_NET_WM_STATE_SKIP_TASKBAR")) && states.contains(atom("_NET_WM_STATE_SKIP_PAGER"));
 }
 
+bool XWindows::asksForAttention(unsigned long window) const
+{
+    XWMHints* hints = XGetWMHints(m_display, window);
+    const bool urgent = hints && (hints->flags & XUrgencyHint);
+    if (hints)
+        XFree(hints);
+    return urgent;
+}
+
 unsigned long XWindows::atom(const char* name) const { return XInternAtom(m_display, name, False); }
 
 bool XWindows::windowManagerRunning() const

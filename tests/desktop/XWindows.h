@@ -53,6 +53,8 @@ public:
     // Whether a window is kept off the taskbar and the pager (_NET_WM_STATE_SKIP_TASKBAR and
     // _NET_WM_STATE_SKIP_PAGER).
     bool isOffTaskbar(unsigned long window) const;
+    // Whether a window asks for the user's attention: the urgency hint of its WM_HINTS.
+    bool asksForAttention(unsigned long window) const;
 
     // Sends the client of a window a ping of the window manager's kind (_NET_WM_PING),
     // which the client answers from its event loop after every event sent to it before;

@@ -18,7 +18,7 @@ namespace {
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "", .clientWidth = 6510, .clientHeight = 3285, .captionless = true,
-                             .showInTaskbar = false, .font = {"Tahoma", 8.25},
+                             .showInTaskbar = true, .font = {"Tahoma", 8.25},
                              .defaultControl = "btnEDIT", .cancelControl = "btnDISMISS"}};
     auto& c = d.controls;
     const QString box = QStringLiteral("pfrBOX");
@@ -99,8 +99,9 @@ void falc_POP::AlarmShow(const QString& time, const QString& message)
     if (auto* opener = qobject_cast<Form*>(ModalOpener()); opener != this)
         m_owner = opener;
     // The keys the user is typing in another window of ours stay there: the pop-up comes
-    // on top unasked, and a click on it answers it. Its looks follow the clock's now, as
-    // it may not be activated.
+    // on top unasked, on the taskbar and asking for attention; a click on it, the taskbar or
+    // the window manager's switch key activates it. Its looks follow the clock's now, as it
+    // may not be activated.
     popupThemeApply();
     ShowUnasked(m_owner);
     FormOnTopSet(this, true);
