@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
 #include <QWidget>
@@ -49,6 +50,17 @@ QRect keptInside(QRect placed, const QRect& area)
     return placed;
 }
 
+// Gives the window's frame (its known or assumed margins around it) the place `placed`.
+void framePlace(QWidget* window, const QMargins& frame, const QRect& placed)
+{
+    window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+QSize frameSize(const QWidget* window, const QMargins& frame)
+{
+    return QRect(QPoint(), window->size()).marginsAdded(frame).size();
+}
+
 // Places a dialog of Qt's as it shows, before it is mapped.
 class PlaceOnShow : public QObject {
 public:
@@ -78,10 +90,19 @@ void WindowPlaceOver(QWidget* window, const QWidget* over)
     const QWidget* opener = over->window();
     const QMargins frame = frameOf(window);
     const QScreen* screen = opener->screen();
-    const QRect placed = WindowCentredOver(QRect(QPoint(), window->size()).marginsAdded(frame).size(), opener->frameGeometry(),
-                                           screen ? screen->availableGeometry() : QRect());
-    // The inside's place: the frame's known or assumed margins inside the frame's.
-    window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    framePlace(window, frame,
+               WindowCentredOver(frameSize(window, frame), opener->frameGeometry(),
+                                 screen ? screen->availableGeometry() : QRect()));
+}
+
+void WindowPlaceOnScreen(QWidget* window, const QWidget* over)
+{
+    const QScreen* screen = over ? over->window()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QMargins frame = frameOf(window);
+    const QRect area = screen->availableGeometry();
+    framePlace(window, frame, WindowCentredOver(frameSize(window, frame), area, area));
 }
 
 QRect WindowBeside(QSize frame, const QRect& over, const QRect& area)
@@ -114,9 +135,9 @@ void WindowPlaceBeside(QWidget* window, const QWidget* over)
     const QWidget* opener = over->window();
     const QMargins frame = frameOf(window);
     const QScreen* screen = opener->screen();
-    const QRect placed = WindowBeside(QRect(QPoint(), window->size()).marginsAdded(frame).size(),
-                                      opener->frameGeometry(), screen ? screen->availableGeometry() : QRect());
-    window->setGeometry(QRect(placed.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    framePlace(window, frame,
+               WindowBeside(frameSize(window, frame), opener->frameGeometry(),
+                            screen ? screen->availableGeometry() : QRect()));
 }
 
 void DialogPlaceOverParent(QDialog* dialog) { new PlaceOnShow(dialog); }

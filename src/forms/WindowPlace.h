@@ -23,6 +23,11 @@ QRect WindowCentredOver(QSize frame, const QRect& over, const QRect& area);
 // program shown now has (the manager frames them alike), so its title bar is counted too.
 void WindowPlaceOver(QWidget* window, const QWidget* over);
 
+// Places a top-level window centred on the area free of panels of the screen `over` is
+// on, the primary screen without one: a window that stands in the middle of the screen
+// whatever window the user is at.
+void WindowPlaceOnScreen(QWidget* window, const QWidget* over);
+
 // Where a window about another (a question about its unsaved work) shows: beside the
 // frame of that window, so that its text stays in sight. The sides are tried in turn
 // (right, left, below, above), each beside the window's near edge and moved the least

@@ -5,6 +5,7 @@
 #include "core/WindowBehaviour.h"
 #include "dashboard/DialogSetup.h"
 #include "forms/ModalReturn.h"
+#include "forms/WindowPlace.h"
 #include "theme/ColorBlend.h"
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
@@ -103,6 +104,10 @@ void falc_POP::AlarmShow(const QString& time, const QString& message)
     // the window manager's switch key activates it. Its looks follow the clock's now, as it
     // may not be activated.
     popupThemeApply();
+    // Each time it comes it stands in the middle of the screen, whatever window the user is
+    // at; shown already (and maybe moved by the user), a later alarm leaves it in place.
+    if (!isVisible())
+        WindowPlaceOnScreen(this, m_owner);
     ShowUnasked(m_owner);
     FormOnTopSet(this, true);
 }

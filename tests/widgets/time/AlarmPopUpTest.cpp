@@ -9,7 +9,9 @@
 #include "theme/ThemeColors.h"
 #include "theme/ThemeSettings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QDateTime>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -130,4 +132,31 @@ TEST_F(AlarmPopUp, TakesClicksWhileADialogOfTheProgramIsModal)
     dialog.hide();
     popUp()->AlarmShow("07:30:00", "Cake");
     EXPECT_EQ(popUp()->windowHandle()->transientParent(), nullptr);
+}
+
+// The pop-up comes in the middle of the screen, not over the window the user is at (a
+// widget in a corner, or a note it would cover); a later alarm leaves it where the user moved it,
+// and once closed it comes back in the middle.
+TEST_F(AlarmPopUp, ComesInTheMiddleOfTheScreenWhateverWindowTheUserIsAt)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Form* clock = form<falc_IDX>();
+    clock->Show();
+    clock->move(area.topLeft() + QPoint(10, 10));
+    QApplication::setActiveWindow(clock);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(clock));
+
+    popUp()->AlarmShow("07:15:00", "Tea");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popUp()));
+    const auto middle = [&] { return popUp()->frameGeometry().center(); };
+    EXPECT_LE((middle() - area.center()).manhattanLength(), 2) << "pop-up at " << middle().x() << "," << middle().y();
+
+    popUp()->move(popUp()->pos() + QPoint(40, 30));
+    const QPoint moved = popUp()->pos();
+    popUp()->AlarmShow("07:30:00", "Cake");
+    EXPECT_EQ(popUp()->pos(), moved);
+
+    popUp()->Unload();
+    popUp()->AlarmShow("07:45:00", "Bread");
+    EXPECT_LE((middle() - area.center()).manhattanLength(), 2);
 }
