@@ -60,6 +60,8 @@ TEST(ModalReturn, AfterInsertIconTheIconFollowsThePointerOverTheCalendar)
 {
     for (const QString& manager : DesktopWindowManagers()) {
         SCOPED_TRACE(manager.toStdString());
+        // A blank page: the icon the round before stamped is kept with the month's page.
+        QDir(folders().home + "/calendar").removeRecursively();
         DesktopSession desk(manager);
         ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Calendar", "fcln_IDX", QPoint(100, 100)}}));
         const XWindowInfo calendar = *desk.window("fcln_IDX");
