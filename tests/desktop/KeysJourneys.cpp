@@ -202,36 +202,43 @@ TEST(Keys, TabReachesEveryControlOfTheScrolledFindPanel)
 
 // Four notes: Ctrl held while Tab is pressed steps on through the notes in the order of the
 // window list, going round, and Ctrl+Shift+Tab steps back; what is typed after Ctrl is let
-// go lands in the note reached. Ctrl+F6 steps on to the next note: each is saved in turn.
+// go lands in the note reached. Ctrl+F6 steps on to the next note: each is saved in turn
+// (Ctrl+Tab where the window manager keeps Ctrl+F6 for itself: xfwm4's workspace keys).
+// Under each window manager.
 TEST(Keys, CtrlTabHeldStepsThroughEveryOpenNote)
 {
-    DesktopSession desk;
-    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
-    desk.input().type("n1");
-    for (const char* text : {"n2", "n3", "n4"}) {
-        desk.input().key("ctrl+n");
-        desk.input().type(text);
-    }
-    struct Round {
-        const char* held;
-        int tabs;
-        const char* typed;
-    };
-    // From the fourth note: three steps on reach the third, two more the first (round the
-    // end), one the second, two back the fourth.
-    const Round rounds[] = {{"ctrl", 3, " three"}, {"ctrl", 2, " one"}, {"ctrl", 1, " two"}, {"ctrl+shift", 2, " four"}};
-    for (const Round& r : rounds) {
-        desk.input().hold(r.held, true);
-        for (int i = 0; i < r.tabs; ++i)
-            desk.input().key("Tab");
-        desk.input().hold(r.held, false);
-        desk.input().type(r.typed);
-    }
-    const char* const expected[] = {"n4 four", "n1 one", "n2 two", "n3 three"};
-    for (int i = 0; i < 4; ++i) {
-        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath(QStringLiteral("note%1.txt").arg(i)));
-        EXPECT_TRUE(saved.contains(expected[i])) << expected[i] << ": " << saved.toStdString();
-        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-        desk.input().key("ctrl+F6");
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+        desk.input().type("n1");
+        for (const char* text : {"n2", "n3", "n4"}) {
+            desk.input().key("ctrl+n");
+            desk.input().type(text);
+        }
+        struct Round {
+            const char* held;
+            int tabs;
+            const char* typed;
+        };
+        // From the fourth note: three steps on reach the third, two more the first (round the
+        // end), one the second, two back the fourth.
+        const Round rounds[] = {{"ctrl", 3, " three"}, {"ctrl", 2, " one"}, {"ctrl", 1, " two"}, {"ctrl+shift", 2, " four"}};
+        for (const Round& r : rounds) {
+            desk.input().hold(r.held, true);
+            for (int i = 0; i < r.tabs; ++i)
+                desk.input().key("Tab");
+            desk.input().hold(r.held, false);
+            desk.input().type(r.typed);
+        }
+        const QString next = desk.input().keyTaken("ctrl+F6") ? "ctrl+Tab" : "ctrl+F6";
+        const char* const expected[] = {"n4 four", "n1 one", "n2 two", "n3 three"};
+        for (int i = 0; i < 4; ++i) {
+            const QString saved =
+                NoteSaveAs(desk, QDir(folders().scratch).filePath(QStringLiteral("note%1-%2.txt").arg(i).arg(manager)));
+            EXPECT_TRUE(saved.contains(expected[i])) << expected[i] << ": " << saved.toStdString();
+            ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+            desk.input().key(next);
+        }
     }
 }

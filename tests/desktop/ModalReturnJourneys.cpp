@@ -55,65 +55,72 @@ TEST(ModalReturn, AfterTheQuestionTheWhiteboardKeepsItsKeys)
 
 // The icon dialog moved aside by its background snaps to the screen's left edge; then an
 // icon chosen and inserted: the calendar is active again and the icon follows the pointer
-// over the page, and a click stamps it there.
+// over the page, and a click stamps it there. Under each window manager.
 TEST(ModalReturn, AfterInsertIconTheIconFollowsThePointerOverTheCalendar)
 {
-    DesktopSession desk;
-    ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Calendar", "fcln_IDX", QPoint(100, 100)}}));
-    const XWindowInfo calendar = *desk.window("fcln_IDX");
-    // Two points in the empty last row of the month's page, left of the dashboard.
-    const QPoint first = calendar.client.topLeft() + QPoint(15, 203);
-    const QPoint second = calendar.client.topLeft() + QPoint(200, 203);
-    // The page once painted: blank and the same at both points, and holding still.
-    QImage firstPage = desk.windows().screenshot(iconSquare(first));
-    QImage secondPage;
-    ASSERT_TRUE(desk.waitFor([&] {
-        const QImage now = desk.windows().screenshot(iconSquare(first));
-        secondPage = desk.windows().screenshot(iconSquare(second));
-        return std::exchange(firstPage, now) == now && now == secondPage;
-    }));
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        // A blank page: the icon the round before stamped is kept with the month's page.
+        QDir(folders().home + "/calendar").removeRecursively();
+        DesktopSession desk(manager);
+        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Calendar", "fcln_IDX", QPoint(100, 100)}}));
+        const XWindowInfo calendar = *desk.window("fcln_IDX");
+        // Two points in the empty last row of the month's page, left of the dashboard.
+        const QPoint first = calendar.client.topLeft() + QPoint(15, 203);
+        const QPoint second = calendar.client.topLeft() + QPoint(200, 203);
+        // The page once painted: blank and the same at both points, and holding still.
+        QImage firstPage = desk.windows().screenshot(iconSquare(first));
+        QImage secondPage;
+        ASSERT_TRUE(desk.waitFor([&] {
+            const QImage now = desk.windows().screenshot(iconSquare(first));
+            secondPage = desk.windows().screenshot(iconSquare(second));
+            return std::exchange(firstPage, now) == now && now == secondPage;
+        }));
 
-    // Insert Icon on the tool strip.
-    desk.input().click(calendar.client.bottomLeft() + QPoint(51, -22));
-    ASSERT_TRUE(desk.waitForActive("fcln_INS"));
-    const XWindowInfo dialog = *desk.window("fcln_INS");
-    // The dialog's background left of its buttons, dragged to 30 pixels from the left edge.
-    const QPoint background = dialog.client.topLeft() + QPoint(20, 316);
-    desk.input().drag(background, background + QPoint(30 - dialog.frame.left(), 40));
-    EXPECT_TRUE(desk.waitFor([&] { return desk.window("fcln_INS")->frame.left() == 0; }))
-        << desk.window("fcln_INS")->frame.left();
-    EXPECT_EQ(desk.window("fcln_INS")->frame.top(), dialog.frame.top() + 40);
+        // Insert Icon on the tool strip.
+        desk.input().click(calendar.client.bottomLeft() + QPoint(51, -22));
+        ASSERT_TRUE(desk.waitForActive("fcln_INS"));
+        const XWindowInfo dialog = *desk.window("fcln_INS");
+        // The dialog's background left of its buttons, dragged to 30 pixels from the left edge
+        // and a little down: its top stays clear of the calendar's (a window manager with edge
+        // resistance, metacity, holds a dragged edge at another window's edge for a while).
+        const QPoint background = dialog.client.topLeft() + QPoint(20, 316);
+        desk.input().drag(background, background + QPoint(30 - dialog.frame.left(), 20));
+        EXPECT_TRUE(desk.waitFor([&] { return desk.window("fcln_INS")->frame.left() == 0; }))
+            << desk.window("fcln_INS")->frame.left();
+        EXPECT_EQ(desk.window("fcln_INS")->frame.top(), dialog.frame.top() + 20);
 
-    // "Cat" in the Family list, then Insert.
-    const QPoint moved = desk.window("fcln_INS")->client.topLeft();
-    desk.input().click(moved + QPoint(150, 111));
-    desk.input().click(moved + QPoint(403, 316));
-    ASSERT_TRUE(desk.waitForUnmapped("fcln_INS"));
-    EXPECT_TRUE(desk.waitForActive("fcln_IDX"));
+        // "Cat" in the Family list, then Insert.
+        const QPoint moved = desk.window("fcln_INS")->client.topLeft();
+        desk.input().click(moved + QPoint(150, 111));
+        desk.input().click(moved + QPoint(403, 316));
+        ASSERT_TRUE(desk.waitForUnmapped("fcln_INS"));
+        EXPECT_TRUE(desk.waitForActive("fcln_IDX"));
 
-    // The icon comes under the pointer at the first point, then moves with it to the second.
-    // The icon is what the square shows once it differs from the page and holds still.
-    desk.input().move(first);
-    QImage icon;
-    EXPECT_TRUE(desk.waitFor([&] {
-        const QImage now = desk.windows().screenshot(iconSquare(first));
-        const bool settled = now != firstPage && now == icon;
-        icon = now;
-        return settled;
-    }));
-    desk.input().move(second);
-    EXPECT_TRUE(desk.waitFor([&] {
-        return desk.windows().screenshot(iconSquare(second)) == icon
-               && desk.windows().screenshot(iconSquare(first)) == firstPage;
-    }));
-    // A click stamps it where it is; the pointer going back leaves it there, once both
-    // places are painted again.
-    desk.input().click(second);
-    desk.input().move(first);
-    EXPECT_TRUE(desk.waitFor([&] {
-        return desk.windows().screenshot(iconSquare(first)) == firstPage
-               && desk.windows().screenshot(iconSquare(second)) == icon;
-    }));
+        // The icon comes under the pointer at the first point, then moves with it to the second.
+        // The icon is what the square shows once it differs from the page and holds still.
+        desk.input().move(first);
+        QImage icon;
+        EXPECT_TRUE(desk.waitFor([&] {
+            const QImage now = desk.windows().screenshot(iconSquare(first));
+            const bool settled = now != firstPage && now == icon;
+            icon = now;
+            return settled;
+        }));
+        desk.input().move(second);
+        EXPECT_TRUE(desk.waitFor([&] {
+            return desk.windows().screenshot(iconSquare(second)) == icon
+                   && desk.windows().screenshot(iconSquare(first)) == firstPage;
+        }));
+        // A click stamps it where it is; the pointer going back leaves it there, once both
+        // places are painted again.
+        desk.input().click(second);
+        desk.input().move(first);
+        EXPECT_TRUE(desk.waitFor([&] {
+            return desk.windows().screenshot(iconSquare(first)) == firstPage
+                   && desk.windows().screenshot(iconSquare(second)) == icon;
+        }));
+    }
 }
 
 // A file opened through the open dialog comes in a note of its own, in front of the empty

@@ -48,6 +48,23 @@ unsigned long modifierKeysym(const QString& name)
     return NoSymbol;
 }
 
+// The modifier's bit in an event's or a grab's state (0 for none).
+unsigned int modifierMask(const QString& name)
+{
+    switch (modifierKeysym(name)) {
+    case XK_Control_L:
+        return ControlMask;
+    case XK_Shift_L:
+        return ShiftMask;
+    case XK_Alt_L:
+        return Mod1Mask;
+    case XK_Super_L:
+        return Mod4Mask;
+    default:
+        return 0;
+    }
+}
+
 }  // namespace
 
 XInput::XInput(const QString& display)
@@ -234,21 +251,50 @@ void XInput::keysym(unsigned long sym, const QStringList& modifiers)
     pause(kKeyGapMs);
 }
 
-void XInput::key(const QString& combination)
+unsigned long XInput::keysymParsed(const QString& combination, QStringList& parts)
 {
-    QStringList parts = combination.split(u'+');
+    parts = combination.split(u'+');
     // "ctrl++" names the plus key itself.
     if (combination.endsWith(QLatin1String("++"))) {
         parts.removeLast();
         parts.last() = QStringLiteral("+");
     }
     const QString name = parts.takeLast();
-    unsigned long sym = NoSymbol;
     if (name.size() == 1)
-        sym = name[0].toLower().unicode();  // ctrl+N means ctrl+n; capitals are asked with shift+
-    else
-        sym = XStringToKeysym(name.toLatin1().constData());
+        return name[0].toLower().unicode();  // ctrl+N means ctrl+n; capitals are asked with shift+
+    return XStringToKeysym(name.toLatin1().constData());
+}
+
+void XInput::key(const QString& combination)
+{
+    QStringList parts;
+    const unsigned long sym = keysymParsed(combination, parts);
     keysym(sym, parts);
+}
+
+bool XInput::keyTaken(const QString& combination)
+{
+    QStringList parts;
+    const KeyCode code = XKeysymToKeycode(m_display, keysymParsed(combination, parts));
+    unsigned int modifiers = 0;
+    for (const QString& part : std::as_const(parts))
+        modifiers |= modifierMask(part);
+    // The server refuses a grab another client holds (BadAccess); a free one is let go at once.
+    static bool refused = false;
+    refused = false;
+    XSync(m_display, False);
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent* error) {
+        refused = refused || error->error_code == BadAccess;
+        return 0;
+    });
+    const Window root = DefaultRootWindow(m_display);
+    XGrabKey(m_display, code, modifiers, root, False, GrabModeAsync, GrabModeAsync);
+    XSync(m_display, False);
+    if (!refused)
+        XUngrabKey(m_display, code, modifiers, root);
+    XSync(m_display, False);
+    XSetErrorHandler(previous);
+    return refused;
 }
 
 void XInput::hold(const QString& modifiers, bool down)

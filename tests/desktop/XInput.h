@@ -47,11 +47,16 @@ public:
     // Holds modifiers down ("ctrl", "ctrl+shift"), or lets them go: the keys given
     // meanwhile come with them, as from a hand that holds Ctrl while it presses Tab.
     void hold(const QString& modifiers, bool down);
+    // Whether another client (the window manager) holds the key combination for itself
+    // (a passive grab on the root window): it never reaches the program.
+    bool keyTaken(const QString& combination);
 
 private:
     void keyCode(unsigned int code, bool down);
     // Presses (and releases) the key of one keysym with the modifiers given.
     void keysym(unsigned long sym, const QStringList& modifiers);
+    // The keysym a combination ends with; its modifiers are left in `parts`.
+    static unsigned long keysymParsed(const QString& combination, QStringList& parts);
     void pause(int ms);
     void flush();
     // Two clicks at one point: each press held, the second press after the gap, given
