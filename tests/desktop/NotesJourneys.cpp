@@ -5,11 +5,15 @@
 #include "support/TestEnvironment.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 using namespace tess::test;
 
@@ -198,4 +202,51 @@ TEST(Notes, EveryClickOnTheNotesMaximiseOrRestoreButtonCountsWithoutAMove)
             QStringLiteral("the note %1 by click %2").arg(maximised ? "maximised" : "restored").arg(click), buttonPart,
             [&](const QImage& look) { return glyphStrokes(look) == (maximised ? restoreGlyph : maximiseGlyph); }));
     }
+}
+
+namespace {
+
+// The program's resident memory in kilobytes.
+double programResidentKb(const DesktopSession& desk)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(desk.programId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+}  // namespace
+
+// Ctrl+A in a long note makes it the window system's selection (what a middle click pastes
+// elsewhere) without writing it out: the program's memory grows by less than the note's
+// plain text alone would take. The note was written out at once as plain text, HTML and
+// RTF and kept so (a minute, and some 100 MB, for a note of lists of 6.8 MB).
+TEST(Notes, SelectAllOffersALongNoteWithoutCopyingIt)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 ";
+    int characters = 0;
+    for (int i = 1; i <= 20000; ++i) {
+        const QByteArray line = "Line " + QByteArray::number(i) + " of a long note, with a ";
+        rtf += line + "{\\b bold} word\\par\n";
+        characters += int(line.size()) + 10;
+    }
+    rtf += '}';
+    const QString path = folders().scratch + "/selected-whole.rtf";
+    writeFile(path, rtf);
+    ASSERT_TRUE(NoteOpen(desk, path));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+
+    Display* x = desk.windows().display();
+    const double before = programResidentKb(desk);
+    desk.input().key("ctrl+a");
+    ASSERT_TRUE(desk.waitFor("the note as the window system's selection",
+                             [&] { return XGetSelectionOwner(x, XA_PRIMARY) != None; }));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    const double grownKb = programResidentKb(desk) - before;
+    EXPECT_LT(grownKb, characters * 2 / 1024.0) << "the note's plain text: " << characters << " characters";
 }
