@@ -220,13 +220,17 @@ void XInput::keysym(unsigned long sym, const QStringList& modifiers)
         if (!held.contains(shift))
             held.append(shift);
     }
+    // The key's press and release go to the server together and the server spaces them
+    // (XTest's delay): the server repeats a key held past its auto-repeat delay (660 ms),
+    // so a test process held up between the two on a busy machine typed the character
+    // twice ("88" for "8").
     for (unsigned int m : held)
-        keyCode(m, true);
-    keyCode(code, true);
-    pause(kKeyGapMs);
-    keyCode(code, false);
+        XTestFakeKeyEvent(m_display, m, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+    XTestFakeKeyEvent(m_display, code, False, ulong(kKeyGapMs));
     for (auto it = held.crbegin(); it != held.crend(); ++it)
-        keyCode(*it, false);
+        XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
+    flush();
     pause(kKeyGapMs);
 }
 
