@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -239,14 +240,39 @@ TEST(Notes, SelectAllOffersALongNoteWithoutCopyingIt)
     const QString path = folders().scratch + "/selected-whole.rtf";
     writeFile(path, rtf);
     ASSERT_TRUE(NoteOpen(desk, path));
-    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    // The editor lays a long note out in steps after it shows: its memory is taken once
+    // that is over, when it no longer grows.
+    double before = 0;
+    int steady = 0;
+    ASSERT_TRUE(desk.waitFor("the program's memory steady after the note's layout", [&] {
+        const double now = programResidentKb(desk);
+        steady = std::abs(now - before) < 64 ? steady + 1 : 0;
+        before = now;
+        return steady >= 50;  // a second
+    }));
 
     Display* x = desk.windows().display();
-    const double before = programResidentKb(desk);
     desk.input().key("ctrl+a");
     ASSERT_TRUE(desk.waitFor("the note as the window system's selection",
                              [&] { return XGetSelectionOwner(x, XA_PRIMARY) != None; }));
     ASSERT_TRUE(desk.waitForProgramCaughtUp());
     const double grownKb = programResidentKb(desk) - before;
     EXPECT_LT(grownKb, characters * 2 / 1024.0) << "the note's plain text: " << characters << " characters";
+}
+
+// What the keys select is pasted with a middle click, as the window system's selection is:
+// made into text when the paste asks for it, after the caret has moved on.
+TEST(Notes, TextSelectedWithTheKeysPastesWithAMiddleClick)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("alpha beta");
+    desk.input().key("shift+Home");
+    Display* x = desk.windows().display();
+    ASSERT_TRUE(desk.waitFor("the text as the window system's selection",
+                             [&] { return XGetSelectionOwner(x, XA_PRIMARY) != None; }));
+    desk.input().key("End");
+    desk.input().click(NotesPagePoint(desk), 2);
+    const QString saved = NoteSaveAs(desk, folders().scratch + "/pasted.txt");
+    EXPECT_TRUE(saved.contains("alpha betaalpha beta")) << saved.toStdString();
 }
