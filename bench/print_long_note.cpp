@@ -15,10 +15,16 @@
 // and the PDF's size, go with them. Then the time Escape takes to give the program back,
 // pressed while the window is being prepared and pressed as soon as it shows (its pages
 // still being counted), and the time closing it takes once the whole note is copied and
-// printed. And for notes of 1 and 10 MB selected whole (Ctrl+A), the time from Ctrl+P
-// until the window shows and until every page is counted, with its peak.
+// printed. And for notes of 1 and 10 MB, and a note of nested lists of every alignment
+// in both directions with a picture (about 7 MB), selected whole with Ctrl+A and printed
+// with Ctrl+P, keys as the user presses them: the time from Ctrl+A until the print window
+// shows and until every page is counted, the peak over what the process held before
+// Ctrl+A, and what it still holds over that once the window has closed.
 //
 //   build/bench/bench_print_long_note [--benchmark_filter=MB:10/]
+//
+// On a display (QT_QPA_PLATFORM=xcb) the selection also goes to the window system, as in
+// the program; offscreen there is no such selection.
 //
 // Goals: the busy pointer at once, the print window within the time opening the note takes,
 // its peak within the memory the open note holds (peak_x_note at most 1), and Escape back
@@ -41,16 +47,20 @@
 #include "widgets/notes/fnte_IDX.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace tess;
 
@@ -83,6 +93,53 @@ QString writeNote(qsizetype bytes)
     }
     out += '}';
     const QString path = QDir(folder().path()).filePath(QStringLiteral("note-%1.rtf").arg(bytes >> 20));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(out);
+    return path;
+}
+
+// Nested lists (bullets, numbers to a third level) under a heading, for each alignment in
+// both directions, and a small picture, repeated to `bytes`.
+QString writeListNote(qsizetype bytes)
+{
+    QByteArray out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}{\\*\\listtable"
+                     "{\\list\\listtemplateid1{\\listlevel\\levelnfc23\\leveljc0\\levelstartat1{\\leveltext\\'01\\u8226 ?;}"
+                     "{\\levelnumbers;}\\fi-360\\li720}{\\listlevel\\levelnfc23\\leveljc0\\levelstartat1{\\leveltext\\'01o;}"
+                     "{\\levelnumbers;}\\fi-360\\li1440}\\listid1}"
+                     "{\\list\\listtemplateid2{\\listlevel\\levelnfc0\\leveljc0\\levelstartat1{\\leveltext\\'02\\'00.;}"
+                     "{\\levelnumbers\\'01;}\\fi-360\\li720}{\\listlevel\\levelnfc4\\leveljc0\\levelstartat1{\\leveltext\\'02\\'01.;}"
+                     "{\\levelnumbers\\'01;}\\fi-360\\li1440}{\\listlevel\\levelnfc2\\leveljc0\\levelstartat1"
+                     "{\\leveltext\\'02\\'02.;}{\\levelnumbers\\'01;}\\fi-360\\li2160}\\listid2}}"
+                     "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+                     "{\\listoverride\\listid2\\listoverridecount0\\ls2}}\\f0\\fs24\n";
+    QImage picture(60, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QByteArray pictureRtf = "\\pard\\ql Picture follows\\par{\\pict\\pngblip\\picw60\\pich40\\picwgoal900\\pichgoal600 "
+                                  + png.toHex() + "}\\par\n";
+    const char* items[][3] = {{"", "Heading", ""},
+                              {"\\ls1\\ilvl0\\fi-360\\li720", "Bullet", " one with enough words to wrap across the line"},
+                              {"\\ls1\\ilvl1\\fi-360\\li1440", "Sub", ""},
+                              {"\\ls2\\ilvl0\\fi-360\\li720", "Num", "A"},
+                              {"\\ls2\\ilvl1\\fi-360\\li1440", "Sub", "Alpha"},
+                              {"\\ls2\\ilvl2\\fi-360\\li2160", "Deep", "Roman"},
+                              {"\\ls2\\ilvl0\\fi-360\\li720", "Num", "B"},
+                              {"\\ls2\\ilvl1\\fi-360\\li1440", "Sub", "Beta"}};
+    for (int round = 0; out.size() < bytes; ++round) {
+        for (const char* direction : {"LTR", "RTL"})
+            for (const auto& [align, name] : {std::pair("ql", "left"), std::pair("qc", "centre"), std::pair("qr", "right"),
+                                              std::pair("qj", "justified")})
+                for (const auto& item : items)
+                    out += QByteArray("\\pard\\") + (direction[0] == 'L' ? "ltrpar" : "rtlpar") + "\\" + align + item[0] + " "
+                           + item[1] + direction + name + item[2] + "\\par\n";
+        out += pictureRtf + "\\pard\\ql EndOfCopy" + QByteArray::number(round) + "\\par\n";
+    }
+    out += '}';
+    const QString path = QDir(folder().path()).filePath(QStringLiteral("lists-%1.rtf").arg(bytes >> 20));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(out);
@@ -269,21 +326,34 @@ void BM_LongNotePrint(benchmark::State& state)
 }
 BENCHMARK(BM_LongNotePrint)->ArgName("MB")->Arg(1)->Arg(10)->Arg(100)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The whole note selected (as Ctrl+A selects it) and Ctrl+P: the time until the print
-// window shows and until every page is counted, the peak over what the process held before
-// Ctrl+P, and that peak as a share of the note's own memory (selection_peak_x_note).
+// A key chord as the window system delivers it to the control with the keys: first asked
+// whether it is a shortcut, then pressed and released.
+void chordPress(QWidget* to, Qt::Key key, const QString& text)
+{
+    for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::ControlModifier, text);
+        QCoreApplication::sendEvent(to, &event);
+    }
+}
+
+// The whole note selected with Ctrl+A and printed with Ctrl+P, keys sent to the note's
+// text box as the user's keys are: the time from Ctrl+A until the print window shows and
+// until every page is counted, the peak over what the process held before Ctrl+A, that
+// peak as a share of the note's own memory (selection_peak_x_note), and what the process
+// holds over the same once the window has closed (closed_held_MB).
 void BM_LongNoteSelectionPrint(benchmark::State& state)
 {
     cls_PRN* e = engineWithPrinter(state);
     if (!e)
         return;
     const qsizetype size = qsizetype(state.range(0)) << 20;
-    const QString path = writeNote(size);
-    double held = 0, shown = 0, counted = 0, countedPeak = 0;
+    const bool lists = state.range(1) != 0;
+    const QString path = lists ? writeListNote(size) : writeNote(size);
+    double held = 0, shown = 0, counted = 0, countedPeak = 0, closedHeld = 0;
     int pages = 0;
     for (auto _ : state) {
         held = noteOpen(path).heldMb;
-        editor()->currentNote()->rtbPAGEBOX()->editor()->selectAll();
+        QWidget* text = editor()->currentNote()->rtbPAGEBOX()->editor();
         bench::MemoryStep window;
         QElapsedTimer clock;
         {
@@ -296,20 +366,30 @@ void BM_LongNoteSelectionPrint(benchmark::State& state)
                 w.Unload();
             });
             clock.start();
-            editor()->DocumentPrint();
+            chordPress(text, Qt::Key_A, QStringLiteral("\x01"));
+            chordPress(text, Qt::Key_P, QStringLiteral("\x10"));
         }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closedHeld = window.heldMb();
         editor()->DocumentClose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    state.counters["note_MB"] = double(size >> 20);
+    state.counters["note_MB"] = double(QFileInfo(path).size()) / (1 << 20);
     state.counters["note_held_MB"] = held;
     state.counters["window_s"] = shown;
     state.counters["counted_s"] = counted;
     state.counters["selection_peak_MB"] = countedPeak;
     state.counters["selection_peak_x_note"] = held > 0 ? countedPeak / held : 0;
+    state.counters["closed_held_MB"] = closedHeld;
     state.counters["pages"] = pages;
 }
-BENCHMARK(BM_LongNoteSelectionPrint)->ArgName("MB")->Arg(1)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LongNoteSelectionPrint)
+    ->ArgNames({"MB", "lists"})
+    ->Args({1, 0})
+    ->Args({10, 0})
+    ->Args({7, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -61,6 +62,42 @@ void pictureInsert(QTextCursor& c, const QImage& image)
     c.insertImage(format);
 }
 
+// What the box offers as the window system's selection (the text a middle click pastes
+// elsewhere): the selected text as it is when another program asks for it, plain, HTML or
+// RTF, made only then. Offered as a copy made at once, selecting a long note (Ctrl+A,
+// a drag) would write the whole note out three times over and keep it.
+class SelectedText : public QMimeData {
+public:
+    explicit SelectedText(const QTextCursor& selection) : m_selection(selection) {}
+
+    QStringList formats() const override
+    {
+        if (!m_selection.hasSelection())
+            return {};
+        return {QStringLiteral("text/plain"), QStringLiteral("text/html"), kRtfMime};
+    }
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        Q_UNUSED(type)
+        if (!m_selection.hasSelection())
+            return {};
+        if (mimeType == QLatin1String("text/plain"))
+            return plainOf(m_selection.selectedText());
+        if (mimeType == QLatin1String("text/html"))
+            return QTextDocumentFragment(m_selection).toHtml();
+        if (mimeType == kRtfMime)
+            return RtfWriter::writeSelection(m_selection);
+        return {};
+    }
+
+private:
+    // Follows the document's edits; null once the document is gone.
+    QTextCursor m_selection;
+};
+
 // The text editor inside the box: RTF on the clipboard, RTF and pictures from it, and
 // pictures of the document found through the RTF picture store.
 class RichTextEdit : public QTextEdit {
@@ -95,11 +132,23 @@ protected:
             event->accept();
             return;
         }
+        // A key that selects offers the selection to the window system; a copy or a cut
+        // puts what is selected now on the clipboard.
+        const bool copying = event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut);
+        const SelectionOffer offer(this, !copying);
         QTextEdit::keyPressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const SelectionOffer offer(this, true);
+        QTextEdit::mouseReleaseEvent(event);
     }
 
     QMimeData* createMimeDataFromSelection() const override
     {
+        if (m_offeringSelection)
+            return new SelectedText(textCursor());
         // Qt's own copy lists a fixed set of formats; this one lists RTF as well.
         auto* data = new QMimeData;
         const QTextCursor c = textCursor();
@@ -161,7 +210,24 @@ protected:
     }
 
 private:
+    // While one lives, the data made from the selection is the window system's selection.
+    class SelectionOffer {
+    public:
+        SelectionOffer(RichTextEdit* edit, bool on) : m_edit(edit), m_was(edit->m_offeringSelection)
+        {
+            m_edit->m_offeringSelection = on;
+        }
+        ~SelectionOffer() { m_edit->m_offeringSelection = m_was; }
+        SelectionOffer(const SelectionOffer&) = delete;
+        SelectionOffer& operator=(const SelectionOffer&) = delete;
+
+    private:
+        RichTextEdit* m_edit;
+        bool m_was;
+    };
+
     const int& m_maxLength;
+    bool m_offeringSelection = false;
 };
 
 // The value a format getter gives for every fragment of the selection, nullopt when they

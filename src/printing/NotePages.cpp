@@ -48,15 +48,16 @@ bool PrintCopy::copyBegin(const QTextCursor& source, const std::function<bool()>
         return false;
     setDefaultFont(from->defaultFont());
     setDefaultTextOption(from->defaultTextOption());
-    // A selection from the note's start copied paragraph by paragraph is what its fragment
-    // holds: every paragraph it touches with its formats, its lists' items all there to be
-    // counted. One that begins further on goes through its fragment, which gives its
-    // first paragraph no format of its own and counts its lists from its first item.
+    // A selection is copied paragraph by paragraph as the whole note is: every paragraph it
+    // touches, with its own formats and its list label as the note shows them, its first
+    // and last paragraphs cut where it begins and ends. (Its fragment would give its first
+    // paragraph no format of its own and count its lists from their first item selected.)
     const bool paragraphs = from->rootFrame()->childFrames().isEmpty();
-    if (paragraphs && (!source.hasSelection() || source.selectionStart() == 0)) {
+    if (paragraphs) {
         m_rest = std::make_unique<Rest>();
         m_rest->from = from;
-        m_rest->next = from->begin();
+        m_rest->start = source.hasSelection() ? source.selectionStart() : 0;
+        m_rest->next = from->findBlock(m_rest->start);
         m_rest->end = source.hasSelection() ? source.selectionEnd() : -1;
     } else if (source.hasSelection()) {
         QTextCursor(this).insertFragment(source.selection());
@@ -142,7 +143,10 @@ bool PrintCopy::copyOn(int milliseconds, const std::function<bool()>& meanwhile,
     const auto within = [&](const QTextBlock& b) { return b.isValid() && (rest.end < 0 || b.position() <= rest.end); };
     while (within(block) && !stopped) {
         const int cut = rest.end < 0 || block.position() + block.length() - 1 <= rest.end ? -1 : rest.end;
-        const bool plain = cut < 0 && plainParagraph(block);
+        // Where the copy of the paragraph begins: past its start for a selection's first.
+        const int copyStart = std::max(rest.start, block.position());
+        const bool whole = cut < 0 && copyStart == block.position();
+        const bool plain = whole && plainParagraph(block);
         if (plain && block.blockFormatIndex() == rest.plainBlockFormat && block.charFormatIndex() == rest.plainCharFormat) {
             lines += QLatin1Char('\n');
             if (!block.begin().atEnd())
@@ -156,7 +160,7 @@ bool PrintCopy::copyOn(int milliseconds, const std::function<bool()>& meanwhile,
             format.setObjectIndex(-1);
             if (const QTextList* list = block.textList())
                 format.setIndent(format.indent() + list->format().indent());
-            if (block == from.begin()) {
+            if (block.contains(rest.start)) {
                 into.setBlockFormat(format);
                 into.setBlockCharFormat(block.charFormat());
             } else {
@@ -174,8 +178,14 @@ bool PrintCopy::copyOn(int milliseconds, const std::function<bool()>& meanwhile,
                 const QTextFragment fragment = run.fragment();
                 if (cut >= 0 && fragment.position() >= cut)
                     break;
+                const int runEnd = fragment.position() + fragment.length();
+                if (runEnd <= copyStart)
+                    continue;
+                const int first = std::max(copyStart, fragment.position());
+                const int last = cut < 0 ? runEnd : std::min(cut, runEnd);
                 const QTextCharFormat runFormat = fragment.charFormat();
-                into.insertText(cut < 0 ? fragment.text() : fragment.text().left(cut - fragment.position()), runFormat);
+                into.insertText(whole ? fragment.text() : fragment.text().mid(first - fragment.position(), last - first),
+                                runFormat);
                 pictureTake(from, runFormat);
             }
             rest.plainBlockFormat = plain ? block.blockFormatIndex() : -1;

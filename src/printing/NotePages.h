@@ -29,7 +29,7 @@ class PrinterDevice;
 // pictures of the note it came from. It is laid out on pages (PageFlow) and never by Qt's
 // own layout, which would lay the whole copy out as it is made.
 //
-// A whole note, or its selection from its start, copied paragraph by paragraph keeps of
+// A whole note, or its selection, copied paragraph by paragraph keeps of
 // its lists only what is printed: each item's label, as the note's list writes it, and the
 // list's indent, added to the paragraph's own. A list of the copy would cost a list object and a paragraph format of
 // its own for every list of the note (about half of what a note of many short lists
@@ -44,12 +44,11 @@ public:
     // calls `meanwhile` at its start and every twentieth of a second or so; when that
     // returns false the copy stops there (and returns false).
     bool copyFrom(const QTextCursor& source, const std::function<bool()>& meanwhile = {});
-    // The same in parts: copyBegin empties the copy and takes a note with tables or frames,
-    // or a selection that begins after the note's start, whole; a note of paragraphs (or
-    // its selection from its start: Ctrl+A) is then copied on, paragraph by paragraph at
-    // its end, by copyOn for about `milliseconds` at a time, or until about `characters`
-    // are copied (no limit when negative; a paragraph at least). Both return false when
-    // `meanwhile` stopped them.
+    // The same in parts: copyBegin empties the copy and takes a note with tables or frames
+    // (or its selection) whole; a note of paragraphs, or its selection, is then copied on,
+    // paragraph by paragraph at its end, by copyOn for about `milliseconds` at a time, or
+    // until about `characters` are copied (no limit when negative; a paragraph at least).
+    // Both return false when `meanwhile` stopped them.
     bool copyBegin(const QTextCursor& source, const std::function<bool()>& meanwhile = {});
     bool copyOn(int milliseconds, const std::function<bool()>& meanwhile = {}, qsizetype characters = -1);
     // Whether the whole of what was asked for is copied.
@@ -71,7 +70,8 @@ private:
     struct Rest {
         QPointer<const QTextDocument> from;
         QTextBlock next;
-        int end = -1;  // where a selection ends; -1: the whole note
+        int start = 0;  // where a selection begins
+        int end = -1;   // where a selection ends; -1: the whole note
         QHash<QString, int> labels;  // the place of each label in m_labels
         int plainBlockFormat = -1, plainCharFormat = -1;  // -1: the last was not plain
         QTextCharFormat plainFormat;

@@ -5,11 +5,16 @@
 #include "support/TestEnvironment.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 using namespace tess::test;
 
@@ -198,4 +203,76 @@ TEST(Notes, EveryClickOnTheNotesMaximiseOrRestoreButtonCountsWithoutAMove)
             QStringLiteral("the note %1 by click %2").arg(maximised ? "maximised" : "restored").arg(click), buttonPart,
             [&](const QImage& look) { return glyphStrokes(look) == (maximised ? restoreGlyph : maximiseGlyph); }));
     }
+}
+
+namespace {
+
+// The program's resident memory in kilobytes.
+double programResidentKb(const DesktopSession& desk)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(desk.programId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    return 0;
+}
+
+}  // namespace
+
+// Ctrl+A in a long note makes it the window system's selection (what a middle click pastes
+// elsewhere) without writing it out: the program's memory grows by less than the note's
+// plain text alone would take. The note was written out at once as plain text, HTML and
+// RTF and kept so (a minute, and some 100 MB, for a note of lists of 6.8 MB).
+TEST(Notes, SelectAllOffersALongNoteWithoutCopyingIt)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 ";
+    int characters = 0;
+    for (int i = 1; i <= 20000; ++i) {
+        const QByteArray line = "Line " + QByteArray::number(i) + " of a long note, with a ";
+        rtf += line + "{\\b bold} word\\par\n";
+        characters += int(line.size()) + 10;
+    }
+    rtf += '}';
+    const QString path = folders().scratch + "/selected-whole.rtf";
+    writeFile(path, rtf);
+    ASSERT_TRUE(NoteOpen(desk, path));
+    // The editor lays a long note out in steps after it shows: its memory is taken once
+    // that is over, when it no longer grows.
+    double before = 0;
+    int steady = 0;
+    ASSERT_TRUE(desk.waitFor("the program's memory steady after the note's layout", [&] {
+        const double now = programResidentKb(desk);
+        steady = std::abs(now - before) < 64 ? steady + 1 : 0;
+        before = now;
+        return steady >= 50;  // a second
+    }));
+
+    Display* x = desk.windows().display();
+    desk.input().key("ctrl+a");
+    ASSERT_TRUE(desk.waitFor("the note as the window system's selection",
+                             [&] { return XGetSelectionOwner(x, XA_PRIMARY) != None; }));
+    ASSERT_TRUE(desk.waitForProgramCaughtUp());
+    const double grownKb = programResidentKb(desk) - before;
+    EXPECT_LT(grownKb, characters * 2 / 1024.0) << "the note's plain text: " << characters << " characters";
+}
+
+// What the keys select is pasted with a middle click, as the window system's selection is:
+// made into text when the paste asks for it, after the caret has moved on.
+TEST(Notes, TextSelectedWithTheKeysPastesWithAMiddleClick)
+{
+    DesktopSession desk;
+    ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+    desk.input().type("alpha beta");
+    desk.input().key("shift+Home");
+    Display* x = desk.windows().display();
+    ASSERT_TRUE(desk.waitFor("the text as the window system's selection",
+                             [&] { return XGetSelectionOwner(x, XA_PRIMARY) != None; }));
+    desk.input().key("End");
+    desk.input().click(NotesPagePoint(desk), 2);
+    const QString saved = NoteSaveAs(desk, folders().scratch + "/pasted.txt");
+    EXPECT_TRUE(saved.contains("alpha betaalpha beta")) << saved.toStdString();
 }

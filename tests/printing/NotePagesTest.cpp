@@ -22,6 +22,9 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -487,6 +490,73 @@ TEST(PrintCopy, FindsTheNotesPicturesWithoutAskingItselfAgain)
         NotePages pages;
         pages.layout(QTextCursor(&copy), printer.metricsDevice(), printer.dpi, g);
         EXPECT_GT(colouredPixels(pageDrawn(pages, 1)), 200) << fixture << ": no picture on the page";
+    }
+}
+
+// A selection that begins anywhere in the note prints as the note shows it: each paragraph
+// it touches is copied with its own format and the list label the note gives it (its
+// numbers counted in the whole note, at every level), its text and runs those of the note
+// within the selection. Judged against the copy of the whole note, for every note with
+// lists, nested numbers, alignments, indents and pictures of the fixtures, the selection
+// beginning at every paragraph's start, middle and end and ending at the note's end or in a
+// paragraph further on.
+TEST(PrintCopy, SelectionCopiedWithTheFormatsAndLabelsTheNoteShows)
+{
+    // A paragraph's runs from `from` to `to` (offsets in it): text and format, the runs of
+    // one format joined.
+    using Runs = std::vector<std::pair<QString, QTextCharFormat>>;
+    const auto runsOf = [](const QTextBlock& block, int from, int to) {
+        Runs runs;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int start = std::max(from, f.position() - block.position());
+            const int end = std::min(to, f.position() - block.position() + f.length());
+            if (start >= end)
+                continue;
+            const QString text = f.text().mid(start - (f.position() - block.position()), end - start);
+            if (!runs.empty() && runs.back().second == f.charFormat())
+                runs.back().first += text;
+            else
+                runs.emplace_back(text, f.charFormat());
+        }
+        return runs;
+    };
+    QTextDocument note;
+    for (const char* fixture : {"rtf/print/lists-indents.rtf", "rtf/libreoffice/nested-numbers.rtf", "rtf/libreoffice/lists.rtf",
+                                "rtf/libreoffice/list-labels.rtf", "rtf/libreoffice/paragraphs.rtf",
+                                "rtf/print/pictures-kinds.rtf"}) {
+        noteRead(note, fixture);
+        PrintCopy whole;
+        whole.copyFrom(QTextCursor(&note));
+        const int noteEnd = note.characterCount() - 1;
+        for (QTextBlock first = note.begin(); first.isValid(); first = first.next()) {
+            const QTextBlock later = note.findBlockByNumber(first.blockNumber() + 2);
+            for (const int start : {first.position(), first.position() + first.length() / 2, first.position() + first.length() - 1})
+                for (const int end : {noteEnd, later.isValid() ? later.position() + later.length() / 2 : -1}) {
+                    if (end <= start)
+                        continue;
+                    QTextCursor selection(&note);
+                    selection.setPosition(start);
+                    selection.setPosition(end, QTextCursor::KeepAnchor);
+                    PrintCopy copy;
+                    copy.copyFrom(selection);
+                    const std::string at = std::string(fixture) + " from " + std::to_string(start) + " to " + std::to_string(end);
+                    ASSERT_EQ(copy.blockCount(), note.findBlock(end).blockNumber() - first.blockNumber() + 1) << at;
+                    for (QTextBlock printed = copy.begin(); printed.isValid(); printed = printed.next()) {
+                        const int number = first.blockNumber() + printed.blockNumber();
+                        const QTextBlock shown = note.findBlockByNumber(number), kept = whole.findBlockByNumber(number);
+                        const std::string where = at + ", paragraph " + std::to_string(number);
+                        ASSERT_TRUE(printed.blockFormat() == kept.blockFormat()) << where;
+                        ASSERT_TRUE(printed.charFormat() == kept.charFormat()) << where;
+                        ASSERT_EQ(PrintCopy::listLabel(printed), PrintCopy::listLabel(shown)) << where;
+                        ASSERT_EQ(printed.textList(), nullptr) << where;
+                        const int from = std::max(start, shown.position()) - shown.position();
+                        const int to = std::min(end, shown.position() + shown.length() - 1) - shown.position();
+                        ASSERT_TRUE(runsOf(printed, 0, printed.length() - 1) == runsOf(kept, from, to))
+                            << where << ": " << printed.text().toStdString();
+                    }
+                }
+        }
     }
 }
 
