@@ -841,10 +841,8 @@ void FlowTextLayout::drawListItem(QPainter* painter, const PaintContext& context
     const QFontMetrics metrics(label.font);
     const QTextCharFormat charFormat = block.charFormat();
     const Qt::LayoutDirection dir = block.textDirection();
-    // Where the text begins: its first character's leading edge (right of it when the item
-    // is written right to left); a justified line's text may stand off its natural edge.
     const QTextLine first = layout->lineAt(0);
-    const QPointF pos = layout->position().toPoint() + QPointF(first.cursorToX(first.textStart()), first.y()).toPoint();
+    const QPointF pos = layout->position().toPoint() + QPointF(LineTextStart(first, dir), first.y()).toPoint();
 
     QRectF r(pos, label.size);
     qreal xoff = label.space;

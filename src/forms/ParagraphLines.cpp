@@ -22,6 +22,20 @@ qreal real(Fixed f) { return qreal(f) / qreal(64); }
 
 }  // namespace
 
+qreal LineTextStart(const QTextLine& line, Qt::LayoutDirection direction)
+{
+    // The outermost of the edges between its characters on that side (as the line is
+    // drawn, a justified line's spread included): its first character's leading edge is
+    // not that where words of the other direction begin the line.
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    qreal start = line.cursorToX(line.textStart());
+    for (int i = line.textStart() + 1; i <= line.textStart() + line.textLength(); ++i) {
+        const qreal x = line.cursorToX(i);
+        start = rightToLeft ? std::max(start, x) : std::min(start, x);
+    }
+    return start;
+}
+
 Fixed ParagraphGapAbove(const QTextBlock& block, qreal scale)
 {
     const QTextBlock previous = block.previous();

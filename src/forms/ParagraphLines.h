@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QtGlobal>
+#include <qnamespace.h>
 
 #include <cstdint>
 
 class QTextBlock;
 class QTextLayout;
+class QTextLine;
 
 namespace tess {
 
@@ -33,6 +35,13 @@ struct ParagraphExtent {
 ParagraphExtent ParagraphLinesLayOut(const QTextBlock& block, QTextLayout& layout, std::int64_t left,
                                      std::int64_t width, qreal scale, qreal marginScale = 1, bool fit = false,
                                      std::int64_t labelRoom = 0);
+
+// Where a paragraph's text begins on one of its lines, x from the layout's left: the left
+// edge of the line's text in a paragraph written left to right, its right edge in one
+// written right to left, whatever the direction of the words at the line's start (Latin
+// words in a paragraph written right to left begin it at its right). A list item's label
+// stands a space beyond it.
+qreal LineTextStart(const QTextLine& line, Qt::LayoutDirection direction);
 
 // The space above a paragraph: the larger of its top margin and the bottom margin of the
 // paragraph before (none for the first), in 1/64 pixel of the device.

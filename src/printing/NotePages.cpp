@@ -1,6 +1,7 @@
 #include "printing/NotePages.h"
 
 #include "platform/rtf/RtfImages.h"
+#include "printing/HeadFootFit.h"
 #include "printing/PageFlow.h"
 #include "printing/PrinterDevice.h"
 
@@ -458,7 +459,13 @@ void NotePages::drawHeadFoot(QPainter& painter, const QList<HeadFootItem>& items
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(10.0 * m_dpi / 72.0))));
     painter.setFont(font);
     const auto at = [&](QPointF twips) { return QPointF(pixels(twips.x() + surfaceOrigin.x()), pixels(twips.y() + surfaceOrigin.y())); };
-    for (const HeadFootItem& item : items) {
+    // The items as they fit on the paper around the text area, measured in the font drawn.
+    const QFontMetricsF metrics(font);
+    const auto size = [&](const QString& text) {
+        return QSizeF(metrics.horizontalAdvance(text), metrics.height()) * (1440.0 / m_dpi);
+    };
+    const QRectF paper(-surfaceOrigin, m_geometry.paper);
+    for (const HeadFootItem& item : HeadFootFit(items, paper, m_geometry.textOnPaper().translated(-surfaceOrigin), size)) {
         if (item.kind == HeadFootItem::Line) {
             painter.drawLine(at(item.from), at(item.to));
         } else {

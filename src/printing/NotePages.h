@@ -156,7 +156,8 @@ public:
     // paper's corner (a preview scales the painter).
     void drawText(QPainter& painter, int page) const;
     // Draws a header and footer: items in surface twips, the surface's corner at
-    // `surfaceOrigin` twips from the paper's corner, texts in `font` at 10 points.
+    // `surfaceOrigin` twips from the paper's corner, texts in `font` at 10 points; the
+    // items are fitted on the paper around the text area first (HeadFootFit).
     void drawHeadFoot(QPainter& painter, const QList<HeadFootItem>& items, QPointF surfaceOrigin,
                       const QString& fontFamily) const;
 

@@ -215,10 +215,8 @@ void PageFlow::labelDraw(QPainter& painter, const QTextBlock& block, const QText
         return;
     const QTextLine label = text->lineAt(0);
     const qreal space = labelSpace(block);
-    // The text begins at its first character's leading edge (right of it when the item is
-    // written right to left). Where the column leaves less room beside it, the space
-    // between gives way.
-    const qreal start = line.cursorToX(line.textStart());
+    // Where the column leaves less room beside the text, the space between gives way.
+    const qreal start = LineTextStart(line, block.textDirection());
     const qreal x = block.textDirection() == Qt::RightToLeft
                         ? std::min(start + space, real(m_width) - label.naturalTextWidth())
                         : std::max(start - space - label.naturalTextWidth(), qreal(0));

@@ -205,6 +205,52 @@ TEST(RtfLibreOffice, ReadsListsAsLibreOfficeNumbersThem)
     }
 }
 
+// Paragraphs written right to left (\rtlpar), as LibreOffice writes Hebrew and Arabic: each
+// keeps its direction, the side LibreOffice shows it on (its \ql and \qr name sides) and
+// its indent on the right, where its lines begin; and so again once saved and read back.
+TEST(RtfLibreOffice, ReadsRightToLeftParagraphsAndSavesThem)
+{
+    struct Case {
+        const char16_t* text;
+        bool rightToLeft;
+        Qt::Alignment side;  // the side its lines keep to
+        double leftTwips, rightTwips;  // its indents, list indents included
+    };
+    const Case cases[] = {
+        {u"\u05E9\u05DC\u05D5\u05DD", true, Qt::AlignLeft, 0, 0},  // a paragraph of no list
+        {u"\u05EA\u05E4\u05D5\u05D7", true, Qt::AlignLeft, 0, 720},  // a bullet
+        {u"Apple pie", true, Qt::AlignLeft, 0, 720},  // Latin words, still right to left
+        {u"\u05E8\u05D0\u05E9\u05D5\u05DF", true, Qt::AlignRight, 0, 720},  // numbers, kept right
+        {u"\u0645\u0631\u062D\u0628\u0627", true, Qt::AlignRight, 0, 1440},  // a sub-list
+        {u"Latin words", true, Qt::AlignRight, 0, 720},
+        {u"Left to right after", false, Qt::AlignLeft, 0, 0},
+    };
+    const auto doc = readFixture("rtl-lists.rtf");
+    const auto back = readRtf(RtfWriter::write(doc.get()));
+    for (const QTextDocument* note : {doc.get(), back.get()}) {
+        SCOPED_TRACE(note == doc.get() ? "read" : "saved and read back");
+        for (const Case& c : cases) {
+            const QString text = QString::fromUtf16(c.text);
+            SCOPED_TRACE(text.toStdString());
+            const QTextBlock block = blockOf(*note, text);
+            ASSERT_TRUE(block.isValid());
+            const QTextBlockFormat format = block.blockFormat();
+            EXPECT_EQ(block.textDirection() == Qt::RightToLeft, c.rightToLeft);
+            // Qt's left and right of a paragraph written right to left are its beginning
+            // and end unless they are absolute.
+            Qt::Alignment side = format.alignment() & (Qt::AlignLeft | Qt::AlignRight);
+            if (block.textDirection() == Qt::RightToLeft && !(format.alignment() & Qt::AlignAbsolute))
+                side ^= Qt::AlignLeft | Qt::AlignRight;
+            EXPECT_EQ(side, c.side);
+            // A right-to-left paragraph's own indent and its list's go on its right.
+            const double listIndent = (format.indent() + (block.textList() ? block.textList()->format().indent() : 0))
+                                      * note->indentWidth() * 15;
+            EXPECT_DOUBLE_EQ(format.leftMargin() * 15 + (c.rightToLeft ? 0 : listIndent), c.leftTwips);
+            EXPECT_DOUBLE_EQ(format.rightMargin() * 15 + (c.rightToLeft ? listIndent : 0), c.rightTwips);
+        }
+    }
+}
+
 TEST(RtfLibreOffice, ReadsPictures)
 {
     const auto doc = readFixture("pictures.rtf");

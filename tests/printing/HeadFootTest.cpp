@@ -2,9 +2,12 @@
 
 #include "core/DateTimeFormat.h"
 #include "printing/HeadFoot.h"
+#include "printing/HeadFootFit.h"
+#include "printing/PaperSizes.h"
 #include "support/QtPrinters.h"
 
 #include <QLocale>
+#include <QPageSize>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +82,78 @@ TEST(HeadFoot, OnlySwitchedOnItemsAndTheLocaleSeparators)
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0].text, "07.03.2026");
     EXPECT_EQ(items[1].text, "9:05:04");
+}
+
+// Every paper of the paper table, upright and across, with margins of 1", 0, 2" and
+// 0.5/2/1.5/0.3 (left, right, top, bottom) and every item on, its texts as wide as the
+// paper's font makes them (here 120 twips a character, 233 high): fitted, no text leaves
+// the paper, stands in the text area or over another text, no line leaves the paper,
+// enters the text area or crosses a text; with margins of an inch and more every item is
+// kept; where every item has room at its own place, nothing moves.
+TEST(HeadFoot, FitsOnEveryPaperAroundTheTextArea)
+{
+    const DateTimeFormat format{QLocale(QLocale::English, QLocale::UnitedStates)};
+    HeadFootSettings s = allOn();
+    s.titleText = "Journal Report.";
+    s.field1 = "Owner of the machine";
+    s.field2 = "a-long-note-name.rtf";
+    const auto size = [](const QString& text) { return QSizeF(120.0 * text.size(), 233); };
+    struct Margins {
+        const char* name;
+        double left, right, top, bottom;  // inches
+    };
+    const Margins sets[] = {{"1 inch", 1, 1, 1, 1}, {"0", 0, 0, 0, 0}, {"2 inches", 2, 2, 2, 2}, {"0.5/2/1.5/0.3", 0.5, 2, 1.5, 0.3}};
+    int moved = 0, unmoved = 0;
+    for (const PaperEntry& entry : PaperTable()) {
+        if (entry.code == PaperUserDefined)
+            continue;
+        for (const bool across : {false, true}) {
+            QSizeF paper = PaperPageSize(entry.code).size(QPageSize::Inch) * 1440;
+            if (across)
+                paper.transpose();
+            for (const Margins& m : sets) {
+                const QRectF text(QPointF(m.left * 1440, m.top * 1440),
+                                  QPointF(paper.width() - m.right * 1440, paper.height() - m.bottom * 1440));
+                if (text.width() <= 0 || text.height() <= 0)
+                    continue;
+                const std::string what = std::string(entry.name) + (across ? " across, " : " upright, ") + m.name;
+                const QList<HeadFootItem> laid = HeadFootLayout(s, HeadFootTarget::Paper, paper, int(m.left * 1440),
+                                                                int(m.top * 1440), int(m.bottom * 1440),
+                                                                int(m.right * 1440), "12", kNow, format);
+                const QRectF onPaper(QPointF(), paper);
+                const QList<HeadFootItem> fitted = HeadFootFit(laid, onPaper, text, size);
+                QList<QRectF> texts;
+                for (const HeadFootItem& item : fitted)
+                    if (item.kind == HeadFootItem::Text)
+                        texts << QRectF(item.from, size(item.text));
+                for (qsizetype i = 0; i < fitted.size(); ++i) {
+                    const HeadFootItem& item = fitted[i];
+                    const std::string which = what + ", " + (item.kind == HeadFootItem::Line ? "a line" : item.text.toStdString());
+                    if (item.kind == HeadFootItem::Line) {
+                        const QRectF line = QRectF(item.from, item.to).normalized();
+                        EXPECT_TRUE(onPaper.contains(line.topLeft()) && onPaper.contains(line.bottomRight())) << which;
+                        EXPECT_FALSE(line.top() > text.top() && line.top() < text.bottom()) << which;
+                        for (const QRectF& box : texts)
+                            EXPECT_FALSE(line.top() > box.top() && line.top() < box.bottom()
+                                         && line.left() < box.right() && box.left() < line.right())
+                                << which;
+                        continue;
+                    }
+                    const QRectF box(item.from, size(item.text));
+                    EXPECT_TRUE(onPaper.contains(box)) << which;
+                    EXPECT_FALSE(box.intersects(text)) << which;
+                    for (const QRectF& other : texts)
+                        EXPECT_TRUE(other == box || !other.intersects(box)) << which;
+                }
+                if (m.left >= 1 && m.top >= 1 && m.bottom >= 1)
+                    EXPECT_EQ(fitted.size(), laid.size()) << what;
+                if (entry.code == 9 && !across && m.left == 1)
+                    EXPECT_EQ(fitted, laid) << what;
+                (fitted == laid ? unmoved : moved)++;
+            }
+        }
+    }
+    // Most papers keep the places; narrow ones move some.
+    EXPECT_GT(unmoved, 0);
+    EXPECT_GT(moved, 0);
 }

@@ -241,3 +241,49 @@ TEST(ListLabels, StandASpaceBeforeTheirTextInTheNote)
         EXPECT_LT(runs.back().second, image.width() - 1);
     }
 }
+
+// A note LibreOffice wrote whose list items are written right to left (\rtlpar), some kept
+// to the left, some to the right, one of Latin words: printed on papers of several widths,
+// upright and across, every item's label stands right of its text, on its first line, as
+// LibreOffice prints the same file, and inside the text area.
+TEST(ListLabels, RightToLeftItemsOfLibreOfficeStandRightOfTheirText)
+{
+    if (tool("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    struct Paper {
+        const char* code;
+        bool across;
+        double width;  // points, as it is turned
+    };
+    const Paper papers[] = {{"9", false, 595.3}, {"1", true, 792}, {"11", false, 419.5}, {"27", false, 311.8},
+                            {"13", true, 728.5}};
+    const QString note = test::fixture(QStringLiteral("rtf/libreoffice/rtl-lists.rtf"));
+    for (const Paper& paper : papers) {
+        SCOPED_TRACE(std::string("paper ") + paper.code + (paper.across ? " across" : " upright"));
+        const QString pdf = test::folders().scratch + "/rtl-lists.pdf";
+        QStringList args{"--paper", paper.code, "--margins", "1,1,1,1", note, pdf};
+        if (paper.across)
+            args.prepend("--landscape");
+        const PrintNoteResult run = printNoteRun(args);
+        ASSERT_EQ(run.exit, 0) << run.err.toStdString();
+        const QList<Word> words = pdfWords(pdf);
+        QList<Word> labels;
+        for (const Word& w : words)
+            if (isLabel(w.text))
+                labels << w;
+        // Two bullets and four numbers.
+        ASSERT_EQ(labels.size(), 6);
+        for (const Word& label : labels) {
+            SCOPED_TRACE(label.text.toStdString());
+            int text = 0;
+            for (const Word& w : words)
+                if (!isLabel(w.text) && std::abs(w.bottom - label.bottom) < 2) {
+                    ++text;
+                    EXPECT_LT(w.right, label.left) << '"' << w.text.toStdString() << "\" right of its label";
+                }
+            EXPECT_GT(text, 0) << "no text on the label's line";
+            EXPECT_GE(label.left, 72 - 0.5);
+            EXPECT_LE(label.right, paper.width - 72 + 0.5);
+        }
+    }
+}

@@ -21,6 +21,7 @@
 #include <QTextLayout>
 #include <QTextList>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -97,11 +98,12 @@ int linesIn(const QList<TextLine>& lines, double top, double bottom)
 
 // What the preview shows: the lines with text on each page of the one layout, for the
 // printer set up as print-note sets it up; the list labels of the note, each with the
-// first word of its item.
+// first word of its item (items written right to left apart: their label and first word).
 struct Preview {
     int pages = 0;
     QList<int> lines;
     QStringList labels;
+    QList<std::pair<QString, QString>> rightToLeftLabels;
 };
 
 // Whether a line shows text: a list item's first line shows its label; other lines need
@@ -154,7 +156,10 @@ Preview previewOf(const QString& file, const Paper& paper)
                               : style == QTextListFormat::ListCircle ? QString(QChar(0x25E6))
                               : style == QTextListFormat::ListSquare ? QString(QChar(0x25AA))
                                                                      : list->itemText(block);
-        preview.labels << label + ' ' + first;
+        if (block.textDirection() == Qt::RightToLeft)
+            preview.rightToLeftLabels.push_back({label, first});
+        else
+            preview.labels << label + ' ' + first;
     }
     return preview;
 }
@@ -199,6 +204,21 @@ TEST_P(PrintCorpus, PdfPagesHoldThePreviewsLines)
         const QString text = pdfPagesText(pdf).join(' ').simplified();
         for (const QString& label : preview.labels)
             EXPECT_TRUE(text.contains(label)) << what << ": no \"" << label.toStdString() << "\"";
+        // A label right of its item's text is read after it, a number's full stop first:
+        // the label, as either, on a line with the item's first word (Arabic letters read
+        // in the shapes drawn).
+        QStringList lines = pdfPagesText(pdf).join('\n').split('\n');
+        for (QString& line : lines)
+            line = line.remove(QRegularExpression(QStringLiteral("[\u200E\u200F\u202A-\u202E]")))
+                       .normalized(QString::NormalizationForm_KC);
+        for (const auto& [label, first] : preview.rightToLeftLabels) {
+            QString reversed = label;
+            std::reverse(reversed.begin(), reversed.end());
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return line.contains(first.normalized(QString::NormalizationForm_KC))
+                       && (line.contains(label) || line.contains(reversed));
+            })) << what << ": no \"" << label.toStdString() << "\" with \"" << first.toStdString() << "\"";
+        }
     }
 }
 

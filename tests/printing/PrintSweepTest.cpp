@@ -6,7 +6,8 @@
 //   that page's header or footer: no line crosses the area's edge, none is hidden beside it;
 // - the words inside the text areas, read in order, are the note's text with its list
 //   labels, each character once (a word broken across two lines is still its letters);
-// - every picture of the note is in the PDF once.
+// - every picture of the note is in the PDF once;
+// - the header's and footer's words stand on the paper, none over another.
 // Margins that leave no room for the note's tallest line are refused, not printed.
 //
 // The prints of one paper and turn go into one PDF (the eight margin and header sets one
@@ -135,6 +136,7 @@ struct Print {
     int firstPage = 0;
     int pages = 0;
     QRectF area;
+    QRectF paper;
     QList<QStringList> headFootWords;
 };
 
@@ -194,7 +196,7 @@ TEST_P(PrintSweep, EveryLineInsideItsTextAreaOnceOnEveryPaper)
                 const QSizeF paperTwips = printer.paperTwips();
                 for (const bool headFoot : {false, true}) {
                     Print print{name + ", margins " + margins.name + (headFoot ? ", header and footer" : ""), pageInPdf,
-                                pages.pageCount(), {}, {}};
+                                pages.pageCount(), {}, QRectF(QPointF(), paperTwips / 20), {}};
                     const QRectF area = pages.geometry().textOnPaper();
                     print.area = QRectF(area.x() / 20, area.y() / 20, area.width() / 20, area.height() / 20);
                     PrintRun run;
@@ -234,9 +236,19 @@ TEST_P(PrintSweep, EveryLineInsideItsTextAreaOnceOnEveryPaper)
                 const std::string what = QString("%1 on %2").arg(fixture, print.what).toStdString();
                 QString inside;
                 int picturesPrinted = 0;
+                const auto at = [](const PdfWord& word) {
+                    return QString("\"%1\" at (%2, %3)-(%4, %5) pt")
+                        .arg(word.text)
+                        .arg(word.box.left())
+                        .arg(word.box.top())
+                        .arg(word.box.right())
+                        .arg(word.box.bottom())
+                        .toStdString();
+                };
                 for (int i = 0; i < print.pages; ++i) {
                     QStringList headFoot = print.headFootWords.value(i);
                     picturesPrinted += pagePictures[print.firstPage + i];
+                    QList<PdfWord> headFootPrinted;
                     for (const PdfWord& word : words[print.firstPage + i]) {
                         const QRectF within = print.area.adjusted(-slack, -slack, slack, slack);
                         if (within.contains(word.box)) {
@@ -245,10 +257,15 @@ TEST_P(PrintSweep, EveryLineInsideItsTextAreaOnceOnEveryPaper)
                         }
                         const bool outside = !print.area.adjusted(slack, slack, -slack, -slack).intersects(word.box);
                         EXPECT_TRUE(outside && headFoot.removeOne(word.text))
-                            << what << ", page " << i + 1 << ": \"" << word.text.toStdString() << "\" at ("
-                            << word.box.left() << ", " << word.box.top() << ")-(" << word.box.right() << ", "
-                            << word.box.bottom() << ") pt, the text area (" << print.area.left() << ", "
-                            << print.area.top() << ")-(" << print.area.right() << ", " << print.area.bottom() << ")";
+                            << what << ", page " << i + 1 << ": " << at(word) << ", the text area ("
+                            << print.area.left() << ", " << print.area.top() << ")-(" << print.area.right() << ", "
+                            << print.area.bottom() << ")";
+                        EXPECT_TRUE(print.paper.adjusted(-slack, -slack, slack, slack).contains(word.box))
+                            << what << ", page " << i + 1 << ": " << at(word) << " leaves the paper";
+                        for (const PdfWord& before : headFootPrinted)
+                            EXPECT_FALSE(before.box.adjusted(slack, slack, -slack, -slack).intersects(word.box))
+                                << what << ", page " << i + 1 << ": " << at(word) << " over " << at(before);
+                        headFootPrinted << word;
                     }
                 }
                 EXPECT_EQ(withoutBlanks(inside).toStdString(), expected.toStdString()) << what;

@@ -71,7 +71,7 @@ const std::unordered_map<std::string_view, Kw>& keywords()
         {"pard", Kw::Pard}, {"ql", Kw::Ql}, {"qr", Kw::Qr}, {"qc", Kw::Qc}, {"qj", Kw::Qj},
         {"qd", Kw::Qj}, {"li", Kw::Li}, {"lin", Kw::Li}, {"ri", Kw::Ri}, {"rin", Kw::Ri},
         {"fi", Kw::Fi}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"sl", Kw::Sl}, {"slmult", Kw::Slmult},
-        {"ls", Kw::Ls}, {"ilvl", Kw::Ilvl},
+        {"ls", Kw::Ls}, {"ilvl", Kw::Ilvl}, {"rtlpar", Kw::Rtlpar}, {"ltrpar", Kw::Ltrpar},
         // special characters
         {"par", Kw::Par}, {"line", Kw::Line}, {"tab", Kw::Tab}, {"cell", Kw::Cell},
         {"nestcell", Kw::Cell}, {"row", Kw::Row}, {"nestrow", Kw::Row},

@@ -23,7 +23,7 @@ enum class Kw : uint16_t {
     // character
     Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Up, Dn, Super, Sub, Nosupersub, V,
     // paragraph
-    Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Ls, Ilvl,
+    Pard, Ql, Qr, Qc, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Ls, Ilvl, Rtlpar, Ltrpar,
     // special characters
     Par, Line, Tab, Cell, Row, Emdash, Endash, Emspace, Enspace, Qmspace, Bullet, Lquote, Rquote,
     Ldblquote, Rdblquote, Zwj, Zwnj, Ltrmark, Rtlmark, U, Uc,

@@ -70,6 +70,7 @@ struct ParaState {
     int li = 0, ri = 0, fi = 0, sb = 0, sa = 0, sl = 0, slmult = 0;
     int ls = 0, ilvl = 0, pnLevel = 0;
     int8_t align = 0;  // 0 left, 1 right, 2 centre, 3 justify
+    bool rightToLeft = false;  // \li is then the indent on the right, where lines begin
     ListKind pnKind = ListKind::None;
     bool operator==(const ParaState&) const = default;
 };
@@ -761,6 +762,8 @@ void Parser::controlWord(const Token& t)
     case Kw::Li: para.li = clampInt(p, -kMaxLength, kMaxLength); return;
     case Kw::Ri: para.ri = clampInt(p, -kMaxLength, kMaxLength); return;
     case Kw::Fi: para.fi = clampInt(p, -kMaxLength, kMaxLength); return;
+    case Kw::Rtlpar: para.rightToLeft = true; return;
+    case Kw::Ltrpar: para.rightToLeft = false; return;
     case Kw::Sb: para.sb = clampInt(p, 0, kMaxLength); return;
     case Kw::Sa: para.sa = clampInt(p, 0, kMaxLength); return;
     case Kw::Sl:
@@ -1053,8 +1056,15 @@ void Parser::applyBlockFormat(const ParaState& p)
     case 3: bf.setAlignment(Qt::AlignJustify); break;
     default: bf.setAlignment(Qt::AlignLeft); break;
     }
-    bf.setLeftMargin(p.li / kTwipsPerDocumentUnit);
-    bf.setRightMargin(p.ri / kTwipsPerDocumentUnit);
+    // A paragraph written right to left has its lines begin at the right: its alignment
+    // names the side it keeps to, and its leading indent (\li) is the right one.
+    if (p.rightToLeft) {
+        bf.setLayoutDirection(Qt::RightToLeft);
+        if (p.align < 2)
+            bf.setAlignment(bf.alignment() | Qt::AlignAbsolute);
+    }
+    bf.setLeftMargin((p.rightToLeft ? p.ri : p.li) / kTwipsPerDocumentUnit);
+    bf.setRightMargin((p.rightToLeft ? p.li : p.ri) / kTwipsPerDocumentUnit);
     bf.setTopMargin(p.sb / kTwipsPerDocumentUnit);
     bf.setBottomMargin(p.sa / kTwipsPerDocumentUnit);
     RtfLineSpacing{p.sl, p.slmult}.applyTo(bf);

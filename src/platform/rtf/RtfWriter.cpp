@@ -67,8 +67,9 @@ private:
     void text(QStringView s);
     void setState(const RunState& target);
     struct Indents {
-        int li = 0;  // \\li
+        int li = 0;  // \\li: on the side lines begin
         int fi = 0;  // \\fi
+        int ri = 0;  // \\ri: on the side lines end
     };
     Indents indents(const QTextBlock& block) const;
     void listAdd(const QTextList* list, const QTextBlock& first);
@@ -292,13 +293,15 @@ Writer::Indents Writer::indents(const QTextBlock& block) const
 {
     const QTextBlockFormat bf = block.blockFormat();
     const double indentWidth = m_doc->indentWidth();
-    double left = bf.leftMargin() + bf.indent() * indentWidth;
+    // A paragraph written right to left begins its lines at the right, where its indent is.
+    const bool rightToLeft = bf.layoutDirection() == Qt::RightToLeft;
+    double leading = (rightToLeft ? bf.rightMargin() : bf.leftMargin()) + bf.indent() * indentWidth;
     int fi = twips(bf.textIndent());
     if (const QTextList* list = block.textList()) {
-        left += list->format().indent() * indentWidth;
+        leading += list->format().indent() * indentWidth;
         fi = bf.hasProperty(RtfProperty::ListFirstIndent) ? bf.intProperty(RtfProperty::ListFirstIndent) : -360;
     }
-    return {twips(left), fi};
+    return {twips(leading), fi, twips(rightToLeft ? bf.leftMargin() : bf.rightMargin())};
 }
 
 void Writer::listAdd(const QTextList* list, const QTextBlock& first)
@@ -352,7 +355,14 @@ void Writer::paragraph(const QTextBlock& block)
         word("\\ls", m_lists.value(list));
         word("\\ilvl0");
     }
-    const Qt::Alignment align = bf.alignment();
+    // The side a paragraph keeps to: Qt's left and right of a paragraph written right to
+    // left are its beginning and end, unless they are absolute.
+    Qt::Alignment align = bf.alignment();
+    if (bf.layoutDirection() == Qt::RightToLeft) {
+        word("\\rtlpar");
+        if (!(align & Qt::AlignAbsolute) && (align & (Qt::AlignLeft | Qt::AlignRight)))
+            align ^= Qt::AlignLeft | Qt::AlignRight;
+    }
     if (align & Qt::AlignJustify)
         word("\\qj");
     else if (align & Qt::AlignHCenter)
@@ -361,8 +371,7 @@ void Writer::paragraph(const QTextBlock& block)
         word("\\qr");
     if (in.fi != 0) word("\\fi", in.fi);
     if (in.li != 0) word("\\li", in.li);
-    const int ri = twips(bf.rightMargin());
-    if (ri != 0) word("\\ri", ri);
+    if (in.ri != 0) word("\\ri", in.ri);
     const int sb = twips(bf.topMargin());
     if (sb != 0) word("\\sb", sb);
     const int sa = twips(bf.bottomMargin());

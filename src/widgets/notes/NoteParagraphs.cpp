@@ -62,7 +62,11 @@ void NoteAlignmentSet(const QTextCursor& cursor, int alignment)
                                 : alignment == 3 ? Qt::AlignHCenter
                                 : alignment == 4 ? Qt::AlignJustify
                                                  : Qt::AlignLeft;
-    eachParagraph(cursor, [align](QTextBlockFormat& f) { f.setAlignment(align); });
+    // The side named, also for a paragraph written right to left (whose Qt left and right
+    // would be its beginning and end).
+    eachParagraph(cursor, [align](QTextBlockFormat& f) {
+        f.setAlignment(f.layoutDirection() == Qt::RightToLeft ? align | Qt::AlignAbsolute : align);
+    });
 }
 
 void NoteSpacingSet(const QTextCursor& cursor, int rule, int value, int before, int after)

@@ -4,7 +4,10 @@
 #include "platform/rtf/RtfFormat.h"
 #include "widgets/notes/NoteParagraphs.h"
 
+#include <QStyle>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace tess;
 using namespace tess::test;
@@ -236,6 +239,30 @@ TEST_F(NotesFormatting, AlignmentAndBulletsFromThePanel)
     box()->select(1, 0);
     control<CheckBox>("chkBULLETS")->setValue(0);
     EXPECT_EQ(box()->document()->firstBlock().textList(), nullptr);
+}
+
+// The alignment buttons name sides: a paragraph written right to left, set to the left,
+// keeps to the left (Qt's plain left would be its beginning, the right), and so on.
+TEST(NoteAlignment, NamesTheSideInParagraphsWrittenRightToLeft)
+{
+    struct Case {
+        int button;
+        Qt::Alignment side;
+    };
+    const Case cases[] = {{1, Qt::AlignLeft}, {2, Qt::AlignRight}, {3, Qt::AlignHCenter}, {4, Qt::AlignJustify}};
+    for (const Case& c : cases) {
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        QTextBlockFormat format;
+        format.setLayoutDirection(Qt::RightToLeft);
+        cursor.setBlockFormat(format);
+        cursor.insertText(QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD"));
+        NoteAlignmentSet(cursor, c.button);
+        const Qt::Alignment set = doc.begin().blockFormat().alignment();
+        const Qt::Alignment sides = Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify;
+        EXPECT_EQ(QStyle::visualAlignment(Qt::RightToLeft, set) & sides, c.side) << c.button;
+        EXPECT_EQ(NoteParagraphRead(cursor).alignment, c.button);
+    }
 }
 
 TEST_F(NotesFormatting, RemoveStylesResetsTheParagraph)
