@@ -72,8 +72,11 @@ bool DesktopSession::serverStart()
     if (server.isEmpty())
         return false;
     endWithParent(m_server);
-    // The server picks a free display number and writes it to the descriptor named.
-    m_server.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
+    // The server picks a free display number and writes it to the descriptor named. It
+    // repeats no key (-r): a server held up on a busy machine past its auto-repeat delay
+    // between a key's press and its release repeats the key before it reads the release,
+    // and the journey types "/tmpp" for "/tmp".
+    m_server.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-r", "-screen", "0", "1280x800x24"});
     if (!m_server.waitForStarted(10000))
         return false;
     if (!waitFor([this] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; }))

@@ -131,7 +131,10 @@ TEST_F(WebcamPage, ARepliesPictureIsShownKeptAndRemembered)
         choose("Austria - Sonnblick (mtns)");
         downloadEnds();
         ASSERT_EQ(remembered(), "Austria - Sonnblick (mtns)");
-        page()->downloader().setTimeout(200);
+        // The short time-out only for the server that never answers: a busy machine may take
+        // longer than it to serve the others.
+        if (c.response.stall)
+            page()->downloader().setTimeout(200);
         server.route(pathOf("Austria - Wien (city)"), c.response);
         // Choosing deletes the picture file (the stream stops); only a new picture brings one.
         choose("Austria - Wien (city)");
