@@ -344,9 +344,8 @@ protected:
     }
 };
 
-// The widgets the user sizes himself down to a least size (the notes editor has none: it
-// may be made as small as the user likes).
-const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
+// The widgets the user sizes himself down to a least size.
+const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
 
 // Every text of the window that does not show whole, runs into another text or a picture
 // or, where its face has letters to read, is drawn too small to read, as the window's
@@ -390,6 +389,9 @@ void leastSizeCheck(const QString& name, const QString& fonts, bool readable, st
     if (window->size() != least)
         cuts.insert(QStringLiteral("%1 changed its size in a later state (%2)").arg(name, fonts));
     windowUnload(window);
+    // The notes editor keeps its size with its notes, not in the window's own settings.
+    if (name == u"fnte_IDX")
+        return;
     clockSet();
     // A program started afresh, its windows made anew.
     FormRegistry::destroyAll();
@@ -422,6 +424,35 @@ TEST_F(WindowTexts, ShowWhole)
     for (const QString& name : FormRegistry::names())
         windowCutsFind(name, QStringLiteral("default theme"), cuts, true);
     expectNoCuts(cuts);
+}
+
+// A tab strip draws its page's edges round its whole rectangle: every button of a window
+// stands on its page, inside those edges, or clear of it, never across an edge (the line
+// through the buttons of a dialog whose page ran down past its buttons).
+TEST_F(WindowTexts, ButtonsStandClearOfTabPageEdges)
+{
+    std::set<QString> crossed;
+    for (const QString& name : FormRegistry::names()) {
+        Form* window = Form::byName(name);
+        window->Show();
+        PendingEventsRun();
+        for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
+            if (!strip->isVisibleTo(window))
+                continue;
+            const QRect page(strip->mapTo(window, QPoint()), strip->size());
+            for (auto* button : window->client()->findChildren<CommandButton*>()) {
+                const QRect r(button->mapTo(window, QPoint()), button->size());
+                if (button->isVisibleTo(window) && r.intersects(page) && !page.adjusted(1, 1, -1, -1).contains(r))
+                    crossed.insert(QStringLiteral("%1.%2 at %3,%4 %5x%6 across the page of %7, %8,%9 %10x%11")
+                                       .arg(name, button->Name())
+                                       .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                                       .arg(strip->objectName())
+                                       .arg(page.x()).arg(page.y()).arg(page.width()).arg(page.height()));
+            }
+        }
+        windowUnload(window);
+    }
+    EXPECT_TRUE(crossed.empty()) << QStringList(crossed.begin(), crossed.end()).join(u'\n').toStdString();
 }
 
 namespace {

@@ -30,8 +30,9 @@ DesignTable textDesign(TextEntryDialog::Board board)
                  .backStyle = 1, .borderStyle = 0});
     c.push_back({.kind = Kind::Label, .name = "lttTITLE", .left = -2400, .top = 120, .width = 1695, .height = 375,
                  .caption = "Insert Text", .font = FontDesign{"Trebuchet MS", 9.75, true}, .backStyle = 0});
+    // The page ends a little below the panel, above the buttons: its edge runs clear of them.
     c.push_back({.kind = Kind::Custom, .name = "pagSETTINGS", .left = 0, .top = 120, .width = 6015,
-                 .height = panelHeight + 720, .caption = kTab, .create = uctl_PAG::create});
+                 .height = panelHeight + 480, .caption = kTab, .create = uctl_PAG::create});
     c.push_back({.kind = Kind::Image, .name = "imgICON", .left = 120, .top = 120, .width = 195, .height = 195,
                  .stretch = true});
     c.push_back({.kind = Kind::Custom, .name = "picCLOSE", .left = 4920, .top = 0, .width = 645, .height = 255,

@@ -360,9 +360,10 @@ void fwth_IDX::tmrWEATHER_Timer() { form<fwth_SET>()->DataCurrent(); }
 void fwth_IDX::lblREFRESH_Click()
 {
     BusyPointer::setBusy();
-    form<fwth_SET>()->DataCurrent();
+    const bool shown = form<fwth_SET>()->DataCurrent();
     BusyPointer::setDefault();
-    MessageBoxShow(QMessageBox::NoIcon, QStringLiteral("Updated"), this);
+    // Says what the click did: with no weather arrived to show, nothing was updated.
+    MessageBoxShow(QMessageBox::NoIcon, shown ? QStringLiteral("Updated") : fwth_SET::NotAvailableText(), this);
 }
 
 void fwth_IDX::lblSETTINGS_Click() { form<fwth_SET>()->Show(Modal, this); }

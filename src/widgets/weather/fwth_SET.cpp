@@ -358,14 +358,14 @@ void fwth_SET::failureShow(const QString& reason)
     toolTipSet(dashboard, "lblNUMBERDESC", tip);
 }
 
-void fwth_SET::DataCurrent()
+bool fwth_SET::DataCurrent()
 {
     if (m_feed.isEmpty())
-        return;
+        return false;
     const bool fahrenheit = settingRead(kTempSelected, QStringLiteral("0")) == u"1";
     const std::optional<WeatherReport> report = WeatherFeedParse(m_feed, fahrenheit);
     if (!report)
-        return;
+        return false;
     // The widget takes the weather whether or not it is open; created here it stays hidden.
     fwth_IDX* widget = form<fwth_IDX>();
     widget->Load();
@@ -391,4 +391,5 @@ void fwth_SET::DataCurrent()
     captionSet(dashboard, "lblNUMBERDESC", report->line);
     captionSet(dashboard, "lblNUMBER", report->caption);
     widget->ParseTimerUpdate();
+    return true;
 }

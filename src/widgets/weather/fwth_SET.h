@@ -32,8 +32,9 @@ public:
     // lists are filled when it is first opened, not at start).
     QString PlaceCode();
     // Parses the feed held and shows it on the widget (creating its window hidden when it
-    // has none) and on the dashboard; nothing while no usable feed has arrived.
-    Q_INVOKABLE void DataCurrent();
+    // has none) and on the dashboard; nothing while no usable feed has arrived. True when it
+    // showed the weather.
+    Q_INVOKABLE bool DataCurrent();
 
     // A reply has arrived: a usable feed replaces the one held and is shown; anything else
     // is a failure (failureShow).

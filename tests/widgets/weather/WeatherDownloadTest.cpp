@@ -186,7 +186,8 @@ TEST_F(WeatherDownload, TimerAndRefreshParseWithoutDownloading)
     EXPECT_FALSE(timer->Enabled());
 }
 
-TEST_F(WeatherDownload, RefreshWithoutAFeedChangesNothingAndStillSaysUpdated)
+// With no weather arrived, the refresh shows nothing new and says so: no "Updated".
+TEST_F(WeatherDownload, RefreshWithoutAFeedChangesNothingAndSaysNoWeatherIsThere)
 {
     serve("GBXX2521", {.stall = true});
     fwth_IDX* widget = form<fwth_IDX>();
@@ -194,7 +195,7 @@ TEST_F(WeatherDownload, RefreshWithoutAFeedChangesNothingAndStillSaysUpdated)
     EXPECT_FALSE(widget->control<Timer>("tmrWEATHER")->Enabled());
     MessageBoxCloser closer;
     clickOn(widget->control("lblREFRESH"));
-    EXPECT_EQ(closer.texts, QStringList{"Updated"});
+    EXPECT_EQ(closer.texts, QStringList{"Weather not available"});
     EXPECT_EQ(caption(widget, "lblNUMBERDESC"), "Accessing Weather");
     EXPECT_EQ(caption(widget, "lblDESC"), "Please wait...");
 }
