@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 
+#include <optional>
+#include <utility>
+
 namespace tess {
 namespace {
 
@@ -61,17 +64,49 @@ bool isButton(QStyle::SubControl part)
 // made smaller has its buttons where its title was, and a press that comes sooner (a quick
 // hand, a busy machine) would move the window. Told that its layout direction changed, it
 // measures them at once: it is told so before the moves.
+//
+// The window acts on the button when the button goes up over the button it went down on. The
+// window system can hold the pointer's events while the window manager looks at a press and
+// then hands the held release over with the place the pointer has reached since: on a busy
+// machine a hand that lets go and moves on has its release reported where it moved to, and
+// the toolkit puts a move there, stamped with the release's own time, just before it. A
+// pointer seen off the button only at the moment the button went up never left it while the
+// button was held: that release is taken where the button went down. One that was seen off
+// the button earlier was dragged off it, and the click is withdrawn as the window does.
 class ButtonPresses : public QObject {
 public:
     explicit ButtonPresses(QMdiSubWindow* window) : QObject(window), m_window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (watched != m_window || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+        if (watched != m_window)
             return false;
-        const auto* click = static_cast<QMouseEvent*>(event);
-        if (click->button() != Qt::LeftButton || !isButton(titleBarPart(m_window, click->position().toPoint())))
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return pressed(static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove: moved(static_cast<const QMouseEvent*>(event)); return false;
+        case QEvent::MouseButtonRelease: return released(static_cast<const QMouseEvent*>(event));
+        default: return false;
+        }
+    }
+
+private:
+    // A press on a button, and when the pointer was first seen off that button while held.
+    struct Press {
+        QPointF position;
+        QPointF globalPosition;
+        QStyle::SubControl button;
+        std::optional<quint64> leftAt;
+    };
+
+    bool pressed(QMouseEvent* click)
+    {
+        m_press.reset();
+        if (click->button() != Qt::LeftButton)
             return false;
+        const QStyle::SubControl part = titleBarPart(m_window, click->position().toPoint());
+        if (!isButton(part))
+            return false;
+        m_press = Press{click->position(), click->globalPosition(), part, std::nullopt};
         QEvent measure(QEvent::LayoutDirectionChange);
         QCoreApplication::sendEvent(m_window, &measure);
         for (int i = 0; i < 2; ++i) {
@@ -79,7 +114,7 @@ public:
                              click->modifiers(), click->pointingDevice());
             QCoreApplication::sendEvent(m_window, &move);
         }
-        if (type == QEvent::MouseButtonPress)
+        if (click->type() == QEvent::MouseButtonPress)
             return false;
         QMouseEvent press(QEvent::MouseButtonPress, click->position(), click->globalPosition(), click->button(),
                           click->buttons(), click->modifiers(), click->pointingDevice());
@@ -87,8 +122,30 @@ public:
         return true;
     }
 
-private:
+    void moved(const QMouseEvent* move)
+    {
+        if (m_press && !m_press->leftAt && (move->buttons() & Qt::LeftButton)
+            && titleBarPart(m_window, move->position().toPoint()) != m_press->button)
+            m_press->leftAt = move->timestamp();
+    }
+
+    bool released(const QMouseEvent* release)
+    {
+        if (release->button() != Qt::LeftButton || !m_press)
+            return false;
+        const Press press = *std::exchange(m_press, std::nullopt);
+        if (titleBarPart(m_window, release->position().toPoint()) == press.button
+            || (press.leftAt && *press.leftAt < release->timestamp()))
+            return false;
+        QMouseEvent there(QEvent::MouseButtonRelease, press.position, press.globalPosition, release->button(),
+                          release->buttons(), release->modifiers(), release->pointingDevice());
+        there.setTimestamp(release->timestamp());
+        QCoreApplication::sendEvent(m_window, &there);
+        return true;
+    }
+
     QMdiSubWindow* m_window;
+    std::optional<Press> m_press;
 };
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace tess {
 // and measures again where its buttons are (it does so by itself only a moment after a
 // resize).
 // And a second click at the same spot comes as a double-click, which the window ignores on
-// a button: there it is a press.
+// a button: there it is a press. A release the window system reports late, where the pointer
+// went only after it (a busy machine), counts where the button went down.
 void SubWindowButtonsClickable(QMdiSubWindow* window);
 
 // The window's title bar as the window lays it out: the bar's height of the style, inside

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace tess;
@@ -19,12 +20,30 @@ QPoint titleBarPoint(QMdiSubWindow* window, QStyle::SubControl part)
     return window->style()->subControlRect(QStyle::CC_TitleBar, &bar, part, window).center();
 }
 
-void mouse(QMdiSubWindow* window, QEvent::Type type, QPoint at, Qt::MouseButtons held)
+void mouse(QMdiSubWindow* window, QEvent::Type type, QPoint at, Qt::MouseButtons held, quint64 time = 0)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, at, window->mapToGlobal(at), button, held, Qt::NoModifier);
+    event.setTimestamp(time);
     QApplication::sendEvent(window, &event);
 }
+
+// A window in an area, its title-bar buttons made clickable, shown (at the place given).
+struct ShownWindow {
+    explicit ShownWindow(std::optional<QRect> place = std::nullopt)
+    {
+        area.resize(600, 400);
+        window = area.addSubWindow(new QWidget);
+        SubWindowButtonsClickable(window);
+        area.show();
+        if (place)
+            window->setGeometry(*place);
+        window->show();
+        QApplication::processEvents();
+    }
+    QMdiArea area;
+    QMdiSubWindow* window = nullptr;
+};
 
 }  // namespace
 
@@ -37,14 +56,8 @@ TEST(SubWindowButtons, AClickOnAButtonReachedInOneMotionFromTheTitleActs)
         Qt::WindowState after;
     };
     for (const Case c : {Case{QStyle::SC_TitleBarMaxButton, Qt::WindowMaximized}, Case{QStyle::SC_TitleBarMinButton, Qt::WindowMinimized}}) {
-        QMdiArea area;
-        area.resize(600, 400);
-        QMdiSubWindow* window = area.addSubWindow(new QWidget);
-        SubWindowButtonsClickable(window);
-        area.show();
-        window->setGeometry(20, 20, 300, 200);
-        window->show();
-        QApplication::processEvents();
+        ShownWindow shown(QRect(20, 20, 300, 200));
+        QMdiSubWindow* window = shown.window;
 
         const QPoint title = titleBarPoint(window, QStyle::SC_TitleBarLabel);
         const QPoint button = titleBarPoint(window, c.button);
@@ -107,17 +120,53 @@ TEST(SubWindowButtons, AClickOnAButtonRightAfterTheWindowShrankActs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shrink);
-        QMdiArea area;
-        area.resize(600, 400);
-        QMdiSubWindow* window = area.addSubWindow(new QWidget);
-        SubWindowButtonsClickable(window);
-        area.show();
-        window->show();
-        QApplication::processEvents();
+        ShownWindow shown;
+        QMdiSubWindow* window = shown.window;
 
         ASSERT_NO_FATAL_FAILURE(c.shrunk(window));
         ASSERT_EQ(window->geometry(), small);
         click(window, titleBarPoint(window, QStyle::SC_TitleBarMaxButton));
         EXPECT_TRUE(window->isMaximized());
+    }
+}
+
+// On a busy machine the window system may report a click's release late, at the place the
+// pointer moved to only after the button went up, with the toolkit's move there (stamped
+// with the release's time) just before it: the click acts on the button it went down on,
+// restoring a maximised window as well as maximising one. A pointer that left the button
+// while the button was held withdraws the click, as the window does by itself.
+TEST(SubWindowButtons, AClickReleasedWhereThePointerWentOnlyAfterItActs)
+{
+    struct Case {
+        const char* what;
+        bool maximisedBefore;
+        quint64 leftAt;  // when the pointer was seen off the button, the button held
+        bool acts;
+    };
+    constexpr quint64 pressedAt = 1000, releasedAt = 1082;
+    const Case cases[] = {
+        {"maximise, release reported late", false, releasedAt, true},
+        {"restore, release reported late", true, releasedAt, true},
+        {"maximise, dragged off the button", false, 1040, false},
+        {"restore, dragged off the button", true, 1040, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownWindow shown(QRect(20, 20, 300, 200));
+        QMdiSubWindow* window = shown.window;
+        if (c.maximisedBefore) {
+            window->showMaximized();
+            QApplication::processEvents();
+        }
+
+        const QPoint button =
+            titleBarPoint(window, c.maximisedBefore ? QStyle::SC_TitleBarNormalButton : QStyle::SC_TitleBarMaxButton);
+        const QPoint page = button + QPoint(0, 60);
+        mouse(window, QEvent::MouseMove, button, Qt::NoButton, pressedAt - 20);
+        mouse(window, QEvent::MouseButtonPress, button, Qt::LeftButton, pressedAt);
+        mouse(window, QEvent::MouseMove, page, Qt::LeftButton, c.leftAt);
+        mouse(window, QEvent::MouseButtonRelease, page, Qt::NoButton, releasedAt);
+        QApplication::processEvents();
+        EXPECT_EQ(window->isMaximized(), c.maximisedBefore != c.acts);
     }
 }
