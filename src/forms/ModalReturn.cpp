@@ -240,8 +240,12 @@ private:
         if (!m_handBack.returnTo || !now || (m_handBack.window && now == m_handBack.window->windowHandle()))
             return;
         const Belonging record = std::exchange(m_handBack, {});
-        if (record.unmapped && now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo))
+        if (record.unmapped && now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo)) {
             activate(record.returnTo, notBefore(time, record.closedAt) ? time : record.closedAt);
+            // The toolkit's own report of this change, which follows, is no new choice: the
+            // keys that reach that window still go to the window asked for.
+            m_superseded = now;
+        }
     }
 
     // The window closed last, which the hand-back follows, is unmapped.
@@ -296,7 +300,8 @@ private:
     QPointer<QWidget> m_keysFor;
     QSet<int> m_keysMoved;
     // The window the program asked for last, until its activation arrives or the user's
-    // next press, and the one asked for before the window the keys go to.
+    // next press, and the one whose activation the window the keys go to replaces (asked
+    // for before it, or the window manager's choice it corrects).
     QPointer<QWindow> m_asked;
     QPointer<QWindow> m_superseded;
     // The window pressed last, until an activation arrives.
