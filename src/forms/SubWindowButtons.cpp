@@ -57,6 +57,10 @@ bool isButton(QStyle::SubControl part)
 // Before such a press the window is told twice where the pointer is: the first move ends
 // the move it expected, the second sees the button. A second click at the same spot, which
 // comes as a double-click that the window ignores on a button, is a press there too.
+// The window measures where its title and edges are only a moment after a resize: a window
+// made smaller has its buttons where its title was, and a press that comes sooner (a quick
+// hand, a busy machine) would move the window. Told that its layout direction changed, it
+// measures them at once: it is told so before the moves.
 class ButtonPresses : public QObject {
 public:
     explicit ButtonPresses(QMdiSubWindow* window) : QObject(window), m_window(window) {}
@@ -68,6 +72,8 @@ public:
         const auto* click = static_cast<QMouseEvent*>(event);
         if (click->button() != Qt::LeftButton || !isButton(titleBarPart(m_window, click->position().toPoint())))
             return false;
+        QEvent measure(QEvent::LayoutDirectionChange);
+        QCoreApplication::sendEvent(m_window, &measure);
         for (int i = 0; i < 2; ++i) {
             QMouseEvent move(QEvent::MouseMove, click->position(), click->globalPosition(), Qt::NoButton, Qt::NoButton,
                              click->modifiers(), click->pointingDevice());

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QStyle>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tess;
@@ -53,5 +54,70 @@ TEST(SubWindowButtons, AClickOnAButtonReachedInOneMotionFromTheTitleActs)
         mouse(window, QEvent::MouseButtonRelease, button, Qt::NoButton);
         QApplication::processEvents();
         EXPECT_TRUE(window->windowState() & c.after) << "button " << int(c.button);
+    }
+}
+
+namespace {
+
+// The window measures where its edges and buttons are, as it does by itself a moment after
+// each resize.
+void measured(QMdiSubWindow* window)
+{
+    QEvent measure(QEvent::LayoutDirectionChange);
+    QApplication::sendEvent(window, &measure);
+}
+
+void click(QMdiSubWindow* window, QPoint at)
+{
+    mouse(window, QEvent::MouseMove, at, Qt::NoButton);
+    mouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    mouse(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+}  // namespace
+
+// A window made smaller has its buttons where its title was: a click on its maximise button
+// at once, before any pause, maximises it. It was made smaller by a resize (its size grip,
+// the program), or restored by its button and then fitted into a smaller room, as the notes
+// editor fits a restored note into its area.
+TEST(SubWindowButtons, AClickOnAButtonRightAfterTheWindowShrankActs)
+{
+    struct Case {
+        const char* shrink;
+        std::function<void(QMdiSubWindow*)> shrunk;
+    };
+    const QRect large(0, 0, 560, 360);
+    const QRect small(20, 20, 300, 200);
+    const Case cases[] = {
+        {"resized",
+         [&](QMdiSubWindow* window) {
+             window->setGeometry(large);
+             measured(window);
+             window->setGeometry(small);
+         }},
+        {"restored by its button, then fitted",
+         [&](QMdiSubWindow* window) {
+             window->setGeometry(large);
+             window->showMaximized();
+             measured(window);
+             click(window, titleBarPoint(window, QStyle::SC_TitleBarNormalButton));
+             ASSERT_EQ(window->geometry(), large);
+             window->setGeometry(small);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shrink);
+        QMdiArea area;
+        area.resize(600, 400);
+        QMdiSubWindow* window = area.addSubWindow(new QWidget);
+        SubWindowButtonsClickable(window);
+        area.show();
+        window->show();
+        QApplication::processEvents();
+
+        ASSERT_NO_FATAL_FAILURE(c.shrunk(window));
+        ASSERT_EQ(window->geometry(), small);
+        click(window, titleBarPoint(window, QStyle::SC_TitleBarMaxButton));
+        EXPECT_TRUE(window->isMaximized());
     }
 }
