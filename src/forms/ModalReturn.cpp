@@ -233,11 +233,17 @@ private:
     // own; when it is not the window to return to, that one is asked for, stamped with the
     // time of that choice, so a window the user picks after it outranks the request. Any
     // later change is the user's, and so is a change made while the closed window was still
-    // mapped (a window picked before the program read the input that closed it).
-    void activeChanged(QWindow* now, uint32_t time) override
+    // mapped (a window picked before the program read the input that closed it). A choice
+    // of the window to return to while the X focus went to another window of ours is none
+    // yet: the window manager names one window and focuses another (xfwm4 names the opener
+    // and then the window it focused, the dashboard), and its next change is its choice.
+    void activeChanged(QWindow* now, uint32_t time, QWindow* focus) override
     {
         m_managerActive = now;
         if (!m_handBack.returnTo || !now || (m_handBack.window && now == m_handBack.window->windowHandle()))
+            return;
+        if (m_handBack.unmapped && now == m_handBack.returnTo->windowHandle() && focus && focus != now
+            && (!m_handBack.window || focus != m_handBack.window->windowHandle()))
             return;
         const Belonging record = std::exchange(m_handBack, {});
         if (record.unmapped && now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo)) {

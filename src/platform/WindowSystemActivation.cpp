@@ -175,7 +175,7 @@ public:
         case XCB_PROPERTY_NOTIFY: {
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             if (change->window == m_root && change->atom == m_activeWindow && g_listener)
-                g_listener->activeChanged(windowOf(activeRead()), change->time);
+                g_listener->activeChanged(windowOf(activeRead()), change->time, windowOf(m_focused));
             break;
         }
         case XCB_UNMAP_NOTIFY: {
@@ -312,7 +312,7 @@ void WindowSystemActivationListen(WindowSystemActivationListener* listener)
     if (!g_watch && !std::exchange(toolkitFollowed, true))
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* window) {
             if (g_listener)
-                g_listener->activeChanged(window, 0);
+                g_listener->activeChanged(window, 0, window);
         });
 }
 

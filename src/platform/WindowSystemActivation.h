@@ -36,8 +36,9 @@ namespace tess {
 class WindowSystemActivationListener {
 public:
     // The window manager made `window` active (null: none of ours) at the X server's
-    // time `time` (the change of _NET_ACTIVE_WINDOW).
-    virtual void activeChanged(QWindow* window, uint32_t time) = 0;
+    // time `time` (the change of _NET_ACTIVE_WINDOW), while the X focus was in `focus`
+    // (null: none of ours) by the focus events read before the change.
+    virtual void activeChanged(QWindow* window, uint32_t time, QWindow* focus) = 0;
     // The X server unmapped the window followed last (WindowSystemUnmapFollow), which may
     // be gone by then.
     virtual void unmapped() = 0;
@@ -51,7 +52,7 @@ protected:
 };
 
 // The one listener; null for none. Installs the watch. Without X11 the listener is told of
-// the toolkit's own changes of its focus window, with the time 0.
+// the toolkit's own changes of its focus window, with the time 0 and the window as the focus.
 void WindowSystemActivationListen(WindowSystemActivationListener* listener);
 
 // Tells the listener once the program reads the X server's report that `window`, hidden
