@@ -98,6 +98,10 @@ public:
           m_activeWindow(DisplayAtom(connection, "_NET_ACTIVE_WINDOW")),
           m_root(DisplayRoot(connection))
     {
+        for (const char* name : {"WM_CHANGE_STATE", "_KDE_WM_CHANGE_STATE", "_NET_WM_STATE", "_NET_CLOSE_WINDOW",
+                                 "_NET_MOVERESIZE_WINDOW", "_NET_WM_MOVERESIZE", "_NET_RESTACK_WINDOW",
+                                 "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_DESKTOP"})
+            m_managerRequests.insert(DisplayAtom(connection, name));
         // The window manager's changes of _NET_ACTIVE_WINDOW are property changes of the
         // root window. A taskbar or pager sends its request to the root window with the
         // substructure masks; selecting the notify one brings it to the program too. The
@@ -165,7 +169,11 @@ public:
             // it the keys even where the window manager refuses the request, while the X
             // focus stays with another window. Dropped: the active window follows the focus
             // the X server reports. A taskbar's or pager's request is the user's pick.
+            // Any program's other requests to the window manager come with the root's
+            // substructure events the watch selected; they are not the toolkit's either.
             const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
+            if (m_rootStructureOurs && m_managerRequests.contains(request->type))
+                return true;
             if (request->type != m_activeWindow)
                 return false;
             if (request->format == 32 && request->data.data32[0] == kFromPager && g_listener)
@@ -274,8 +282,10 @@ private:
     uint8_t m_xinput;
     xcb_atom_t m_activeWindow;
     xcb_window_t m_root;
-    // Whether the watch selected the root's substructure events (the toolkit does not).
+    // Whether the watch selected the root's substructure events (the toolkit does not),
+    // and the requests to the window manager besides the activation that then come.
     bool m_rootStructureOurs = false;
+    QSet<xcb_atom_t> m_managerRequests;
     // The window of ours the focus went to last, by the events read so far.
     xcb_window_t m_focused = XCB_NONE;
     // The window whose press is being read, when the toolkit's request for it is dropped.
