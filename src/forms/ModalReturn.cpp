@@ -1,9 +1,10 @@
 #include "forms/ModalReturn.h"
 
-#include "platform/WindowSystemPressActivation.h"
+#include "platform/WindowSystemActivation.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QInputEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
@@ -11,16 +12,25 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace tess {
 namespace {
 
-// A window that belongs to another, and the window the user was at when it opened.
+// A window that belongs to another, and the window the user was at when it opened; once
+// it closed, the X server's time of the user's input that closed it, and whether the window
+// system has reported it unmapped.
 struct Belonging {
     QPointer<QWidget> window;
     QPointer<QWidget> returnTo;
+    uint32_t closedAt = 0;
+    bool unmapped = false;
 };
+
+// Whether the X server time `time` is `since` or later (the times wrap around).
+bool notBefore(uint32_t time, uint32_t since) { return int32_t(time - since) >= 0; }
 
 bool isPopup(const QWidget* window)
 {
@@ -44,9 +54,14 @@ bool canTakeActivation(const QWidget* window)
     return window && window->isVisible() && !window->isMinimized();
 }
 
-class ModalWatch : public QObject {
+class ModalWatch : public QObject, public WindowSystemActivationListener {
 public:
-    ModalWatch() { connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalWatch::focusMoved); }
+    ModalWatch()
+    {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &ModalWatch::focusMoved);
+        WindowSystemActivationListen(this);
+    }
+    ~ModalWatch() override { WindowSystemActivationListen(nullptr); }
 
     QWidget* opener() const
     {
@@ -65,7 +80,7 @@ public:
         m_mapWaiter = nullptr;
         QWindow* handle = window->windowHandle();
         if (handle && handle->isExposed())
-            activate(window);
+            activate(window, 0);
         else
             m_mapWaiter = window;
     }
@@ -87,7 +102,7 @@ protected:
         case QEvent::Expose:
             // The window is mapped: the activation asked for at its show can go out now.
             if (m_mapWaiter && watched == m_mapWaiter->windowHandle() && static_cast<QWindow*>(watched)->isExposed())
-                activate(std::exchange(m_mapWaiter, nullptr));
+                activate(std::exchange(m_mapWaiter, nullptr), 0);
             break;
         case QEvent::ShortcutOverride:
             // A key on its way to the window asked for is no shortcut of the window the
@@ -97,7 +112,13 @@ protected:
                 return true;
             }
             break;
+        case QEvent::MouseButtonRelease:
+            if (event->spontaneous() && watched->isWindowType())
+                m_inputAt = uint32_t(static_cast<QInputEvent*>(event)->timestamp());
+            break;
         case QEvent::KeyRelease:
+            if (event->spontaneous() && watched->isWindowType())
+                m_inputAt = uint32_t(static_cast<QInputEvent*>(event)->timestamp());
             if (event->spontaneous() && watched->isWindowType() && m_keysMoved.remove(static_cast<QKeyEvent*>(event)->key())
                 && m_keysFor) {
                 keyToTarget(static_cast<QKeyEvent*>(event));
@@ -119,6 +140,7 @@ protected:
 private:
     bool userInput(QWindow* at, QEvent* event)
     {
+        m_inputAt = uint32_t(static_cast<QInputEvent*>(event)->timestamp());
         if (m_mapWaiter && at != m_mapWaiter->windowHandle())
             m_mapWaiter = nullptr;  // the user is at another window: it keeps the activation
         if (event->type() == QEvent::KeyPress) {
@@ -142,7 +164,7 @@ private:
                                              && !QApplication::activePopupWidget()) {
             m_superseded = asked;
             m_keysFor = pressed;
-            WindowSystemActivateNow(pressed);
+            WindowSystemActivate(pressed, m_inputAt);
         }
         return false;
     }
@@ -175,20 +197,23 @@ private:
             for (Belonging& later : m_belonging)
                 if (later.returnTo == window)
                     later.returnTo = record.returnTo;
-            // Closed while the user was at another window: they stay there. A window the
-            // program has just shown in its place (the alarm editor opened from the pop-up)
-            // takes the activation asked for it.
+            // Closed while the user was at another window, or after the user picked one on
+            // a taskbar (read after the input that closed this one, before or after the
+            // window manager made the pick): they stay there. A window the program has just
+            // shown in its place (the alarm editor opened from the pop-up) takes the
+            // activation asked for it.
             const QWidget* active = QApplication::activeWindow();
-            if ((active && active != window) || m_mapWaiter || m_keysFor)
+            const QWindow* managerActive = m_managerActive;
+            if ((active && active != window) || (managerActive && managerActive != window->windowHandle())
+                || m_mapWaiter || m_keysFor || pickedSince(m_inputAt) || !canTakeActivation(record.returnTo))
                 return;
-            if (canTakeActivation(record.returnTo))
-                m_handBack = record;
+            m_handBack = record;
+            m_handBack.closedAt = m_inputAt;
+            WindowSystemUnmapFollow(window->windowHandle());
             return;
         }
     }
 
-    // The window manager's first choice after a window closed is its own; when it is not
-    // the window to return to, that one is asked for. Any later change is the user's.
     void focusMoved(QWindow* now)
     {
         if (!now)
@@ -202,21 +227,62 @@ private:
         // granted late is no such choice.
         if (m_keysFor && (now == m_keysFor->windowHandle() || now != m_superseded))
             m_keysFor = nullptr;
-        if (!m_handBack.returnTo || (m_handBack.window && now == m_handBack.window->windowHandle()))
-            return;
-        const Belonging record = std::exchange(m_handBack, {});
-        if (now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo))
-            activate(record.returnTo);
     }
 
-    void activate(QWidget* window)
+    // The window manager's first choice of a window of ours after a window closed is its
+    // own; when it is not the window to return to, that one is asked for, stamped with the
+    // time of that choice, so a window the user picks after it outranks the request. Any
+    // later change is the user's, and so is a change made while the closed window was still
+    // mapped (a window picked before the program read the input that closed it). A choice
+    // of the window to return to while the X focus went to another window of ours is none
+    // yet: the window manager names one window and focuses another (xfwm4 names the opener
+    // and then the window it focused, the dashboard), and its next change is its choice.
+    void activeChanged(QWindow* now, uint32_t time, QWindow* focus) override
+    {
+        m_managerActive = now;
+        if (!m_handBack.returnTo || !now || (m_handBack.window && now == m_handBack.window->windowHandle()))
+            return;
+        if (m_handBack.unmapped && now == m_handBack.returnTo->windowHandle() && focus && focus != now
+            && (!m_handBack.window || focus != m_handBack.window->windowHandle()))
+            return;
+        const Belonging record = std::exchange(m_handBack, {});
+        if (record.unmapped && now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo)) {
+            activate(record.returnTo, notBefore(time, record.closedAt) ? time : record.closedAt);
+            // The toolkit's own report of this change, which follows, is no new choice: the
+            // keys that reach that window still go to the window asked for.
+            m_superseded = now;
+        }
+    }
+
+    // The window closed last, which the hand-back follows, is unmapped.
+    void unmapped() override
+    {
+        m_handBack.unmapped = true;
+    }
+
+    // A pick on a taskbar is the user's: it ends a hand-back under way when read after the
+    // input that closed the window, and a request of the program's on its way takes no
+    // keys from the window picked.
+    void picked(uint32_t inputBefore) override
+    {
+        m_pickedAfter = inputBefore;
+        m_keysFor = nullptr;
+        if (m_handBack.returnTo && pickedSince(m_handBack.closedAt))
+            m_handBack = {};
+    }
+
+    bool pickedSince(uint32_t input) const { return m_pickedAfter && notBefore(*m_pickedAfter, input); }
+
+    // Asks for the window, the request stamped with `time` (0: the toolkit's stamp, the
+    // last event it read).
+    void activate(QWidget* window, uint32_t time)
     {
         if (!window->isActiveWindow()) {
             m_superseded = m_keysFor ? m_keysFor->windowHandle() : nullptr;
             m_keysFor = window;
             m_asked = window->windowHandle();
         }
-        WindowSystemActivateNow(window);
+        WindowSystemActivate(window, time);
     }
 
     bool keysMovedFrom(const QWindow* window) const
@@ -240,13 +306,20 @@ private:
     QPointer<QWidget> m_keysFor;
     QSet<int> m_keysMoved;
     // The window the program asked for last, until its activation arrives or the user's
-    // next press, and the one asked for before the window the keys go to.
+    // next press, and the one whose activation the window the keys go to replaces (asked
+    // for before it, or the window manager's choice it corrects).
     QPointer<QWindow> m_asked;
     QPointer<QWindow> m_superseded;
     // The window pressed last, until an activation arrives.
     QPointer<QWindow> m_pressed;
     // A window shown whose activation waits for its map.
     QPointer<QWidget> m_mapWaiter;
+    // The window of ours the window manager made active last, by the changes read so far.
+    QPointer<QWindow> m_managerActive;
+    // The X server's time of the user's last key or button event read (0 before the first),
+    // and of the one read before the last pick on a taskbar.
+    uint32_t m_inputAt = 0;
+    std::optional<uint32_t> m_pickedAfter;
 };
 
 ModalWatch* g_watch = nullptr;
@@ -258,7 +331,6 @@ void ModalReturnWatch()
     if (!g_watch) {
         g_watch = new ModalWatch;
         qApp->installEventFilter(g_watch);
-        WindowSystemPressActivationWatch();
     }
 }
 

@@ -116,48 +116,6 @@ void DisplayWindowManagerAsk(xcb_connection_t* connection, uint32_t window, uint
                    reinterpret_cast<const char*>(&message));
 }
 
-std::optional<uint32_t> DisplayServerTime()
-{
-    // A connection and an input-only window of its own, unmapped, made on first use.
-    struct Clock {
-        xcb_connection_t* connection = nullptr;
-        xcb_window_t window = XCB_NONE;
-        xcb_atom_t property = XCB_NONE;
-    };
-    static const Clock clock = [] {
-        Clock c;
-        if (!DisplayConnection())
-            return c;
-        c.connection = xcb_connect(nullptr, nullptr);
-        const xcb_screen_t* screen =
-            xcb_connection_has_error(c.connection) ? nullptr : xcb_setup_roots_iterator(xcb_get_setup(c.connection)).data;
-        if (!screen) {
-            xcb_disconnect(std::exchange(c.connection, nullptr));
-            return c;
-        }
-        c.window = xcb_generate_id(c.connection);
-        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_create_window(c.connection, XCB_COPY_FROM_PARENT, c.window, screen->root, -1, -1, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-        c.property = DisplayAtom(c.connection, "_TESSARINE_SERVER_TIME");
-        return c;
-    }();
-    if (!clock.connection)
-        return std::nullopt;
-    // Appending nothing changes nothing, yet the server reports the change with its time.
-    xcb_change_property(clock.connection, XCB_PROP_MODE_APPEND, clock.window, clock.property, XCB_ATOM_STRING, 8, 0,
-                        nullptr);
-    xcb_flush(clock.connection);
-    while (xcb_generic_event_t* event = xcb_wait_for_event(clock.connection)) {
-        const bool changed = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-        const uint32_t time = changed ? reinterpret_cast<xcb_property_notify_event_t*>(event)->time : 0;
-        std::free(event);
-        if (changed)
-            return time;
-    }
-    return std::nullopt;
-}
-
 void DisplayRequestsSend()
 {
     if (xcb_connection_t* connection = DisplayConnection())

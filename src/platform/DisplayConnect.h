@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 struct xcb_connection_t;
 
@@ -32,10 +31,6 @@ uint32_t DisplayRoot(xcb_connection_t* connection);
 // as the desktop standards ask), with the five words of data.
 void DisplayWindowManagerAsk(xcb_connection_t* connection, uint32_t window, uint32_t type,
                              const std::array<uint32_t, 5>& data);
-
-// The X server's time now, read from the stamp of a property change on a connection of its
-// own (the toolkit's connection keeps its events); none without X11.
-std::optional<uint32_t> DisplayServerTime();
 
 // Sends the requests waiting for the X server at once. The toolkit sends them only when
 // the event loop is next idle, so a change made before long work (the busy pointer)

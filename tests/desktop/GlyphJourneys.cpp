@@ -30,29 +30,33 @@ QPoint editorPoint(const DesktopSession& desk, QPoint offset)
 // Round after round: a click on the dashboard, right after a modal window of the editor
 // closed, makes the dashboard active (the hand-back to the editor does not take it back);
 // a click on the editor's Save or Print glyph opens its window at once, and when that closes
-// the editor is active again, not the dashboard that was active before the click.
+// the editor is active again, not the dashboard that was active before the click. Under
+// each window manager.
 TEST(Glyphs, AClickRightAfterAModalWindowClosedIsNotLost)
 {
     if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
         GTEST_FAIL() << why.toStdString();
-    DesktopSession desk;
-    ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart}));
-    const QPoint dashboardStrip = desk.window("mdb_IDX")->client.topLeft() + QPoint(420, 30);
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart}));
+        const QPoint dashboardStrip = desk.window("mdb_IDX")->client.topLeft() + QPoint(420, 30);
 
-    for (int round = 1; round <= 10; ++round) {
-        desk.input().click(dashboardStrip);
-        ASSERT_TRUE(desk.waitForActive("mdb_IDX")) << round;
-        desk.input().click(editorPoint(desk, round % 2 ? kNotesSaveGlyph : kNotesPrintGlyph));
-        if (round % 2) {
-            ASSERT_TRUE(NoteSaveDialogShows(desk)) << round;
-            desk.input().key("Escape");
-            ASSERT_TRUE(NoteSaveDialogGone(desk)) << round;
-        } else {
-            ASSERT_TRUE(desk.waitForActive("fnte_PRN")) << round;
-            desk.input().key("Escape");
-            ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN")) << round;
+        for (int round = 1; round <= 10; ++round) {
+            desk.input().click(dashboardStrip);
+            ASSERT_TRUE(desk.waitForActive("mdb_IDX")) << round;
+            desk.input().click(editorPoint(desk, round % 2 ? kNotesSaveGlyph : kNotesPrintGlyph));
+            if (round % 2) {
+                ASSERT_TRUE(NoteSaveDialogShows(desk)) << round;
+                desk.input().key("Escape");
+                ASSERT_TRUE(NoteSaveDialogGone(desk)) << round;
+            } else {
+                ASSERT_TRUE(desk.waitForActive("fnte_PRN")) << round;
+                desk.input().key("Escape");
+                ASSERT_TRUE(desk.waitForUnmapped("fnte_PRN")) << round;
+            }
+            ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << round;
         }
-        ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << round;
     }
 }
 

@@ -36,6 +36,17 @@ bool BoardDrawnAndNewCancelled(DesktopSession& desk)
     return desk.waitForUnmapped("msg_INF");
 }
 
+// The whiteboard and the notes editor, the editor beside the dashboard (not under it) and
+// clicked into; then the board's question cancelled as above.
+bool BoardAndEditorStartedAndNewCancelled(DesktopSession& desk)
+{
+    if (!ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)},
+                                   {"Start-Load-Notes", "fnte_IDX", QPoint(860, 60)}}))
+        return false;
+    desk.input().click(desk.window("fnte_IDX")->client.center());
+    return desk.waitForActive("fnte_IDX") && BoardDrawnAndNewCancelled(desk);
+}
+
 }  // namespace
 
 // Draw, Ctrl+N, Cancel in the question: the board's own keys work again, so Ctrl+S saves
@@ -152,12 +163,7 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
     for (const QString& manager : DesktopWindowManagers()) {
         SCOPED_TRACE(manager.toStdString());
         DesktopSession desk(manager);
-        // The editor beside the dashboard, not under it.
-        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)},
-                                              {"Start-Load-Notes", "fnte_IDX", QPoint(860, 60)}}));
-        desk.input().click(desk.window("fnte_IDX")->client.center());
-        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
-        ASSERT_TRUE(BoardDrawnAndNewCancelled(desk));
+        ASSERT_TRUE(BoardAndEditorStartedAndNewCancelled(desk));
         desk.windows().activate(desk.window("fnte_IDX")->id);
         ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
         ASSERT_TRUE(desk.waitForProgramCaughtUp());
@@ -165,5 +171,52 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
         desk.input().type("picked");
         const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("picked-" + manager + ".rtf"));
         EXPECT_TRUE(saved.contains("picked")) << saved.toStdString();
+    }
+}
+
+// The same pick made at once, and the typing as soon as the editor shows active: Escape and
+// the taskbar's request go out together, as from a user's quick hand or a script, so the
+// window manager may take the pick before, while or after the program closes the question,
+// and the program may read each before or after it acts on the other. Round after round
+// the editor takes the activation and keeps it, and every round's word lands in its note.
+// Under each window manager.
+TEST(ModalReturn, AWindowPickedOnTheTaskbarTogetherWithEscapeTakesTheTyping)
+{
+    constexpr int kRounds = 5;
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        ASSERT_TRUE(BoardAndEditorStartedAndNewCancelled(desk));
+        const unsigned long board = desk.window("fwbd_IDX")->id;
+        const unsigned long editor = desk.window("fnte_IDX")->id;
+        // A word of its own each round, no one of them part of another.
+        const auto word = [](int round) { return QStringLiteral("r%1z").arg(round); };
+        QStringList lost;
+        for (int round = 1; round <= kRounds; ++round) {
+            desk.windows().activate(board);
+            ASSERT_TRUE(desk.waitForActive("fwbd_IDX")) << round;
+            desk.input().key("ctrl+n");
+            ASSERT_TRUE(desk.waitForActive("msg_INF")) << round;
+            desk.input().key("Escape");
+            desk.windows().activate(editor);
+            // Typed as soon as the window manager shows the editor active, whatever the
+            // program has read by then.
+            if (!desk.waitFor("the editor active", [&] { return desk.activeRole() == "fnte_IDX"; })) {
+                lost.append(word(round) + " (never active)");
+                continue;
+            }
+            desk.input().type(word(round) + " ");
+            ASSERT_TRUE(desk.waitForUnmapped("msg_INF")) << round;
+            ASSERT_TRUE(desk.waitForProgramCaughtUp());
+            if (desk.activeRole() != "fnte_IDX")
+                lost.append(word(round) + " (" + desk.activeRole() + " active)");
+        }
+        desk.windows().activate(editor);
+        ASSERT_TRUE(desk.waitForActive("fnte_IDX"));
+        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("together-" + manager + ".rtf"));
+        for (int round = 1; round <= kRounds; ++round)
+            if (!saved.contains(word(round)))
+                lost.append(word(round) + " (not in the note)");
+        EXPECT_TRUE(lost.isEmpty()) << "lost in " << kRounds << " rounds: " << lost.join(", ").toStdString();
     }
 }

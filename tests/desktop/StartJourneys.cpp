@@ -115,3 +115,18 @@ TEST(Start, AWhollyDamagedSettingsFileIsToldInAWindow)
     EXPECT_TRUE(desk.waitForUnmapped("msg_INF"));
     EXPECT_TRUE(desk.waitForActive("mdb_IDX"));
 }
+
+// Started with a widget, under each window manager: the program's output holds no complaint
+// about a message it does not know. It listens to the requests other programs send the
+// window manager (to read a window picked on a taskbar); none of them is its own to answer.
+TEST(Start, TheWindowManagersRequestsAreNotTheProgramsToAnswer)
+{
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX"}}));
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        const QString output = desk.programOutput();
+        EXPECT_FALSE(output.contains("Unhandled client message")) << output.toStdString();
+    }
+}

@@ -113,7 +113,8 @@ void XWindows::activate(unsigned long window) const
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, DefaultRootWindow(m_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
-    XFlush(m_display);
+    // Taken in by the server before the test's next input, as one hand's pick and keys.
+    XSync(m_display, False);
 }
 
 bool XWindows::isMinimized(unsigned long window) const
