@@ -495,6 +495,13 @@ std::function<void(const QString&)>& saveProblemReporter()
     return report;
 }
 
+// How long a save waits for another copy of the program that holds the file's lock. A save
+// in the background gives up sooner and tries again later; a flush (at exit, or asked for)
+// is the last chance for its changes and waits as long as a copy that is alive could take to
+// write the file on a busy disk. A lock left by a copy that died is taken over at once.
+constexpr int kBackgroundLockWaitMs = 3000;
+constexpr int kFlushLockWaitMs = 30000;
+
 // The lock beside the file could not be taken: why, as the system would say it. Taking it
 // writes a file, so a full disk, a file-size limit or a read-only folder shows here first.
 // The lock does not keep the system's answer: `systemError` is the error number left by
@@ -660,9 +667,14 @@ struct RegistryStore::Impl {
             timer = std::make_unique<QTimer>();
             timer->setSingleShot(true);
             timer->setInterval(500);
-            QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this] { saveAll(); });
+            QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this] {
+                // Another copy of the program is saving the same file: try again shortly,
+                // rather than keeping the changes unsaved until the next change or the exit.
+                if (!saveAll(kBackgroundLockWaitMs) && saveError == EBUSY)
+                    timer->start();
+            });
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, timer.get(),
-                             [this] { saveAll(); });
+                             [this] { saveAll(kFlushLockWaitMs); });
         }
         if (!timer->isActive())
             timer->start();
@@ -674,11 +686,11 @@ struct RegistryStore::Impl {
         scheduleSave();
     }
 
-    bool saveAll()
+    bool saveAll(int lockWaitMs)
     {
         bool ok = true;
         for (Hive h : {Hive::CurrentUser, Hive::LocalMachine})
-            ok = save(h) && ok;
+            ok = save(h, lockWaitMs) && ok;
         // Said once, at the first failure, not at every save after it.
         if (!ok && !std::exchange(saveFailureReported, true))
             saveProblemReporter()(QStringLiteral("the settings could not be saved in %1: %2")
@@ -688,7 +700,7 @@ struct RegistryStore::Impl {
         return ok;
     }
 
-    bool save(Hive which)
+    bool save(Hive which, int lockWaitMs)
     {
         HiveState& h = hive(which);
         if (h.unreadable)
@@ -709,7 +721,7 @@ struct RegistryStore::Impl {
         }
         QLockFile lock(h.file + QStringLiteral(".lock"));
         errno = 0;
-        if (!lock.tryLock(3000)) {
+        if (!lock.tryLock(lockWaitMs)) {
             saveError = lockError(lock, folder, errno);
             return false;
         }
@@ -804,7 +816,7 @@ RegistryStore::RegistryStore(const QString& folder) : d(std::make_unique<Impl>()
 
 RegistryStore::~RegistryStore()
 {
-    d->saveAll();
+    d->saveAll(kFlushLockWaitMs);
 }
 
 RegistryStore& RegistryStore::instance()
@@ -960,7 +972,7 @@ bool RegistryStore::flush()
 {
     if (d->timer)
         d->timer->stop();
-    return d->saveAll();
+    return d->saveAll(kFlushLockWaitMs);
 }
 
 void RegistryStore::setProblemReporter(std::function<void(const QString&)> report)

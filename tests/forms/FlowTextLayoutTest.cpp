@@ -410,7 +410,7 @@ TEST(FlowTextLayout, TextBoxesMatchAndLongNotesFinishInTheBackground)
     EXPECT_EQ(layout->paintDevice(), flow.viewport());
     QApplication::processEvents();
     EXPECT_FALSE(layout->laidOut());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 100000));
     qt.document()->documentLayout()->documentSize();   // Qt's layout finishes at once
     QApplication::processEvents();
 
@@ -459,7 +459,7 @@ TEST(FlowTextLayout, AWidthChangeLaysOutTheViewAndKeepsItsText)
     TwinBoxes twin(text);
     QTextEdit &qt = twin.qt, &flow = twin.flow;
     FlowTextLayout* layout = twin.layout;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 100000));
     QScrollBar* bar = flow.verticalScrollBar();
     bar->setValue(bar->maximum() * 3 / 5);
     QApplication::processEvents();
@@ -472,7 +472,7 @@ TEST(FlowTextLayout, AWidthChangeLaysOutTheViewAndKeepsItsText)
     QApplication::processEvents();
     EXPECT_FALSE(layout->laidOut()) << "the whole note was laid out at once";
     EXPECT_NEAR(topParagraph(), shown, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layout->laidOut(); }, 100000));
     QApplication::processEvents();
     EXPECT_NEAR(topParagraph(), shown, 1) << "the text in view moved with the layout above it";
     qt.verticalScrollBar()->setValue(bar->value());

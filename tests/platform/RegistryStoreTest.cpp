@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -502,6 +505,39 @@ TEST_F(RegistryStoreTest, AFailingSaveIsReportedOnceUntilASaveWorks)
     }
     EXPECT_EQ(problems.lines.size(), 1) << problems.lines.join('\n').toStdString();
     EXPECT_TRUE(store.hasPendingChanges());  // kept for a later save
+}
+
+// Another copy of the program is saving the same file and holds its lock longer than a save
+// in the background waits (a busy disk): that save is tried again once the lock is free, and
+// a flush, the last chance at exit, waits for the lock. Nothing is lost either way.
+TEST_F(RegistryStoreTest, ALockHeldByAnotherCopyDelaysTheSaveAndLosesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    auto held = std::make_unique<QLockFile>(folder() + "/HKEY_CURRENT_USER.txt.lock");
+    ASSERT_TRUE(held->tryLock(0));
+    {
+        ReportedProblems problems;
+        RegistryStore store(folder());
+        store.createKey(Hive::CurrentUser, kKey);
+        store.setValue(Hive::CurrentUser, kKey, "Background", RegistryValue::fromString("1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !problems.lines.isEmpty(); }, 60000)) << "a save tried under the lock";
+        held->unlock();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !store.hasPendingChanges(); }, 60000));
+        EXPECT_EQ(text(RegistryStore(folder()).value(Hive::CurrentUser, kKey, "Background")), "1");
+    }
+
+    ASSERT_TRUE(held->tryLock(0));
+    // Let go by another thread a while after the flush began waiting for it.
+    std::thread other([&held] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+        held->unlock();
+    });
+    RegistryStore store(folder());
+    store.setValue(Hive::CurrentUser, kKey, "Flushed", RegistryValue::fromString("2"));
+    EXPECT_TRUE(store.flush());
+    other.join();
+    EXPECT_EQ(text(RegistryStore(folder()).value(Hive::CurrentUser, kKey, "Flushed")), "2");
+    EXPECT_EQ(text(RegistryStore(folder()).value(Hive::CurrentUser, kKey, "Background")), "1");
 }
 
 // A save that fails says why in the system's words, and the file on the disk stays as it
