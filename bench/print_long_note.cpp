@@ -20,6 +20,9 @@
 // with Ctrl+P, keys as the user presses them: the time from Ctrl+A until the print window
 // shows and until every page is counted, the peak over what the process held before
 // Ctrl+A, and what it still holds over that once the window has closed.
+// And for a note of one numbered list of 1,000, 6,000 and 24,000 items: the time to read it
+// from RTF, to open it in the editor until it is laid out, to count its pages for the
+// printer (as `print-note --count-only` does) and to save it as RTF again.
 //
 //   build/bench/bench_print_long_note [--benchmark_filter=MB:10/]
 //
@@ -40,6 +43,9 @@
 #include "forms/BusyPointer.h"
 #include "forms/FlowTextLayout.h"
 #include "forms/Inputs.h"
+#include "platform/rtf/RtfReader.h"
+#include "platform/rtf/RtfWriter.h"
+#include "printing/NotePages.h"
 #include "printing/QtPrinterDevice.h"
 #include "printing/cls_PRN.h"
 #include "printing/fnte_PRN.h"
@@ -56,6 +62,8 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <benchmark/benchmark.h>
 
@@ -140,6 +148,23 @@ QString writeListNote(qsizetype bytes)
     }
     out += '}';
     const QString path = QDir(folder().path()).filePath(QStringLiteral("lists-%1.rtf").arg(bytes >> 20));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(out);
+    return path;
+}
+
+// A note of one numbered list of `items` items, as a list of the list table.
+QString writeLongListNote(int items)
+{
+    QByteArray out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}}{\\*\\listtable{\\list\\listtemplateid1"
+                     "{\\listlevel\\levelnfc0\\leveljc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}"
+                     "\\fi-360\\li720}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+                     "\\pard\\f0\\fs24 Before the list\\par\n";
+    for (int i = 1; i <= items; ++i)
+        out += "\\pard\\ls1\\ilvl0\\fi-360\\li720 Item " + QByteArray::number(i) + "\\par\n";
+    out += "\\pard After the list\\par}";
+    const QString path = QDir(folder().path()).filePath(QStringLiteral("list-%1.rtf").arg(items));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(out);
@@ -390,6 +415,47 @@ BENCHMARK(BM_LongNoteSelectionPrint)
     ->Args({7, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+void BM_LongListNote(benchmark::State& state)
+{
+    cls_PRN* e = engineWithPrinter(state);
+    if (!e)
+        return;
+    const int items = int(state.range(0));
+    const QString path = writeLongListNote(items);
+    QFile file(path);
+    const QByteArray rtf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    double read = 0, opened = 0, counted = 0, saved = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        QTextDocument note;
+        RtfReader::read(rtf, &note);
+        read = double(clock.elapsed()) / 1000;
+
+        clock.restart();
+        NotePages notePages;
+        notePages.layout(QTextCursor(&note), e->printer(), PrintMargins());
+        pages = notePages.pageCount();
+        counted = double(clock.elapsed()) / 1000;
+
+        clock.restart();
+        benchmark::DoNotOptimize(RtfWriter::write(&note));
+        saved = double(clock.elapsed()) / 1000;
+
+        opened = noteOpen(path).seconds;
+        editor()->DocumentClose();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["items"] = items;
+    state.counters["read_s"] = read;
+    state.counters["count_s"] = counted;
+    state.counters["save_s"] = saved;
+    state.counters["open_s"] = opened;
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_LongListNote)->ArgName("items")->Arg(1000)->Arg(6000)->Arg(24000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "forms/FlowTextLayout.h"
 
 #include "forms/ParagraphLines.h"
+#include "platform/ListParts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
@@ -79,7 +80,7 @@ ListLabel listLabelOf(const QTextBlock& block, QPaintDevice* device)
     case QTextListFormat::ListUpperAlpha:
     case QTextListFormat::ListLowerRoman:
     case QTextListFormat::ListUpperRoman:
-        label.text = list->itemText(block);
+        label.text = ListItemText(block);
         label.size = QSizeF(metrics.horizontalAdvance(label.text), metrics.height());
         break;
     case QTextListFormat::ListSquare:

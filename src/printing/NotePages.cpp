@@ -1,5 +1,6 @@
 #include "printing/NotePages.h"
 
+#include "platform/ListParts.h"
 #include "platform/rtf/RtfImages.h"
 #include "printing/HeadFootFit.h"
 #include "printing/PageFlow.h"
@@ -256,7 +257,7 @@ QString PrintCopy::listLabel(const QTextBlock& block)
     case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
     case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
     case QTextListFormat::ListStyleUndefined: return {};
-    default: return list->itemText(block);
+    default: return ListItemText(block);
     }
 }
 

@@ -146,6 +146,23 @@ TEST(PrintNoteTool, ExitCodes)
     EXPECT_TRUE(QDir(test::folders().scratch).entryList({"*.part"}).isEmpty());
 }
 
+// A selection whose length runs past the note's end, however far, prints from its start
+// to the note's end.
+TEST(PrintNoteTool, ASelectionPastTheNotesEndPrintsToTheEnd)
+{
+    const QString note = noteWrite(3);
+    const QString pdf = test::folders().scratch + "/past-end.pdf";
+    for (const char* selection : {"5,1000", "5,2147483647"}) {
+        QFile::remove(pdf);
+        const PrintNoteResult r = printNoteRun({"--selection", selection, note, pdf});
+        ASSERT_EQ(r.exit, 0) << selection << ": " << r.err.toStdString();
+        const QString text = pdfText(pdf);
+        EXPECT_FALSE(text.contains("Line 1 of")) << selection;
+        EXPECT_TRUE(text.contains("1 of the note")) << selection;
+        EXPECT_TRUE(text.contains("Line 3 of the note")) << selection;
+    }
+}
+
 TEST(PrintNoteTool, PaperTableRows)
 {
     const PrintNoteResult r = printNoteRun({"--paper-table"});

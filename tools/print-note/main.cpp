@@ -252,8 +252,9 @@ int main(int argc, char** argv)
     QTextCursor source(&note);
     if (o.selStart >= 0) {
         const int end = note.characterCount() - 1;
+        // A selection running past the note's end ends there (its end counted past int's range).
         source.setPosition(std::min(o.selStart, end));
-        source.setPosition(std::min(o.selStart + o.selLength, end), QTextCursor::KeepAnchor);
+        source.setPosition(int(std::min<qint64>(qint64(o.selStart) + o.selLength, end)), QTextCursor::KeepAnchor);
     }
 
     QtPrinterDevice printer;

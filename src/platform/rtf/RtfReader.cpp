@@ -6,6 +6,7 @@
 #include "RtfKeywords.h"
 #include "RtfPictures.h"
 #include "RtfTokenizer.h"
+#include "platform/ListParts.h"
 
 #include <QColor>
 #include <QCryptographicHash>
@@ -209,9 +210,9 @@ private:
     bool m_fmtValid = false;
 
     // lists
-    QTextList* m_list = nullptr;  // the classic list the last paragraph joined
+    QTextList* m_list = nullptr;  // the classic list the last paragraph joined (its last part)
     int m_listKey[4] = {0, 0, 0, 0};
-    QHash<quint64, QTextList*> m_levelLists;  // levelKey(\ls, level) -> its list
+    QHash<quint64, QTextList*> m_levelLists;  // levelKey(\ls, level) -> its list's last part
     int m_blockIndex = 0;
     int m_listBlockIndex = -2;
     QString m_listText;
@@ -1111,7 +1112,7 @@ void Parser::applyBlockFormat(const ParaState& p)
         QTextList*& list = m_levelLists[levelKey(p.ls, level)];
         if (list && list->format().style() == lf.style() && list->format().numberPrefix() == lf.numberPrefix()
             && list->format().numberSuffix() == lf.numberSuffix())
-            list->add(m_cursor.block());
+            list = ListItemAdd(m_cursor, list);
         else
             list = m_cursor.createList(lf);
         m_list = nullptr;
@@ -1122,7 +1123,7 @@ void Parser::applyBlockFormat(const ParaState& p)
     const int key[4] = {int(kind), level, p.ls, p.li};
     const bool sameList = m_list && m_listBlockIndex == m_blockIndex - 1 && std::equal(key, key + 4, m_listKey);
     if (sameList) {
-        m_list->add(m_cursor.block());
+        m_list = ListItemAdd(m_cursor, m_list);
     } else {
         m_list = m_cursor.createList(lf);
         std::copy(key, key + 4, m_listKey);

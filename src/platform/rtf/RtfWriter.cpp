@@ -3,6 +3,7 @@
 #include "RtfCodePages.h"
 #include "RtfFormat.h"
 #include "RtfImages.h"
+#include "platform/ListParts.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -87,7 +88,7 @@ private:
     int m_symbolFont = -1;
     std::vector<QColor> m_colors;  // index 0 is "auto", not stored here
     QHash<QRgb, int> m_colorIndex;
-    QHash<const QTextList*, int> m_lists;  // -> its \\ls
+    QHash<const QTextList*, int> m_lists;  // a list's first part -> its \\ls
     QByteArray m_listTable, m_overrideTable;
 
     QByteArray m_out;
@@ -349,10 +350,10 @@ void Writer::paragraph(const QTextBlock& block)
         } else {
             const QByteArray f = QByteArray::number(m_stateKnown ? m_state.font : 0);
             raw(("{\\listtext\\f" + f + " ").constData());
-            text(list->itemText(block));
+            text(ListItemText(block));
             raw("\\tab}");
         }
-        word("\\ls", m_lists.value(list));
+        word("\\ls", m_lists.value(ListFirstPart(list)));
         word("\\ilvl0");
     }
     // The side a paragraph keeps to: Qt's left and right of a paragraph written right to
@@ -462,8 +463,8 @@ QByteArray Writer::run()
         if (kind == 0) {
             if (const QTextList* list = block.textList()) {
                 anyBullet = anyBullet || isBullet(list->format().style());
-                if (!m_lists.contains(list))
-                    listAdd(list, block);
+                if (const QTextList* first = ListFirstPart(list); !m_lists.contains(first))
+                    listAdd(first, block);
             }
         } else if (kind == 1) {
             stateOf(frag.charFormat());

@@ -15,7 +15,8 @@ namespace {
 
 int twips(double units) { return int(std::lround(units * kTwipsPerDocumentUnit)); }
 
-// Changes the block format of every paragraph the selection touches, as one undo step.
+// Changes the block format of every paragraph the selection touches (given the format and
+// the paragraph), as one undo step.
 template <class Change> void eachParagraph(const QTextCursor& cursor, Change change)
 {
     const QTextDocument* doc = cursor.document();
@@ -26,7 +27,7 @@ template <class Change> void eachParagraph(const QTextCursor& cursor, Change cha
     const QTextBlock last = doc->findBlock(cursor.selectionEnd());
     for (QTextBlock b = doc->findBlock(cursor.selectionStart()); b.isValid(); b = b.next()) {
         QTextBlockFormat format = b.blockFormat();
-        change(format);
+        change(format, b);
         QTextCursor at(b);
         at.setBlockFormat(format);
         if (b == last)
@@ -52,7 +53,10 @@ NoteParagraph NoteParagraphRead(const QTextCursor& cursor)
     p.spacing = spacing.value();
     p.before = twips(f.topMargin());
     p.after = twips(f.bottomMargin());
-    p.indent = twips(f.leftMargin() + f.indent() * doc->indentWidth());
+    // The indent on the side the paragraph's lines begin at: the right in one written right
+    // to left, as its layout and its RTF (\\li) have it.
+    const qreal leading = block.textDirection() == Qt::RightToLeft ? f.rightMargin() : f.leftMargin();
+    p.indent = twips(leading + f.indent() * doc->indentWidth());
     return p;
 }
 
@@ -64,7 +68,7 @@ void NoteAlignmentSet(const QTextCursor& cursor, int alignment)
                                                  : Qt::AlignLeft;
     // The side named, also for a paragraph written right to left (whose Qt left and right
     // would be its beginning and end).
-    eachParagraph(cursor, [align](QTextBlockFormat& f) {
+    eachParagraph(cursor, [align](QTextBlockFormat& f, const QTextBlock&) {
         f.setAlignment(f.layoutDirection() == Qt::RightToLeft ? align | Qt::AlignAbsolute : align);
     });
 }
@@ -72,7 +76,7 @@ void NoteAlignmentSet(const QTextCursor& cursor, int alignment)
 void NoteSpacingSet(const QTextCursor& cursor, int rule, int value, int before, int after)
 {
     const RtfLineSpacing spacing = RtfLineSpacing::fromRule(rule, value);
-    eachParagraph(cursor, [&](QTextBlockFormat& f) {
+    eachParagraph(cursor, [&](QTextBlockFormat& f, const QTextBlock&) {
         spacing.applyTo(f);
         f.setTopMargin(before / kTwipsPerDocumentUnit);
         f.setBottomMargin(after / kTwipsPerDocumentUnit);
@@ -81,9 +85,12 @@ void NoteSpacingSet(const QTextCursor& cursor, int rule, int value, int before, 
 
 void NoteIndentSet(const QTextCursor& cursor, int twips)
 {
-    eachParagraph(cursor, [twips](QTextBlockFormat& f) {
+    eachParagraph(cursor, [twips](QTextBlockFormat& f, const QTextBlock& b) {
         f.setIndent(0);
-        f.setLeftMargin(twips / kTwipsPerDocumentUnit);
+        if (b.textDirection() == Qt::RightToLeft)
+            f.setRightMargin(twips / kTwipsPerDocumentUnit);
+        else
+            f.setLeftMargin(twips / kTwipsPerDocumentUnit);
     });
 }
 

@@ -17,7 +17,7 @@ struct NoteParagraph {
     int spacing = 20;   // twentieths of a line; twips for the at-least and exact rules
     int before = 0;     // space before, twips
     int after = 0;      // space after, twips
-    int indent = 0;     // left indent, twips
+    int indent = 0;     // indent where the lines begin (left, or right when written right to left), twips
 };
 
 NoteParagraph NoteParagraphRead(const QTextCursor& cursor);
@@ -25,6 +25,8 @@ NoteParagraph NoteParagraphRead(const QTextCursor& cursor);
 void NoteAlignmentSet(const QTextCursor& cursor, int alignment);
 // Spacing by rule and value (RtfLineSpacing::fromRule), space before and after in twips.
 void NoteSpacingSet(const QTextCursor& cursor, int rule, int value, int before, int after);
+// The indent where each paragraph's lines begin: its left, or its right when it is written
+// right to left.
 void NoteIndentSet(const QTextCursor& cursor, int twips);
 // Every paragraph bulleted, or none.
 void NoteBulletSet(const QTextCursor& cursor, bool on);

@@ -210,7 +210,7 @@ void fnte_DOC::TextInfoRefresh()
 
     const QTextCursor c = box->cursor();
     if (Control* indentDown = m_frame->findControl(QStringLiteral("btnINDDEC")))
-        indentDown->setEnabled(c.blockFormat().indent() > 0 || c.blockFormat().leftMargin() > 0);
+        indentDown->setEnabled(NoteParagraphRead(c).indent > 0);
     checkShow(m_frame, "chkBULLETS", NoteBulleted(c));
     if (const std::optional<QString> name = box->SelFontName()) {
         auto* names = m_frame->findControl<ListBox>(QStringLiteral("lstFONTNAMEFONTS"));

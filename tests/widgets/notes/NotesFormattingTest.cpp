@@ -2,12 +2,14 @@
 
 #include "platform/SystemColors.h"
 #include "platform/rtf/RtfFormat.h"
+#include "platform/rtf/RtfWriter.h"
 #include "widgets/notes/NoteParagraphs.h"
 
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 using namespace tess;
 using namespace tess::test;
@@ -177,6 +179,41 @@ TEST_F(NotesFormatting, IndentSteps)
         c.increase ? note()->PageIndentIncr() : note()->PageIndentDecr();
         EXPECT_EQ(paragraph().indent, c.to) << c.from << (c.increase ? " increased" : " decreased");
         EXPECT_EQ(control("btnINDDEC")->Enabled(), c.to > 0) << c.from;
+    }
+}
+
+// The indent buttons move a paragraph's text from the side its lines begin at: the right in
+// a paragraph written right to left, whose RTF gives that indent as \\li.
+TEST_F(NotesFormatting, IndentButtonsIndentWhereTheLinesBegin)
+{
+    struct Case { bool rightToLeft; bool increase; bool listItem; } cases[] = {
+        {false, true, false}, {false, false, false}, {true, true, false}, {true, false, false},
+        {false, true, true}, {false, false, true}, {true, true, true}, {true, false, true},
+    };
+    for (const Case& c : cases) {
+        twoParagraphs();
+        QTextCursor at = box()->cursor();
+        QTextBlockFormat f = at.blockFormat();
+        f.setLayoutDirection(c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        (c.rightToLeft ? f.setRightMargin(96) : f.setLeftMargin(96));  // 1440 twips
+        at.setBlockFormat(f);
+        if (c.listItem)
+            NoteBulletSet(at, true);
+        c.increase ? note()->PageIndentIncr() : note()->PageIndentDecr();
+        const int expected = c.increase ? 2160 : 720;
+        const QTextBlockFormat set = box()->document()->firstBlock().blockFormat();
+        const std::string name = std::string(c.rightToLeft ? "right to left" : "left to right") + (c.increase ? " increased" : " decreased")
+                                 + (c.listItem ? " list item" : "");
+        EXPECT_EQ(std::lround((c.rightToLeft ? set.rightMargin() : set.leftMargin()) * 15), expected) << name;
+        EXPECT_EQ(c.rightToLeft ? set.leftMargin() : set.rightMargin(), 0) << name;
+        EXPECT_EQ(paragraph().indent, expected) << name;
+        EXPECT_TRUE(control("btnINDDEC")->Enabled()) << name;
+        // A list's own indent goes with the paragraph's where the lines begin.
+        const QTextList* list = box()->document()->firstBlock().textList();
+        const int listIndent = list ? int(std::lround(list->format().indent() * box()->document()->indentWidth() * 15)) : 0;
+        const QByteArray rtf = RtfWriter::write(box()->document());
+        EXPECT_TRUE(rtf.contains("\\li" + QByteArray::number(expected + listIndent) + "\\")) << name << rtf.toStdString();
+        EXPECT_FALSE(rtf.contains("\\ri")) << name;
     }
 }
 
