@@ -2,7 +2,7 @@
 // LibreOffice wrote (tests/fixtures/rtf/libreoffice: each .rtf was made from the .fodt
 // beside it with "soffice --headless --convert-to rtf"), and our own RTF converted by
 // LibreOffice to text and HTML. The second part needs LibreOffice's writer
-// (libreoffice-writer-nogui) and skips with a message where it is not installed.
+// (libreoffice-writer-nogui) and fails, saying so, where it is not installed.
 
 #include "RtfTestSupport.h"
 #include "support/TestEnvironment.h"

@@ -129,7 +129,7 @@ double spacePoints()
 TEST(ListLabels, StandASpaceBeforeTheirTextOnPaper)
 {
     if (tool("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed";
     const QString pdf = test::folders().scratch + "/list-labels.pdf";
     const PrintNoteResult run = printNoteRun({"--paper", "9", noteFile(), pdf});
     ASSERT_EQ(run.exit, 0) << run.err.toStdString();
@@ -249,7 +249,7 @@ TEST(ListLabels, StandASpaceBeforeTheirTextInTheNote)
 TEST(ListLabels, RightToLeftItemsOfLibreOfficeStandRightOfTheirText)
 {
     if (tool("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+        GTEST_FAIL() << "pdftotext (poppler-utils) is not installed";
     struct Paper {
         const char* code;
         bool across;

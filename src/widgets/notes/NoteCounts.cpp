@@ -155,6 +155,24 @@ int NoteTextStats::words() const
     return m_words + (!m_paragraphs.empty() && m_paragraphs.back().loneHyphenAtEnd ? 1 : 0);
 }
 
+int NoteTextStats::wordsBetween(int from, int to) const
+{
+    if (from >= to)
+        return 0;
+    const QTextBlock first = m_document->findBlock(from);
+    const QTextBlock last = m_document->findBlock(to);
+    const QString firstText = first.text();
+    const qsizetype start = from - first.position();
+    if (first == last)
+        return PageWordCount(QStringView(firstText).mid(start, to - from));
+    // The first paragraph's part ends in the line break after it.
+    int words = PageWordCount(firstText.mid(start) + QLatin1Char('\n'));
+    const size_t end = std::min(size_t(last.blockNumber()), m_paragraphs.size());
+    for (size_t number = size_t(first.blockNumber()) + 1; number < end; ++number)
+        words += m_paragraphs[number].words;
+    return words + PageWordCount(QStringView(last.text()).left(to - last.position()));
+}
+
 int NoteTextStats::length() const { return m_document->characterCount() - 1; }
 
 bool NoteTextStats::holdsRightToLeft() const { return m_rightToLeftParagraphs > 0; }

@@ -36,6 +36,10 @@ public:
     ~NoteTextStats() override;
 
     int words() const;
+    // The words of the text between two positions, as PageWordCount counts them in that
+    // text: the paragraphs wholly inside by their kept counts, only the two at the ends
+    // read. A selection of the whole of a long note is counted without its text.
+    int wordsBetween(int from, int to) const;
     // Characters of the plain text, line breaks included.
     int length() const;
     // Lines by line breaks (not by wrapping), and the line of a position, from 1.

@@ -227,9 +227,10 @@ void fnte_DOC::TextInfoRefresh()
     TextStyleCheck();
     TextFontScriptGet();
 
-    const QString selected = box->SelText();
-    const QString chars = CharsStatusText(m_stats->words(), m_stats->length(), PageWordCount(selected),
-                                          int(selected.size()));
+    // Counted without the selected text: Ctrl+A in a long note would make a copy of it all.
+    const QString chars = CharsStatusText(m_stats->words(), m_stats->length(),
+                                          m_stats->wordsBetween(c.selectionStart(), c.selectionEnd()),
+                                          c.selectionEnd() - c.selectionStart());
     const QString lines = LineStatusText(m_stats->lineOf(box->SelStart()), m_stats->lineCount());
     m_frame->statusShow(chars, lines);
 }

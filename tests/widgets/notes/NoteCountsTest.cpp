@@ -45,8 +45,8 @@ TEST(NoteCounts, StatusTexts)
 
 // The kept counts equal a full recount after every kind of edit: typing, line breaks,
 // deletes across paragraphs, pasted blocks, several edits in one step, undo and redo, and
-// a whole new text; and so
-// does whether a paragraph holds a right-to-left letter.
+// a whole new text; and so do whether a paragraph holds a right-to-left letter and the
+// words between two places, as a selection's.
 TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
 {
     QTextDocument doc;
@@ -94,5 +94,8 @@ TEST(NoteCounts, KeptCountsEqualAFullRecountAfterEdits)
                   })) << step;
         const int at = int(random.bounded(int(text.size()) + 1));
         ASSERT_EQ(stats.lineOf(at), text.left(at).count('\n') + 1) << step;
+        const int to = at + int(random.bounded(int(text.size()) - at + 1));
+        ASSERT_EQ(stats.wordsBetween(at, to), PageWordCount(QStringView(text).mid(at, to - at)))
+            << step << " " << at << ".." << to << " " << text.toStdString();
     }
 }
