@@ -1,6 +1,7 @@
 // Start-up of the whole program, measured from outside: each iteration starts this program
 // again as a child process that runs the start procedure exactly as the application does
-// (fonts, palette, Main with the theme), on its own fresh settings and program folders.
+// (fonts, palette, style, picture limits, Main with the theme), on its own fresh settings
+// and program folders.
 // The child notes the monotonic clock when the dashboard has loaded (hidden), when the
 // first widget window is shown and when every window shown at start (the dashboard and
 // the widgets reopened) has drawn itself once, and its resident memory at the first two
@@ -18,20 +19,30 @@
 // (times_plain_window: the medians' ratio of everything drawn). Each widget window opened
 // at start reports its show time, from the first control its load builds to its show
 // (show_falc_ms and so on: medians).
+// Beside each wall time the child notes the CPU time it has used up to everything drawn
+// (its own accounting: user and system, all threads, loading its libraries included):
+// on a busy machine wall times swing with the other work, CPU time much less
+// (all_drawn_cpu_ms, plain_window_drawn_cpu_ms and their ratio cpu_times_plain_window).
 //
 //   bench_startup                         the benchmarks, offscreen
 //   STARTUP_PLATFORM=xcb bench_startup    the same on the X display of DISPLAY (run it
 //                                         under a window manager to count its part)
 //   bench_startup --child                 one start-up (used by the benchmarks)
 //   bench_startup --child-plain           one start of the plain Qt window
+//   ... --child --until-drawn             a start that ends as soon as everything has drawn
+//   ... --child-plain --until-drawn       (for a profiler or an instruction count that
+//                                         should hold the start alone: perf stat, callgrind)
 //   bench_startup --settings FOLDER       writes the settings of the start with the dashboard
 //                                         and all eight widgets into FOLDER, to profile one
 //                                         start: TESSARINE_CONFIG=FOLDER bench_startup --child
+#include "IdleCpu.h"
 #include "core/ProgramStart.h"
 #include "core/SettingsStore.h"
 #include "forms/Form.h"
 #include "platform/Fonts.h"
+#include "platform/PictureRead.h"
 #include "platform/RegistryStore.h"
+#include "platform/StylePalettes.h"
 #include "platform/SystemColors.h"
 #include "theme/ThemeSettings.h"
 
@@ -85,6 +96,7 @@ public:
     qint64 shownNs = -1;
     qint64 shownRss = -1;
     qint64 drawnNs = -1;
+    qint64 drawnCpuUs = -1;  // the CPU time used up to then
     int windowPaints = 0;
     QSet<QObject*> shown, drawn;
     // Per widget window (in kWidgetWindows' order): when its load began building it (the
@@ -107,8 +119,10 @@ protected:
                 ++windowPaints;
             if (shown.contains(window) && !drawn.contains(window)) {
                 drawn.insert(window);
-                if (drawn.size() == shown.size())
+                if (drawn.size() == shown.size()) {
                     drawnNs = monotonicNs();
+                    drawnCpuUs = qint64(bench::cpuSeconds() * 1e6);
+                }
             }
             return false;
         }
@@ -135,7 +149,8 @@ protected:
 
 // What a child reports on its one line: the dashboard loaded and the first widget shown
 // (moment and resident bytes), main() entered, Main begun, everything drawn, the windows'
-// paints, then each widget window's show time (from its load's first control to its show;
+// paints, the CPU time used up to everything drawn (microseconds), then each widget
+// window's show time (from its load's first control to its show;
 // -1 for a window that did not open).
 void report(std::initializer_list<qint64> moments, const StartWatch& watch)
 {
@@ -148,6 +163,16 @@ void report(std::initializer_list<qint64> moments, const StartWatch& watch)
     std::fflush(stdout);
 }
 
+// With --until-drawn the child reports as soon as everything has drawn and ends there,
+// without the quiet time, the exit or anything the start left to do.
+bool untilDrawn(int argc, char** argv) { return argc > 2 && std::strcmp(argv[2], "--until-drawn") == 0; }
+
+[[noreturn]] void endAtDrawn(std::initializer_list<qint64> moments, const StartWatch& watch)
+{
+    report(moments, watch);
+    _exit(0);
+}
+
 int childStartUp(int argc, char** argv)
 {
     const qint64 enteredNs = monotonicNs();
@@ -158,6 +183,8 @@ int childStartUp(int argc, char** argv)
     app.installEventFilter(&watch);
     Fonts::registerApplicationFonts();
     SystemColors::applyPalette(app.palette());
+    StylePalettesShare();
+    PictureReadLimitSet();
     const qint64 readyNs = monotonicNs();
 
     qint64 dashboardNs = -1, dashboardRss = -1;
@@ -172,12 +199,16 @@ int childStartUp(int argc, char** argv)
     waited.start();
     while ((watch.drawn.size() < watch.shown.size() || watch.shown.isEmpty()) && waited.elapsed() < 10'000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (untilDrawn(argc, argv))
+        endAtDrawn({dashboardNs, dashboardRss, watch.shownNs, watch.shownRss, enteredNs, readyNs, watch.drawnNs,
+                    watch.windowPaints, watch.drawnCpuUs},
+                   watch);
     // The paints that follow at once (activations, windows uncovered), up to 300 ms later.
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);
     settle.exec();
     report({dashboardNs, dashboardRss, watch.shownNs, watch.shownRss, enteredNs, readyNs, watch.drawnNs,
-            watch.windowPaints},
+            watch.windowPaints, watch.drawnCpuUs},
            watch);
     // The run leaves its event loop as the program's does: what it keeps for the next start
     // is written as it quits.
@@ -207,10 +238,16 @@ int childPlainWindow(int argc, char** argv)
     waited.start();
     while (watch.drawn.isEmpty() && waited.elapsed() < 10'000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (untilDrawn(argc, argv))
+        endAtDrawn({shownNs, shownRss, shownNs, shownRss, enteredNs, readyNs, watch.drawnNs, watch.windowPaints,
+                    watch.drawnCpuUs},
+                   watch);
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);
     settle.exec();
-    report({shownNs, shownRss, shownNs, shownRss, enteredNs, readyNs, watch.drawnNs, watch.windowPaints}, watch);
+    report({shownNs, shownRss, shownNs, shownRss, enteredNs, readyNs, watch.drawnNs, watch.windowPaints,
+            watch.drawnCpuUs},
+           watch);
     return 0;
 }
 
@@ -220,6 +257,7 @@ struct StartUp {
     double readyMs = -1;   // the application object, fonts and palette ready: Main begins
     double drawnMs = -1;   // every window shown at start has drawn itself once
     int windowPaints = -1; // paints of the shown windows themselves, up to 300 ms after
+    double drawnCpuMs = -1; // the CPU time the child used up to everything drawn
     double widgetShowMs[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // per widget window: its load to its show
 };
 
@@ -237,7 +275,7 @@ StartUp runChild(const QString& config, const QString& home, const char* mode = 
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
     child.waitForFinished(60'000);
     const QList<QByteArray> out = child.readAllStandardOutput().simplified().split(' ');
-    if (out.size() != 16)
+    if (out.size() != 17)
         return {};
     std::vector<long long> values;
     for (const QByteArray& value : out)
@@ -245,9 +283,9 @@ StartUp runChild(const QString& config, const QString& home, const char* mode = 
     const auto ms = [&](long long ns) { return ns < 0 ? -1.0 : double(ns - startNs) / 1e6; };
     const auto mib = [](long long bytes) { return bytes < 0 ? -1.0 : double(bytes) / (1024.0 * 1024.0); };
     StartUp s{ms(values[0]), ms(values[2]), mib(values[1]), mib(values[3]),
-              ms(values[4]), ms(values[5]), ms(values[6]), int(values[7])};
+              ms(values[4]), ms(values[5]), ms(values[6]), int(values[7]), values[8] < 0 ? -1.0 : double(values[8]) / 1e3};
     for (size_t w = 0; w < std::size(s.widgetShowMs); ++w)
-        s.widgetShowMs[w] = values[8 + w] < 0 ? -1.0 : double(values[8 + w]) / 1e6;
+        s.widgetShowMs[w] = values[9 + w] < 0 ? -1.0 : double(values[9 + w]) / 1e6;
     return s;
 }
 
@@ -324,6 +362,7 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
     const QString config = root.path() + "/config", home = root.path() + "/home";
     startSettingsWrite(config, choice, startLoad, places);
     std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready, drawn, paints, plain;
+    std::vector<double> drawnCpu, plainCpu;
     std::vector<double> widgetShow[8];
     for (auto _ : state) {
         const StartUp reference = runChild(config, home, "--child-plain");
@@ -332,6 +371,7 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
             break;
         }
         plain.push_back(reference.drawnMs);
+        plainCpu.push_back(reference.drawnCpuMs);
         if (least == LeastSizes::First)
             leastSizesForget(config);
         const StartUp s = runChild(config, home);
@@ -347,6 +387,7 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
         mainEntered.push_back(s.mainMs);
         ready.push_back(s.readyMs);
         drawn.push_back(s.drawnMs);
+        drawnCpu.push_back(s.drawnCpuMs);
         paints.push_back(s.windowPaints);
         for (size_t w = 0; w < std::size(widgetShow); ++w)
             if (s.widgetShowMs[w] >= 0)
@@ -360,6 +401,9 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
     state.counters["window_paints"] = median(paints);
     state.counters["plain_window_drawn_ms"] = median(plain);
     state.counters["times_plain_window"] = median(drawn) / median(plain);
+    state.counters["all_drawn_cpu_ms"] = median(drawnCpu);
+    state.counters["plain_window_drawn_cpu_ms"] = median(plainCpu);
+    state.counters["cpu_times_plain_window"] = median(drawnCpu) / median(plainCpu);
     state.counters["rss_at_dashboard_MiB"] = median(dashboardMem);
     state.counters["rss_at_widget_MiB"] = median(widgetMem);
     // Each widget window's show time: its load, from its first control to its show.
