@@ -759,14 +759,20 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
                                           .arg(window->Name(), label->objectName())
                                           .arg(label->Index())
                                           .arg(label->Caption().trimmed(), when);
-                // The caption's own colour wherever it reads on both ends of the bar's gradient.
-                const QImage& gradient = bar->image();
-                const int row = std::clamp(label->geometry().center().y(), 0, gradient.height() - 1);
+                // The caption's own colour wherever it reads across the bar's gradient, by
+                // itself or ringed in black or white.
                 const QColor own = SystemColors::toQColor(label->ForeColor());
-                const QColor ends[] = {gradient.pixelColor(0, row), gradient.pixelColor(gradient.width() - 1, row)};
-                if (LeastContrast(own, ends) >= kTextContrastLeast && apart(drawn, own))
-                    changed.insert(QStringLiteral("%1: %2 drawn %3, not its own %4, which reads on %5 and %6")
-                                       .arg(theme, where, drawn.name(), own.name(), ends[0].name(), ends[1].name()));
+                const std::vector<QColor> across = StretchColours(
+                    bar->image(), QRect(0, label->y(), bar->width(), label->height()),
+                    std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()));
+                const auto reads = [&](const QColor& ring) {
+                    return std::ranges::all_of(across, [&](const QColor& back) {
+                        return std::max(ColorContrast(own, back), ColorContrast(ring, back)) >= kTextContrastLeast;
+                    });
+                };
+                if ((reads(Qt::black) || reads(Qt::white)) && apart(drawn, own))
+                    changed.insert(QStringLiteral("%1: %2 drawn %3, not its own %4, which reads across the bar")
+                                       .arg(theme, where, drawn.name(), own.name()));
                 const auto [first, isNew] =
                     onBars.try_emplace(SystemColors::toQColor(label->ForeColor()).rgb(), where, drawn);
                 if (!isNew && apart(first->second.second, drawn))
