@@ -804,7 +804,7 @@ const std::vector<Form::CaptionState>& Form::captionStatesThisTurn()
 
 bool Form::textsWholeIn(const QWidget* area)
 {
-    const std::vector<WindowText> texts = WindowTextsOf(this, TextPlacesOf, area, false);
+    const std::vector<WindowText> texts = WindowTextsOf(this, BoxedTextPlacesOf, area, false);
     const std::vector<WindowText> pictures = WindowTextsOf(this, PicturePlacesOf, area, false);
     if (!(TextsCut(texts).isEmpty() && TextsTooSmall(texts).isEmpty() && TextsCut(pictures).isEmpty()
           && PicturesTooSmall(pictures).isEmpty() && TextsOverPictures(texts, pictures).isEmpty()))

@@ -457,20 +457,35 @@ void Label::paintEvent(QPaintEvent*)
             text = m_kindColour;
             ring = m_kindRing;
         } else {
-            // Judged over the label's reach, not its text as laid out now: a caption the
-            // label changes (Start, Pause, Resume) stands on the same colours in every state.
-            const std::vector<QColor> under = backdropOf(this, captionReach(this), letterWidthOf(this));
             if (const std::vector<QColor> band = stripBandOf(this); !band.empty()) {
-                // Straight on a strip's gradient: the one colour that reads best across the
-                // whole strip, so that a caption takes the same colour on the same bar in every
+                // Straight on a strip's gradient: its own colour, judged against the whole
+                // strip, so that a caption takes the same colour on the same bar in every
                 // window and every state, wherever it stands; where that colour does not read
-                // on what the caption stands on (a bar from dark to light), the caption is
-                // ringed in black or white, whichever stands out more from the colour.
-                text = ReadableTextColor(own, band);
-                if (!under.empty() && LeastContrast(text, under) < kTextContrastLeast)
-                    ring = ColorContrast(text, Qt::black) >= ColorContrast(text, Qt::white) ? QColor(Qt::black)
-                                                                                            : QColor(Qt::white);
-            } else if (!under.empty()) {
+                // on every part of the strip (a bar from dark to light, a caption of the bar's
+                // own lightness), the caption keeps it, ringed in black or white: the one with
+                // which every part of the strip sets off the letters or their ring the more.
+                // A colour between the strip's ends that neither ring makes readable there (red
+                // on a bar from black to grey) gives way to the colour that reads best on the
+                // strip, ringed in the one of black and white that stands out more from it.
+                if (LeastContrast(own, band) < kTextContrastKept) {
+                    const auto reading = [&band](const QColor& fill, const QColor& edge) {
+                        double least = 21;
+                        for (const QColor& back : band)
+                            least = std::min(least, std::max(ColorContrast(fill, back), ColorContrast(edge, back)));
+                        return least;
+                    };
+                    const QColor black(Qt::black), white(Qt::white);
+                    ring = reading(own, black) >= reading(own, white) ? black : white;
+                    if (reading(own, ring) < kTextContrastLeast) {
+                        text = ReadableTextColor(own, band);
+                        ring = ColorContrast(text, black) >= ColorContrast(text, white) ? black : white;
+                    }
+                }
+            } else if (const std::vector<QColor> under = backdropOf(this, captionReach(this), letterWidthOf(this));
+                       !under.empty()) {
+                // Judged over the label's reach, not its text as laid out now: a caption the
+                // label changes (Start, Pause, Resume) stands on the same colours in every
+                // state.
                 text = ReadableTextColor(own, under);
             }
             m_kindColourKey = std::move(key);
@@ -493,6 +508,7 @@ void Label::paintEvent(QPaintEvent*)
     p.setPen(text);
     p.drawText(box, textFlags(), m_caption);
     m_drawnColour = text;
+    m_drawnRing = ring;
     // The mark in the caption's colour: it reads where the caption does; inside the
     // border, which has that colour.
     if (hasFocus())

@@ -41,6 +41,8 @@ public:
     // The colour the caption was drawn in last (its own, or one that reads on what it
     // stands on); invalid before it was drawn.
     QColor CaptionColourDrawn() const { return m_drawnColour; }
+    // The colour the caption was ringed in last, so that its shape shows; invalid for none.
+    QColor CaptionRingDrawn() const { return m_drawnRing; }
     bool Overhangs() const { return m_overhangs; }
     void setBackStyle(int style);
     int BorderStyle() const { return m_borderStyle; }  // 0 none, 1 fixed single
@@ -86,6 +88,7 @@ private:
     QColor m_kindColour;
     QColor m_kindRing;  // invalid for none
     QColor m_drawnColour;
+    QColor m_drawnRing;
 };
 
 // A drawing surface with a persistent image: draw into image() with a QPainter, then

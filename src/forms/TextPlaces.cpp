@@ -103,6 +103,9 @@ bool inScrollingContainer(const QWidget* control, const QWidget* window)
     return false;
 }
 
+// Where the box drawn round a text shows, in the window.
+QRect shownBox(const WindowText& t) { return t.place.box.translated(t.origin) & t.shown.boundingRect(); }
+
 }  // namespace
 
 void TextDrawn(QWidget* control, const QString& key, const DrawnText& text)
@@ -180,7 +183,9 @@ QRect TextInked(const QFontMetrics& fm, const QRect& box, int flags, const QStri
     return r;
 }
 
-std::vector<TextPlace> TextPlacesOf(QWidget* widget)
+namespace {
+
+std::vector<TextPlace> placesOf(QWidget* widget, bool emptyBoxes)
 {
     std::vector<TextPlace> texts;
     if (auto* label = qobject_cast<Label*>(widget)) {
@@ -218,9 +223,20 @@ std::vector<TextPlace> TextPlacesOf(QWidget* widget)
             texts.push_back({drawn.text, drawn.inked, drawn.room, drawn.inked.height(), {}});
     if (inSymbolFont(widget))
         texts.clear();
-    std::erase_if(texts, [](const TextPlace& t) { return t.text.trimmed().isEmpty(); });
+    std::erase_if(texts, [emptyBoxes](const TextPlace& t) {
+        return t.text.trimmed().isEmpty() && (!emptyBoxes || t.box.isEmpty());
+    });
+    for (TextPlace& t : texts)
+        if (t.text.trimmed().isEmpty())
+            t.inked = QRect();
     return texts;
 }
+
+}  // namespace
+
+std::vector<TextPlace> TextPlacesOf(QWidget* widget) { return placesOf(widget, false); }
+
+std::vector<TextPlace> BoxedTextPlacesOf(QWidget* widget) { return placesOf(widget, true); }
 
 std::vector<TextPlace> PicturePlacesOf(QWidget* widget)
 {
@@ -301,13 +317,23 @@ QStringList TextsOverPictures(const std::vector<WindowText>& texts, const std::v
     const auto shownInk = [](const WindowText& t) { return t.place.inked.translated(t.origin) & t.shown.boundingRect(); };
     QStringList over;
     for (const WindowText& text : texts)
-        for (const WindowText& picture : pictures)
-            if (const QRect a = shownInk(text), b = shownInk(picture);
-                text.where != picture.where && !a.isEmpty() && a.adjusted(-1, 0, 1, 0).intersects(b))
+        for (const WindowText& picture : pictures) {
+            if (text.where == picture.where)
+                continue;
+            const QRect b = shownInk(picture);
+            if (const QRect a = shownInk(text); !a.isEmpty() && a.adjusted(-1, 0, 1, 0).intersects(b))
                 over.append(QStringLiteral("%1 \"%2\" runs into the picture %3: %4-%5 and %6-%7, rows %8-%9 and %10-%11")
                                 .arg(text.where, text.place.text, picture.where)
                                 .arg(a.left()).arg(a.right()).arg(b.left()).arg(b.right())
                                 .arg(a.top()).arg(a.bottom()).arg(b.top()).arg(b.bottom()));
+            // A picture keeps a pixel clear of a box drawn round a text (a size grip over a
+            // text box's corner).
+            if (const QRect box = shownBox(text); !box.isEmpty() && box.adjusted(-1, -1, 1, 1).intersects(b))
+                over.append(QStringLiteral("the picture %1 runs into the box of %2 \"%3\": %4-%5 and %6-%7, rows %8-%9 and %10-%11")
+                                .arg(picture.where, text.where, text.place.text)
+                                .arg(b.left()).arg(b.right()).arg(box.left()).arg(box.right())
+                                .arg(b.top()).arg(b.bottom()).arg(box.top()).arg(box.bottom()));
+        }
     return over;
 }
 
@@ -322,12 +348,12 @@ QStringList TextsCut(const std::vector<WindowText>& texts)
     // The boxes drawn around texts, where they show (in the window).
     std::vector<Seen> boxes;
     for (const WindowText& t : texts) {
-        if (const QRect box = t.place.box.translated(t.origin) & t.shown.boundingRect(); !box.isEmpty())
+        if (const QRect box = shownBox(t); !box.isEmpty())
             boxes.push_back({&t, box});
         const QRect inked = t.place.inked.translated(t.origin);
         if (const QRect visible = inked & t.shown.boundingRect(); !visible.isEmpty())
             seen.push_back({&t, visible});
-        if (t.place.room.contains(t.place.inked) && (QRegion(inked) - t.shown).isEmpty()
+        if ((t.place.inked.isEmpty() || t.place.room.contains(t.place.inked)) && (QRegion(inked) - t.shown).isEmpty()
             && (QRegion(t.place.box.translated(t.origin)) - t.shown).isEmpty())
             continue;
         const QRect room = t.shown.boundingRect() & t.place.room.translated(t.origin);
@@ -346,6 +372,17 @@ QStringList TextsCut(const std::vector<WindowText>& texts)
                                 .arg(a.inked.left()).arg(a.inked.right()).arg(b.inked.left()).arg(b.inked.right())
                                 .arg(a.inked.top()).arg(a.inked.bottom()).arg(b.inked.top()).arg(b.inked.bottom()));
         }
+    // A text keeps a pixel clear of the box drawn round another control's text (a status
+    // line running into a text box), or stands inside it (a day inside the mark round
+    // today).
+    for (const Seen& text : seen)
+        for (const Seen& box : boxes)
+            if (text.text->where != box.text->where && text.inked.adjusted(-1, -1, 1, 1).intersects(box.inked)
+                && !box.inked.contains(text.inked))
+                cuts.append(QStringLiteral("%1 \"%2\" runs into the box of %3: %4-%5 and %6-%7, rows %8-%9 and %10-%11")
+                                .arg(text.text->where, text.text->place.text, box.text->where)
+                                .arg(text.inked.left()).arg(text.inked.right()).arg(box.inked.left()).arg(box.inked.right())
+                                .arg(text.inked.top()).arg(text.inked.bottom()).arg(box.inked.top()).arg(box.inked.bottom()));
     // Two boxes keep a pixel apart on every side, or they read as one (keys merged).
     for (size_t i = 0; i < boxes.size(); ++i)
         for (size_t j = i + 1; j < boxes.size(); ++j) {

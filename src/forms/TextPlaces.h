@@ -69,6 +69,10 @@ QRect TextInked(const QFontMetrics& fm, const QRect& box, int flags, const QStri
 // they are inked and their room.
 // Captions in the program's symbol fonts are pictures, not texts.
 std::vector<TextPlace> TextPlacesOf(QWidget* control);
+// The same, and a one-line text box with nothing typed in it by its box alone (no ink): a
+// window the user sizes himself keeps room for the box before anything is typed (a box
+// left out was drawn under the size grip).
+std::vector<TextPlace> BoxedTextPlacesOf(QWidget* control);
 
 // The glyphs a control shows as pictures (a label's caption in one of the program's symbol
 // fonts: an arrow, a button's sign), where they are inked and their room; the letter height
@@ -114,12 +118,15 @@ inline constexpr double kPictureLeastSize = 120;
 QStringList PicturesTooSmall(const std::vector<WindowText>& pictures);
 
 // Each text that runs into a picture of another control (`pictures`, as WindowTextsOf
-// finds them with PicturePlacesOf), described.
+// finds them with PicturePlacesOf), and each picture that comes within a pixel of the box
+// drawn round another control's text, described.
 QStringList TextsOverPictures(const std::vector<WindowText>& texts, const std::vector<WindowText>& pictures);
 
 // Each text that does not show whole (its ink beyond its room or beyond what shows of its
-// control, or the box drawn around it not all shown), and each two texts of different controls that run into one another (each
-// keeps a pixel of its own on either side), described.
+// control, or the box drawn around it not all shown), each two texts of different controls
+// that run into one another (each keeps a pixel of its own on either side), each text that
+// comes within a pixel of the box drawn round another control's text, and each two such
+// boxes that do, described.
 QStringList TextsCut(const std::vector<WindowText>& texts);
 
 }  // namespace tess

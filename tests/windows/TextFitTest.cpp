@@ -119,6 +119,24 @@ std::optional<Readability> readabilityOf(const QImage& window, const QRect& inke
     return r;
 }
 
+// The colour a label's caption shows in the window's picture: a caption ringed so that its
+// shape shows is seen by its fill (the colour it was drawn in, where a pixel of its ink shows
+// that colour), else by the pixel of its ink that stands out most from what lies around it
+// (which for a ringed caption may be the ring or the fill, whichever the back sets off).
+QColor captionColourSeen(const QImage& picture, const Form* window, Label* label)
+{
+    const QRect ink = labelInk(window, label);
+    if (const QColor fill = label->CaptionColourDrawn(); label->CaptionRingDrawn().isValid() && fill.isValid())
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x)
+                if (const QColor seen = picture.rect().contains(x, y) ? picture.pixelColor(x, y) : QColor();
+                    seen.isValid() && std::abs(seen.red() - fill.red()) <= 3 && std::abs(seen.green() - fill.green()) <= 3
+                    && std::abs(seen.blue() - fill.blue()) <= 3)
+                    return fill;
+    const std::optional<Readability> r = readabilityOf(picture, ink, QRegion(picture.rect()));
+    return r ? r->text : QColor();
+}
+
 // Every text of the window's shown controls that does not show whole or runs into
 // another control's text, and, given the window's picture, every text that does not stand
 // out from what lies behind it; `when` names the state and the theme it was seen in.
@@ -131,7 +149,7 @@ void cutTextsFind(Form* window, const QString& when, std::set<QString>& cuts, co
         return;
     for (const WindowText& t : texts) {
         const QRect inked = t.place.inked.translated(t.origin);
-        if ((QRegion(inked) - t.shown).isEmpty())
+        if (!inked.isEmpty() && (QRegion(inked) - t.shown).isEmpty())
             if (const std::optional<Readability> r = readabilityOf(picture, inked, t.shown);
                 r && r->contrast < kTextContrastLeast)
                 cuts.insert(QStringLiteral("%1 \"%2\" (%3): %4 on %5, contrast %6")
@@ -352,12 +370,21 @@ const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", 
 // least size is judged; `when` names the state.
 void leastSizeCutsFind(Form* window, const QString& when, std::set<QString>& cuts, bool readable)
 {
-    const std::vector<WindowText> texts = WindowTextsOf(window);
+    const std::vector<WindowText> texts = WindowTextsOf(window, BoxedTextPlacesOf);
     const std::vector<WindowText> pictures = WindowTextsOf(window, PicturePlacesOf);
     for (const QStringList& found : {TextsCut(texts), readable ? TextsTooSmall(texts) : QStringList(), TextsCut(pictures),
                                      PicturesTooSmall(pictures), TextsOverPictures(texts, pictures)})
         for (const QString& cut : found)
             cuts.insert(cut + QStringLiteral(" (") + when + QLatin1Char(')'));
+    // Every one-line text box that shows counts by its box, with nothing typed in it too (a
+    // box left out stood under the size grip).
+    for (auto* box : window->client()->findChildren<TextBox*>()) {
+        const QString where = window->Name() + QLatin1Char('.') + box->Name()
+                              + (box->Index() >= 0 ? QStringLiteral("(%1)").arg(box->Index()) : QString());
+        if (!box->MultiLine() && box->isVisibleTo(window) && !ShownArea(box, window).isEmpty()
+            && std::ranges::none_of(texts, [&](const WindowText& t) { return t.where == where && !t.place.box.isEmpty(); }))
+            cuts.insert(QStringLiteral("%1 \"%2\": its box not counted (%3)").arg(where, box->Text(), when));
+    }
 }
 
 // The widget made as small as the user can make it (1 x 1 pixel asked, as by dragging its
@@ -572,15 +599,22 @@ std::vector<QColor> backsAlong(const QImage& picture, const QRect& inked, int le
     return backs;
 }
 
-LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int letterWidth)
+// A caption ringed so that its shape shows (`ring`, where a pixel of its ink shows it) reads
+// on each stretch by its letters or by their ring, whichever stands out there.
+LeastReading leastReadingOf(const QImage& picture, const QRect& inked, int letterWidth, const QColor& ring = {})
 {
     LeastReading least;
     const std::optional<Readability> whole = readabilityOf(picture, inked, QRegion(picture.rect()));
     if (!whole)
         return least;
     least.text = whole->text;
+    bool ringShows = false;
+    for (int y = inked.top(); y <= inked.bottom() && ring.isValid() && !ringShows; ++y)
+        for (int x = inked.left(); x <= inked.right() && !ringShows; ++x)
+            ringShows = picture.rect().contains(x, y) && picture.pixelColor(x, y).rgb() == ring.rgb();
     for (const QColor& back : backsAlong(picture, inked, letterWidth))
-        if (const double c = ColorContrast(least.text, back); c < least.contrast)
+        if (const double c = std::max(ColorContrast(least.text, back), ringShows ? ColorContrast(ring, back) : 1.0);
+            c < least.contrast)
             least = {least.text, back, c};
     return least;
 }
@@ -641,7 +675,8 @@ TEST_F(WindowTexts, ReadWhereTheyStandInEveryThemePreset)
             PendingEventsRun();
             auto* label = window->control<Label>(t.label);
             const LeastReading r = leastReadingOf(window->grab().toImage(), labelInk(window, label),
-                                                  std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()));
+                                                  std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()),
+                                                  label->CaptionRingDrawn());
             if (r.contrast < kTextContrastKept)
                 faint.insert(QStringLiteral("%1.%2 \"%3\" (%4, %5): %6 on %7, contrast %8")
                                  .arg(QLatin1String(t.window), QLatin1String(t.label), label->Caption().trimmed(), theme,
@@ -698,9 +733,7 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
 {
     std::set<QString> changed;
     const auto drawnColour = [](Form* window, Label* label) {
-        const std::optional<Readability> r =
-            readabilityOf(window->grab().toImage(), labelInk(window, label), QRegion(window->rect()));
-        return r ? r->text : QColor();
+        return captionColourSeen(window->grab().toImage(), window, label);
     };
     // Within the rounding of the smoothed letters.
     const auto apart = [](const QColor& a, const QColor& b) {
@@ -726,6 +759,20 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
                                           .arg(window->Name(), label->objectName())
                                           .arg(label->Index())
                                           .arg(label->Caption().trimmed(), when);
+                // The caption's own colour wherever it reads across the bar's gradient, by
+                // itself or ringed in black or white.
+                const QColor own = SystemColors::toQColor(label->ForeColor());
+                const std::vector<QColor> across = StretchColours(
+                    bar->image(), QRect(0, label->y(), bar->width(), label->height()),
+                    std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()));
+                const auto reads = [&](const QColor& ring) {
+                    return std::ranges::all_of(across, [&](const QColor& back) {
+                        return std::max(ColorContrast(own, back), ColorContrast(ring, back)) >= kTextContrastLeast;
+                    });
+                };
+                if ((reads(Qt::black) || reads(Qt::white)) && apart(drawn, own))
+                    changed.insert(QStringLiteral("%1: %2 drawn %3, not its own %4, which reads across the bar")
+                                       .arg(theme, where, drawn.name(), own.name()));
                 const auto [first, isNew] =
                     onBars.try_emplace(SystemColors::toQColor(label->ForeColor()).rgb(), where, drawn);
                 if (!isNew && apart(first->second.second, drawn))
@@ -1035,9 +1082,9 @@ TEST_F(WindowTexts, OneKindOnAStripTakesOneColourInEveryThemePreset)
                     || !label->isVisibleTo(window) || !label->isEnabled() || label->Caption().trimmed().isEmpty())
                     continue;
                 const QRect ink = labelInk(window, label);
-                if (const std::optional<Readability> r = readabilityOf(picture, ink, QRegion(window->rect())))
+                if (const QColor seen = captionColourSeen(picture, window, label); seen.isValid())
                     kinds[{strip, label->ForeColor(), label->font().family()}].push_back(
-                        {QStringLiteral("%1(%2)").arg(label->objectName()).arg(label->Index()), r->text,
+                        {QStringLiteral("%1(%2)").arg(label->objectName()).arg(label->Index()), seen,
                          backsAlong(picture, ink, std::max(2, QFontMetrics(label->captionFont()).averageCharWidth()))});
             }
             // Two colours apart beyond the rounding of the smoothed letters.

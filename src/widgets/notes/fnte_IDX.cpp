@@ -52,6 +52,8 @@ constexpr qint32 kWorkspace = qint32(0x8000000C);  // the application-workspace 
 constexpr double kGlyph = 375;
 // The document area is wide enough for the status texts above this width.
 constexpr double kStatusMinAreaWidth = 6400;
+// What a status line keeps clear before the length box (twips): a pixel and more.
+constexpr double kStatusGap = 30;
 
 // Tool panels by NoteTool number, with their design sizes.
 struct PanelDesign {
@@ -324,14 +326,26 @@ void fnte_IDX::pfrPANEL_Resize()
     auto* strip = findControl<PictureBox>(QStringLiteral("pfrPANEL"));
     if (!strip)
         return;
-    if (Control* grip = findControl(QStringLiteral("lblSTRETCH")))
+    Control* grip = findControl(QStringLiteral("lblSTRETCH"));
+    if (grip)
         grip->Move(strip->Width() - grip->Width() + 75, strip->Height() - grip->Height() + 75);
+    // The length box ends where the grip's cell begins: the grip's lines, drawn in the
+    // cell's lower right, stand clear of the box's corner.
     if (Control* length = findControl(QStringLiteral("txtMAXLEN")))
-        length->setLeft(strip->Width() - length->Width() - 180);
+        length->setLeft((grip ? grip->Left() : strip->Width()) - length->Width());
+    statusPlace();
+}
+
+// The status lines show where the document area is wide enough for them and each ends
+// short of the length box: a count longer than the room left of the box is not shown over
+// it.
+void fnte_IDX::statusPlace()
+{
     const bool wide = m_strips && m_strips->areaRect().width() > kStatusMinAreaWidth;
+    const Control* length = findControl(QStringLiteral("txtMAXLEN"));
     for (const char* name : {"lblCHARS", "lblLINESTAT"})
         if (Control* status = findControl(QString::fromLatin1(name)))
-            status->setVisible(wide);
+            status->setVisible(wide && (!length || status->Left() + status->Width() + kStatusGap <= length->Left()));
 }
 
 void fnte_IDX::FrameMouseDown(int button)
@@ -589,6 +603,7 @@ void fnte_IDX::statusShow(const QString& chars, const QString& lines)
         label->setCaption(chars);
     if (auto* label = findControl<Label>(QStringLiteral("lblLINESTAT")); label && label->Caption() != lines)
         label->setCaption(lines);
+    statusPlace();
 }
 
 // ---------------------------------------------------------------- panels

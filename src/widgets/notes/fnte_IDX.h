@@ -182,6 +182,7 @@ protected:
 private:
     void pfrBAR_Resize();
     void pfrPANEL_Resize();
+    void statusPlace();
     void lablTBARTOP_Click(int index);
     void lblSETTINGS_Click();
     void lablTOOLSINS_Click(int index) { NoteTool(index); }
