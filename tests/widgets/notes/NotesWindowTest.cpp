@@ -149,8 +149,9 @@ TEST_F(NotesWindowTest, BarsArePlacedFromTheFirstShow)
         // Within the pixel (15 twips) that places a control.
         for (const auto& g : glyphs)
             EXPECT_NEAR(editor->control(g.name, g.index)->Left(), g.left, 15) << g.name << ' ' << g.index;
-        EXPECT_NEAR(editor->control("txtMAXLEN")->Left(), 6000 - 690 - 180, 15);
         EXPECT_NEAR(editor->control("lblSTRETCH")->Left(), 6000 - 375 + 75, 15);
+        // The length box ends where the grip's cell begins.
+        EXPECT_NEAR(editor->control("txtMAXLEN")->Left(), 6000 - 375 + 75 - 690, 15);
         // The area of notes is 6000 twips wide: no room for the status texts.
         for (const char* status : {"lblLINESTAT", "lblCHARS"})
             EXPECT_FALSE(editor->control(status)->isVisibleTo(editor)) << status;
