@@ -199,7 +199,8 @@ private:
             for (Belonging& later : m_belonging)
                 if (later.returnTo == window)
                     later.returnTo = record.returnTo;
-            m_closed = record;
+            if (!pickedSince(m_inputAt))
+                m_closed = record;
             // Closed while the user was at another window, or after the user picked one on
             // a taskbar (read after the input that closed this one, before or after the
             // window manager made the pick): they stay there. A window the program has just
@@ -264,12 +265,13 @@ private:
     }
 
     // A pick on a taskbar is the user's: it ends a hand-back under way when read after the
-    // input that closed the window, and a request of the program's on its way takes no
-    // keys from the window picked.
+    // input that closed the window, and neither a request of the program's on its way nor
+    // the window a closed one returns to takes keys from the window picked.
     void picked(uint32_t inputBefore) override
     {
         m_pickedAfter = inputBefore;
         m_keysFor = nullptr;
+        m_closed = {};
         if (m_handBack.returnTo && pickedSince(m_handBack.closedAt))
             m_handBack = {};
     }
