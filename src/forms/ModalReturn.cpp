@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QInputEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 #include <QWindow>
 
@@ -107,7 +107,7 @@ protected:
         case QEvent::ShortcutOverride:
             // A key on its way to the window asked for is no shortcut of the window the
             // window manager put in between: it comes as a key press, moved on below.
-            if (watched->isWidgetType() && keysMovedFrom(static_cast<QWidget*>(watched)->window()->windowHandle())) {
+            if (watched->isWidgetType() && keysTarget(static_cast<QWidget*>(watched)->window()->windowHandle())) {
                 event->accept();
                 return true;
             }
@@ -117,12 +117,13 @@ protected:
                 m_inputAt = uint32_t(static_cast<QInputEvent*>(event)->timestamp());
             break;
         case QEvent::KeyRelease:
-            if (event->spontaneous() && watched->isWindowType())
+            if (event->spontaneous() && watched->isWindowType()) {
                 m_inputAt = uint32_t(static_cast<QInputEvent*>(event)->timestamp());
-            if (event->spontaneous() && watched->isWindowType() && m_keysMoved.remove(static_cast<QKeyEvent*>(event)->key())
-                && m_keysFor) {
-                keyToTarget(static_cast<QKeyEvent*>(event));
-                return true;
+                // The release of a key moved to another window follows it there.
+                if (const QPointer<QWindow> target = m_keysMoved.take(static_cast<QKeyEvent*>(event)->key())) {
+                    keyTo(target, static_cast<QKeyEvent*>(event));
+                    return true;
+                }
             }
             break;
         case QEvent::KeyPress:
@@ -144,11 +145,10 @@ private:
         if (m_mapWaiter && at != m_mapWaiter->windowHandle())
             m_mapWaiter = nullptr;  // the user is at another window: it keeps the activation
         if (event->type() == QEvent::KeyPress) {
-            // Keys typed while the activation asked for is on its way were meant for it.
-            if (keysMovedFrom(at)) {
+            if (QWindow* target = keysTarget(at)) {
                 auto* key = static_cast<QKeyEvent*>(event);
-                m_keysMoved.insert(key->key());
-                keyToTarget(key);
+                m_keysMoved.insert(key->key(), target);
+                keyTo(target, key);
                 return true;
             }
             return false;
@@ -158,6 +158,7 @@ private:
         // after the press: the pressed window is asked for again, to come last.
         m_handBack = {};
         m_keysFor = nullptr;
+        m_closed = {};
         m_pressed = at;
         const QPointer<QWindow> asked = std::exchange(m_asked, nullptr);
         if (QWidget* pressed = widgetOf(at); asked && asked != at && pressed && !isPopup(pressed)
@@ -177,6 +178,7 @@ private:
         // A window shown now (the program's answer to the dialog, or the next dialog) takes
         // the place of a hand-back still under way; a dialog then returns where it would.
         m_handBack = {};
+        m_closed = {};
         const QWindow* owner = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
         if (window->windowModality() == Qt::NonModal && !owner)
             return;
@@ -197,6 +199,8 @@ private:
             for (Belonging& later : m_belonging)
                 if (later.returnTo == window)
                     later.returnTo = record.returnTo;
+            if (!pickedSince(m_inputAt))
+                m_closed = record;
             // Closed while the user was at another window, or after the user picked one on
             // a taskbar (read after the input that closed this one, before or after the
             // window manager made the pick): they stay there. A window the program has just
@@ -261,12 +265,13 @@ private:
     }
 
     // A pick on a taskbar is the user's: it ends a hand-back under way when read after the
-    // input that closed the window, and a request of the program's on its way takes no
-    // keys from the window picked.
+    // input that closed the window, and neither a request of the program's on its way nor
+    // the window a closed one returns to takes keys from the window picked.
     void picked(uint32_t inputBefore) override
     {
         m_pickedAfter = inputBefore;
         m_keysFor = nullptr;
+        m_closed = {};
         if (m_handBack.returnTo && pickedSince(m_handBack.closedAt))
             m_handBack = {};
     }
@@ -285,26 +290,40 @@ private:
         WindowSystemActivate(window, time);
     }
 
-    bool keysMovedFrom(const QWindow* window) const
+    // The window a key that reaches `window` goes to in its place; none when it stays there.
+    // Keys typed while the activation asked for is on its way were meant for that window.
+    // A key read at a window that has closed since (typed in the same breath as the key
+    // that closed a message box, before the window manager moved the focus) was meant for
+    // the window the closed one returns to.
+    QWindow* keysTarget(const QWindow* window) const
     {
-        return m_keysFor && m_keysFor->isVisible() && window != m_keysFor->windowHandle()
-               && !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return nullptr;
+        if (m_keysFor && m_keysFor->isVisible() && window != m_keysFor->windowHandle())
+            return m_keysFor->windowHandle();
+        if (m_closed.window && window == m_closed.window->windowHandle() && !m_closed.window->isVisible()
+            && canTakeActivation(m_closed.returnTo))
+            return m_closed.returnTo->windowHandle();
+        return nullptr;
     }
 
-    void keyToTarget(const QKeyEvent* key)
+    static void keyTo(QWindow* target, const QKeyEvent* key)
     {
         QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
                        key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
-        QCoreApplication::sendEvent(m_keysFor->windowHandle(), &copy);
+        QCoreApplication::sendEvent(target, &copy);
     }
 
     QList<Belonging> m_belonging;
     // A window closed and where it returns, until the window manager's first choice.
     Belonging m_handBack;
     // The window whose activation the program asked for while that request is on its way,
-    // and the keys moved there whose releases follow them.
+    // and the keys moved to another window whose releases follow them there.
     QPointer<QWidget> m_keysFor;
-    QSet<int> m_keysMoved;
+    QHash<int, QPointer<QWindow>> m_keysMoved;
+    // The window that belonged to another closed last and where it returns, until the
+    // next press or window shown.
+    Belonging m_closed;
     // The window the program asked for last, until its activation arrives or the user's
     // next press, and the one whose activation the window the keys go to replaces (asked
     // for before it, or the window manager's choice it corrects).

@@ -220,3 +220,37 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarTogetherWithEscapeTakesTheTyping)
         EXPECT_TRUE(lost.isEmpty()) << "lost in " << kRounds << " rounds: " << lost.join(", ").toStdString();
     }
 }
+
+// A key typed in the same breath as the key that closes a message box (the unsaved note's
+// question, cancelled by Escape) lands in the note the box came over, round after round:
+// read by the program before or after the window manager has handed the activation back,
+// and, every other round, both keys come while the program is held (as on a busy machine),
+// so that it reads the second at the box it has just closed. Under each window manager.
+TEST(ModalReturn, AKeyTypedAsAMessageBoxClosesReachesTheWindowBelow)
+{
+    constexpr int kRounds = 6;
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        DesktopSession desk(manager);
+        ASSERT_TRUE(NotesOpenAndClickedInto(desk));
+        desk.input().type("at ");
+        QString typed = "at ";
+        for (int round = 0; round < kRounds; ++round) {
+            desk.input().key("ctrl+w");
+            ASSERT_TRUE(desk.waitForActive("msg_INF")) << round;
+            const bool held = round % 2 == 1;
+            const QString letter(QChar(u'k' + round));
+            if (held)
+                desk.programSignal(SIGSTOP);
+            desk.input().key("Escape");
+            desk.input().type(letter);
+            if (held)
+                desk.programSignal(SIGCONT);
+            typed += letter;
+            ASSERT_TRUE(desk.waitForUnmapped("msg_INF")) << round;
+            ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << round;
+        }
+        const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("breath-" + manager + ".rtf"));
+        EXPECT_TRUE(saved.contains(typed)) << saved.toStdString();
+    }
+}
