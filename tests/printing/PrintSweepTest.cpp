@@ -11,7 +11,9 @@
 // Margins that leave no room for the note's tallest line are refused, not printed.
 //
 // The prints of one paper and turn go into one PDF (the eight margin and header sets one
-// after the other), so that the sweep runs in one process with a few tool runs a paper.
+// after the other), so that the sweep runs with a few tool runs a paper. The papers are
+// dealt into groups, one test each, so that the groups run side by side and none runs long
+// on a slow build (the sanitizers make every print many times slower).
 
 #include "PdfQueue.h"
 #include "core/DateTimeFormat.h"
@@ -150,8 +152,11 @@ HeadFootSettings everyItem()
     return s;
 }
 
-// A fixture, and whether the papers are turned across.
-class PrintSweep : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
+constexpr int kPaperGroups = 4;
+
+// A fixture, whether the papers are turned across, and the group of papers: every
+// kPaperGroups-th paper of the table from the group's number on.
+class PrintSweep : public ::testing::TestWithParam<std::tuple<const char*, bool, int>> {};
 
 }  // namespace
 
@@ -159,7 +164,7 @@ TEST_P(PrintSweep, EveryLineInsideItsTextAreaOnceOnEveryPaper)
 {
     if (tool("pdftotext").isEmpty() || tool("pdfimages").isEmpty())
         FAIL() << "poppler-utils (pdftotext, pdfimages) are not installed";
-    const auto [fixture, across] = GetParam();
+    const auto [fixture, across, group] = GetParam();
     const QString file = test::fixture(QStringLiteral("rtf/print/") + fixture);
     QTextDocument note;
     RtfReader::read(test::readFile(file), &note);
@@ -173,7 +178,9 @@ TEST_P(PrintSweep, EveryLineInsideItsTextAreaOnceOnEveryPaper)
     const double slack = 0.5;
     int printed = 0, refused = 0;
 
-    for (const PaperEntry& paper : PaperTable()) {
+    const QList<PaperEntry>& papers = PaperTable();
+    for (int index = group; index < papers.size(); index += kPaperGroups) {
+        const PaperEntry& paper = papers[index];
         if (paper.code == PaperUserDefined)
             continue;
         {
@@ -281,8 +288,10 @@ TEST_P(PrintSweep, EveryLineInsideItsTextAreaOnceOnEveryPaper)
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintSweep,
                          ::testing::Combine(::testing::Values("paragraphs-breaks.rtf", "pictures-breaks.rtf",
                                                               "lists-indents.rtf"),
-                                            ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& info) {
+                                            ::testing::Bool(), ::testing::Range(0, kPaperGroups)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, bool, int>>& info) {
                              const QString name = QFileInfo(QString::fromLatin1(std::get<0>(info.param))).completeBaseName();
-                             return (QString(name).remove('-') + (std::get<1>(info.param) ? "Across" : "Upright")).toStdString();
+                             return (QString(name).remove('-') + (std::get<1>(info.param) ? "Across" : "Upright")
+                                     + QString("Papers%1of%2").arg(std::get<2>(info.param) + 1).arg(kPaperGroups))
+                                 .toStdString();
                          });
