@@ -40,7 +40,9 @@ QStringList DesktopWindowManagers();
 
 class DesktopSession {
 public:
-    static constexpr int kTimeoutMs = 60000;
+    // How long a wait for the program's state lasts by default: a minute, stretched as the
+    // tests' own limits are where the program runs under the sanitizers.
+    static constexpr int kTimeoutMs = 60000 * TESSARINE_WAIT_SCALE;
 
     // Under the window manager named (openbox, xfwm4, metacity), else the one
     // TESSARINE_TEST_WM names, else openbox.
