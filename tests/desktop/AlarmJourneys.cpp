@@ -34,6 +34,13 @@ QString TimeZoneReaching(QTime at, int secondsFromNow)
         .arg(size % 60, 2, 10, QLatin1Char('0'));
 }
 
+// How long after the set-up begins a notice comes due (an alarm or the countdown's end): room
+// for a start and a click into a note, longer where the sanitizers slow the program.
+constexpr int kNoticeLeadS = 12 * TESSARINE_WAIT_SCALE;
+static_assert(kNoticeLeadS < 60, "the countdown's seconds field holds less than a minute");
+// How long a notice may take to show once due.
+constexpr int kNoticeWaitMs = (kNoticeLeadS + 30) * 1000;
+
 // The alarm preset "Tea" comes due the given number of seconds after the program starts.
 void ProfileAlarmDueAfter(DesktopSession& desk, int seconds)
 {
@@ -144,7 +151,7 @@ void NoticeAnsweredWhileTypingInANote(DesktopSession& desk, const char* notice, 
 {
     ASSERT_FALSE(desk.isMapped(notice)) << "the notice came before the note was clicked into";
     desk.input().type("ab");
-    ASSERT_TRUE(desk.waitForMapped(notice, 40000));
+    ASSERT_TRUE(desk.waitForMapped(notice, kNoticeWaitMs));
     desk.input().type("cd");
     ASSERT_TRUE(desk.waitForProgramCaughtUp());
     EXPECT_EQ(desk.activeRole(), "fnte_IDX");
@@ -168,7 +175,7 @@ void NoticeAnsweredWhileTypingInANote(DesktopSession& desk, const char* notice, 
 void AlarmPopUpAnsweredWhileTypingInANote(const NoticeAnswer& answer)
 {
     DesktopSession desk;
-    ProfileAlarmDueAfter(desk, 12);
+    ProfileAlarmDueAfter(desk, kNoticeLeadS);
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     NoticeAnsweredWhileTypingInANote(desk, "falc_POP", answer);
 }
@@ -193,11 +200,11 @@ TEST(Alarm, ThePopUpIsReachedByAltTabAndTakesEnter)
     for (const QString& manager : DesktopWindowManagers()) {
         SCOPED_TRACE(manager.toStdString());
         DesktopSession desk(manager);
-        ProfileAlarmDueAfter(desk, 12);
+        ProfileAlarmDueAfter(desk, kNoticeLeadS);
         ASSERT_TRUE(NotesOpenAndClickedInto(desk));
         ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the note was clicked into";
         desk.input().type("ab");
-        ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
+        ASSERT_TRUE(desk.waitForMapped("falc_POP", kNoticeWaitMs));
         desk.input().type("cd");
         ASSERT_TRUE(desk.waitForProgramCaughtUp());
         EXPECT_EQ(desk.activeRole(), "fnte_IDX");
@@ -232,13 +239,13 @@ TEST(Alarm, ThePopUpTakesTheKeysWhereNothingOfTheProgramIsActive)
     for (const QString& manager : DesktopWindowManagers()) {
         SCOPED_TRACE(manager.toStdString());
         DesktopSession desk(manager);
-        ProfileAlarmDueAfter(desk, 12);
+        ProfileAlarmDueAfter(desk, kNoticeLeadS);
         ProfileSet("mdb_SET\\Details", "Program Minimize on Start", "1");
         ProfileSet("mdb_SET\\Details", "Window Minimize", "0");
         ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX"}}, DashboardAtStart::NotShown));
         ASSERT_FALSE(desk.isMapped("falc_POP")) << "the alarm came before the start ended";
         ASSERT_EQ(desk.activeRole(), "") << "a window of the program was active before the alarm";
-        ASSERT_TRUE(desk.waitForMapped("falc_POP", 40000));
+        ASSERT_TRUE(desk.waitForMapped("falc_POP", kNoticeWaitMs));
         EXPECT_TRUE(desk.waitForActive("falc_POP"));
         desk.input().key("Escape");
         EXPECT_TRUE(desk.waitForUnmapped("falc_POP"));
@@ -251,7 +258,7 @@ TEST(Alarm, TheCountdownsEndLeavesTheKeysWithTheNoteBeingTypedIn)
 {
     DesktopSession desk;
     ProfileSet("ftim_IDX\\Details", "Timer-Interval-mins", "00");
-    ProfileSet("ftim_IDX\\Details", "Timer-Interval-secs", "12");
+    ProfileSet("ftim_IDX\\Details", "Timer-Interval-secs", QString::number(kNoticeLeadS));
     ASSERT_TRUE(ProgramStartedWith(desk, {kNotesAtStart, {"Start-Load-Timer", "ftim_IDX", QPoint(960, 600)}}));
     // " Start ", left of the middle of the title bar, a fifth of the window high.
     const QRect countdown = desk.window("ftim_IDX")->client;
@@ -273,7 +280,7 @@ TEST(Alarm, TheCountdownsEndStaysInSightWhenTheDashboardIsClicked)
     ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Timer", "ftim_IDX", QPoint(960, 600)}}));
     const QRect countdown = desk.window("ftim_IDX")->client;
     desk.input().click(countdown.topLeft() + QPoint(countdown.width() / 2 - 26, countdown.height() / 10));
-    ASSERT_TRUE(desk.waitForMapped("msg_INF", 40000));
+    ASSERT_TRUE(desk.waitForMapped("msg_INF", kNoticeWaitMs));
     ASSERT_TRUE(desk.waitForProgramCaughtUp());
     const XWindowInfo dashboard = *desk.window("mdb_IDX");
     desk.input().click(QPoint(dashboard.frame.center().x(), dashboard.frame.top() + 8));
