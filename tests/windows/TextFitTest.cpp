@@ -849,16 +849,22 @@ QStringList listedTextFamilies()
 
 }  // namespace
 
+// The listed families dealt into groups, one test each, so that the groups run side by side
+// and none runs long on a slow build.
+constexpr int kFamilyGroups = 4;
+class WindowTextsInListedFonts : public WindowTexts, public ::testing::WithParamInterface<int> {};
+
 // The same for the windows in the theme's fonts with each family the font lists offer as
-// the bar and the panel font.
-TEST_F(WindowTexts, ShowWholeInEveryListedFont)
+// the bar and the panel font: every kFamilyGroups-th family from the group's number on.
+TEST_P(WindowTextsInListedFonts, ShowWholeInEveryListedFont)
 {
     const QStringList families = listedTextFamilies();
     ASSERT_FALSE(families.isEmpty());
     QStringList windows = FormRegistry::names();
     windows.removeIf([](const QString& name) { return !takesThemeFonts(name); });
     std::set<QString> cuts;
-    for (const QString& family : families) {
+    for (qsizetype index = GetParam(); index < families.size(); index += kFamilyGroups) {
+        const QString& family = families[index];
         ThemeSettings = ThemeSettingsDefaults();
         ThemeSettings.BarFont = family;
         ThemeSettings.PanelFont = family;
@@ -868,13 +874,21 @@ TEST_F(WindowTexts, ShowWholeInEveryListedFont)
     expectNoCuts(cuts);
 }
 
+INSTANTIATE_TEST_SUITE_P(Families, WindowTextsInListedFonts, ::testing::Range(0, kFamilyGroups),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Group" + std::to_string(info.param + 1) + "of" + std::to_string(kFamilyGroups);
+                         });
+
+// One widget each, so that the widgets' sweeps run side by side.
+class WindowTextsAtLeastSize : public WindowTexts, public ::testing::WithParamInterface<const char*> {};
+
 // Every widget at its least size, in the theme's fonts of each preset and with each
 // family the font lists offer as the bar and panel font (a face of wider or taller letters
 // raises the least size). A listed face without Latin letters (a face of dingbats or
 // other symbols) prints symbols where the digits and letters go: it shows nothing to read,
 // so no size makes its letters readable, but its texts still show whole and clear of one
 // another and of the pictures.
-TEST_F(WindowTexts, ShowWholeAtTheLeastSize)
+TEST_P(WindowTextsAtLeastSize, ShowWholeAtTheLeastSize)
 {
     struct Fonts {
         QString name;
@@ -902,11 +916,13 @@ TEST_F(WindowTexts, ShowWholeAtTheLeastSize)
             const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
             return systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol);
         });
-        for (const char* name : kWidgets)
-            leastSizeCheck(QString::fromLatin1(name), fonts.name, readable, cuts);
+        leastSizeCheck(QString::fromLatin1(GetParam()), fonts.name, readable, cuts);
     }
     expectNoCuts(cuts);
 }
+
+INSTANTIATE_TEST_SUITE_P(Widgets, WindowTextsAtLeastSize, ::testing::ValuesIn(kWidgets),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The same when the theme's fonts change while the windows show (the theme editor applying
 // a font): no window keeps a place measured in the font before.
