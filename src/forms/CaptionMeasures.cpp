@@ -102,6 +102,12 @@ void CaptionMeasuresKeep(CaptionMeasuresStore store)
     k.written = false;
 }
 
+int CaptionMeasuresWriteDue()
+{
+    const Kept& k = kept();
+    return k.unwritten && k.writer && k.writer->isActive() ? k.writer->remainingTime() : -1;
+}
+
 QString CaptionMeasureTake(const QString& key, const std::function<QString()>& work)
 {
     Kept& k = kept();

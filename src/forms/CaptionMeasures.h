@@ -23,6 +23,9 @@ struct CaptionMeasuresStore {
     std::function<void(const QByteArray&)> write;
 };
 void CaptionMeasuresKeep(CaptionMeasuresStore store);
+// How long until the start's measures are written next, in milliseconds; -1 when no
+// write is waiting.
+int CaptionMeasuresWriteDue();
 
 // The measure kept under `key`; else `work`'s, which is then kept.
 QString CaptionMeasureTake(const QString& key, const std::function<QString()>& work);

@@ -66,9 +66,11 @@ TEST(CaptionMeasures, ARunThatQuitsEarlyWritesWhatItsStartTookSinceTheFirstWrite
                          .write = [&](const QByteArray& bytes) { writes.append(bytes); }});
     CaptionMeasureTake("first", [] { return QStringLiteral("1"); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !writes.isEmpty(); }, 10000));
+    EXPECT_EQ(CaptionMeasuresWriteDue(), -1);
     CaptionMeasureTake("after the first write", [] { return QStringLiteral("2"); });
-    QTest::qWait(400);  // longer than the start's quiet time: still not written
+    // Not written now, nor after the start's quiet time: at the end of its first minute.
     ASSERT_EQ(writes.size(), 1);
+    EXPECT_GT(CaptionMeasuresWriteDue(), 10'000);
 
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();

@@ -10,15 +10,19 @@
 #include <cstdlib>
 
 namespace {
-QTemporaryDir* g_folder = nullptr;
+// The checks' files; removed as the run ends (the fuzzer's or the replay's).
+const QTemporaryDir& folder()
+{
+    static const QTemporaryDir dir;
+    return dir;
 }
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_LOGGING_RULES", "*=false");
     static QCoreApplication* app = new QCoreApplication(*argc, *argv);
     (void)app;
-    g_folder = new QTemporaryDir;
     tess::RegistryStore::setProblemReporter([](const QString&) {});
     return 0;
 }
@@ -26,7 +30,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (!tess::readercheck::READER_CHECK(g_folder->path() + QStringLiteral("/work"), bytes))
+    if (!tess::readercheck::READER_CHECK(folder().path() + QStringLiteral("/work"), bytes))
         std::abort();
     return 0;
 }
