@@ -1,6 +1,7 @@
 // Start-up of the whole program, measured from outside: each iteration starts this program
 // again as a child process that runs the start procedure exactly as the application does
-// (fonts, palette, style, picture limits, Main with the theme), on its own fresh settings
+// (window icon, fonts, palette, style, picture limits, Main with the spell and print
+// engines and the theme), on its own fresh settings
 // and program folders.
 // The child notes the monotonic clock when the dashboard has loaded (hidden), when the
 // first widget window is shown and when every window shown at start (the dashboard and
@@ -22,7 +23,9 @@
 // Beside each wall time the child notes the CPU time it has used up to everything drawn
 // (its own accounting: user and system, all threads, loading its libraries included):
 // on a busy machine wall times swing with the other work, CPU time much less
-// (all_drawn_cpu_ms, plain_window_drawn_cpu_ms and their ratio cpu_times_plain_window).
+// (all_drawn_cpu_ms, plain_window_drawn_cpu_ms and their ratio cpu_times_plain_window),
+// with their quartiles and those of each iteration's ratio (cpu_ratio_q1 ... _q3) for the
+// spread, and split into user and system time, with the minor page faults taken.
 //
 //   bench_startup                         the benchmarks, offscreen
 //   STARTUP_PLATFORM=xcb bench_startup    the same on the X display of DISPLAY (run it
@@ -35,7 +38,7 @@
 //   bench_startup --settings FOLDER       writes the settings of the start with the dashboard
 //                                         and all eight widgets into FOLDER, to profile one
 //                                         start: TESSARINE_CONFIG=FOLDER bench_startup --child
-#include "IdleCpu.h"
+#include "core/ProgramIcon.h"
 #include "core/ProgramStart.h"
 #include "core/SettingsStore.h"
 #include "forms/Form.h"
@@ -44,6 +47,8 @@
 #include "platform/RegistryStore.h"
 #include "platform/StylePalettes.h"
 #include "platform/SystemColors.h"
+#include "printing/SpellEngine.h"
+#include "printing/cls_PRN.h"
 #include "theme/ThemeSettings.h"
 
 #include <QApplication>
@@ -61,6 +66,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -97,6 +103,10 @@ public:
     qint64 shownRss = -1;
     qint64 drawnNs = -1;
     qint64 drawnCpuUs = -1;  // the CPU time used up to then
+    // The same split into the time run in the program (user) and in the kernel on its
+    // behalf (system: mapping libraries, page faults, system calls), and the minor page
+    // faults taken up to then.
+    qint64 drawnUserUs = -1, drawnSystemUs = -1, drawnFaults = -1;
     int windowPaints = 0;
     QSet<QObject*> shown, drawn;
     // Per widget window (in kWidgetWindows' order): when its load began building it (the
@@ -121,7 +131,13 @@ protected:
                 drawn.insert(window);
                 if (drawn.size() == shown.size()) {
                     drawnNs = monotonicNs();
-                    drawnCpuUs = qint64(bench::cpuSeconds() * 1e6);
+                    rusage usage{};
+                    getrusage(RUSAGE_SELF, &usage);
+                    const auto us = [](const timeval& t) { return qint64(t.tv_sec) * 1'000'000 + t.tv_usec; };
+                    drawnUserUs = us(usage.ru_utime);
+                    drawnSystemUs = us(usage.ru_stime);
+                    drawnCpuUs = drawnUserUs + drawnSystemUs;
+                    drawnFaults = usage.ru_minflt;
                 }
             }
             return false;
@@ -149,7 +165,8 @@ protected:
 
 // What a child reports on its one line: the dashboard loaded and the first widget shown
 // (moment and resident bytes), main() entered, Main begun, everything drawn, the windows'
-// paints, the CPU time used up to everything drawn (microseconds), then each widget
+// paints, the CPU time used up to everything drawn (microseconds), its user and system
+// parts and the minor page faults up to then, then each widget
 // window's show time (from its load's first control to its show;
 // -1 for a window that did not open).
 void report(std::initializer_list<qint64> moments, const StartWatch& watch)
@@ -181,6 +198,7 @@ int childStartUp(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     StartWatch watch;
     app.installEventFilter(&watch);
+    QApplication::setWindowIcon(ProgramIcon());
     Fonts::registerApplicationFonts();
     SystemColors::applyPalette(app.palette());
     StylePalettesShare();
@@ -193,7 +211,12 @@ int childStartUp(int argc, char** argv)
             dashboardNs = monotonicNs();
             dashboardRss = residentBytes();
         });
-    Main({.enginesCreate = {}, .themeLoad = ThemeSettingsLoad});
+    Main({.enginesCreate =
+              [] {
+                  SpellEngine = new cls_SPL(qApp);
+                  PrintEngineCreate();
+              },
+          .themeLoad = ThemeSettingsLoad});
     // Until every window shown has drawn itself (at most 10 s).
     QElapsedTimer waited;
     waited.start();
@@ -201,14 +224,14 @@ int childStartUp(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     if (untilDrawn(argc, argv))
         endAtDrawn({dashboardNs, dashboardRss, watch.shownNs, watch.shownRss, enteredNs, readyNs, watch.drawnNs,
-                    watch.windowPaints, watch.drawnCpuUs},
+                    watch.windowPaints, watch.drawnCpuUs, watch.drawnUserUs, watch.drawnSystemUs, watch.drawnFaults},
                    watch);
     // The paints that follow at once (activations, windows uncovered), up to 300 ms later.
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);
     settle.exec();
     report({dashboardNs, dashboardRss, watch.shownNs, watch.shownRss, enteredNs, readyNs, watch.drawnNs,
-            watch.windowPaints, watch.drawnCpuUs},
+            watch.windowPaints, watch.drawnCpuUs, watch.drawnUserUs, watch.drawnSystemUs, watch.drawnFaults},
            watch);
     // The run leaves its event loop as the program's does: what it keeps for the next start
     // is written as it quits.
@@ -240,13 +263,13 @@ int childPlainWindow(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     if (untilDrawn(argc, argv))
         endAtDrawn({shownNs, shownRss, shownNs, shownRss, enteredNs, readyNs, watch.drawnNs, watch.windowPaints,
-                    watch.drawnCpuUs},
+                    watch.drawnCpuUs, watch.drawnUserUs, watch.drawnSystemUs, watch.drawnFaults},
                    watch);
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);
     settle.exec();
     report({shownNs, shownRss, shownNs, shownRss, enteredNs, readyNs, watch.drawnNs, watch.windowPaints,
-            watch.drawnCpuUs},
+            watch.drawnCpuUs, watch.drawnUserUs, watch.drawnSystemUs, watch.drawnFaults},
            watch);
     return 0;
 }
@@ -258,6 +281,8 @@ struct StartUp {
     double drawnMs = -1;   // every window shown at start has drawn itself once
     int windowPaints = -1; // paints of the shown windows themselves, up to 300 ms after
     double drawnCpuMs = -1; // the CPU time the child used up to everything drawn
+    double drawnUserMs = -1, drawnSystemMs = -1;  // its user and system parts
+    double drawnFaults = -1;  // the minor page faults up to then
     double widgetShowMs[8] = {-1, -1, -1, -1, -1, -1, -1, -1};  // per widget window: its load to its show
 };
 
@@ -275,7 +300,7 @@ StartUp runChild(const QString& config, const QString& home, const char* mode = 
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
     child.waitForFinished(60'000);
     const QList<QByteArray> out = child.readAllStandardOutput().simplified().split(' ');
-    if (out.size() != 17)
+    if (out.size() != 20)
         return {};
     std::vector<long long> values;
     for (const QByteArray& value : out)
@@ -283,20 +308,28 @@ StartUp runChild(const QString& config, const QString& home, const char* mode = 
     const auto ms = [&](long long ns) { return ns < 0 ? -1.0 : double(ns - startNs) / 1e6; };
     const auto mib = [](long long bytes) { return bytes < 0 ? -1.0 : double(bytes) / (1024.0 * 1024.0); };
     StartUp s{ms(values[0]), ms(values[2]), mib(values[1]), mib(values[3]),
-              ms(values[4]), ms(values[5]), ms(values[6]), int(values[7]), values[8] < 0 ? -1.0 : double(values[8]) / 1e3};
+              ms(values[4]), ms(values[5]), ms(values[6]), int(values[7]), values[8] < 0 ? -1.0 : double(values[8]) / 1e3,
+              values[9] < 0 ? -1.0 : double(values[9]) / 1e3, values[10] < 0 ? -1.0 : double(values[10]) / 1e3,
+              double(values[11])};
     for (size_t w = 0; w < std::size(s.widgetShowMs); ++w)
-        s.widgetShowMs[w] = values[9 + w] < 0 ? -1.0 : double(values[9 + w]) / 1e6;
+        s.widgetShowMs[w] = values[12 + w] < 0 ? -1.0 : double(values[12 + w]) / 1e6;
     return s;
 }
 
-double median(std::vector<double> values)
+// The value below which `share` of the values lie (0.5: the median), between the two
+// nearest where it falls between them.
+double quantile(std::vector<double> values, double share)
 {
     if (values.empty())
         return -1;
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = share * double(values.size() - 1);
+    const size_t below = size_t(at);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
 }
+
+double median(const std::vector<double>& values) { return quantile(values, 0.5); }
 
 // Where the eight widgets were left, as outer left and top in pixels: side by side in
 // two rows on a 1920 x 1080 screen, as a user who keeps them open has them. (A place
@@ -362,7 +395,8 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
     const QString config = root.path() + "/config", home = root.path() + "/home";
     startSettingsWrite(config, choice, startLoad, places);
     std::vector<double> dashboard, widget, dashboardMem, widgetMem, mainEntered, ready, drawn, paints, plain;
-    std::vector<double> drawnCpu, plainCpu;
+    std::vector<double> drawnCpu, plainCpu, drawnUser, plainUser, drawnSystem, plainSystem, drawnFaults, plainFaults;
+    std::vector<double> cpuRatio;  // each iteration's program against its own plain window
     std::vector<double> widgetShow[8];
     for (auto _ : state) {
         const StartUp reference = runChild(config, home, "--child-plain");
@@ -372,6 +406,9 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
         }
         plain.push_back(reference.drawnMs);
         plainCpu.push_back(reference.drawnCpuMs);
+        plainUser.push_back(reference.drawnUserMs);
+        plainSystem.push_back(reference.drawnSystemMs);
+        plainFaults.push_back(reference.drawnFaults);
         if (least == LeastSizes::First)
             leastSizesForget(config);
         const StartUp s = runChild(config, home);
@@ -388,6 +425,11 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
         ready.push_back(s.readyMs);
         drawn.push_back(s.drawnMs);
         drawnCpu.push_back(s.drawnCpuMs);
+        drawnUser.push_back(s.drawnUserMs);
+        drawnSystem.push_back(s.drawnSystemMs);
+        drawnFaults.push_back(s.drawnFaults);
+        if (reference.drawnCpuMs > 0)
+            cpuRatio.push_back(s.drawnCpuMs / reference.drawnCpuMs);
         paints.push_back(s.windowPaints);
         for (size_t w = 0; w < std::size(widgetShow); ++w)
             if (s.widgetShowMs[w] >= 0)
@@ -404,6 +446,23 @@ void BM_StartUp(benchmark::State& state, const char* choice, QStringList startLo
     state.counters["all_drawn_cpu_ms"] = median(drawnCpu);
     state.counters["plain_window_drawn_cpu_ms"] = median(plainCpu);
     state.counters["cpu_times_plain_window"] = median(drawnCpu) / median(plainCpu);
+    // The spread: the quartiles of the CPU times and of each iteration's ratio to the plain
+    // window started just before it.
+    const auto quartiles = [&state](const std::string& name, const std::vector<double>& values) {
+        state.counters[name + "_q1"] = quantile(values, 0.25);
+        state.counters[name + "_q3"] = quantile(values, 0.75);
+    };
+    quartiles("all_drawn_cpu_ms", drawnCpu);
+    quartiles("plain_window_drawn_cpu_ms", plainCpu);
+    quartiles("cpu_ratio", cpuRatio);
+    state.counters["cpu_ratio_median"] = median(cpuRatio);
+    // Where the CPU time goes: in the program or in the kernel, and the page faults.
+    state.counters["all_drawn_user_ms"] = median(drawnUser);
+    state.counters["all_drawn_system_ms"] = median(drawnSystem);
+    state.counters["all_drawn_minor_faults"] = median(drawnFaults);
+    state.counters["plain_window_drawn_user_ms"] = median(plainUser);
+    state.counters["plain_window_drawn_system_ms"] = median(plainSystem);
+    state.counters["plain_window_drawn_minor_faults"] = median(plainFaults);
     state.counters["rss_at_dashboard_MiB"] = median(dashboardMem);
     state.counters["rss_at_widget_MiB"] = median(widgetMem);
     // Each widget window's show time: its load, from its first control to its show.

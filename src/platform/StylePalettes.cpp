@@ -1,8 +1,11 @@
 #include "platform/StylePalettes.h"
 
+#include "platform/IconDeferred.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -101,6 +104,19 @@ public:
     {
         const SharedPaletteDrawn drawn(option, m_palettes);
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    // A standard icon's pictures are read when it is first drawn: a window asks for some as
+    // it is made (a menu bar for its overflow button) that most never draw, and the first
+    // picture file read loads every image plugin. One asked for with an option is made at
+    // once.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(which, option, widget);
+        return IconDeferred([style = QPointer<const SharedPaletteStyle>(this), which, widget = QPointer<const QWidget>(widget)] {
+            return style ? style->QProxyStyle::standardIcon(which, nullptr, widget) : QIcon();
+        });
     }
 
 private:

@@ -70,7 +70,7 @@ constexpr int kLargeCopyCharacters = 1 << 20;
 }  // namespace
 
 cls_PRN::cls_PRN(QObject* parent)
-    : QObject(parent), m_printer(std::make_unique<QtPrinterDevice>()), m_read(&PrintSettingRead),
+    : QObject(parent), m_read(&PrintSettingRead),
       m_now([] { return QDateTime::currentDateTime(); })
 {
     m_counting.setInterval(0);
@@ -80,6 +80,13 @@ cls_PRN::cls_PRN(QObject* parent)
 }
 
 cls_PRN::~cls_PRN() = default;
+
+PrinterDevice& cls_PRN::printer() const
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QtPrinterDevice>();
+    return *m_printer;
+}
 
 void cls_PRN::setPrinter(std::unique_ptr<PrinterDevice> printer)
 {
@@ -97,7 +104,7 @@ QString cls_PRN::fontFamily() const { return UiFontName.isEmpty() ? QStringLiter
 QList<HeadFootItem> cls_PRN::headFoot(HeadFootTarget target, const QString& pageText) const
 {
     const HeadFootSettings settings = HeadFootLoad(m_read, WindowsOwnerGet(), PrintDocumentName);
-    const QSizeF paper = m_printer->paperTwips();
+    const QSizeF paper = printer().paperTwips();
     return HeadFootLayout(settings, target, paper, wholeTwips(m_margins.left), wholeTwips(m_margins.top),
                           wholeTwips(m_margins.bottom), wholeTwips(m_margins.right), pageText, m_now(), DateTimeFormat());
 }
@@ -111,7 +118,7 @@ double cls_PRN::MathDecimalPointSet(const QString& text, int places)
 QString cls_PRN::PrinterAvailableCheck()
 {
     QString list;
-    for (const PrinterQueueInfo& p : m_printer->printers())
+    for (const PrinterQueueInfo& p : printer().printers())
         list += p.name + QStringLiteral(" On ") + p.port + QStringLiteral("\r\n");
     return list;
 }
@@ -123,8 +130,8 @@ bool cls_PRN::PagesPrepare(int orientation)
     m_pageCurrent = 1;
     if (orientation != 1 && orientation != 2)
         orientation = window()->PrintPageType() == u"LANDSCAPE" ? 2 : 1;
-    m_printer->setOrientation(orientation);
-    LayoutKey key{m_printer->deviceName(), m_printer->paperCode(), m_printer->orientation(), m_printer->paperTwips(),
+    printer().setOrientation(orientation);
+    LayoutKey key{printer().deviceName(), printer().paperCode(), printer().orientation(), printer().paperTwips(),
                   {m_margins.left, m_margins.right, m_margins.top, m_margins.bottom}};
     if (m_copyChanged || !(key == m_laidOutFor)) {
         m_counting.stop();
@@ -134,7 +141,7 @@ bool cls_PRN::PagesPrepare(int orientation)
         // clicked right after an orientation prints it).
         std::optional<EscapeWatch> own;
         EscapeWatch* watch = m_watch ? m_watch : &own.emplace(EscapeWatch::Input::Held);
-        m_pages.start(m_source, *m_printer, m_margins, [watch] { return watch->let(); });
+        m_pages.start(m_source, printer(), m_margins, [watch] { return watch->let(); });
         if (watch->escaped()) {
             m_laidOutFor = {};
             m_copyChanged = true;
@@ -160,7 +167,7 @@ int cls_PRN::PagesCount()
         dialog->setOrientation(window()->PrintPageType() == u"LANDSCAPE" ? 2 : 1);
         dialog->setCopies(1);
     }
-    m_printer->setCopies(1, true);
+    printer().setCopies(1, true);
     return count;
 }
 
@@ -312,11 +319,11 @@ void cls_PRN::PagesPrint(int mode)
         CommonDialog* dialog = form<mdb_STR>()->findControl<CommonDialog>(QStringLiteral("dlgFILE"));
         if (!dialog)
             return;
-        if (auto* qt = dynamic_cast<QtPrinterDevice*>(m_printer.get()))
+        if (auto* qt = dynamic_cast<QtPrinterDevice*>(&printer()))
             dialog->setPrinter(qt->printer());
         // The dialog opens with the window's printer, paper and orientation.
-        dialog->setPaperSize(PaperPageSize(m_printer->paperCode()));
-        dialog->setOrientation(m_printer->orientation());
+        dialog->setPaperSize(PaperPageSize(printer().paperCode()));
+        dialog->setOrientation(printer().orientation());
         const bool shown = dialog->ShowPrinter();
         dialog->setPrinter(nullptr);
         if (!shown)
@@ -324,18 +331,18 @@ void cls_PRN::PagesPrint(int mode)
         from = dialog->FromPage();
         // A range to the last page counted goes to the last page of the job's layout.
         to = dialog->ToPage() >= dialog->Max() ? std::numeric_limits<int>::max() : dialog->ToPage();
-        m_printer->setCopies(dialog->Copies(), dialog->Flags() & CommonDialog::kPrintCollate);
+        printer().setCopies(dialog->Copies(), dialog->Flags() & CommonDialog::kPrintCollate);
         // The job is laid out for the paper and orientation the dialog ended with: the
         // window's, unless the user changed them there.
         const QPageSize paper = dialog->PaperSize();
-        if (paper.isValid() && !PaperSameSize(paper, PaperPageSize(m_printer->paperCode())))
+        if (paper.isValid() && !PaperSameSize(paper, PaperPageSize(printer().paperCode())))
             if (const int code = PaperCodeOfSize(paper))
-                m_printer->setPaperCode(code);
+                printer().setPaperCode(code);
         if (!PagesPrepare(dialog->Orientation()))
             return;
         PagesCountOn(true);
     } else if (mode == -1) {
-        m_printer->setCopies(1, true);
+        printer().setCopies(1, true);
     }
     if (!m_pages.laidOutCopy() || m_pages.laidOutCopy()->nothingToPrint()) {
         MessageShow(6, QString(), w);
@@ -349,13 +356,13 @@ void cls_PRN::PagesPrint(int mode)
     run.title = PrintDocumentName.isEmpty() ? QStringLiteral("Note") : PrintDocumentName;
     run.fontFamily = fontFamily();
     run.headFoot = [this](const QString& page) { return headFoot(HeadFootTarget::Paper, page); };
-    const PrintOutcome outcome = PagesPrintRun(*m_printer, m_pages, run);
+    const PrintOutcome outcome = PagesPrintRun(printer(), m_pages, run);
     BusyPointer::setDefault();
     if (outcome == PrintOutcome::NothingToDo)
         return;
     // A job not taken, or taken by a stopped printer, is told with the printer and the
     // print system's reason.
-    const PrintJobReport report = m_printer->jobReport();
+    const PrintJobReport report = printer().jobReport();
     if (const int message = PrintJobReportMessage(report))
         MessageShow(message, PrintJobReportText(report), w);
     else
@@ -371,7 +378,7 @@ void cls_PRN::jobFollow(const QString& printer)
 
 void cls_PRN::jobFollowOn()
 {
-    const PrintJobProgress progress = m_printer->jobProgress();
+    const PrintJobProgress progress = printer().jobProgress();
     const qint64 followed = m_jobFollowed.elapsed();
     if (progress.finished || followed > kJobFollowLongest) {
         m_jobFollowing.stop();
@@ -429,7 +436,7 @@ void cls_PRN::PrintPreviewPaint()
 void cls_PRN::PageZoomApply(double zoom)
 {
     auto* picture = window()->control<PictureBox>(QStringLiteral("picPAGEMAIN"));
-    const QSizeF paper = m_printer->paperTwips();
+    const QSizeF paper = printer().paperTwips();
     const double width = paper.width() * zoom / 100;
     const double height = paper.height() * zoom / 100;
     // The page keeps the keyboard focus it has: it is resized in place, not hidden.

@@ -41,8 +41,10 @@ public:
     ~cls_PRN() override;
 
     // --- Wiring ----------------------------------------------------------------------
-    // The printer (a QtPrinterDevice unless a test gives another).
-    PrinterDevice& printer() { return *m_printer; }
+    // The printer (a QtPrinterDevice unless a test gives another), made when first used:
+    // making one asks the print system for its queues, which a start that prints nothing
+    // need not wait for.
+    PrinterDevice& printer() const;
     void setPrinter(std::unique_ptr<PrinterDevice> printer);
     void setSettingReader(PrintSettingReader reader) { m_read = std::move(reader); }
     void setClock(std::function<QDateTime()> now) { m_now = std::move(now); }
@@ -107,7 +109,7 @@ private:
     void jobFollow(const QString& printer);
     void jobFollowOn();
 
-    std::unique_ptr<PrinterDevice> m_printer;
+    mutable std::unique_ptr<PrinterDevice> m_printer;
     PrintSettingReader m_read;
     std::function<QDateTime()> m_now;
     QTextCursor m_source;  // the note, or its selection, while the window is open
