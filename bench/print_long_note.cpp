@@ -7,7 +7,9 @@
 //     page, and until every page is counted (the page list whole), each with the peak the
 //     process reached over what it held before Ctrl+P (window_peak_MB, counted_peak_MB),
 //     and that peak as a share of the note's own memory (peak_x_note); what the process
-//     holds with every page counted, over the same (counted_held_MB);
+//     holds with every page counted, over the same (counted_held_MB); and the longest the
+//     program took to serve its events meanwhile (counting_stall_ms): a key or click
+//     pressed while the pages are counted waits no longer than that;
 //   - to print every page to a PDF file from the print window, with its peak over what
 //     the process held before the print (print_peak_MB);
 // peaks read from the kernel's high-water mark (VmHWM), set back to the resident memory
@@ -65,6 +67,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -253,7 +256,7 @@ void BM_LongNotePrint(benchmark::State& state)
     if (auto* printer = dynamic_cast<QtPrinterDevice*>(&e->printer()))
         printer->setOutputFile(pdf);
     double opened = 0, openPeak = 0, busy = 0, shown = 0, shownPeak = 0, counted = 0, countedPeak = 0, countedHeld = 0, printed = 0,
-           printPeak = 0, windowPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0, closedWhole = 0;
+           printPeak = 0, windowPeak = 0, held = 0, escapeBefore = 0, escapeShown = 0, closedWhole = 0, countingStall = 0;
     int pagesShown = 0, pagesCounted = 0;
     for (auto _ : state) {
         const Opened open = noteOpen(path);
@@ -276,7 +279,15 @@ void BM_LongNotePrint(benchmark::State& state)
                 shown = double(clock.elapsed()) / 1000;
                 shownPeak = window.peakMb();
                 pagesShown = w.control<ComboBox>(QStringLiteral("cboPAGENO"))->ListCount();
+                // The longest turn of the program's event loop while the pages are counted:
+                // how long a key or click may wait meanwhile.
+                QElapsedTimer turn;
+                QTimer served;
+                QObject::connect(&served, &QTimer::timeout, [&] { countingStall = std::max(countingStall, double(turn.restart())); });
+                turn.start();
+                served.start(0);
                 pagesCountedWait(*e);
+                served.stop();
                 counted = double(clock.elapsed()) / 1000;
                 countedPeak = window.peakMb();
                 countedHeld = window.heldMb(false);
@@ -336,6 +347,7 @@ void BM_LongNotePrint(benchmark::State& state)
     state.counters["window_s"] = shown;
     state.counters["window_peak_MB"] = shownPeak;
     state.counters["counted_s"] = counted;
+    state.counters["counting_stall_ms"] = countingStall;
     state.counters["counted_peak_MB"] = countedPeak;
     state.counters["counted_held_MB"] = countedHeld;
     state.counters["peak_x_note"] = held > 0 ? countedPeak / held : 0;

@@ -86,8 +86,8 @@ MessageContent MessageInformation(int n, const QString& detail)
         break;
     case kInformationMarginsRefused:
         m.title = QStringLiteral("These Page Margins Can Not Be Used");
-        m.body = QStringLiteral("The margins leave no room for text on this paper. Please use margins of 0 inches or "
-                                "more that fit the page.");
+        m.body = QStringLiteral("Each margin must be a number of inches, 0 or more, and together they must leave room "
+                                "on this paper for a line of the note.");
         break;
     case kInformationTrashFailed:
         m.title = QStringLiteral("There Is a Problem Deleting the File");

@@ -879,14 +879,10 @@ void FlowTextLayout::drawListItem(QPainter* painter, const PaintContext& context
     default: {
         QTextLayout text(label.text, label.font, paintDevice());
         text.setCacheEnabled(true);
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-        option.setTextDirection(dir);
-        text.setTextOption(option);
-        text.beginLayout();
-        QTextLine line = text.createLine();
+        text.setTextOption(QTextOption(Qt::AlignLeft | Qt::AlignAbsolute));
+        QTextLine line = ListLabelLayOut(text);
         if (line.isValid())
             line.setLeadingIncluded(true);
-        text.endLayout();
         text.draw(painter, QPointF(r.left(), pos.y()));
         break;
     }

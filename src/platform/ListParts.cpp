@@ -168,4 +168,15 @@ QString ListItemText(const QTextBlock& block)
     return block.textDirection() == Qt::RightToLeft ? suffix + number + prefix : prefix + number + suffix;
 }
 
+QTextLine ListLabelLayOut(QTextLayout& label)
+{
+    QTextOption option = label.textOption();
+    option.setTextDirection(Qt::LeftToRight);
+    label.setTextOption(option);
+    label.beginLayout();
+    const QTextLine line = label.createLine();
+    label.endLayout();
+    return line;
+}
+
 }  // namespace tess

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTextFormat>
+#include <QTextLayout>
 
 class QTextBlock;
 class QTextCursor;
@@ -38,6 +39,12 @@ int ListItemNumber(const QTextBlock& block);
 // other way round in a paragraph written right to left), numbered across the list's parts;
 // empty for a paragraph of no list or a bullet's.
 QString ListItemText(const QTextBlock& block);
+
+// Lays a label's text (ListItemText's, or a bullet's character) out on one line, in the
+// order its characters are written, whatever the direction of its paragraph: ListItemText
+// writes a right-to-left item's label in the order it reads on the page (".1"), which a
+// right-to-left layout would turn round ("1."). The note and paper draw labels so alike.
+QTextLine ListLabelLayOut(QTextLayout& label);
 
 // The first part of the list `list` is a part of (itself for a list of one part).
 const QTextList* ListFirstPart(const QTextList* list);

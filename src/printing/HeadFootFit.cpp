@@ -1,6 +1,9 @@
 #include "printing/HeadFootFit.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -119,6 +122,31 @@ QList<HeadFootItem> HeadFootFit(const QList<HeadFootItem>& items, QRectF paper, 
         if (item)
             kept << *item;
     return kept;
+}
+
+HeadFootLeftOut HeadFootLeftOutOf(const QList<HeadFootItem>& items, QRectF paper, QRectF textArea,
+                                  const std::function<QSizeF(const QString&)>& size)
+{
+    // Fitted items stay in their band: the header's above the text area.
+    const auto count = [&](const QList<HeadFootItem>& list, bool header) {
+        return std::count_if(list.begin(), list.end(), [&](const HeadFootItem& i) { return (i.from.y() < textArea.top()) == header; });
+    };
+    const QList<HeadFootItem> kept = HeadFootFit(items, paper, textArea, size);
+    return {count(kept, true) < count(items, true), count(kept, false) < count(items, false)};
+}
+
+QFont HeadFootFont(const QString& family, int dpi)
+{
+    QFont font(family);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(10.0 * dpi / 72.0))));
+    return font;
+}
+
+std::function<QSizeF(const QString&)> HeadFootTextSize(const QFont& font, int dpi)
+{
+    return [metrics = QFontMetricsF(font), dpi](const QString& text) {
+        return QSizeF(metrics.horizontalAdvance(text), metrics.height()) * (1440.0 / dpi);
+    };
 }
 
 }  // namespace tess

@@ -2,6 +2,7 @@
 
 #include "printing/HeadFoot.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QSizeF>
 
@@ -25,5 +26,18 @@ namespace tess {
 // it is drawn, in the same unit.
 QList<HeadFootItem> HeadFootFit(const QList<HeadFootItem>& items, QRectF paper, QRectF textArea,
                                 const std::function<QSizeF(const QString&)>& size);
+
+// The bands of which HeadFootFit leaves any item out, for want of room on the paper.
+struct HeadFootLeftOut {
+    bool header = false;
+    bool footer = false;
+};
+HeadFootLeftOut HeadFootLeftOutOf(const QList<HeadFootItem>& items, QRectF paper, QRectF textArea,
+                                  const std::function<QSizeF(const QString&)>& size);
+
+// The font header and footer texts are drawn in: `family` at 10 points on a device of
+// `dpi` pixels per inch; and a text's width and height in twips as it draws them.
+QFont HeadFootFont(const QString& family, int dpi);
+std::function<QSizeF(const QString&)> HeadFootTextSize(const QFont& font, int dpi);
 
 }  // namespace tess

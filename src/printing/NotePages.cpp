@@ -455,18 +455,14 @@ void NotePages::drawHeadFoot(QPainter& painter, const QList<HeadFootItem>& items
         return;
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
-    QFont font(fontFamily);
     // Ten points at the page's resolution, whatever device the painter draws on.
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(10.0 * m_dpi / 72.0))));
+    const QFont font = HeadFootFont(fontFamily, m_dpi);
     painter.setFont(font);
     const auto at = [&](QPointF twips) { return QPointF(pixels(twips.x() + surfaceOrigin.x()), pixels(twips.y() + surfaceOrigin.y())); };
     // The items as they fit on the paper around the text area, measured in the font drawn.
-    const QFontMetricsF metrics(font);
-    const auto size = [&](const QString& text) {
-        return QSizeF(metrics.horizontalAdvance(text), metrics.height()) * (1440.0 / m_dpi);
-    };
     const QRectF paper(-surfaceOrigin, m_geometry.paper);
-    for (const HeadFootItem& item : HeadFootFit(items, paper, m_geometry.textOnPaper().translated(-surfaceOrigin), size)) {
+    for (const HeadFootItem& item :
+         HeadFootFit(items, paper, m_geometry.textOnPaper().translated(-surfaceOrigin), HeadFootTextSize(font, m_dpi))) {
         if (item.kind == HeadFootItem::Line) {
             painter.drawLine(at(item.from), at(item.to));
         } else {

@@ -1,6 +1,7 @@
 #include "printing/PageFlow.h"
 
 #include "forms/ParagraphLines.h"
+#include "platform/ListParts.h"
 #include "printing/NotePages.h"
 
 #include <QElapsedTimer>
@@ -199,9 +200,7 @@ std::unique_ptr<QTextLayout> PageFlow::labelLaidOut(const QTextBlock& block) con
     if (label.isEmpty())
         return nullptr;
     auto text = std::make_unique<QTextLayout>(label, labelFont(block), paintDevice());
-    text->beginLayout();
-    text->createLine();
-    text->endLayout();
+    ListLabelLayOut(*text);
     return text;
 }
 

@@ -5,12 +5,17 @@
 #include "core/SettingsStore.h"
 #include "core/mlib_FIL.h"
 #include "core/mlib_MSG.h"
+#include "forms/Graphics.h"
 #include "forms/UpDown.h"
 #include "printing/MarginText.h"
 #include "printing/PaperSizes.h"
 #include "printing/PrintSettings.h"
 #include "printing/cls_PRN.h"
 #include "printing/fnte_PRN.h"
+
+#include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -47,6 +52,9 @@ void PrintPanelsDesign(std::vector<ControlDesign>& c)
         c.push_back({.kind = Kind::Custom, .name = "udnMARGINS", .index = i, .container = "pfrMARGINS",
                      .left = 1725, .top = holderTops[i] + 15, .width = 240, .height = 255, .create = UpDown::create});
     }
+    // Empty unless the header or footer has no room at the margins in the boxes.
+    c.push_back({.kind = Kind::Label, .name = "lblHEADFOOTROOM", .container = "pfrMARGINS", .left = 270, .top = 2490,
+                 .width = 2475, .height = 255, .backStyle = 0});
     c.push_back({.kind = Kind::CheckBox, .name = "chkLOCK", .container = "pfrMARGINS", .left = 270, .top = 2790,
                  .width = 2055, .height = 255, .caption = "Loc&k all margins"});
     c.push_back({.kind = Kind::CommandButton, .name = "btnSAVE", .container = "pfrMARGINS", .left = 1080, .top = 3330,
@@ -195,6 +203,7 @@ void fnte_PRN::panelsLoad()
 
 void fnte_PRN::txtUDNMARGINS_Change(int index)
 {
+    headFootRoomShow();
     if (control<CheckBox>(QStringLiteral("chkLOCK"))->Value() != 1 || index < 0 || index > 3)
         return;
     const QString text = control<TextBox>(QStringLiteral("txtUDNMARGINS"), index)->Text();
@@ -203,6 +212,51 @@ void fnte_PRN::txtUDNMARGINS_Change(int index)
         if (box->Text() != text)
             box->setText(text);  // runs that box's change in turn
     }
+}
+
+void fnte_PRN::headFootRoomShow()
+{
+    auto* note = control<Label>(QStringLiteral("lblHEADFOOTROOM"));
+    cls_PRN* e = printEngine();
+    PrintMargins margins;
+    double* sides[] = {&margins.left, &margins.right, &margins.top, &margins.bottom};
+    bool read = e != nullptr;
+    for (TextBox* box : controls<TextBox>(QStringLiteral("txtUDNMARGINS"))) {
+        const std::optional<double> inches = MarginRead(box->Text());
+        read = read && inches && box->Index() >= 0 && box->Index() < 4;
+        if (read)
+            *sides[box->Index()] = *inches;
+    }
+    const HeadFootLeftOut leftOut = read ? e->headFootLeftOut(margins) : HeadFootLeftOut{};
+    // The least margin, in tenths of an inch up from the one in the box, that gives the band
+    // room while the paper still holds a text area; none when there is no such margin.
+    const auto least = [&](double PrintMargins::*side, bool HeadFootLeftOut::*band) -> QString {
+        PrintMargins more = margins;
+        for (more.*side = std::ceil(margins.*side * 10 - 1e-9) / 10; PageGeometry{e->printer().paperTwips(), {}, more}.marginsUsable();
+             more.*side += 0.1)
+            if (!(e->headFootLeftOut(more).*band))
+                return QLocale().toString(more.*side, 'f', 1);
+        return {};
+    };
+    QString text, tip;
+    if (leftOut.header && leftOut.footer) {
+        text = QStringLiteral("No room for header or footer");
+        tip = QStringLiteral("At these margins the pages leave out the header and the footer, or part of them.");
+        const QString top = least(&PrintMargins::top, &HeadFootLeftOut::header);
+        const QString bottom = least(&PrintMargins::bottom, &HeadFootLeftOut::footer);
+        if (!top.isEmpty() && !bottom.isEmpty())
+            tip += QStringLiteral(" A top margin of %1 inches and a bottom margin of %2 inches or more give them room.").arg(top, bottom);
+    } else if (leftOut.header || leftOut.footer) {
+        const bool header = leftOut.header;
+        text = header ? QStringLiteral("No room for the header") : QStringLiteral("No room for the footer");
+        tip = QStringLiteral("At these margins the pages leave out the %1, or part of it.").arg(header ? u"header" : u"footer");
+        const QString inches = header ? least(&PrintMargins::top, &HeadFootLeftOut::header)
+                                      : least(&PrintMargins::bottom, &HeadFootLeftOut::footer);
+        if (!inches.isEmpty())
+            tip += QStringLiteral(" A %1 margin of %2 inches or more gives it room.").arg(header ? u"top" : u"bottom", inches);
+    }
+    note->setCaption(text);
+    note->setToolTip(tip);
 }
 
 void fnte_PRN::udnMARGINS_UpClick(int index)

@@ -103,10 +103,29 @@ QString cls_PRN::fontFamily() const { return UiFontName.isEmpty() ? QStringLiter
 
 QList<HeadFootItem> cls_PRN::headFoot(HeadFootTarget target, const QString& pageText) const
 {
+    return headFoot(target, pageText, m_margins);
+}
+
+QList<HeadFootItem> cls_PRN::headFoot(HeadFootTarget target, const QString& pageText, const PrintMargins& margins) const
+{
     const HeadFootSettings settings = HeadFootLoad(m_read, WindowsOwnerGet(), PrintDocumentName);
     const QSizeF paper = printer().paperTwips();
-    return HeadFootLayout(settings, target, paper, wholeTwips(m_margins.left), wholeTwips(m_margins.top),
-                          wholeTwips(m_margins.bottom), wholeTwips(m_margins.right), pageText, m_now(), DateTimeFormat());
+    return HeadFootLayout(settings, target, paper, wholeTwips(margins.left), wholeTwips(margins.top),
+                          wholeTwips(margins.bottom), wholeTwips(margins.right), pageText, m_now(), DateTimeFormat());
+}
+
+HeadFootLeftOut cls_PRN::headFootLeftOut(const PrintMargins& margins) const
+{
+    const PageGeometry geometry{printer().paperTwips(), printer().offsetsTwips(), margins};
+    if (!geometry.marginsUsable())
+        return {};
+    // As the pages are printed: the surface is the printable area, the last page's number
+    // the widest.
+    const QPointF origin(geometry.offsets.left(), geometry.offsets.top());
+    const QList<HeadFootItem> items = headFoot(HeadFootTarget::Paper, QString::number(m_pages.pageCount()), margins);
+    const int dpi = printer().resolution();
+    return HeadFootLeftOutOf(items, QRectF(-origin, geometry.paper), geometry.textOnPaper().translated(-origin),
+                             HeadFootTextSize(HeadFootFont(fontFamily(), dpi), dpi));
 }
 
 double cls_PRN::MathDecimalPointSet(const QString& text, int places)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/HeadFootFit.h"
 #include "printing/NotePages.h"
 #include "printing/PrintSettings.h"
 #include "printing/PrinterDevice.h"
@@ -56,8 +57,14 @@ public:
     int layoutRuns() const { return m_layoutRuns; }
     // Whether a job the printer took is still followed.
     bool jobFollowing() const { return m_jobFollowing.isActive(); }
-    // The header and footer of a page on paper or in the preview, as stored now.
+    // The header and footer of a page on paper or in the preview, as stored now, at the
+    // margins stored or at `margins`.
     QList<HeadFootItem> headFoot(HeadFootTarget target, const QString& pageText) const;
+    QList<HeadFootItem> headFoot(HeadFootTarget target, const QString& pageText, const PrintMargins& margins) const;
+    // What of the header and footer, as stored now, the pages on paper would leave out for
+    // want of room on the paper as it is now, at `margins`; nothing for margins that leave
+    // no text area.
+    HeadFootLeftOut headFootLeftOut(const PrintMargins& margins) const;
 
 public slots:
     // Public operations, in slot order.

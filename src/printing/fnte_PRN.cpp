@@ -460,6 +460,8 @@ void fnte_PRN::previewLayOutAgain()
         e.ReviewRefresh();
         e.PageReposition();
     });
+    // The header and footer, the paper or its orientation may have changed.
+    headFootRoomShow();
 }
 
 void fnte_PRN::orientationChosen(const QString& text)

@@ -61,6 +61,9 @@ private:
     void panelsConnect();
     void panelsLoad();
     void txtUDNMARGINS_Change(int index);
+    // Under the margins: where the header or footer finds no room at the margins the boxes
+    // hold.
+    void headFootRoomShow();
     void udnMARGINS_UpClick(int index);
     void udnMARGINS_DownClick(int index);
     void btnSAVE_Click();

@@ -162,6 +162,7 @@ TEST(MessageTable, MarginsRefusedSaysWhatFits)
 {
     const MessageContent m = MessageInformation(kInformationMarginsRefused, QString());
     EXPECT_EQ(m.title, "These Page Margins Can Not Be Used");
-    EXPECT_EQ(m.body, "The margins leave no room for text on this paper. Please use margins of 0 inches or more that fit the page.");
+    EXPECT_EQ(m.body, "Each margin must be a number of inches, 0 or more, and together they must leave room on this paper "
+                      "for a line of the note.");
     EXPECT_EQ(m.bar, MessageBar::Single);
 }

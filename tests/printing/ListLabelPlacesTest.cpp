@@ -8,6 +8,7 @@
 #include "PrintNoteRun.h"
 #include "forms/FlowTextLayout.h"
 #include "platform/rtf/RtfReader.h"
+#include "printing/NotePages.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -186,13 +188,15 @@ std::vector<std::pair<int, int>> inkRuns(const QImage& image, int top, int botto
     return runs;
 }
 
-}  // namespace
+// The note drawn, and the rows of each paragraph's first line: [top, bottom), the
+// line's outer rows left out.
+struct Drawn {
+    QImage image;
+    std::vector<std::pair<int, int>> firstLines;
+};
 
-// The note in the editor's text box, 700 pixels wide: on each item's first line the ink
-// falls in two parts, the label and the text's first word, the label on the side the text
-// begins, a space away (within half a space, for the ink's edges: a full stop's ink stands
-// inside its advance), and inside the box.
-TEST(ListLabels, StandASpaceBeforeTheirTextInTheNote)
+// The note in the editor's text box, 700 pixels wide, as its layout draws it.
+Drawn noteInTheEditor()
 {
     QTextEdit box;
     box.setFrameStyle(0);
@@ -201,25 +205,66 @@ TEST(ListLabels, StandASpaceBeforeTheirTextInTheNote)
     QTextDocument* doc = box.document();
     RtfReader::read(noteRtf(), doc);
     doc->setTextWidth(700);
-    QImage image(700, 2000, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    Drawn drawn{QImage(700, 2000, QImage::Format_RGB32), {}};
+    drawn.image.fill(Qt::white);
     {
-        QPainter painter(&image);
+        QPainter painter(&drawn.image);
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
-        context.clip = QRectF(image.rect());
+        context.clip = QRectF(drawn.image.rect());
         doc->documentLayout()->draw(&painter, context);
     }
-    const double space = QFontMetricsF(QFont(QStringLiteral("DejaVu Sans"), 12), &image).horizontalAdvance(QLatin1Char(' '));
-    const std::vector<Item> all = items();
-    ASSERT_EQ(size_t(doc->blockCount()), all.size());
-    QTextBlock block = doc->begin();
-    for (const Item& item : all) {
-        SCOPED_TRACE(caseName(item));
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QRectF lines = doc->documentLayout()->blockBoundingRect(block);
         const QTextLine line = block.layout()->lineAt(0);
-        const int top = int(lines.top() + line.y()) + 1, bottom = int(lines.top() + line.y() + line.height()) - 1;
-        block = block.next();
+        drawn.firstLines.emplace_back(int(lines.top() + line.y()) + 1, int(lines.top() + line.y() + line.height()) - 1);
+    }
+    return drawn;
+}
+
+// The note printed at 96 pixels an inch on a paper that holds it on one page, its text
+// area 700 pixels wide.
+Drawn noteOnPaper()
+{
+    const QSizeF paper((700 + 2 * 96) * 15, 3000 * 15);  // twips
+    Drawn drawn{QImage(int(paper.width() / 15), int(paper.height() / 15), QImage::Format_RGB32), {}};
+    drawn.image.fill(Qt::white);
+    QTextDocument note;
+    RtfReader::read(noteRtf(), &note);
+    NotePages pages;
+    pages.layout(QTextCursor(&note), &drawn.image, 96, PageGeometry{paper, QMarginsF(), PrintMargins{}});
+    EXPECT_EQ(pages.pageCount(), 1);
+    {
+        QPainter painter(&drawn.image);
+        pages.drawText(painter, 1);
+    }
+    pages.pageLines(1, [&](const QTextBlock&, const QTextLine& line, qreal top) {
+        if (line.lineNumber() == 0)
+            drawn.firstLines.emplace_back(int(96 + top + line.y()) + 1, int(96 + top + line.y() + line.height()) - 1);
+    });
+    return drawn;
+}
+
+// The note's font, DejaVu Sans 12 pt, on a picture.
+QFontMetricsF noteMetrics(const QImage& image) { return QFontMetricsF(QFont(QStringLiteral("DejaVu Sans"), 12), &image); }
+
+}  // namespace
+
+// The note in the editor's text box, 700 pixels wide: on each item's first line the ink
+// falls in two parts, the label and the text's first word, the label on the side the text
+// begins, a space away (within half a space, for the ink's edges: a full stop's ink stands
+// inside its advance), and inside the box.
+TEST(ListLabels, StandASpaceBeforeTheirTextInTheNote)
+{
+    const Drawn drawn = noteInTheEditor();
+    const QImage& image = drawn.image;
+    const double space = noteMetrics(image).horizontalAdvance(QLatin1Char(' '));
+    const std::vector<Item> all = items();
+    ASSERT_EQ(drawn.firstLines.size(), all.size());
+    for (size_t n = 0; n < all.size(); ++n) {
+        const Item& item = all[n];
+        SCOPED_TRACE(caseName(item));
+        const auto [top, bottom] = drawn.firstLines[n];
         // The label and the text's first word: the ink on either side of the first gap of
         // half a space or more, counted from the label's side (letters and the label's own
         // parts stand closer together).
@@ -284,6 +329,46 @@ TEST(ListLabels, RightToLeftItemsOfLibreOfficeStandRightOfTheirText)
             EXPECT_GT(text, 0) << "no text on the label's line";
             EXPECT_GE(label.left, 72 - 0.5);
             EXPECT_LE(label.right, paper.width - 72 + 0.5);
+        }
+    }
+}
+
+// A numbered item's label reads the same in the note as on paper: its full stop stands
+// between its number and its text, right of the number in a paragraph written left to
+// right and left of it in one written right to left (".1", as LibreOffice shows it).
+TEST(ListLabels, NumbersReadTheSameInTheNoteAsOnPaper)
+{
+    const std::vector<Item> all = items();
+    for (const auto& [where, drawn] : {std::pair("in the note", noteInTheEditor()), std::pair("on paper", noteOnPaper())}) {
+        SCOPED_TRACE(where);
+        ASSERT_EQ(drawn.firstLines.size(), all.size());
+        // A label's ink lies within its advance, a space or more from its text's.
+        const double advance = noteMetrics(drawn.image).horizontalAdvance(QStringLiteral("1."));
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Item& item = all[i];
+            if (!item.numbered)
+                continue;
+            SCOPED_TRACE(caseName(item));
+            const auto [top, bottom] = drawn.firstLines[i];
+            const auto runs = inkRuns(drawn.image, top, bottom);
+            ASSERT_FALSE(runs.empty());
+            // The label's ink from its first column to its last; the number's, the ink of
+            // the line's upper half (a full stop has none there).
+            int left = runs.front().first, right = runs.back().second;
+            if (item.rightToLeft)
+                left = std::find_if(runs.begin(), runs.end(), [&](const auto& r) { return r.first >= right - advance; })->first;
+            else
+                right = std::find_if(runs.rbegin(), runs.rend(), [&](const auto& r) { return r.second <= left + advance; })->second;
+            int numberLeft = right + 1, numberRight = left - 1;
+            for (const auto& [first, last] : inkRuns(drawn.image, top, (top + bottom) / 2))
+                if (first >= left && last <= right)
+                    numberLeft = std::min(numberLeft, first), numberRight = std::max(numberRight, last);
+            ASSERT_LE(numberLeft, numberRight) << "no number in the label";
+            const int inkLeftOfNumber = numberLeft - left, inkRightOfNumber = right - numberRight;
+            if (item.rightToLeft)
+                EXPECT_GT(inkLeftOfNumber, inkRightOfNumber) << "the full stop stands right of the number";
+            else
+                EXPECT_GT(inkRightOfNumber, inkLeftOfNumber) << "the full stop stands left of the number";
         }
     }
 }

@@ -131,7 +131,7 @@ TEST(PrintNoteTool, ExitCodes)
         {{"--margins", "1,1,1", note, out}, 2, "four"},
         {{"--margins", "1,-0.5,1,1", note, out}, 3, "0 inches or more"},
         {{"--margins", "1,inf,1,1", note, out}, 3, "0 inches or more"},
-        {{"--margins", "4.2,4.2,1,1", note, out}, 3, "no room for text"},
+        {{"--margins", "4.2,4.2,1,1", note, out}, 3, "leave room on this paper for a line"},
         {{note, missingDir}, 4, "cannot"},
     };
     for (const Case& c : cases) {

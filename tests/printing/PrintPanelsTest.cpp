@@ -6,6 +6,7 @@
 #include "PrintWindowFixture.h"
 #include "core/MessageTable.h"
 #include "core/SettingsStore.h"
+#include "forms/Graphics.h"
 #include "forms/UpDown.h"
 #include "printing/PaperSizes.h"
 #include "printing/PrintSettings.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -416,4 +418,69 @@ TEST_F(PrintPanelsTest, LetterAppliedPrintsLetterPagesOnTheQueue)
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF from the queue in " << out.toStdString();
     EXPECT_TRUE(pdfInfo(pdf, "Page size").startsWith("612 x 792 pts")) << pdfInfo(pdf, "Page size").toStdString();
     QFile::remove(pdf);
+}
+
+// Under the margins the panel tells, as the margins are typed, where the header or footer
+// switched on finds no room on the paper and would be left out of the pages; its tip names
+// the least margin that gives it room, and that margin typed clears the note.
+TEST_F(PrintPanelsTest, MarginsPanelTellsWhereTheHeaderOrFooterHasNoRoom)
+{
+    struct Case {
+        QStringList switches;  // stored as ticked
+        QStringList texts;     // typed into the margin boxes
+        QString note;
+        const char* roomSide;  // the margin the tip names, typed to clear the note; none when empty
+    };
+    const QStringList both = {"Print Page Check Title", "Print Page Check Date", "Print Page Check Head line",
+                              "Print Page Check Foot Name", "Print Page Check Page lngNUMBERVAL", "Print Page Check Foot line"};
+    const Case cases[] = {
+        {both, {"1.0", "1.0", "1.0", "1.0"}, "", ""},
+        {both, {"1.0", "1.0", "0", "1.0"}, "No room for the header", "top"},
+        {both, {"0.5", "0.5", "0.5", "0.05"}, "No room for the footer", "bottom"},
+        {both, {"0", "0", "0", "0"}, "No room for header or footer", ""},
+        {{"Print Page Check Head line"}, {"1.0", "1.0", "0", "1.0"}, "No room for the header", "top"},
+        {{"Print Page Check Page lngNUMBERVAL"}, {"1.0", "1.0", "0", "1.0"}, "", ""},
+        {{}, {"0", "0", "0", "0"}, "", ""},
+        {both, {"1.0", "1.0", "abc", "0"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.switches.join(',') + " / " + c.texts.join(' ')).toStdString());
+        for (const char* name : kSwitchNames)
+            PrintSettingWrite(name, c.switches.contains(QLatin1String(name)) ? "1" : "0");
+        preview([&](fnte_PRN* w) {
+            for (int i = 0; i < 4; ++i)
+                margin(w, i)->setText(c.texts[i]);
+            auto* note = w->control<Label>("lblHEADFOOTROOM");
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->Caption(), c.note);
+            EXPECT_EQ(note->toolTip().isEmpty(), c.note.isEmpty());
+            if (!*c.roomSide)
+                return;
+            const QRegularExpression least(QString("A %1 margin of ([0-9.]+) inches or more").arg(c.roomSide));
+            const QRegularExpressionMatch m = least.match(note->toolTip());
+            ASSERT_TRUE(m.hasMatch()) << note->toolTip().toStdString();
+            const double inches = m.captured(1).toDouble();
+            EXPECT_GT(inches, 0);
+            margin(w, QLatin1String(c.roomSide) == u"top" ? 2 : 3)->setText(m.captured(1));
+            EXPECT_EQ(note->Caption(), "");
+            // A tenth less leaves it out again.
+            margin(w, QLatin1String(c.roomSide) == u"top" ? 2 : 3)->setText(QString::number(inches - 0.1, 'f', 1));
+            EXPECT_EQ(note->Caption(), c.note);
+        });
+    }
+
+    // Items switched on in the header and footer panel and applied: the margins panel tells
+    // of them at once.
+    for (const char* name : kSwitchNames)
+        PrintSettingWrite(name, "0");
+    PrintSettingWrite("Print Page Margin 2", "0");
+    preview([&](fnte_PRN* w) {
+        auto* note = w->control<Label>("lblHEADFOOTROOM");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->Caption(), "");
+        showPanel(w, 2);
+        w->control<CheckBox>("chkHEADDATE")->setValue(1);
+        press(w, "btnSAVEhf");
+        EXPECT_EQ(note->Caption(), "No room for the header");
+    });
 }

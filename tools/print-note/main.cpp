@@ -15,6 +15,7 @@
 // waits in the queue of a stopped printer.
 
 #include "core/DateTimeFormat.h"
+#include "core/MessageTable.h"
 #include "core/Numbers.h"
 #include "platform/Fonts.h"
 #include "platform/InputFileRead.h"
@@ -278,8 +279,7 @@ int main(int argc, char** argv)
     if (pages.laidOutCopy()->nothingToPrint())
         return fail(Empty, "You have either nothing selected correctly or your file is empty. Please try again.");
     if (!pages.geometry().marginsUsable() || !pages.linesFit())
-        return fail(MarginsRefused,
-                    "The margins leave no room for text on this paper. Please use margins of 0 inches or more that fit the page.");
+        return fail(MarginsRefused, MessageInformation(kInformationMarginsRefused, QString()).body);
     if (o.countOnly)
         return Done;
 
