@@ -20,13 +20,15 @@ namespace tess {
 namespace {
 
 // A window that belongs to another, and the window the user was at when it opened; once
-// it closed, the X server's time of the user's input that closed it, and whether the window
-// system has reported it unmapped.
+// it closed, the X server's time of the user's input that closed it, whether the window
+// system has reported it unmapped, and its window system id (keys sent to it may be read
+// once it is gone: a dialog is let go as soon as it has answered).
 struct Belonging {
     QPointer<QWidget> window;
     QPointer<QWidget> returnTo;
     uint32_t closedAt = 0;
     bool unmapped = false;
+    WId windowId = 0;
 };
 
 // Whether the X server time `time` is `since` or later (the times wrap around).
@@ -193,7 +195,8 @@ private:
         for (qsizetype i = m_belonging.size() - 1; i >= 0; --i) {
             if (m_belonging[i].window != window)
                 continue;
-            const Belonging record = m_belonging.takeAt(i);
+            Belonging record = m_belonging.takeAt(i);
+            record.windowId = window->internalWinId();
             // A window opened from this one (the alarm editor from the pop-up) returns where
             // this one would have: the window the user was at before either came.
             for (Belonging& later : m_belonging)
@@ -276,6 +279,13 @@ private:
             m_handBack = {};
     }
 
+    // A key sent to the window closed last and read once the program has let that window
+    // go goes where a key read at it while hidden goes.
+    QWindow* goneWindowKeyTarget(WId window) override
+    {
+        return !m_closed.window && m_closed.windowId && window == m_closed.windowId ? closedKeysTarget() : nullptr;
+    }
+
     bool pickedSince(uint32_t input) const { return m_pickedAfter && notBefore(*m_pickedAfter, input); }
 
     // Asks for the window, the request stamped with `time` (0: the toolkit's stamp, the
@@ -293,18 +303,27 @@ private:
     // The window a key that reaches `window` goes to in its place; none when it stays there.
     // Keys typed while the activation asked for is on its way were meant for that window.
     // A key read at a window that has closed since (typed in the same breath as the key
-    // that closed a message box, before the window manager moved the focus) was meant for
-    // the window the closed one returns to.
+    // that closed a dialog, before the window manager moved the focus) was meant for the
+    // window the closed one returns to.
     QWindow* keysTarget(const QWindow* window) const
     {
         if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
             return nullptr;
         if (m_keysFor && m_keysFor->isVisible() && window != m_keysFor->windowHandle())
             return m_keysFor->windowHandle();
-        if (m_closed.window && window == m_closed.window->windowHandle() && !m_closed.window->isVisible()
-            && canTakeActivation(m_closed.returnTo))
-            return m_closed.returnTo->windowHandle();
+        if (m_closed.window && window == m_closed.window->windowHandle() && !m_closed.window->isVisible())
+            return closedKeysTarget();
         return nullptr;
+    }
+
+    // Where a key read at the window closed last goes: the window it returns to, unless a
+    // modal window or a popup has the keys now.
+    QWindow* closedKeysTarget() const
+    {
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()
+            || !canTakeActivation(m_closed.returnTo))
+            return nullptr;
+        return m_closed.returnTo->windowHandle();
     }
 
     static void keyTo(QWindow* target, const QKeyEvent* key)

@@ -13,6 +13,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -86,6 +87,15 @@ QWindow* windowOf(xcb_window_t id)
         if (window->handle() && xcb_window_t(window->winId()) == id)
             return window;
     return nullptr;
+}
+
+// Whether the X window id is a window of ours the toolkit still has, top-level or not.
+bool anyWindowOf(xcb_window_t id)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    return std::any_of(windows.cbegin(), windows.cend(), [id](const QWindow* window) {
+        return window->handle() && xcb_window_t(window->winId()) == id;
+    });
 }
 
 WindowSystemActivationListener* g_listener = nullptr;
@@ -224,7 +234,14 @@ public:
             break;
         }
         case XCB_KEY_PRESS:
-        case XCB_KEY_RELEASE:
+        case XCB_KEY_RELEASE: {
+            auto* key = static_cast<xcb_key_press_event_t*>(message);
+            m_inputRead = key->time;
+            if (!anyWindowOf(key->event) && g_listener)
+                if (const QWindow* target = g_listener->goneWindowKeyTarget(WId(key->event)); target && target->handle())
+                    key->event = xcb_window_t(target->winId());
+            break;
+        }
         case XCB_BUTTON_RELEASE:
             m_inputRead = reinterpret_cast<const xcb_key_press_event_t*>(event)->time;
             break;

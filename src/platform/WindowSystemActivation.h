@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGui/qwindowdefs.h>
+
 #include <cstdint>
 
 class QWidget;
@@ -46,6 +48,11 @@ public:
     // own choice, read after the user's key or button event stamped `inputBefore` (the
     // last one read before it; 0 for none).
     virtual void picked(uint32_t inputBefore) = 0;
+    // A key event the X server sent to a window of ours that the program has destroyed
+    // since (typed as a dialog closed, read after the program let it go): the toolkit drops
+    // a key of a window it no longer has. The listener names the window of ours the key is
+    // read at in its place (null: none, and it is dropped).
+    virtual QWindow* goneWindowKeyTarget(WId window) = 0;
 
 protected:
     ~WindowSystemActivationListener() = default;

@@ -7,8 +7,11 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QList>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <utility>
 
 using namespace tess::test;
@@ -46,6 +49,14 @@ bool BoardAndEditorStartedAndNewCancelled(DesktopSession& desk)
     desk.input().click(desk.window("fnte_IDX")->client.center());
     return desk.waitForActive("fnte_IDX") && BoardDrawnAndNewCancelled(desk);
 }
+
+// A dialog of the notes editor that Escape closes: its name in a failure, the key that opens
+// it over a note with unsaved text, and how its window is known.
+struct EditorDialog {
+    QString name;
+    QString key;
+    std::function<bool(const XWindowInfo&)> is;
+};
 
 }  // namespace
 
@@ -221,36 +232,62 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarTogetherWithEscapeTakesTheTyping)
     }
 }
 
-// A key typed in the same breath as the key that closes a message box (the unsaved note's
-// question, cancelled by Escape) lands in the note the box came over, round after round:
-// read by the program before or after the window manager has handed the activation back,
-// and, every other round, both keys come while the program is held (as on a busy machine),
-// so that it reads the second at the box it has just closed. Under each window manager.
-TEST(ModalReturn, AKeyTypedAsAMessageBoxClosesReachesTheWindowBelow)
+// A key typed in the same breath as the key that closes a dialog of the editor (the unsaved
+// note's question, cancelled by Escape; the Save As dialog; the print window) lands in the
+// note the dialog came over, round after round: read by the program before or after the
+// window manager has handed the activation back, and, every other round, both keys come
+// while the program is held (as on a busy machine), so that it reads the second at the
+// dialog it has just closed, or after that dialog's window is gone. Under each window
+// manager.
+TEST(ModalReturn, AKeyTypedAsADialogClosesReachesTheWindowBelow)
 {
+    if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
+        GTEST_FAIL() << why.toStdString();
     constexpr int kRounds = 6;
+    const QList<EditorDialog> dialogs{
+        {"the message box", "ctrl+w", [](const XWindowInfo& w) { return w.role == "msg_INF"; }},
+        {"Save As", "ctrl+s", [](const XWindowInfo& w) { return w.title == "Save as a new file"; }},
+        {"the print window", "ctrl+p", [](const XWindowInfo& w) { return w.role == "fnte_PRN"; }},
+    };
     for (const QString& manager : DesktopWindowManagers()) {
         SCOPED_TRACE(manager.toStdString());
         DesktopSession desk(manager);
         ASSERT_TRUE(NotesOpenAndClickedInto(desk));
         desk.input().type("at ");
-        QString typed = "at ";
-        for (int round = 0; round < kRounds; ++round) {
-            desk.input().key("ctrl+w");
-            ASSERT_TRUE(desk.waitForActive("msg_INF")) << round;
-            const bool held = round % 2 == 1;
-            const QString letter(QChar(u'k' + round));
-            if (held)
-                desk.programSignal(SIGSTOP);
-            desk.input().key("Escape");
-            desk.input().type(letter);
-            if (held)
-                desk.programSignal(SIGCONT);
-            typed += letter;
-            ASSERT_TRUE(desk.waitForUnmapped("msg_INF")) << round;
-            ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << round;
+        // A word of its own each round: the dialog's first letter and the round's number.
+        QStringList typed;
+        for (const EditorDialog& dialog : dialogs) {
+            for (int round = 0; round < kRounds; ++round) {
+                const std::string what = dialog.name.toStdString() + ", round " + std::to_string(round);
+                desk.input().key(dialog.key);
+                ASSERT_TRUE(desk.waitFor(dialog.name + " active", [&] {
+                    const auto active = desk.windows().active();
+                    return active && dialog.is(*active);
+                })) << what;
+                ASSERT_TRUE(desk.waitForProgramCaughtUp()) << what;
+                const bool held = round % 2 == 1;
+                const QString word = dialog.name.back() + QString::number(round) + (held ? "h " : " ");
+                if (held)
+                    desk.programSignal(SIGSTOP);
+                desk.input().key("Escape");
+                desk.input().type(word);
+                if (held)
+                    desk.programSignal(SIGCONT);
+                typed.append(word);
+                ASSERT_TRUE(desk.waitFor(dialog.name + " gone", [&] {
+                    for (const XWindowInfo& window : desk.windows().windows())
+                        if (window.mapped && dialog.is(window))
+                            return false;
+                    return true;
+                })) << what;
+                ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << what;
+            }
         }
         const QString saved = NoteSaveAs(desk, QDir(folders().scratch).filePath("breath-" + manager + ".rtf"));
-        EXPECT_TRUE(saved.contains(typed)) << saved.toStdString();
+        QStringList lost;
+        for (const QString& word : typed)
+            if (!saved.contains(word))
+                lost.append(word.trimmed());
+        EXPECT_TRUE(lost.isEmpty()) << "lost: " << lost.join(", ").toStdString() << "; the note: " << saved.toStdString();
     }
 }
