@@ -30,8 +30,8 @@ public:
     // Lives as long as the document.
     explicit TextShaping(QTextDocument* document);
 
-    // Gives the document's default font the shaping its text needs; whoever sets that font
-    // calls this afterwards.
+    // Gives the document's default font the shaping its text needs. Every edit calls it;
+    // whoever sets that font otherwise calls it afterwards (the box does on a font change).
     void apply();
 
 private:
