@@ -1,6 +1,7 @@
 #include "forms/RichTextBox.h"
 
 #include "forms/DesignTable.h"
+#include "forms/TextShaping.h"
 #include "platform/SystemColors.h"
 #include "platform/rtf/RtfFormat.h"
 #include "platform/rtf/RtfImages.h"
@@ -102,12 +103,14 @@ private:
 // pictures of the document found through the RTF picture store.
 class RichTextEdit : public QTextEdit {
 public:
-    RichTextEdit(QWidget* parent, const int& maxLength) : QTextEdit(parent), m_maxLength(maxLength)
+    RichTextEdit(QWidget* parent, const int& maxLength)
+        : QTextEdit(parent), m_maxLength(maxLength), m_shaping(new TextShaping(document()))
     {
         setAcceptRichText(true);
     }
 
-public:
+    TextShaping* shaping() const { return m_shaping; }
+
     // Characters that may replace the selection without passing the length limit: what
     // the limit leaves, but never less than the selection (a text beyond the limit may be
     // typed over, not lengthened).
@@ -122,6 +125,13 @@ public:
     }
 
 protected:
+    // Qt gives the document the box's own font on a font change.
+    void changeEvent(QEvent* event) override
+    {
+        QTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+            m_shaping->apply();
+    }
 
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -227,6 +237,7 @@ private:
     };
 
     const int& m_maxLength;
+    TextShaping* m_shaping;
     bool m_offeringSelection = false;
 };
 
@@ -532,13 +543,9 @@ void RichTextBox::applyDesign(const ControlDesign& design)
 {
     Control::applyDesign(design);
     m_edit->setTabChangesFocus(!design.tabTyped);
-    // Latin text is drawn from the font's own glyphs and kerning, without ligatures:
-    // placing the caret or laying out a paragraph then costs a character-map lookup per
-    // letter instead of a full shaping pass. Other scripts are still shaped.
-    QFont f = font();
-    f.setStyleStrategy(QFont::PreferNoShaping);
-    document()->setDefaultFont(f);
-    m_edit->setFont(f);
+    document()->setDefaultFont(font());
+    m_edit->setFont(font());
+    static_cast<RichTextEdit*>(m_edit)->shaping()->apply();
     if (!design.caption.isEmpty())
         setText(design.caption);
 }
