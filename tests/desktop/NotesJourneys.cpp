@@ -228,6 +228,11 @@ double programResidentKb(const DesktopSession& desk)
 TEST(Notes, SelectAllOffersALongNoteWithoutCopyingIt)
 {
     DesktopSession desk;
+    // Under the sanitizers the runtime holds freed memory back from reuse for a while, and
+    // the program's memory would count every short-lived block; without that hold-back it
+    // is measured as in an ordinary build. (The setting means nothing elsewhere.)
+    desk.programEnvironmentSet(QStringLiteral("ASAN_OPTIONS"),
+                               qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":quarantine_size_mb=0"));
     ASSERT_TRUE(NotesOpenAndClickedInto(desk));
     QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs24 ";
     int characters = 0;
