@@ -29,6 +29,15 @@ QPoint printGlyphCorner(const DesktopSession& desk)
 // How that corner looks with the pointer elsewhere, measured before it was first over it.
 QColor g_printGlyphUnlit;
 
+// Whether no Save dialog is mapped now.
+bool NoteSaveDialogGoneNow(const DesktopSession& desk)
+{
+    for (const XWindowInfo& window : desk.windows().windows())
+        if (window.title == kSaveTitle && window.mapped)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool NotesOpenAndClickedInto(DesktopSession& desk)
@@ -112,12 +121,7 @@ bool NoteSaveDialogShows(const DesktopSession& desk)
 
 bool NoteSaveDialogGone(const DesktopSession& desk)
 {
-    return desk.waitFor([&] {
-        for (const XWindowInfo& window : desk.windows().windows())
-            if (window.title == kSaveTitle && window.mapped)
-                return false;
-        return true;
-    });
+    return desk.waitFor([&] { return NoteSaveDialogGoneNow(desk); });
 }
 
 bool NoteOpen(DesktopSession& desk, const QString& path)
@@ -142,6 +146,11 @@ QString NoteSaveAs(DesktopSession& desk, const QString& path)
         return QStringLiteral("<no save dialog>");
     desk.input().type(path);
     desk.input().key("Return");
+    // The file name box lists the folder's names as they are typed, read from the folder in
+    // the background; where that list still shows when Return comes, Return only closes it
+    // and the dialog stays, as a user sees and presses Return again.
+    if (desk.waitForProgramCaughtUp() && !QFile::exists(path) && !NoteSaveDialogGoneNow(desk))
+        desk.input().key("Return");
     if (!desk.waitFor([&] { return QFile::exists(path); }))
         return QStringLiteral("<not saved>");
     return QString::fromUtf8(readFile(path)).trimmed();
