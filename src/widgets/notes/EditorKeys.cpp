@@ -248,7 +248,7 @@ public:
                 bullets->setValue(bullets->Value() == 0 ? 1 : 0);
             frame("chkBULLETS_Click");
             break;
-        case EditorAction::WindowsList: m_frame->WindowsListPopup(); break;
+        case EditorAction::WindowsList: m_frame->WindowsListPopup(true); break;
         case EditorAction::NoteStep: m_frame->NoteStep(argument == 0); break;
         case EditorAction::Style: frame("btnSTYLE_Click", argument); break;
         case EditorAction::PastePlain: note("TextPastePlain"); break;

@@ -394,7 +394,7 @@ void fnte_IDX::lblSETTINGS_Click()
         settings->Show(Modal);
 }
 
-void fnte_IDX::WindowsListPopup()
+void fnte_IDX::WindowsListPopup(bool byKey)
 {
     Label* title = findControl<Label>(QStringLiteral("lttTITLE"));
     if (!title || !m_area)
@@ -408,6 +408,8 @@ void fnte_IDX::WindowsListPopup()
         item->setCheckable(true);
         auto* note = qobject_cast<fnte_DOC*>(window->widget());
         item->setChecked(note && note == m_current);
+        if (byKey && item->isChecked())
+            list.setActiveAction(item);
         connect(item, &QAction::triggered, this, [this, note] {
             if (note)
                 noteShow(note);

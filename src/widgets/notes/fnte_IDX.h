@@ -58,8 +58,9 @@ public:
     // Opacity, no border, the dialog decoration, the theme's fonts and colours of the
     // bars, launchers, status texts, tray and panels.
     Q_INVOKABLE void ThemeElementsUpdate();
-    // Pops the list of open note windows up under the title.
-    Q_INVOKABLE void WindowsListPopup();
+    // Pops the list of open note windows up under the title; opened by a key, the current
+    // note's item is highlighted, so that the arrows and Enter work from it at once.
+    Q_INVOKABLE void WindowsListPopup(bool byKey = false);
     // Shows the note after the current one in the window list (or the one before it),
     // going round: a key held down steps through every open note.
     void NoteStep(bool forward);

@@ -455,12 +455,15 @@ TEST_F(EditorKeysOnANote, TheNoteChosenInTheWindowListTakesTheKeys)
         fnte_DOC* from = editor->currentNote();
         ASSERT_NE(from, first);
         text()->setFocus();
-        // The list's first entry is chosen as it shows.
+        // The list shows with the current note's entry highlighted; its first entry is
+        // chosen.
         QMenu* shown = nullptr;
+        bool currentHighlighted = false;
         QTimer chooser;
         QObject::connect(&chooser, &QTimer::timeout, [&] {
             if (auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget()); list && !shown) {
                 shown = list;
+                currentHighlighted = list->activeAction() && list->activeAction()->isChecked();
                 list->setActiveAction(list->actions().first());
                 QTest::keyClick(list, Qt::Key_Return);
             }
@@ -469,6 +472,7 @@ TEST_F(EditorKeysOnANote, TheNoteChosenInTheWindowListTakesTheKeys)
         key(listKey, Qt::AltModifier);
         chooser.stop();
         ASSERT_NE(shown, nullptr) << "no window list after Alt+" << listKey;
+        EXPECT_TRUE(currentHighlighted) << "Alt+" << listKey;
         EXPECT_EQ(editor->currentNote(), first);
         EXPECT_EQ(QApplication::focusWidget(), first->rtbPAGEBOX()->editor());
         // Back to the last note for the next key.
