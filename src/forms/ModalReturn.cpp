@@ -29,6 +29,8 @@ struct Belonging {
     uint32_t closedAt = 0;
     bool unmapped = false;
     WId windowId = 0;
+    // The watch on its platform window's hiding, while it is open.
+    QMetaObject::Connection hiding;
 };
 
 // Whether the X server time `time` is `since` or later (the times wrap around).
@@ -97,8 +99,8 @@ protected:
                 auto* window = static_cast<QWidget*>(watched);
                 if (event->type() == QEvent::Show)
                     opened(window);
-                else
-                    closed(window);
+                else if (m_mapWaiter == window)
+                    m_mapWaiter = nullptr;
             }
             break;
         case QEvent::Expose:
@@ -184,8 +186,18 @@ private:
         const QWindow* owner = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
         if (window->windowModality() == Qt::NonModal && !owner)
             return;
-        if (returnTo && returnTo != window)
-            m_belonging.append(Belonging{window, returnTo});
+        if (!returnTo || returnTo == window || !window->windowHandle())
+            return;
+        // Its close is acted on as its platform window is hidden, before the window system
+        // unmaps it (the widget's hide event comes after).
+        Belonging record;
+        record.window = window;
+        record.returnTo = returnTo;
+        record.hiding = connect(window->windowHandle(), &QWindow::visibleChanged, this, [this, window](bool visible) {
+            if (!visible)
+                closed(window);
+        });
+        m_belonging.append(record);
     }
 
     void closed(QWidget* window)
@@ -196,6 +208,7 @@ private:
             if (m_belonging[i].window != window)
                 continue;
             Belonging record = m_belonging.takeAt(i);
+            disconnect(record.hiding);
             record.windowId = window->internalWinId();
             // A window opened from this one (the alarm editor from the pop-up) returns where
             // this one would have: the window the user was at before either came.
@@ -217,6 +230,12 @@ private:
             m_handBack = record;
             m_handBack.closedAt = m_inputAt;
             WindowSystemUnmapFollow(window->windowHandle());
+            // The keys go to the window returned to before this one is unmapped: a key typed
+            // between the unmap and the window manager's next choice would reach no window.
+            // Stamped with the input that closed this one, so that a window the user chose
+            // since keeps the focus.
+            if (QGuiApplication::focusWindow() == window->windowHandle())
+                WindowSystemFocus(record.returnTo, m_inputAt);
             return;
         }
     }

@@ -13,6 +13,8 @@ namespace tess {
 //   while active, to the window the user was at when it opened, also when that is not
 //   its owner (the countdown's end message over a note the user types in): the window
 //   manager's first choice after the close is undone when it is another window of ours;
+//   when it has the keys as it closes, the keys go to that window before it is unmapped,
+//   so that no key typed before the window manager's choice is lost;
 // - keys that reach another window of ours while the activation asked for is on its way
 //   go where they were meant to;
 // - a press in another window of ours after the program asked for an activation asks for

@@ -74,4 +74,10 @@ void WindowSystemUnmapFollow(const QWindow* window);
 // after that event outranks it. Without X11, the toolkit's activation.
 void WindowSystemActivate(QWidget* window, uint32_t time);
 
+// Gives the X input focus to `window` at once, stamped with `time` as above, without asking
+// the window manager: for a window of ours that takes the keys from another of ours about
+// to be unmapped, so that no key typed meanwhile reaches a window that is gone. The X server
+// refuses it when the focus moved after `time`. Without X11, nothing.
+void WindowSystemFocus(QWidget* window, uint32_t time);
+
 }  // namespace tess
