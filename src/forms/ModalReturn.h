@@ -15,6 +15,9 @@ namespace tess {
 //   manager's first choice after the close is undone when it is another window of ours;
 //   when it has the keys as it closes, the keys go to that window before it is unmapped,
 //   so that no key typed before the window manager's choice is lost;
+// - a window of ours the user chose while a modal window was open (on a taskbar, by a
+//   click or the window manager's switching key: the toolkit asks for the modal window
+//   again at once) is where that one returns instead: the user's later choice wins;
 // - keys that reach another window of ours while the activation asked for is on its way
 //   go where they were meant to;
 // - a press in another window of ours after the program asked for an activation asks for

@@ -193,7 +193,7 @@ public:
             if (request->type != m_activeWindow)
                 return false;
             if (request->format == 32 && request->data.data32[0] == kFromPager && g_listener)
-                g_listener->picked(m_inputRead);
+                g_listener->picked(windowOf(request->window), m_inputRead);
             return true;
         }
         case XCB_PROPERTY_NOTIFY: {
