@@ -79,9 +79,12 @@ public:
     {
         if (canTakeActivation(m_handBack.returnTo))
             return m_handBack.returnTo;
-        // A window being brought to the front (its map awaited) is where the user is led.
+        // A window being brought to the front (its map awaited, or its activation asked
+        // for and not yet granted) is where the user is led.
         if (canTakeActivation(m_mapWaiter))
             return m_mapWaiter;
+        if (canTakeActivation(m_keysFor))
+            return m_keysFor;
         if (QWidget* pressed = widgetOf(m_pressed); canTakeActivation(pressed) && !isPopup(pressed))
             return pressed;
         return QApplication::activeWindow();

@@ -26,7 +26,8 @@ namespace tess {
 // first window.
 void ModalReturnWatch();
 
-// The window the user is at: the one a hand-back is on its way to, else the window of
+// The window the user is at: the one a hand-back is on its way to, else a window the
+// program brings to the front (its map or its activation awaited), else the window of
 // the program pressed last when its activation has not arrived yet, else the active one.
 // A modal window opened now belongs to it.
 QWidget* ModalOpener();
