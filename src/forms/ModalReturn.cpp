@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -29,10 +30,19 @@ struct Belonging {
     uint32_t closedAt = 0;
     bool unmapped = false;
     WId windowId = 0;
+    // The watch on its platform window's hiding, while it is open.
+    QMetaObject::Connection hiding;
+    // For a modal window: whether the window manager has made it active, and a window of
+    // ours the user chose after that while it was open.
+    bool activated = false;
+    QPointer<QWidget> picked;
 };
 
 // Whether the X server time `time` is `since` or later (the times wrap around).
 bool notBefore(uint32_t time, uint32_t since) { return int32_t(time - since) >= 0; }
+
+// The later of two X server times.
+uint32_t later(uint32_t one, uint32_t other) { return notBefore(one, other) ? one : other; }
 
 bool isPopup(const QWidget* window)
 {
@@ -69,9 +79,12 @@ public:
     {
         if (canTakeActivation(m_handBack.returnTo))
             return m_handBack.returnTo;
-        // A window being brought to the front (its map awaited) is where the user is led.
+        // A window being brought to the front (its map awaited, or its activation asked
+        // for and not yet granted) is where the user is led.
         if (canTakeActivation(m_mapWaiter))
             return m_mapWaiter;
+        if (canTakeActivation(m_keysFor))
+            return m_keysFor;
         if (QWidget* pressed = widgetOf(m_pressed); canTakeActivation(pressed) && !isPopup(pressed))
             return pressed;
         return QApplication::activeWindow();
@@ -97,8 +110,8 @@ protected:
                 auto* window = static_cast<QWidget*>(watched);
                 if (event->type() == QEvent::Show)
                     opened(window);
-                else
-                    closed(window);
+                else if (m_mapWaiter == window)
+                    m_mapWaiter = nullptr;
             }
             break;
         case QEvent::Expose:
@@ -184,8 +197,18 @@ private:
         const QWindow* owner = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
         if (window->windowModality() == Qt::NonModal && !owner)
             return;
-        if (returnTo && returnTo != window)
-            m_belonging.append(Belonging{window, returnTo});
+        if (!returnTo || returnTo == window || !window->windowHandle())
+            return;
+        // Its close is acted on as its platform window is hidden, before the window system
+        // unmaps it (the widget's hide event comes after).
+        Belonging record;
+        record.window = window;
+        record.returnTo = returnTo;
+        record.hiding = connect(window->windowHandle(), &QWindow::visibleChanged, this, [this, window](bool visible) {
+            if (!visible)
+                closed(window);
+        });
+        m_belonging.append(record);
     }
 
     void closed(QWidget* window)
@@ -196,27 +219,44 @@ private:
             if (m_belonging[i].window != window)
                 continue;
             Belonging record = m_belonging.takeAt(i);
+            disconnect(record.hiding);
             record.windowId = window->internalWinId();
+            // A window the user picked while this one was open is where the user went.
+            const bool picked = canTakeActivation(record.picked);
+            if (picked)
+                record.returnTo = record.picked;
             // A window opened from this one (the alarm editor from the pop-up) returns where
             // this one would have: the window the user was at before either came.
             for (Belonging& later : m_belonging)
                 if (later.returnTo == window)
                     later.returnTo = record.returnTo;
-            if (!pickedSince(m_inputAt))
+            if (!pickedSince(m_inputAt) || picked)
                 m_closed = record;
             // Closed while the user was at another window, or after the user picked one on
             // a taskbar (read after the input that closed this one, before or after the
             // window manager made the pick): they stay there. A window the program has just
             // shown in its place (the alarm editor opened from the pop-up) takes the
-            // activation asked for it.
+            // activation asked for it. A window of ours picked while this one was open is
+            // returned to all the same, active still or not: the toolkit has asked for this
+            // one again, and the window manager's choice after granting that and the unmap
+            // is undone.
             const QWidget* active = QApplication::activeWindow();
             const QWindow* managerActive = m_managerActive;
-            if ((active && active != window) || (managerActive && managerActive != window->windowHandle())
-                || m_mapWaiter || m_keysFor || pickedSince(m_inputAt) || !canTakeActivation(record.returnTo))
+            const bool elsewhere = managerActive && managerActive != window->windowHandle()
+                                   && !(picked && managerActive == record.returnTo->windowHandle());
+            if ((active && active != window) || elsewhere || m_mapWaiter || m_keysFor
+                || (pickedSince(m_inputAt) && !picked) || !canTakeActivation(record.returnTo))
                 return;
             m_handBack = record;
             m_handBack.closedAt = m_inputAt;
             WindowSystemUnmapFollow(window->windowHandle());
+            // The keys go to the window returned to before this one is unmapped: a key typed
+            // between the unmap and the window manager's next choice would reach no window.
+            // Stamped with the input that closed this one, or the window manager's change
+            // read last when that came after it, so that a window the user chose since keeps
+            // the focus.
+            if (QGuiApplication::focusWindow() == window->windowHandle())
+                WindowSystemFocus(record.returnTo, later(m_inputAt, m_managerActiveAt));
             return;
         }
     }
@@ -247,31 +287,67 @@ private:
     void activeChanged(QWindow* now, uint32_t time, QWindow* focus) override
     {
         m_managerActive = now;
+        m_managerActiveAt = time;
+        for (Belonging& record : m_belonging)
+            if (record.window && now == record.window->windowHandle())
+                record.activated = true;
+        if (now != m_asked)
+            pickedWhileModal(widgetOf(now));
         if (!m_handBack.returnTo || !now || (m_handBack.window && now == m_handBack.window->windowHandle()))
+            return;
+        // After a pick, the changes made while the closed window was still mapped answer the
+        // toolkit's request for it and its close, not the user: the unmap decides (below).
+        if (m_handBack.picked && !m_handBack.unmapped)
             return;
         if (m_handBack.unmapped && now == m_handBack.returnTo->windowHandle() && focus && focus != now
             && (!m_handBack.window || focus != m_handBack.window->windowHandle()))
             return;
         const Belonging record = std::exchange(m_handBack, {});
         if (record.unmapped && now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo)) {
-            activate(record.returnTo, notBefore(time, record.closedAt) ? time : record.closedAt);
+            activate(record.returnTo, later(time, record.closedAt));
             // The toolkit's own report of this change, which follows, is no new choice: the
             // keys that reach that window still go to the window asked for.
             m_superseded = now;
         }
     }
 
-    // The window closed last, which the hand-back follows, is unmapped.
+    // A window of ours the user chose while a modal window was open, after the window
+    // manager made that one active: picked on a taskbar, or made active by the window manager
+    // (for a click or its switching key) and not asked for by the program. The toolkit asks
+    // for the modal window again at once (some window managers keep it active themselves),
+    // so the choice is undone; once the modal window closes, the keys go there. Another
+    // window that belongs to one is no such choice.
+    void pickedWhileModal(QWidget* window)
+    {
+        if (!window || isPopup(window)
+            || std::any_of(m_belonging.cbegin(), m_belonging.cend(),
+                           [window](const Belonging& record) { return record.window == window; }))
+            return;
+        for (Belonging& record : m_belonging)
+            if (record.window && record.window->windowModality() != Qt::NonModal && record.activated)
+                record.picked = window;
+    }
+
+    // The window closed last, which the hand-back follows, is unmapped. After a pick, the
+    // window picked is asked for where the window manager's change read by then named
+    // another window of ours; its next change is undone or ends the hand-back as above
+    // (some window managers choose again after the unmap, even with the window picked
+    // active).
     void unmapped() override
     {
         m_handBack.unmapped = true;
+        if (m_handBack.picked && m_handBack.returnTo && m_managerActive
+            && m_managerActive != m_handBack.returnTo->windowHandle() && canTakeActivation(m_handBack.returnTo))
+            activate(m_handBack.returnTo, later(m_managerActiveAt, m_handBack.closedAt));
     }
 
-    // A pick on a taskbar is the user's: it ends a hand-back under way when read after the
-    // input that closed the window, and neither a request of the program's on its way nor
-    // the window a closed one returns to takes keys from the window picked.
-    void picked(uint32_t inputBefore) override
+    // A pick on a taskbar is the user's: a window of ours picked while a modal window is
+    // open takes the keys once that closes; the pick ends a hand-back under way when read
+    // after the input that closed the window, and neither a request of the program's on its
+    // way nor the window a closed one returns to takes keys from the window picked.
+    void picked(QWindow* window, uint32_t inputBefore) override
     {
+        pickedWhileModal(widgetOf(window));
         m_pickedAfter = inputBefore;
         m_keysFor = nullptr;
         m_closed = {};
@@ -352,8 +428,10 @@ private:
     QPointer<QWindow> m_pressed;
     // A window shown whose activation waits for its map.
     QPointer<QWidget> m_mapWaiter;
-    // The window of ours the window manager made active last, by the changes read so far.
+    // The window of ours the window manager made active last, by the changes read so far,
+    // and the X server's time of that change.
     QPointer<QWindow> m_managerActive;
+    uint32_t m_managerActiveAt = 0;
     // The X server's time of the user's last key or button event read (0 before the first),
     // and of the one read before the last pick on a taskbar.
     uint32_t m_inputAt = 0;

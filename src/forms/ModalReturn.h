@@ -13,6 +13,11 @@ namespace tess {
 //   while active, to the window the user was at when it opened, also when that is not
 //   its owner (the countdown's end message over a note the user types in): the window
 //   manager's first choice after the close is undone when it is another window of ours;
+//   when it has the keys as it closes, the keys go to that window before it is unmapped,
+//   so that no key typed before the window manager's choice is lost;
+// - a window of ours the user chose while a modal window was open (on a taskbar, by a
+//   click or the window manager's switching key: the toolkit asks for the modal window
+//   again at once) is where that one returns instead: the user's later choice wins;
 // - keys that reach another window of ours while the activation asked for is on its way
 //   go where they were meant to;
 // - a press in another window of ours after the program asked for an activation asks for
@@ -21,7 +26,8 @@ namespace tess {
 // first window.
 void ModalReturnWatch();
 
-// The window the user is at: the one a hand-back is on its way to, else the window of
+// The window the user is at: the one a hand-back is on its way to, else a window the
+// program brings to the front (its map or its activation awaited), else the window of
 // the program pressed last when its activation has not arrived yet, else the active one.
 // A modal window opened now belongs to it.
 QWidget* ModalOpener();

@@ -158,6 +158,12 @@ public:
         xcb_flush(m_connection);
     }
 
+    void focus(xcb_window_t window, uint32_t time)
+    {
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window, time);
+        xcb_flush(m_connection);
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
@@ -187,7 +193,7 @@ public:
             if (request->type != m_activeWindow)
                 return false;
             if (request->format == 32 && request->data.data32[0] == kFromPager && g_listener)
-                g_listener->picked(m_inputRead);
+                g_listener->picked(windowOf(request->window), m_inputRead);
             return true;
         }
         case XCB_PROPERTY_NOTIFY: {
@@ -359,6 +365,12 @@ void WindowSystemActivate(QWidget* window, uint32_t time)
         g_watch->activate(xcb_window_t(window->winId()), time);
     else
         window->activateWindow();
+}
+
+void WindowSystemFocus(QWidget* window, uint32_t time)
+{
+    if (g_watch && window->windowHandle() && window->windowHandle()->handle())
+        g_watch->focus(xcb_window_t(window->winId()), time);
 }
 
 }  // namespace tess

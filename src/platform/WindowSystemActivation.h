@@ -44,10 +44,10 @@ public:
     // The X server unmapped the window followed last (WindowSystemUnmapFollow), which may
     // be gone by then.
     virtual void unmapped() = 0;
-    // A taskbar or pager asked the window manager for a window (any program's): the user's
-    // own choice, read after the user's key or button event stamped `inputBefore` (the
-    // last one read before it; 0 for none).
-    virtual void picked(uint32_t inputBefore) = 0;
+    // A taskbar or pager asked the window manager for a window (`window`; null: another
+    // program's): the user's own choice, read after the user's key or button event stamped
+    // `inputBefore` (the last one read before it; 0 for none).
+    virtual void picked(QWindow* window, uint32_t inputBefore) = 0;
     // A key event the X server sent to a window of ours that the program has destroyed
     // since (typed as a dialog closed, read after the program let it go): the toolkit drops
     // a key of a window it no longer has. The listener names the window of ours the key is
@@ -73,5 +73,11 @@ void WindowSystemUnmapFollow(const QWindow* window);
 // X server refuse a request older than the user's last choice, so whatever the user did
 // after that event outranks it. Without X11, the toolkit's activation.
 void WindowSystemActivate(QWidget* window, uint32_t time);
+
+// Gives the X input focus to `window` at once, stamped with `time` as above, without asking
+// the window manager: for a window of ours that takes the keys from another of ours about
+// to be unmapped, so that no key typed meanwhile reaches a window that is gone. The X server
+// refuses it when the focus moved after `time`. Without X11, nothing.
+void WindowSystemFocus(QWidget* window, uint32_t time);
 
 }  // namespace tess

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtTest/QTest>
@@ -191,6 +192,28 @@ void DesktopSession::programSignal(int number)
 {
     if (m_program.state() != QProcess::NotRunning)
         ::kill(pid_t(m_program.processId()), number);
+}
+
+void DesktopSession::windowManagerSignal(int number)
+{
+    // Some window managers run inside a session bus of their own (dbus-run-session): the
+    // signal goes to the window manager, the session's child of that name.
+    const QString started = QString::number(m_windowManager.processId());
+    const auto read = [](const QString& pid, const char* file) {
+        QFile proc(QStringLiteral("/proc/%1/%2").arg(pid, QLatin1String(file)));
+        return proc.open(QIODevice::ReadOnly) ? QString::fromUtf8(proc.readAll()) : QString();
+    };
+    // The parent's id is the second field after the name in its parentheses.
+    const auto parentOf = [&](const QString& pid) {
+        const QString stat = read(pid, "stat");
+        return stat.mid(stat.lastIndexOf(')') + 2).section(' ', 1, 1);
+    };
+    const QStringList candidates = QStringList{started} + QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : candidates)
+        if ((pid == started || parentOf(pid) == started) && read(pid, "comm").trimmed() == m_windowManagerName) {
+            ::kill(pid_t(pid.toLongLong()), number);
+            return;
+        }
 }
 
 bool DesktopSession::waitForProgramExit(int timeoutMs)

@@ -70,6 +70,9 @@ public:
     bool programEnd();
     // Sends the program a signal without waiting for anything.
     void programSignal(int number);
+    // Sends the window manager a signal without waiting for anything (SIGSTOP holds it, as
+    // a busy machine may, while the program goes on).
+    void windowManagerSignal(int number);
     // Waits until the program has ended: whether it ended with status 0 of its own.
     bool waitForProgramExit(int timeoutMs = kTimeoutMs);
     // What the program wrote to its standard output and error so far.

@@ -56,7 +56,6 @@ struct EditorDialog {
     QString name;
     QString key;
     std::function<bool(const XWindowInfo&)> is;
-    bool heldOnly = false;  // every round typed while the program is held
 };
 
 }  // namespace
@@ -189,12 +188,14 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
 // The same pick made at once, and the typing as soon as the editor shows active: Escape and
 // the taskbar's request go out together, as from a user's quick hand or a script, so the
 // window manager may take the pick before, while or after the program closes the question,
-// and the program may read each before or after it acts on the other. Round after round
-// the editor takes the activation and keeps it, and every round's word lands in its note.
-// Under each window manager.
+// and the program may read each before or after it acts on the other. Every other round the
+// program is held until the window manager has made the pick, so that it reads the pick
+// before it acts on the Escape (the toolkit then asks for the question again). Round after
+// round the editor takes the activation and keeps it, and every round's word lands in its
+// note. Under each window manager.
 TEST(ModalReturn, AWindowPickedOnTheTaskbarTogetherWithEscapeTakesTheTyping)
 {
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 6;
     for (const QString& manager : DesktopWindowManagers()) {
         SCOPED_TRACE(manager.toStdString());
         DesktopSession desk(manager);
@@ -209,8 +210,16 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarTogetherWithEscapeTakesTheTyping)
             ASSERT_TRUE(desk.waitForActive("fwbd_IDX")) << round;
             desk.input().key("ctrl+n");
             ASSERT_TRUE(desk.waitForActive("msg_INF")) << round;
+            ASSERT_TRUE(desk.waitForProgramCaughtUp()) << round;
+            const bool held = round % 2 == 0;
+            if (held)
+                desk.programSignal(SIGSTOP);
             desk.input().key("Escape");
             desk.windows().activate(editor);
+            const bool picked = !held || desk.waitFor("the pick", [&] { return desk.activeRole() == "fnte_IDX"; });
+            if (held)
+                desk.programSignal(SIGCONT);
+            ASSERT_TRUE(picked) << round;
             // Typed as soon as the window manager shows the editor active, whatever the
             // program has read by then.
             if (!desk.waitFor("the editor active", [&] { return desk.activeRole() == "fnte_IDX"; })) {
@@ -236,12 +245,11 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarTogetherWithEscapeTakesTheTyping)
 // A key typed in the same breath as the key that closes a dialog of the editor (the unsaved
 // note's question, cancelled by Escape; the Save As dialog; the print window) lands in the
 // note the dialog came over, round after round: read by the program before or after the
-// window manager has handed the activation back, and, every other round, both keys come
-// while the program is held (as on a busy machine), so that it reads the second at the
-// dialog it has just closed, or after that dialog's window is gone. Save As and the print
-// window take held rounds only: typed while the program runs, a key that comes between the
-// dialog's close and the window manager's focus on the editor can reach neither window under
-// some window managers, a loss the program does not yet prevent. Under each window manager.
+// window manager has handed the activation back. Every third round both keys come while the
+// program is held (as on a busy machine), so that it reads the second at the dialog it has
+// just closed, or after that dialog's window is gone; every third the window manager is
+// held, so that the second key comes after the program has unmapped the dialog and before
+// the window manager has chosen the next window. Under each window manager.
 TEST(ModalReturn, AKeyTypedAsADialogClosesReachesTheWindowBelow)
 {
     if (const QString why = NotesPrintUnavailable(); !why.isEmpty())
@@ -249,8 +257,8 @@ TEST(ModalReturn, AKeyTypedAsADialogClosesReachesTheWindowBelow)
     constexpr int kRounds = 6;
     const QList<EditorDialog> dialogs{
         {"the message box", "ctrl+w", [](const XWindowInfo& w) { return w.role == "msg_INF"; }},
-        {"Save As", "ctrl+s", [](const XWindowInfo& w) { return w.title == "Save as a new file"; }, true},
-        {"the print window", "ctrl+p", [](const XWindowInfo& w) { return w.role == "fnte_PRN"; }, true},
+        {"Save As", "ctrl+s", [](const XWindowInfo& w) { return w.title == "Save as a new file"; }},
+        {"the print window", "ctrl+p", [](const XWindowInfo& w) { return w.role == "fnte_PRN"; }},
     };
     for (const QString& manager : DesktopWindowManagers()) {
         SCOPED_TRACE(manager.toStdString());
@@ -268,21 +276,29 @@ TEST(ModalReturn, AKeyTypedAsADialogClosesReachesTheWindowBelow)
                     return active && dialog.is(*active);
                 })) << what;
                 ASSERT_TRUE(desk.waitForProgramCaughtUp()) << what;
-                const bool held = dialog.heldOnly || round % 2 == 1;
-                const QString word = dialog.name.back() + QString::number(round) + (held ? "h " : " ");
-                if (held)
-                    desk.programSignal(SIGSTOP);
-                desk.input().key("Escape");
-                desk.input().type(word);
-                if (held)
-                    desk.programSignal(SIGCONT);
-                typed.append(word);
-                ASSERT_TRUE(desk.waitFor(dialog.name + " gone", [&] {
+                const auto gone = [&] {
                     for (const XWindowInfo& window : desk.windows().windows())
                         if (window.mapped && dialog.is(window))
                             return false;
                     return true;
-                })) << what;
+                };
+                // What is held this round: nothing, the program or the window manager.
+                const int held = round % 3;
+                const QString word = dialog.name.back() + QString::number(round) + QStringList{" ", "h ", "m "}[held];
+                if (held == 1)
+                    desk.programSignal(SIGSTOP);
+                if (held == 2)
+                    desk.windowManagerSignal(SIGSTOP);
+                desk.input().key("Escape");
+                const bool closed = held != 2 || desk.waitFor(dialog.name + " unmapped", gone);
+                desk.input().type(word);
+                if (held == 1)
+                    desk.programSignal(SIGCONT);
+                if (held == 2)
+                    desk.windowManagerSignal(SIGCONT);
+                typed.append(word);
+                ASSERT_TRUE(closed) << what;
+                ASSERT_TRUE(desk.waitFor(dialog.name + " gone", gone)) << what;
                 ASSERT_TRUE(desk.waitForActive("fnte_IDX")) << what;
             }
         }

@@ -210,4 +210,15 @@ TEST_F(ModalReturn, AModalWindowBelongsToTheWindowPressedBeforeItsActivation)
     EXPECT_EQ(ModalOpener(), &editor);
 }
 
+// The program asks for a window already mapped (the notes editor it brings forward for a
+// question about its note), and opens a modal window before that activation has come: the
+// modal window belongs to the window asked for, not to the one still active.
+TEST_F(ModalReturn, AModalWindowBelongsToTheWindowAskedForBeforeItsActivation)
+{
+    ASSERT_TRUE(dashboard.windowHandle()->isExposed());
+    ActivateWhenMapped(&dashboard);
+    ASSERT_TRUE(isActive(editor));
+    EXPECT_EQ(ModalOpener(), &dashboard);
+}
+
 }  // namespace
