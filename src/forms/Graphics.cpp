@@ -160,6 +160,28 @@ std::vector<Label*> labelsOfOneKind(Label* label)
     return kind;
 }
 
+// What the whole width of a strip's drawing shows across `height` rows from `top`, stretch
+// by stretch of `letterWidth`: worked out once for each drawing (a drawing changed or drawn
+// again at another size is another) and each row range and stretch. Every caption of a
+// strip's kind is judged by its whole band, so each would sample the same rows again.
+struct StripRows {
+    qint64 drawing;
+    int top, height, letterWidth;
+    bool operator==(const StripRows&) const = default;
+};
+size_t qHash(const StripRows& r, size_t seed = 0) { return qHashMulti(seed, r.drawing, r.top, r.height, r.letterWidth); }
+
+const std::vector<QColor>& stripRowsOf(const QImage& image, int top, int height, int letterWidth)
+{
+    static QHash<StripRows, std::vector<QColor>> known;
+    const StripRows rows{image.cacheKey(), top, height, letterWidth};
+    if (const auto it = known.constFind(rows); it != known.cend())
+        return *it;
+    if (known.size() > 256)
+        known.clear();
+    return known[rows] = StretchColours(image, QRect(0, top, image.width(), height), letterWidth);
+}
+
 // What the whole width of the strip `label` stands straight on shows across the rows its
 // kind's captions reach (every label of the kind judged by the same rows), stretch by
 // stretch; empty for a label standing on anything else.
@@ -172,8 +194,7 @@ std::vector<QColor> stripBandOf(Label* label)
     std::vector<QColor> band;
     for (Label* one : labelsOfOneKind(label)) {
         const QRect reach = captionReach(one).translated(one->pos());
-        const std::vector<QColor> rows =
-            StretchColours(image, QRect(0, reach.top(), image.width(), reach.height()), letterWidthOf(one));
+        const std::vector<QColor> rows = stripRowsOf(image, reach.top(), reach.height(), letterWidthOf(one));
         band.insert(band.end(), rows.begin(), rows.end());
     }
     return band;

@@ -164,22 +164,54 @@ void TextBox::applyDesign(const ControlDesign& d)
 
 // ---------------------------------------------------------------- ComboBox
 
-ComboBox::ComboBox(QWidget* parent, int style) : Control(parent), m_box(new QComboBox(this))
+ComboBox::ComboBox(QWidget* parent, int style)
+    : Control(parent), m_box(new QComboBox(this)), m_editable(style != 2)
 {
     setBackColor(qint32(0x80000005));
     setForeColor(qint32(0x80000008));
-    m_box->setEditable(style != 2);
     m_box->setInsertPolicy(QComboBox::NoInsert);
     connect(m_box, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // Choosing an item puts its text in the edit field, made or not.
+        if (fieldDue())
+            m_text = m_box->itemText(index);
         if (index >= 0)
             emit Click();
     });
-    if (m_box->lineEdit())
-        connect(m_box->lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
+    host(m_box);
+}
+
+bool ComboBox::fieldDue() const { return m_editable && !m_box->isEditable(); }
+
+void ComboBox::editFieldMake()
+{
+    if (!fieldDue())
+        return;
+    const QSignalBlocker block(m_box);
+    const int index = m_box->currentIndex();
+    m_box->setEditable(true);
+    m_box->setCurrentIndex(index);
+    m_box->setEditText(m_text);
+    m_text.clear();
+    connect(m_box->lineEdit(), &QLineEdit::textEdited, this, &ComboBox::Change);
     // Completing from the list never changes the letter case of what was typed.
     if (QCompleter* completer = m_box->completer())
         completer->setCaseSensitivity(Qt::CaseSensitive);
-    host(m_box);
+}
+
+void ComboBox::showEvent(QShowEvent* event)
+{
+    editFieldMake();
+    Control::showEvent(event);
+}
+
+QString ComboBox::editText() const { return fieldDue() ? m_text : m_box->currentText(); }
+
+void ComboBox::setEditText(const QString& text)
+{
+    if (fieldDue())
+        m_text = text;
+    else
+        m_box->setEditText(text);
 }
 
 int ComboBox::AddItem(const QString& item, int index)
@@ -187,13 +219,13 @@ int ComboBox::AddItem(const QString& item, int index)
     // Adding items selects none of them; the text stays.
     const QSignalBlocker block(m_box);
     const int selected = m_box->currentIndex();
-    const QString text = m_box->currentText();
+    const QString text = editText();
     const int position = insertPosition(m_box->model(), m_sorted, item, index);
     m_box->insertItem(position, item);
     if (selected < 0) {
         m_box->setCurrentIndex(-1);
-        if (m_box->isEditable())
-            m_box->setEditText(text);
+        if (m_editable)
+            setEditText(text);
     }
     return position;
 }
@@ -211,7 +243,7 @@ void ComboBox::AddItems(const QStringList& items, const QStringList& data)
         return;
     }
     const QSignalBlocker block(m_box);
-    const QString text = m_box->currentText();
+    const QString text = editText();
     // The list as it is, then the new items; a stable sort keeps equal items in the order
     // they were added, as adding them one by one does.
     struct Entry {
@@ -239,8 +271,8 @@ void ComboBox::AddItems(const QStringList& items, const QStringList& data)
     model->removeRows(0, model->rowCount());
     model->invisibleRootItem()->appendRows(rows);
     m_box->setCurrentIndex(-1);
-    if (m_box->isEditable())
-        m_box->setEditText(text);
+    if (m_editable)
+        setEditText(text);
 }
 
 QString ComboBox::ItemData(int index) const { return m_box->itemData(index, kItemDataRole).toString(); }
@@ -255,29 +287,29 @@ void ComboBox::RemoveItem(int index)
 {
     if (index < 0 || index >= m_box->count())
         return;
-    if (!m_box->isEditable()) {
+    if (!m_editable) {
         m_box->removeItem(index);
         return;
     }
     // The text of an editable box stays, as when items are added: Qt would show the item
     // that follows the removed one.
-    const QString text = m_box->currentText();
+    const QString text = editText();
     const QSignalBlocker block(m_box);
     m_box->removeItem(index);
-    if (m_box->currentText() != text)
-        m_box->setEditText(text);
+    if (editText() != text)
+        setEditText(text);
 }
 
 void ComboBox::Clear()
 {
     m_box->clear();
-    if (m_box->isEditable())
-        m_box->setEditText(QString());
+    if (m_editable)
+        setEditText(QString());
 }
 
 int ComboBox::ListCount() const { return m_box->count(); }
 
-bool ComboBox::keysAct() const { return m_box->isEditable() || ListCount() > 0; }
+bool ComboBox::keysAct() const { return m_editable || ListCount() > 0; }
 
 QString ComboBox::List(int index) const { return m_box->itemText(index); }
 
@@ -285,7 +317,7 @@ int ComboBox::ListIndex() const
 {
     const int i = m_box->currentIndex();
     // An edited text that is no item leaves no item selected.
-    if (i >= 0 && m_box->isEditable() && m_box->currentText() != m_box->itemText(i))
+    if (i >= 0 && m_editable && editText() != m_box->itemText(i))
         return -1;
     return i;
 }
@@ -300,17 +332,17 @@ void ComboBox::setListIndex(int index)
         m_box->setCurrentIndex(index);
 }
 
-QString ComboBox::Text() const { return m_box->currentText(); }
+QString ComboBox::Text() const { return editText(); }
 
 void ComboBox::setText(const QString& text)
 {
-    if (m_box->isEditable()) {
-        const bool changed = m_box->currentText() != text;
+    if (m_editable) {
+        const bool changed = editText() != text;
         const int i = m_box->findText(text, Qt::MatchExactly);
         {
             const QSignalBlocker block(m_box);
             m_box->setCurrentIndex(i);
-            m_box->setEditText(text);
+            setEditText(text);
         }
         if (changed)
             emit Change();
@@ -329,8 +361,8 @@ void ComboBox::applyDesign(const ControlDesign& d)
     for (const QString& item : d.items)
         m_box->insertItem(insertPosition(m_box->model(), m_sorted, item, -1), item);
     m_box->setCurrentIndex(-1);
-    if (m_box->isEditable())
-        m_box->setEditText(d.caption);
+    if (m_editable)
+        setEditText(d.caption);
 }
 
 // ---------------------------------------------------------------- ListBox

@@ -62,6 +62,11 @@ private:
 
 // Combo box: Style 0 editable, 2 drop-down list.
 //
+// An editable box makes its edit field (and the field's completer) when it is first shown:
+// a box of a window that is loaded but not shown, or on a panel not yet opened, costs no
+// text field. Until then the box keeps its text itself, as the field would: an item chosen
+// puts the item's text there, adding and removing items leaves it as it is.
+//
 // A sorted box (the design's `sorted`) keeps its items in alphabetical order without
 // regard to case: an added item goes after the items equal to it, whatever index is
 // asked for. Each item carries a text of data (ItemData), empty unless set, which moves
@@ -97,8 +102,20 @@ signals:
     // not when an item is chosen from the list (that raises Click).
     void Change();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // An editable box whose edit field is not made yet.
+    bool fieldDue() const;
+    void editFieldMake();
+    // The text in the edit field of an editable box, made or not.
+    QString editText() const;
+    void setEditText(const QString& text);
+
     QComboBox* m_box;
+    bool m_editable;
+    QString m_text;  // the text of an editable box while its edit field is not made
     bool m_sorted = false;
 };
 

@@ -1,5 +1,6 @@
 #include "forms/LabelFit.h"
 
+#include "forms/CaptionMeasures.h"
 #include "forms/Graphics.h"
 #include "platform/Twips.h"
 
@@ -34,11 +35,15 @@ void LabelFontFit(Label* label, double points, double width)
 
 double InkMatchedSize(const QFont& font, double points, const QString& text)
 {
-    // Measured large, where a pixel's rounding is no part of the ink.
+    // Measured large, where a pixel's rounding is no part of the ink: the face is loaded at
+    // that size for this alone, so the height is kept with the captions' measures (which
+    // fonts installed or added clear) rather than measured at every start.
     constexpr int kMeasured = 1000;
     QFont large = font;
     large.setPixelSize(kMeasured);
-    const double ink = QFontMetricsF(large).tightBoundingRect(text).height() / kMeasured;
+    const double ink = CaptionMeasureTake(QStringLiteral("ink\x1f") + large.key() + QLatin1Char('\x1f') + text, [&] {
+                           return QString::number(QFontMetricsF(large).tightBoundingRect(text).height() / kMeasured, 'g', 17);
+                       }).toDouble();
     // A face inked within a twentieth as high keeps the size: no step for a hair.
     if (ink <= 0 || points <= 0 || std::abs(kDesignInkHeight / ink - 1) < 0.05)
         return points;

@@ -242,3 +242,34 @@ TEST(ControlLooks, LabelsShowAFirstLetterThatInksBeforeItsStart)
         EXPECT_EQ(inkOf(shown), inkOf(whole));
     }
 }
+
+// A caption standing straight on a strip is judged by what the strip's drawing shows: drawn
+// over again in other colours at the same size, the strip gives the caption the colour that
+// reads on the new drawing, not the one judged on the old (a theme changed while shown).
+TEST(ControlLooks, ACaptionOnAStripIsJudgedAgainWhenTheStripIsDrawnOver)
+{
+    QWidget window;
+    auto* strip = new PictureBox(&window);
+    strip->resize(200, 40);
+    auto* label = new Label(strip);
+    label->setBackStyle(0);
+    label->setForeColor(0x202020);  // dark grey
+    label->setFontSize(12);
+    label->setCaption(QStringLiteral("Caption"));
+    label->setAutoSize(true);
+    label->move(10, 10);
+    const struct {
+        const char* name;
+        QColor drawing;
+        bool ownColourReads;
+    } drawings[] = {{"light", QColor(240, 240, 240), true}, {"dark", QColor(16, 16, 16), false},
+                    {"light again", QColor(240, 240, 240), true}};
+    for (const auto& drawing : drawings) {
+        SCOPED_TRACE(drawing.name);
+        strip->image().fill(drawing.drawing);
+        label->grab();
+        const bool ownShown = label->CaptionColourDrawn() == QColor(0x20, 0x20, 0x20) && !label->CaptionRingDrawn().isValid();
+        EXPECT_EQ(ownShown, drawing.ownColourReads)
+            << label->CaptionColourDrawn().name().toStdString() << " ring " << label->CaptionRingDrawn().name().toStdString();
+    }
+}

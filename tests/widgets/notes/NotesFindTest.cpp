@@ -33,12 +33,14 @@ protected:
     void replaceWith(const QString& text) { setText("cboREPLACEWITH", text); }
     void setText(const char* combo, const QString& text)
     {
-        auto* line = control(combo)->findChild<QLineEdit*>();
-        ASSERT_NE(line, nullptr);
-        if (line->text() == text)
+        auto* box = control<ComboBox>(combo);
+        if (box->Text() == text)
             return;
+        // The box makes its edit field when its panel first shows it.
+        openPanelHolding(box);
+        auto* line = box->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
         ASSERT_TRUE(line->isEnabled()) << combo << " takes no typing";
-        openPanelHolding(line);
         ASSERT_TRUE(activate(editor));
         clickOn(line);
         // The box's list takes the focus and hands the keys to its line.
