@@ -4,6 +4,9 @@
 #include "forms/FocusListWidget.h"
 #include "forms/FocusMark.h"
 #include "forms/Form.h"
+#include "forms/Graphics.h"
+#include "forms/TextContrast.h"
+#include "platform/SystemColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +25,7 @@
 #include <QStyleOptionSlider>
 
 #include <algorithm>
+#include <vector>
 
 namespace tess {
 
@@ -50,6 +54,53 @@ int insertPosition(const QAbstractItemModel* model, bool sorted, const QString& 
     return index < 0 || index > model->rowCount() ? model->rowCount() : index;
 }
 
+// The one-pixel edge of a one-line text box standing straight on a strip (a bar's
+// gradient), kept above the box's field. The style draws a box's edge as a shade of its
+// fill, and a box filled with its strip's colour (the notes editor's length box) showed no
+// edge on a strip of that colour: the edge is drawn in the box's text colour, made
+// readable on the strip about the box, so that the box shows where it can be typed into.
+class StripBoxEdge : public QWidget {
+public:
+    StripBoxEdge(TextBox* box, PictureBox* strip) : QWidget(box), m_box(box), m_strip(strip)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        fit();
+        show();
+    }
+    void fit()
+    {
+        setGeometry(parentWidget()->rect());
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        // A box with the focus shows the style's focus edge; a drawing board is no strip.
+        if (m_box->hasFocus() || m_strip->KeepDrawing())
+            return;
+        // What the strip shows all round the box, a pixel clear of its edge.
+        const QImage& strip = m_strip->image();
+        const QRect about = m_box->geometry().adjusted(-2, -2, 1, 1);
+        std::vector<QColor> round;
+        for (int x = about.left(); x <= about.right(); ++x)
+            for (const int y : {about.top(), about.bottom()})
+                if (strip.rect().contains(x, y))
+                    round.push_back(strip.pixelColor(x, y));
+        for (int y = about.top(); y <= about.bottom(); ++y)
+            for (const int x : {about.left(), about.right()})
+                if (strip.rect().contains(x, y))
+                    round.push_back(strip.pixelColor(x, y));
+        QPainter p(this);
+        p.setPen(ReadableTextColor(SystemColors::toQColor(m_box->ForeColor()), round));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    TextBox* m_box;
+    PictureBox* m_strip;
+};
+
 }  // namespace
 
 bool ListSortsBefore(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
@@ -69,7 +120,16 @@ TextBox::TextBox(QWidget* parent, bool multiLine) : Control(parent)
         m_line = new QLineEdit(this);
         connect(m_line, &QLineEdit::textChanged, this, &TextBox::Change);
         host(m_line);
+        if (auto* strip = qobject_cast<PictureBox*>(parent))
+            m_stripEdge = new StripBoxEdge(this, strip);
     }
+}
+
+void TextBox::resizeEvent(QResizeEvent* event)
+{
+    Control::resizeEvent(event);
+    if (m_stripEdge)
+        static_cast<StripBoxEdge*>(m_stripEdge)->fit();
 }
 
 QString TextBox::Text() const { return m_line ? m_line->text() : m_multi->toPlainText(); }

@@ -52,10 +52,12 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
+    QWidget* m_stripEdge = nullptr;  // the edge of a one-line box straight on a strip
     int m_typingLimit = 0;
     bool m_focusByPress = false;  // the box got the focus from a mouse press not yet seen
 };

@@ -315,6 +315,25 @@ void windowUnload(Form* window)
     PendingEventsRun();
 }
 
+// Each window shown, then in each of its later states, looked at by `look` (the window, and
+// the state's name) in each; unloaded after.
+void throughTheirStates(const QStringList& windows, const std::function<void(Form*, const QString&)>& look)
+{
+    for (const QString& name : windows) {
+        Form* window = Form::byName(name);
+        window->Show();
+        PendingEventsRun();
+        look(window, QStringLiteral("shown"));
+        for (const LaterState& later : laterStates())
+            if (name == QLatin1String(later.window)) {
+                later.show(window);
+                PendingEventsRun();
+                look(window, QLatin1String(later.state));
+            }
+        windowUnload(window);
+    }
+}
+
 // The window in each of its states, and each page of its tab strips: the texts cut in any
 // and, when `readable` asks, those that do not stand out.
 void windowCutsFind(const QString& name, const QString& theme, std::set<QString>& cuts, bool readable)
@@ -831,6 +850,58 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
         PendingEventsRun();
     }
     EXPECT_TRUE(changed.empty()) << QStringList(changed.begin(), changed.end()).join(u'\n').toStdString();
+}
+
+// Every box the user types into straight on a widget's strip (the notes editor's length
+// box, the countdown's fields), under every preset and in every state, shows where it is:
+// its edge stands out at least 3:1 from the strip just beside it all round, or its fill
+// does. (A box with the focus shows the style's focus edge and is left out.)
+TEST_F(WindowTexts, BoxesOnStripsShowTheirEdgesInEveryThemePreset)
+{
+    std::set<QString> unseen;
+    QStringList widgets = FormRegistry::names();
+    widgets.removeIf([](const QString& name) { return !qobject_cast<WidgetForm*>(Form::byName(name)); });
+    int judged = 0;
+    for (const auto& [theme, values] : GalleryThemePresets()) {
+        ThemeSettings = values;
+        throughTheirStates(widgets, [&](Form* window, const QString& when) {
+            const QImage picture = window->grab().toImage();
+            for (auto* box : window->client()->findChildren<TextBox*>()) {
+                auto* strip = qobject_cast<PictureBox*>(box->parentWidget());
+                if (!strip || strip->KeepDrawing() || box->MultiLine() || !box->isVisibleTo(window) || box->hasFocus())
+                    continue;
+                ++judged;
+                const QRect r(box->mapTo(window, QPoint()), box->size());
+                // Each pixel of the edge against the strip two pixels out, the corners left
+                // out; the fill three pixels in from the left edge against the strip there.
+                double edgeLeast = 21;
+                const auto pair = [&](QPoint edge, QPoint out) {
+                    if (picture.rect().contains(edge) && picture.rect().contains(out))
+                        edgeLeast = std::min(edgeLeast, ColorContrast(picture.pixelColor(edge), picture.pixelColor(out)));
+                };
+                for (int x = r.left() + 3; x <= r.right() - 3; ++x) {
+                    pair({x, r.top()}, {x, r.top() - 2});
+                    pair({x, r.bottom()}, {x, r.bottom() + 2});
+                }
+                for (int y = r.top() + 3; y <= r.bottom() - 3; ++y) {
+                    pair({r.left(), y}, {r.left() - 2, y});
+                    pair({r.right(), y}, {r.right() + 2, y});
+                }
+                const QPoint fill(r.left() + 3, r.center().y()), beside(r.left() - 2, r.center().y());
+                const double fillContrast = ColorContrast(picture.pixelColor(fill), picture.pixelColor(beside));
+                if (edgeLeast < kTextContrastLeast && fillContrast < kTextContrastLeast)
+                    unseen.insert(QStringLiteral("%1.%2(%3) (%4, %5): edge %6, fill %7 against the strip")
+                                      .arg(window->Name(), box->Name())
+                                      .arg(box->Index())
+                                      .arg(theme, when)
+                                      .arg(edgeLeast, 0, 'f', 2)
+                                      .arg(fillContrast, 0, 'f', 2));
+            }
+        });
+    }
+    EXPECT_GT(judged, 0);
+    EXPECT_TRUE(unseen.empty()) << unseen.size() << " boxes:\n"
+                                << QStringList(unseen.begin(), unseen.end()).join(u'\n').toStdString();
 }
 
 namespace {
