@@ -2,6 +2,7 @@
 
 #include "forms/CaptionMeasures.h"
 #include "forms/DesignTable.h"
+#include "forms/EdgeRing.h"
 #include "forms/FocusMark.h"
 #include "forms/FocusPart.h"
 #include "forms/Form.h"
@@ -29,21 +30,10 @@ namespace {
 QColor colour(qint32 value) { return SystemColors::toQColor(value); }
 
 // A picture box's one-pixel border, kept above the box's children: children placed at the
-// box's edges (rows as wide as their list) would otherwise paint over it. Only the ring
-// of the border is its area, so it neither repaints nor takes the pointer inside it.
-class BoxEdge : public QWidget {
+// box's edges (rows as wide as their list) would otherwise paint over it.
+class BoxEdge : public EdgeRing {
 public:
-    explicit BoxEdge(QWidget* box) : QWidget(box)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        fit();
-        show();
-    }
-    void fit()
-    {
-        setGeometry(parentWidget()->rect());
-        setMask(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1)));
-    }
+    explicit BoxEdge(QWidget* box) : EdgeRing(box) {}
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -1,6 +1,7 @@
 #include "forms/Inputs.h"
 
 #include "forms/DesignTable.h"
+#include "forms/EdgeRing.h"
 #include "forms/FocusListWidget.h"
 #include "forms/FocusMark.h"
 #include "forms/Form.h"
@@ -59,19 +60,9 @@ int insertPosition(const QAbstractItemModel* model, bool sorted, const QString& 
 // fill, and a box filled with its strip's colour (the notes editor's length box) showed no
 // edge on a strip of that colour: the edge is drawn in the box's text colour, made
 // readable on the strip about the box, so that the box shows where it can be typed into.
-class StripBoxEdge : public QWidget {
+class StripBoxEdge : public EdgeRing {
 public:
-    StripBoxEdge(TextBox* box, PictureBox* strip) : QWidget(box), m_box(box), m_strip(strip)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        fit();
-        show();
-    }
-    void fit()
-    {
-        setGeometry(parentWidget()->rect());
-        setMask(QRegion(rect()) - QRegion(rect().adjusted(1, 1, -1, -1)));
-    }
+    StripBoxEdge(TextBox* box, PictureBox* strip) : EdgeRing(box), m_box(box), m_strip(strip) {}
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -799,19 +799,7 @@ TEST_F(WindowTexts, CaptionColoursHoldInEveryThemePreset)
                                        .arg(theme, first->second.first, first->second.second.name(), where, drawn.name()));
             }
         };
-        for (const QString& name : widgets) {
-            Form* window = Form::byName(name);
-            window->Show();
-            PendingEventsRun();
-            barCaptionsSeen(window, QStringLiteral("shown"));
-            for (const LaterState& later : laterStates())
-                if (name == QLatin1String(later.window)) {
-                    later.show(window);
-                    PendingEventsRun();
-                    barCaptionsSeen(window, QLatin1String(later.state));
-                }
-            windowUnload(window);
-        }
+        throughTheirStates(widgets, barCaptionsSeen);
         for (const CaptionStates& control : captionStatesTable()) {
             Form* window = Form::byName(QString::fromLatin1(control.window));
             window->Show();
