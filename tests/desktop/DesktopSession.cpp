@@ -63,8 +63,12 @@ DesktopSession::~DesktopSession()
     processEnd(m_program);
     m_input.reset();
     m_windows.reset();
-    processEnd(m_windowManager);
+    // The display goes first: the window manager ends with it, and a manager started under
+    // dbus-run-session then takes its session bus with it (dbus-run-session ended by a signal
+    // leaves its bus daemon running).
     processEnd(m_server);
+    m_windowManager.waitForFinished(5000);
+    processEnd(m_windowManager);
 }
 
 bool DesktopSession::serverStart()
