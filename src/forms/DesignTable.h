@@ -102,6 +102,10 @@ struct WindowDesign {
     double clientWidth = 4800, clientHeight = 3600;  // ScaleWidth x ScaleHeight at design
     std::optional<double> left{}, top{};  // unset: centred on the screen
     bool captionless = false;         // no system caption or border
+    // A caption-less window the user sizes by its own grip. Any other caption-less window
+    // keeps the size the program gives it: the window manager's own resize (a keyboard
+    // resize, a frame it adds) cannot shrink it past its controls.
+    bool userSized = false;
     bool showInTaskbar = true;
     qint32 backColor = qint32(0x8000000F);  // button face
     qint32 foreColor = qint32(0x80000012);  // button text

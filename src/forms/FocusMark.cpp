@@ -14,9 +14,20 @@ void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget, 
 
 void FocusMarkDraw(QPainter& painter, const QRect& area, const QColor& colour)
 {
+    FocusMarkDraw(painter, area, colour, QColor());
+}
+
+void FocusMarkDraw(QPainter& painter, const QRect& area, const QColor& colour, const QColor& gaps)
+{
     if (area.width() < 2 || area.height() < 2)
         return;
     painter.save();
+    if (gaps.isValid()) {
+        painter.setPen(QPen(gaps, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.drawRect(area.adjusted(0, 0, -1, -1));
+    }
     QPen pen(colour, 0);
     pen.setDashPattern({1.0, 1.0});
     painter.setPen(pen);

@@ -16,6 +16,9 @@ void FocusMarkDraw(QPainter& painter, const QRect& area, const QWidget* widget,
                    QPalette::ColorRole role = QPalette::WindowText);
 // The same in a colour of the caller's (a caption's own, which reads on what lies behind it).
 void FocusMarkDraw(QPainter& painter, const QRect& area, const QColor& colour);
+// The same with its gaps in a second colour: a mark over a picture, whose pixels may be of
+// any colour (a glyph's own dark edge), reads on every one of them.
+void FocusMarkDraw(QPainter& painter, const QRect& area, const QColor& colour, const QColor& gaps);
 
 // The part of the widget that shows (in its own coordinates): what its mask and its
 // containers, up to `upTo` (default: its window), leave of it. A work area larger than

@@ -1021,8 +1021,17 @@ void Form::textsWholeMinimumSet()
 void Form::resizeToClient(double clientWidth, double clientHeight)
 {
     const int bar = m_menuBar ? m_menuBar->heightForWidth(px(clientWidth)) : 0;
-    resize(px(clientWidth), py(clientHeight) + std::max(0, bar));
+    sizeTake(QSize(px(clientWidth), py(clientHeight) + std::max(0, bar)));
     layoutNow();
+}
+
+void Form::sizeTake(QSize size)
+{
+    const WindowDesign& w = m_design.window;
+    if (w.captionless && !w.userSized && !w.mdiChild)
+        setFixedSize(size);
+    else
+        resize(size);
 }
 
 // Qt lays out a hidden window only when it is shown; the client area must have its
@@ -1069,7 +1078,7 @@ void Form::Move(double left, std::optional<double> top, std::optional<double> wi
     const QSize inside(width ? std::max(0, px(*width) - (frame.width() - QWidget::width())) : QWidget::width(),
                        height ? std::max(0, py(*height) - (frame.height() - QWidget::height())) : QWidget::height());
     if (inside != size()) {
-        resize(inside);
+        sizeTake(inside);
         layoutNow();
         runResize();
     }

@@ -285,6 +285,9 @@ private:
     QObject* find(const QString& name, int index) const;
     void build();
     void resizeToClient(double clientWidth, double clientHeight);
+    // Gives the window a size: a caption-less window the user does not size holds it as its
+    // least and greatest size too (WindowDesign::userSized).
+    void sizeTake(QSize size);
     void runResize();
     // Runs Form_Resize; the window's first show after a load runs it when nothing else
     // has since the load.

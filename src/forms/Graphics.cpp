@@ -520,10 +520,11 @@ void Label::paintEvent(QPaintEvent*)
     p.drawText(box, textFlags(), m_caption);
     m_drawnColour = text;
     m_drawnRing = ring;
-    // The mark in the caption's colour: it reads where the caption does; inside the
-    // border, which has that colour.
+    // The mark in the caption's colour, its gaps in the caption's ring where it has one: it
+    // reads where the caption does (a yellow pen on a light strip too); inside the border,
+    // which has that colour.
     if (hasFocus())
-        FocusMarkDraw(p, m_borderStyle == 1 ? rect().adjusted(2, 2, -2, -2) : rect(), text);
+        FocusMarkDraw(p, m_borderStyle == 1 ? rect().adjusted(2, 2, -2, -2) : rect(), text, ring);
 }
 
 // ---------------------------------------------------------------- PictureBox
@@ -714,8 +715,12 @@ void Image::paintEvent(QPaintEvent*)
             }
         p.drawPixmap(target, m_picture);
     }
-    if (hasFocus())
-        FocusMarkDraw(p, rect(), this);
+    // The mark runs over the glyph's own edge: its gaps in black or white, whichever stands
+    // out from the dots, so that it reads on a glyph of any colour.
+    if (hasFocus()) {
+        const QColor dots = palette().color(QPalette::WindowText);
+        FocusMarkDraw(p, rect(), dots, qGray(dots.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black));
+    }
 }
 
 // ---------------------------------------------------------------- Line

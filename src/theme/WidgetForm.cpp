@@ -31,7 +31,7 @@ constexpr int kGripWeight = 210;
 DesignTable WidgetFrameDesign(const QString& caption, WidgetSize size, bool edgeLines)
 {
     DesignTable d{.window = {.caption = caption, .clientWidth = size.width, .clientHeight = size.height,
-                             .captionless = true, .showInTaskbar = false, .keepsTextsWhole = true}};
+                             .captionless = true, .userSized = true, .showInTaskbar = false, .keepsTextsWhole = true}};
     const double w = size.width, h = size.height, bar = kWidgetBarHeight;
     const qint32 themeColor = 13855252;
     auto& c = d.controls;

@@ -18,7 +18,7 @@ const DesignTable kStore{
 // 3000 x 1500 twips (200 x 100 pixels at 15 twips a pixel), placed at 1500, 1200.
 const DesignTable kWidget{
     .window = {.caption = "Widget", .clientWidth = 3000, .clientHeight = 1500, .left = 1500, .top = 1200,
-               .captionless = true, .showInTaskbar = false},
+               .captionless = true, .userSized = true, .showInTaskbar = false},
     .controls =
         {
             {.kind = Kind::PictureBox, .name = "pfrBAR", .width = 3000, .height = 450, .borderStyle = 0},

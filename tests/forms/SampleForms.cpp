@@ -6,7 +6,7 @@ namespace {
 
 const DesignTable kSample{
     .window = {.caption = "Sample", .clientWidth = 4500, .clientHeight = 2500, .captionless = true,
-               .showInTaskbar = false, .backColor = 13855252},
+               .userSized = true, .showInTaskbar = false, .backColor = 13855252},
     .controls =
         {
             {.kind = Kind::PictureBox, .name = "pfrBAR", .left = 0, .top = 0, .width = 4500, .height = 450,

@@ -19,6 +19,7 @@
 #include "forms/Graphics.h"
 #include "forms/Inputs.h"
 #include "forms/ScrolledPanel.h"
+#include "forms/TextContrast.h"
 #include "forms/UpDown.h"
 #include "platform/Twips.h"
 #include "theme/ThemeSettings.h"
@@ -216,6 +217,27 @@ void keysActCheck(Form* window, Control* at, QStringList& faults)
     }
 }
 
+// Captions and pictures acting as buttons draw the focus mark themselves (Qt's own
+// controls show the focus in their own way).
+bool drawsOwnMark(const Control* at)
+{
+    return qobject_cast<const Label*>(at) || qobject_cast<const Image*>(at) || qobject_cast<const PictureBox*>(at);
+}
+
+// A focus mark reads where a third of the pixels it changes (its dots, or its gaps where
+// they have a colour of their own) stand out from what they were, 3:1 as text does.
+bool markReads(const QImage& unmarked, const QImage& marked)
+{
+    int changed = 0, standingOut = 0;
+    for (int y = 0; y < unmarked.height(); ++y)
+        for (int x = 0; x < unmarked.width(); ++x)
+            if (const QColor was = unmarked.pixelColor(x, y), is = marked.pixelColor(x, y); was != is) {
+                ++changed;
+                standingOut += ColorContrast(was, is) >= 3.0;
+            }
+    return 3 * standingOut >= changed;
+}
+
 // Goes round the window with Tab (Shift+Tab going back), checking each stop's focus mark
 // (the control looks different with the focus and without it); `name` names the window and
 // its size in faults. Returns the stops in the order met, starting at the control focused
@@ -231,8 +253,13 @@ QList<Control*> goRound(const QString& name, int limit, bool back, QStringList& 
         else
             press(Qt::Key_Tab);
         Control* next = focusedControl();
-        if (at && !back && next != at && at->grab().toImage() == focused)
-            faults << name + QStringLiteral(": ") + nameOf(at) + QStringLiteral(" shows no focus mark");
+        if (at && !back && next != at) {
+            const QImage unfocused = at->grab().toImage();
+            if (unfocused == focused)
+                faults << name + QStringLiteral(": ") + nameOf(at) + QStringLiteral(" shows no focus mark");
+            else if (drawsOwnMark(at) && !markReads(unfocused, focused) && (focused.save(QStringLiteral("/tmp/mk-%1-f.png").arg(nameOf(at))), unfocused.save(QStringLiteral("/tmp/mk-%1-u.png").arg(nameOf(at))), true))
+                faults << name + QStringLiteral(": ") + nameOf(at) + QStringLiteral("'s focus mark hardly shows");
+        }
         if (next == stops.first())
             return stops;
         stops.append(next);

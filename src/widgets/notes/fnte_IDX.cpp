@@ -104,7 +104,7 @@ const QStringList kToolColoured{
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Notes", .clientWidth = kWidgetSizeLarge.width,
-                             .clientHeight = kWidgetSizeLarge.height, .captionless = true, .showInTaskbar = false,
+                             .clientHeight = kWidgetSizeLarge.height, .captionless = true, .userSized = true, .showInTaskbar = false,
                              .backColor = kWorkspace, .keyPreview = true, .keepsTextsWhole = true,
                              .workArea = "mdiNOTES", .workLeastWidth = kWidgetWorkLeast.width,
                              .workLeastHeight = kWidgetWorkLeast.height}};

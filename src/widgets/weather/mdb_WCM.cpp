@@ -59,7 +59,7 @@ constexpr ToolbarButton kToolbar[] = {
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Webcam Wallpaper", .clientWidth = 6510, .clientHeight = 2865,
-                             .captionless = true, .showInTaskbar = true, .cancelControl = "picCLOSE"}};
+                             .captionless = true, .userSized = true, .showInTaskbar = true, .cancelControl = "picCLOSE"}};
     auto& c = d.controls;
     // Back to front.
     c.push_back({.kind = Kind::Label, .name = "lblNOTICE", .left = 3960, .top = 840, .width = 2250, .height = 1575,
