@@ -554,26 +554,64 @@ QSize PictureBox::imageSizeWanted() const
 void PictureBox::fitImage()
 {
     const QSize size = imageSizeWanted();
-    if (m_image.size() == size)
-        return;
-    QImage grown(size, QImage::Format_ARGB32_Premultiplied);
-    grown.fill(colour(BackColor()));
-    if (!m_image.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, m_image);
-    } else if (!m_picture.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, m_picture);
+    if (m_image.size() != size) {
+        QImage grown(size, QImage::Format_ARGB32_Premultiplied);
+        grown.fill(colour(BackColor()));
+        if (!m_image.isNull()) {
+            QPainter p(&grown);
+            p.drawImage(0, 0, m_image);
+        } else if (!m_picture.isNull()) {
+            QPainter p(&grown);
+            p.drawImage(0, 0, m_picture);
+        }
+        m_image = grown;
     }
-    m_image = grown;
+    if (m_cover)
+        coverDraw();
+}
+
+void PictureBox::coverWith(const QList<qint64>& key, Cover draw)
+{
+    const bool shown = m_cover ? m_coverKept == m_coverSize : !m_image.isNull() && m_image.cacheKey() == m_coveredImage;
+    if (key == m_coverKey && shown && QWidget::size() == m_coverSize)
+        return;
+    m_coverKey = key;
+    m_coverSize = m_coverKept = QWidget::size();
+    m_cover = std::move(draw);
+    // What the image held lies under the cover: it is made afresh when wanted.
+    if (!m_keepDrawing)
+        m_image = QImage();
+    else
+        fitImage();
+    update();
+}
+
+void PictureBox::coverDraw()
+{
+    const Cover draw = std::exchange(m_cover, {});
+    if (m_keepDrawing || (m_image.size() == m_coverSize && m_coverKept == m_coverSize)) {
+        draw(m_image, m_coverSize);
+    } else {
+        // Resized since it was covered: the cover shows where the box kept its size, the
+        // back colour elsewhere, as if it had been drawn then.
+        QImage whole(m_coverSize, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(colour(BackColor()));
+        draw(whole, m_coverSize);
+        m_image.fill(colour(BackColor()));
+        QPainter p(&m_image);
+        p.drawImage(QPoint(0, 0), whole, QRect(QPoint(0, 0), m_coverKept));
+    }
+    m_coveredImage = m_image.cacheKey();
 }
 
 void PictureBox::Cls()
 {
     // The cleared image is made when it is next wanted, at the box's size then: a box
     // cleared and resized before it is drawn or shown (as every box is while its window
-    // is built) costs no image until then.
+    // is built) costs no image until then. A cover not yet drawn goes with it.
     m_image = QImage();
+    m_cover = {};
+    m_coverKey.clear();
     update();
 }
 
@@ -643,6 +681,8 @@ void PictureBox::applyDesign(const ControlDesign& d)
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
+    if (m_cover)
+        m_coverKept = m_coverKept.boundedTo(event->size());
     if (!m_image.isNull())
         fitImage();
     if (m_edge)

@@ -3,8 +3,11 @@
 #include "forms/Control.h"
 
 #include <QImage>
+#include <QList>
 #include <QLine>
 #include <QPixmap>
+
+#include <functional>
 
 namespace tess {
 
@@ -109,6 +112,13 @@ public:
     void Cls();
     QImage Picture() const { return m_picture; }
     void setPicture(const QImage& picture);
+    // Covers the box's whole inner area (a gradient): `draw` paints the image at the size
+    // given. It is drawn when the image is next wanted (shown, drawn on or read), so a box
+    // covered again before then (a window themed at each size its layout passes through)
+    // draws only the last. The same cover (`key`) on a box untouched since, at the same
+    // size, is left as it is. A box that keeps its drawing is drawn at once.
+    using Cover = std::function<void(QImage& image, const QSize& size)>;
+    void coverWith(const QList<qint64>& key, Cover draw);
 
     void setBackColor(qint32 colour) override;
     int BorderStyle() const { return m_borderStyle; }
@@ -139,8 +149,17 @@ private:
     // The size the image takes now: the box's, or at least the image's when it keeps it.
     QSize imageSizeWanted() const;
 
+    // Draws the cover waiting for the image, where the box has kept the size it had when
+    // covered (shrunk since, the cover shows only where it stayed).
+    void coverDraw();
+
     QImage m_image;
     QImage m_picture;
+    Cover m_cover;             // waiting to be drawn
+    QList<qint64> m_coverKey;  // the last cover asked for
+    QSize m_coverSize;         // the box's size when it was asked for
+    QSize m_coverKept;         // the part of it the box has kept since
+    qint64 m_coveredImage = 0; // the image's cache key right after it was drawn
     int m_borderStyle = 1;
     QWidget* m_edge = nullptr;  // the border, while BorderStyle is 1
     bool m_pixelScale = false;

@@ -9,31 +9,17 @@
 #include "theme/ThemeSetters.h"
 
 #include <QImage>
-#include <QList>
-#include <QVariant>
 
 namespace tess {
-namespace {
-
-// What a picture box's image shows, kept on the box: the image's cache key right after
-// the gradient was drawn (any later drawing, clearing or resizing changes the key), the
-// angle and the two colours as the painter stores them.
-const char* const kGradientStamp = "tessGradientStamp";
-
-}  // namespace
 
 void PictureGradientFill(PictureBox* box, qint32 angle, qint32 color1, qint32 color2)
 {
     if (!box)
         return;
-    QImage& image = box->image();
-    const QList<qint64> wanted{angle, GradientColorStore(color1), GradientColorStore(color2)};
-    const QList<qint64> stamp = box->property(kGradientStamp).value<QList<qint64>>();
-    if (stamp.size() == 4 && stamp.first() == image.cacheKey() && stamp.mid(1) == wanted)
-        return;
-    GradientFill(image, box->QWidget::width(), box->QWidget::height(), float(angle), color1, color2);
-    box->setProperty(kGradientStamp, QVariant::fromValue(QList<qint64>{image.cacheKey()} + wanted));
-    box->update();
+    box->coverWith({angle, GradientColorStore(color1), GradientColorStore(color2)},
+                   [angle, color1, color2](QImage& image, const QSize& size) {
+                       GradientFill(image, size.width(), size.height(), float(angle), color1, color2);
+                   });
 }
 
 std::optional<bool> OnTopOptionRead(const QString& text)

@@ -24,8 +24,8 @@ class PictureBox;
 void WidgetThemeApply(Form* window);
 
 // Paints a picture box's whole inner area with the angled two-colour gradient into its
-// persistent image; a box that already shows that gradient, untouched since, is left
-// alone. A null box is skipped.
+// persistent image, when the image is next wanted (PictureBox::coverWith); a box that
+// already shows that gradient, untouched since, is left alone. A null box is skipped.
 void PictureGradientFill(PictureBox* box, qint32 angle, qint32 color1, qint32 color2);
 
 // The title bar's double click: hides the window, makes a normal window maximised and any

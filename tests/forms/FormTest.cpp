@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 using namespace tess;
 
@@ -321,6 +322,54 @@ TEST_F(Forms, PictureBoxImagePersistsAcrossRepaintsAndGrowth)
     EXPECT_EQ(pixel({105, 7}), QColor(Qt::red));  // red is 0x0000FF in the program's byte order
     box->setBackColor(0xFF0000);
     EXPECT_EQ(pixel({105, 7}), QColor(Qt::blue));
+}
+
+// A cover asked for again before the box's image is wanted is drawn once, at the size the
+// box has then; the same cover on a box untouched since is not drawn again. A box shrunk
+// and grown again after it was covered shows the cover where it kept its size and the back
+// colour elsewhere, as if the cover had been drawn before the box was resized.
+TEST_F(Forms, APictureBoxCoverIsDrawnWhenItsImageIsWanted)
+{
+    PictureBox box(nullptr);
+    box.setBorderStyle(0);
+    box.setBackColor(0xFFFFFF);
+    box.resize(40, 30);
+    box.show();
+    std::vector<QSize> drawn;
+    const auto cover = [&drawn](QColor colour) {
+        return [&drawn, colour](QImage& image, const QSize& size) {
+            drawn.push_back(size);
+            QPainter(&image).fillRect(QRect(QPoint(0, 0), size), colour);
+        };
+    };
+
+    box.coverWith({1}, cover(Qt::red));
+    box.resize(60, 20);
+    box.coverWith({1}, cover(Qt::red));
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(box.image().pixelColor(59, 19), QColor(Qt::red));
+    EXPECT_EQ(drawn, std::vector<QSize>{QSize(60, 20)});
+
+    box.coverWith({1}, cover(Qt::red));
+    EXPECT_EQ(box.image().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(drawn.size(), 1U);
+    box.image().setPixelColor(0, 0, Qt::blue);
+    box.coverWith({1}, cover(Qt::red));
+    EXPECT_EQ(box.image().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(drawn.size(), 2U);
+
+    box.coverWith({2}, cover(Qt::green));
+    box.resize(30, 20);
+    box.resize(60, 20);
+    const QImage shown = box.image();
+    EXPECT_EQ(drawn.back(), QSize(60, 20));
+    EXPECT_EQ(shown.pixelColor(29, 19), QColor(Qt::green));
+    EXPECT_EQ(shown.pixelColor(30, 0), QColor(Qt::white));
+
+    // Cleared, the box shows its back colour: the cover waiting went with the drawing.
+    box.coverWith({3}, cover(Qt::red));
+    box.Cls();
+    EXPECT_EQ(box.image().pixelColor(10, 10), QColor(Qt::white));
 }
 
 TEST_F(Forms, TimerTicksWhileEnabledAndStopsWithItsWindow)
