@@ -36,6 +36,9 @@ struct Belonging {
     // ours the user chose after that while it was open.
     bool activated = false;
     QPointer<QWidget> picked;
+    // The X server time the keys were moved to the window returned to with, before the
+    // unmap; 0 when they were not.
+    uint32_t focusedAt = 0;
 };
 
 // Whether the X server time `time` is `since` or later (the times wrap around).
@@ -255,8 +258,10 @@ private:
             // Stamped with the input that closed this one, or the window manager's change
             // read last when that came after it, so that a window the user chose since keeps
             // the focus.
-            if (QGuiApplication::focusWindow() == window->windowHandle())
-                WindowSystemFocus(record.returnTo, later(m_inputAt, m_managerActiveAt));
+            if (QGuiApplication::focusWindow() == window->windowHandle()) {
+                m_handBack.focusedAt = later(m_inputAt, m_managerActiveAt);
+                WindowSystemFocus(record.returnTo, m_handBack.focusedAt);
+            }
             return;
         }
     }
@@ -283,8 +288,12 @@ private:
     // mapped (a window picked before the program read the input that closed it). A choice
     // of the window to return to while the X focus went to another window of ours is none
     // yet: the window manager names one window and focuses another (xfwm4 names the opener
-    // and then the window it focused, the dashboard), and its next change is its choice.
-    void activeChanged(QWindow* now, uint32_t time, QWindow* focus) override
+    // and then the window it focused, the dashboard), and its next change is its choice; so
+    // is a choice of it while the X focus is in no window of ours. No window at all once the
+    // closed window is unmapped is the window manager's choice too (xfwm4 leaves none
+    // focused where it had granted the toolkit's late request for the closed window): the
+    // keys would reach no window.
+    void activeChanged(QWindow* now, uint32_t time, QWindow* focus, bool noWindow) override
     {
         m_managerActive = now;
         m_managerActiveAt = time;
@@ -293,14 +302,16 @@ private:
                 record.activated = true;
         if (now != m_asked)
             pickedWhileModal(widgetOf(now));
-        if (!m_handBack.returnTo || !now || (m_handBack.window && now == m_handBack.window->windowHandle()))
+        if (!m_handBack.returnTo || (m_handBack.window && now == m_handBack.window->windowHandle()))
+            return;
+        if (!now && !(noWindow && m_handBack.unmapped))
             return;
         // After a pick, the changes made while the closed window was still mapped answer the
         // toolkit's request for it and its close, not the user: the unmap decides (below).
         if (m_handBack.picked && !m_handBack.unmapped)
             return;
-        if (m_handBack.unmapped && now == m_handBack.returnTo->windowHandle() && focus && focus != now
-            && (!m_handBack.window || focus != m_handBack.window->windowHandle()))
+        if (m_handBack.unmapped && now == m_handBack.returnTo->windowHandle() && focus != now
+            && (!m_handBack.window || !focus || focus != m_handBack.window->windowHandle()))
             return;
         const Belonging record = std::exchange(m_handBack, {});
         if (record.unmapped && now != record.returnTo->windowHandle() && canTakeActivation(record.returnTo)) {
@@ -329,30 +340,39 @@ private:
     }
 
     // The window closed last, which the hand-back follows, is unmapped. After a pick, the
-    // window picked is asked for where the window manager's change read by then named
-    // another window of ours; its next change is undone or ends the hand-back as above
-    // (some window managers choose again after the unmap, even with the window picked
-    // active).
+    // window picked is asked for again, also when the window manager's change read by then
+    // names it: the toolkit asked for the modal window as the pick came, and a window
+    // manager may grant that request after the close, even once the modal window is unmapped
+    // (xfwm4 then leaves no window focused, and the keys typed meanwhile reach none). The
+    // request goes out after the unmap, so the window manager takes it after that one. Its
+    // next change is undone or ends the hand-back as above (some window managers choose
+    // again after the unmap, even with the window picked active).
     void unmapped() override
     {
         m_handBack.unmapped = true;
-        if (m_handBack.picked && m_handBack.returnTo && m_managerActive
-            && m_managerActive != m_handBack.returnTo->windowHandle() && canTakeActivation(m_handBack.returnTo))
+        if (m_handBack.picked && canTakeActivation(m_handBack.returnTo))
             activate(m_handBack.returnTo, later(m_managerActiveAt, m_handBack.closedAt));
     }
 
     // A pick on a taskbar is the user's: a window of ours picked while a modal window is
     // open takes the keys once that closes; the pick ends a hand-back under way when read
     // after the input that closed the window, and neither a request of the program's on its
-    // way nor the window a closed one returns to takes keys from the window picked.
+    // way nor the window a closed one returns to takes keys from the window picked. Where
+    // the hand-back had moved the keys already, the window picked is asked for again: the
+    // window manager may have stamped its focus of the pick with a time no later than the
+    // input that closed the window (xfwm4 does), and the X server then took the move.
     void picked(QWindow* window, uint32_t inputBefore) override
     {
         pickedWhileModal(widgetOf(window));
         m_pickedAfter = inputBefore;
         m_keysFor = nullptr;
         m_closed = {};
-        if (m_handBack.returnTo && pickedSince(m_handBack.closedAt))
-            m_handBack = {};
+        if (m_handBack.returnTo && pickedSince(m_handBack.closedAt)) {
+            const Belonging record = std::exchange(m_handBack, {});
+            if (QWidget* chosen = widgetOf(window); record.focusedAt && chosen && chosen != record.returnTo
+                                                     && !isPopup(chosen) && canTakeActivation(chosen))
+                activate(chosen, record.focusedAt);
+        }
     }
 
     // A key sent to the window closed last and read once the program has let that window

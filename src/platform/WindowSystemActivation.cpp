@@ -198,8 +198,10 @@ public:
         }
         case XCB_PROPERTY_NOTIFY: {
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (change->window == m_root && change->atom == m_activeWindow && g_listener)
-                g_listener->activeChanged(windowOf(activeRead()), change->time, windowOf(m_focused));
+            if (change->window == m_root && change->atom == m_activeWindow && g_listener) {
+                const xcb_window_t active = activeRead();
+                g_listener->activeChanged(windowOf(active), change->time, windowOf(m_focused), active == XCB_NONE);
+            }
             break;
         }
         case XCB_UNMAP_NOTIFY: {
@@ -345,7 +347,7 @@ void WindowSystemActivationListen(WindowSystemActivationListener* listener)
     if (!g_watch && !std::exchange(toolkitFollowed, true))
         QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* window) {
             if (g_listener)
-                g_listener->activeChanged(window, 0, window);
+                g_listener->activeChanged(window, 0, window, false);
         });
 }
 

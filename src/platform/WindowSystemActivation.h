@@ -37,10 +37,11 @@ namespace tess {
 // ours the program follows, and a window picked on a taskbar or pager.
 class WindowSystemActivationListener {
 public:
-    // The window manager made `window` active (null: none of ours) at the X server's
-    // time `time` (the change of _NET_ACTIVE_WINDOW), while the X focus was in `focus`
-    // (null: none of ours) by the focus events read before the change.
-    virtual void activeChanged(QWindow* window, uint32_t time, QWindow* focus) = 0;
+    // The window manager made `window` active (null: none of ours; `noWindow`: no window of
+    // any program) at the X server's time `time` (the change of _NET_ACTIVE_WINDOW), while
+    // the X focus was in `focus` (null: none of ours) by the focus events read before the
+    // change.
+    virtual void activeChanged(QWindow* window, uint32_t time, QWindow* focus, bool noWindow) = 0;
     // The X server unmapped the window followed last (WindowSystemUnmapFollow), which may
     // be gone by then.
     virtual void unmapped() = 0;
