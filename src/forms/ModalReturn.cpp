@@ -1,6 +1,7 @@
 #include "forms/ModalReturn.h"
 
 #include "platform/WindowSystemActivation.h"
+#include "platform/WindowSystemTypeAhead.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -447,6 +448,7 @@ void ModalReturnWatch()
     if (!g_watch) {
         g_watch = new ModalWatch;
         qApp->installEventFilter(g_watch);
+        WindowSystemTypeAheadWatch();
     }
 }
 
