@@ -193,18 +193,21 @@ private:
     }
 
     // Hands the first key kept back to the toolkit once the window it goes to takes keys
-    // (the modal window has the focus, or none blocks the window any more), or once the
-    // keys have been kept for as long as they may be. The toolkit makes a key of a key code
-    // only as it reads it from the X server, so the key goes there and back, by way of a
-    // window of the watch's own that lasts (the X server drops an event sent to a window
-    // let go meanwhile). The next goes once the toolkit has handed this one on.
+    // (the modal window has the focus, or none blocks the window and a window of ours has
+    // the focus), or once the keys have been kept for as long as they may be. The toolkit
+    // makes a key of a key code only as it reads it from the X server, so the key goes
+    // there and back, by way of a window of the watch's own that lasts (the X server drops
+    // an event sent to a window let go meanwhile). The next goes once the toolkit has
+    // handed this one on.
     void handOn()
     {
         if (m_onItsWay || m_kept.isEmpty())
             return;
         xcb_key_press_event_t key = m_kept.first();
+        // Between a modal window's close and the window below taking the focus, no window of
+        // ours has the keys: a shortcut typed then would find no window to act in.
         QWindow* target = keyTarget(key.event);
-        if (!m_forced && target && m_blocked.contains(target))
+        if (!m_forced && (!QGuiApplication::focusWindow() || (target && m_blocked.contains(target))))
             return;
         m_kept.removeFirst();
         // Still the window it was typed at while the toolkit has it, else the one with the
