@@ -15,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tess {
@@ -80,7 +81,7 @@ public:
             return true;
         }
         QWindow* target = keyTarget(key->event);
-        if (keptForModal(*key, m_blocked.contains(target))) {
+        if (keptForModal(*key, isBlocked(target))) {
             keep(*key);
             return true;
         }
@@ -108,13 +109,9 @@ protected:
             break;
         case QEvent::WindowUnblocked:
             if (watched->isWindowType()) {
-                m_blocked.remove(static_cast<QWindow*>(watched));
+                m_blocked.removeIf([watched](const QPointer<QWindow>& window) { return window == watched || !window; });
                 QMetaObject::invokeMethod(this, &TypeAheadWatch::handOn, Qt::QueuedConnection);
             }
-            break;
-        case QEvent::Destroy:
-            if (watched->isWindowType())
-                m_blocked.remove(static_cast<QWindow*>(watched));
             break;
         default:
             break;
@@ -133,6 +130,12 @@ private:
         xcb_key_press_event_t key;
         QPointer<QWindow> target;
     };
+
+    bool isBlocked(const QWindow* window) const
+    {
+        return window && std::any_of(m_blocked.cbegin(), m_blocked.cend(),
+                                     [window](const QPointer<QWindow>& blocked) { return blocked == window; });
+    }
 
     void keep(const xcb_key_press_event_t& key)
     {
@@ -169,6 +172,8 @@ private:
     // (the toolkit would drop them as it hands them on).
     void blocked(QWindow* window)
     {
+        // A window let go while blocked is blocked no more.
+        m_blocked.removeIf([](const QPointer<QWindow>& blocked) { return !blocked; });
         if (m_blocked.isEmpty()) {
             m_openedAt = m_inputAt;
             // A new modal window: its keys are kept for it, for as long as the limit allows.
@@ -176,7 +181,8 @@ private:
             if (!m_kept.isEmpty() || m_onItsWay)
                 m_holdLimit.start();
         }
-        m_blocked.insert(window);
+        if (!isBlocked(window))
+            m_blocked.append(window);
         qsizetype front = 0;
         for (qsizetype i = 0; i < m_read.size();) {
             if (m_read[i].target != window) {
@@ -207,7 +213,7 @@ private:
         // Between a modal window's close and the window below taking the focus, no window of
         // ours has the keys: a shortcut typed then would find no window to act in.
         QWindow* target = keyTarget(key.event);
-        if (!m_forced && (!QGuiApplication::focusWindow() || (target && m_blocked.contains(target))))
+        if (!m_forced && (!QGuiApplication::focusWindow() || isBlocked(target)))
             return;
         m_kept.removeFirst();
         // Still the window it was typed at while the toolkit has it, else the one with the
@@ -250,7 +256,7 @@ private:
     uint32_t m_inputAt = 0;
     uint32_t m_openedAt = 0;
     // The windows a modal window blocks: the toolkit drops their keys.
-    QSet<const QWindow*> m_blocked;
+    QList<QPointer<QWindow>> m_blocked;
     // Started as keys are first kept; once it runs out, they go on whether the window they
     // go to takes keys or not.
     QTimer m_holdLimit;
