@@ -7,7 +7,14 @@ namespace tess {
 
 EscapeWatch::EscapeWatch(Input input) : m_input(input) { QCoreApplication::instance()->installEventFilter(this); }
 
-EscapeWatch::~EscapeWatch() { QCoreApplication::instance()->removeEventFilter(this); }
+EscapeWatch::~EscapeWatch()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+    // Posted, so that they come after what the end of the work shows or hides.
+    for (Kept& kept : m_kept)
+        if (kept.window)
+            QCoreApplication::postEvent(kept.window, kept.key->clone());
+}
 
 bool EscapeWatch::let()
 {
@@ -21,10 +28,9 @@ bool EscapeWatch::eventFilter(QObject* watched, QEvent* event)
     // is not to be entered again.
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            m_escaped = true;
-        return true;
     case QEvent::KeyRelease:
+        keyRead(watched, static_cast<QKeyEvent*>(event));
+        return true;
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
@@ -42,6 +48,22 @@ bool EscapeWatch::eventFilter(QObject* watched, QEvent* event)
     default:
         return QObject::eventFilter(watched, event);
     }
+}
+
+// A key reaches the first object it is given to (the window it was typed at) and goes no
+// further, so each is kept once.
+void EscapeWatch::keyRead(QObject* window, QKeyEvent* key)
+{
+    const bool press = key->type() == QEvent::KeyPress;
+    if (!m_escaped) {
+        m_escaped = press && key->key() == Qt::Key_Escape;
+        return;
+    }
+    if (press && !key->isAutoRepeat())
+        m_pressed.append(key->key());
+    else if (!press && !key->isAutoRepeat() && !m_pressed.removeOne(key->key()))
+        return;
+    m_kept.append({window, std::shared_ptr<QKeyEvent>(static_cast<QKeyEvent*>(key->clone()))});
 }
 
 }  // namespace tess

@@ -1,6 +1,7 @@
 #include "forms/ModalReturn.h"
 
 #include "platform/WindowSystemActivation.h"
+#include "platform/WindowSystemTypeAhead.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -242,11 +243,13 @@ private:
             // activation asked for it. A window of ours picked while this one was open is
             // returned to all the same, active still or not: the toolkit has asked for this
             // one again, and the window manager's choice after granting that and the unmap
-            // is undone.
+            // is undone. The window manager naming the window this one returns to is no
+            // window elsewhere: it names it still when it has given this one the focus and
+            // not yet named it as it closes (a dialog closed by a key typed ahead of it).
             const QWidget* active = QApplication::activeWindow();
             const QWindow* managerActive = m_managerActive;
             const bool elsewhere = managerActive && managerActive != window->windowHandle()
-                                   && !(picked && managerActive == record.returnTo->windowHandle());
+                                   && managerActive != record.returnTo->windowHandle();
             if ((active && active != window) || elsewhere || m_mapWaiter || m_keysFor
                 || (pickedSince(m_inputAt) && !picked) || !canTakeActivation(record.returnTo))
                 return;
@@ -467,6 +470,7 @@ void ModalReturnWatch()
     if (!g_watch) {
         g_watch = new ModalWatch;
         qApp->installEventFilter(g_watch);
+        WindowSystemTypeAheadWatch();
     }
 }
 

@@ -21,7 +21,9 @@ namespace tess {
 // - keys that reach another window of ours while the activation asked for is on its way
 //   go where they were meant to;
 // - a press in another window of ours after the program asked for an activation asks for
-//   the window pressed again: the user's choice is the last.
+//   the window pressed again: the user's choice is the last;
+// - keys typed ahead of a modal window still being made reach it once it has the keys
+//   (platform/WindowSystemTypeAhead).
 // Installs the watch over every window once; the runtime calls it when it creates its
 // first window.
 void ModalReturnWatch();

@@ -52,6 +52,9 @@ struct StructureEventStart {
 
 bool isWheel(uint32_t button) { return button >= 4 && button <= 7; }
 
+// The later of two X server times (the times wrap around).
+uint32_t later(uint32_t one, uint32_t other) { return int32_t(one - other) >= 0 ? one : other; }
+
 bool isStructureEvent(uint8_t type)
 {
     switch (type) {
@@ -106,6 +109,8 @@ public:
         : m_connection(connection),
           m_xinput(extensionOpcode(connection, "XInputExtension")),
           m_activeWindow(DisplayAtom(connection, "_NET_ACTIVE_WINDOW")),
+          m_protocols(DisplayAtom(connection, "WM_PROTOCOLS")),
+          m_takeFocus(DisplayAtom(connection, "WM_TAKE_FOCUS")),
           m_root(DisplayRoot(connection))
     {
         for (const char* name : {"WM_CHANGE_STATE", "_KDE_WM_CHANGE_STATE", "_NET_WM_STATE", "_NET_CLOSE_WINDOW",
@@ -158,8 +163,14 @@ public:
         xcb_flush(m_connection);
     }
 
+    // The X server refuses a focus change stamped before the last one: where the window
+    // manager gave the window of ours with the focus the focus after `time` (a dialog
+    // shown after the key that closes it was typed, or asked for again meanwhile), the
+    // change is stamped with the time of that grant.
     void focus(xcb_window_t window, uint32_t time)
     {
+        if (m_focused != XCB_NONE && m_focused == m_focusGiven)
+            time = later(time, m_focusGivenAt);
         xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, window, time);
         xcb_flush(m_connection);
     }
@@ -190,6 +201,12 @@ public:
             const auto* request = reinterpret_cast<const xcb_client_message_event_t*>(event);
             if (m_rootStructureOurs && m_managerRequests.contains(request->type))
                 return true;
+            // The window manager gives a window of ours the focus, stamped with the time it
+            // does so.
+            if (request->type == m_protocols && request->format == 32 && request->data.data32[0] == m_takeFocus) {
+                m_focusGiven = request->window;
+                m_focusGivenAt = request->data.data32[1];
+            }
             if (request->type != m_activeWindow)
                 return false;
             if (request->format == 32 && request->data.data32[0] == kFromPager && g_listener)
@@ -306,13 +323,18 @@ private:
     xcb_connection_t* m_connection;
     uint8_t m_xinput;
     xcb_atom_t m_activeWindow;
+    xcb_atom_t m_protocols;
+    xcb_atom_t m_takeFocus;
     xcb_window_t m_root;
     // Whether the watch selected the root's substructure events (the toolkit does not),
     // and the requests to the window manager besides the activation that then come.
     bool m_rootStructureOurs = false;
     QSet<xcb_atom_t> m_managerRequests;
-    // The window of ours the focus went to last, by the events read so far.
+    // The window of ours the focus went to last, by the events read so far, and the window
+    // the window manager gave the focus to last and the time it did so.
     xcb_window_t m_focused = XCB_NONE;
+    xcb_window_t m_focusGiven = XCB_NONE;
+    uint32_t m_focusGivenAt = 0;
     // The window whose press is being read, when the toolkit's request for it is dropped.
     xcb_window_t m_dropFor = XCB_NONE;
     // The X server's time of the last key or button event read; 0 before the first.

@@ -77,8 +77,12 @@ void WindowSystemActivate(QWidget* window, uint32_t time);
 
 // Gives the X input focus to `window` at once, stamped with `time` as above, without asking
 // the window manager: for a window of ours that takes the keys from another of ours about
-// to be unmapped, so that no key typed meanwhile reaches a window that is gone. The X server
-// refuses it when the focus moved after `time`. Without X11, nothing.
+// to be unmapped, so that no key typed meanwhile reaches a window that is gone. Where the
+// window manager gave the window of ours that has the focus the focus after `time`, the
+// request carries the time of that grant instead: the X server refuses a focus change older
+// than the last, and a dialog shown after the key that closes it would keep the focus as it
+// unmaps (the window manager then chooses a window by its own rules). The X server refuses
+// it when the focus moved after that. Without X11, nothing.
 void WindowSystemFocus(QWidget* window, uint32_t time);
 
 }  // namespace tess

@@ -548,6 +548,40 @@ TEST_F(PrintWindowTest, EscapeWhileALongNoteIsCopiedGivesTheProgramBack)
     preview([&](fnte_PRN* w) { EXPECT_GT(list(w, "cboPAGENO")->ListCount(), 0); });
 }
 
+// Keys typed after that Escape, before the program has wound the copy up, are the user's
+// again: once the work is done they reach the window they were typed at, in order; a key
+// typed before the Escape reaches none.
+TEST_F(PrintWindowTest, KeysTypedAfterEscapeWhileALongNoteIsCopiedReachTheirWindowAfter)
+{
+    noteFill(200000);
+    QWidget elsewhere;
+    struct KeysSeen : QObject {
+        QString text;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress)
+                text += static_cast<QKeyEvent*>(e)->text();
+            return false;
+        }
+    } seen;
+    elsewhere.installEventFilter(&seen);
+    const auto type = [&](QEvent::Type kind, Qt::Key key, const QString& text) {
+        QCoreApplication::postEvent(&elsewhere, new QKeyEvent(kind, key, Qt::NoModifier, text));
+    };
+    type(QEvent::KeyPress, Qt::Key_A, "a");
+    type(QEvent::KeyRelease, Qt::Key_A, "a");
+    type(QEvent::KeyPress, Qt::Key_Escape, {});
+    type(QEvent::KeyRelease, Qt::Key_Escape, {});
+    for (const QChar c : QStringLiteral("bc")) {
+        type(QEvent::KeyPress, Qt::Key(Qt::Key_A + (c.unicode() - 'a')), c);
+        type(QEvent::KeyRelease, Qt::Key(Qt::Key_A + (c.unicode() - 'a')), c);
+    }
+    engine->PrintPreview(&note);
+    EXPECT_FALSE(form<fnte_PRN>()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.text.size() >= 2; }, 10000)) << seen.text.toStdString();
+    EXPECT_EQ(seen.text, "bc");
+}
+
 TEST_F(PrintWindowTest, SelectionIsCountedPreviewedAndPrinted)
 {
     noteFill(200);
