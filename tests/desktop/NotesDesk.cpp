@@ -148,8 +148,13 @@ QString NoteSaveAs(DesktopSession& desk, const QString& path)
     desk.input().key("Return");
     // The file name box lists the folder's names as they are typed, read from the folder in
     // the background; where that list still shows when Return comes, Return only closes it
-    // and the dialog stays, as a user sees and presses Return again.
-    if (desk.waitForProgramCaughtUp() && !QFile::exists(path) && !NoteSaveDialogGoneNow(desk))
+    // and the dialog stays, as a user sees and presses Return again. Keys typed as the dialog
+    // came may still be on their way to it after the program answers (handed on one at a
+    // time, for a few seconds at most): the dialog is given that time to save and close
+    // before Return is pressed again, so that a second Return never reaches the note.
+    constexpr int kTypedAheadMs = 10000;
+    if (desk.waitForProgramCaughtUp()
+        && !desk.waitFor([&] { return QFile::exists(path) || NoteSaveDialogGoneNow(desk); }, kTypedAheadMs))
         desk.input().key("Return");
     if (!desk.waitFor([&] { return QFile::exists(path); }))
         return QStringLiteral("<not saved>");
