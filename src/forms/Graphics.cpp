@@ -489,7 +489,7 @@ void Label::paintEvent(QPaintEvent*)
                     ring = reading(own, black) >= reading(own, white) ? black : white;
                     if (reading(own, ring) < kTextContrastLeast) {
                         text = ReadableTextColor(own, band);
-                        ring = ColorContrast(text, black) >= ColorContrast(text, white) ? black : white;
+                        ring = BlackOrWhiteAgainst(text);
                     }
                 }
             } else if (const std::vector<QColor> under = backdropOf(this, captionReach(this), letterWidthOf(this));
@@ -759,7 +759,7 @@ void Image::paintEvent(QPaintEvent*)
     // out from the dots, so that it reads on a glyph of any colour.
     if (hasFocus()) {
         const QColor dots = palette().color(QPalette::WindowText);
-        FocusMarkDraw(p, rect(), dots, qGray(dots.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black));
+        FocusMarkDraw(p, rect(), dots, BlackOrWhiteAgainst(dots));
     }
 }
 

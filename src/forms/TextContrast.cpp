@@ -62,6 +62,12 @@ double ColorContrast(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor BlackOrWhiteAgainst(const QColor& colour)
+{
+    const QColor black(Qt::black), white(Qt::white);
+    return ColorContrast(colour, black) >= ColorContrast(colour, white) ? black : white;
+}
+
 double LeastContrast(const QColor& colour, std::span<const QColor> backs)
 {
     double contrast = 21;

@@ -21,6 +21,9 @@ inline constexpr double kTextContrastLeast = 3.0;
 // with a little to spare.
 inline constexpr double kTextContrastKept = kTextContrastLeast * 1.1;
 
+// Black or white, whichever stands out more from `colour` (a ring about it, a mark's gaps).
+QColor BlackOrWhiteAgainst(const QColor& colour);
+
 // How much a colour stands out where it stands out least among `backs` (21 for none).
 double LeastContrast(const QColor& colour, std::span<const QColor> backs);
 
