@@ -1,6 +1,7 @@
 #include "platform/WindowSystemActivation.h"
 
 #include "platform/DisplayConnect.h"
+#include "platform/WindowSystemIds.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -52,8 +53,8 @@ struct StructureEventStart {
 
 bool isWheel(uint32_t button) { return button >= 4 && button <= 7; }
 
-// The later of two X server times (the times wrap around).
-uint32_t later(uint32_t one, uint32_t other) { return int32_t(one - other) >= 0 ? one : other; }
+// The later of two X server times.
+uint32_t later(uint32_t one, uint32_t other) { return XTimeNotBefore(one, other) ? one : other; }
 
 bool isStructureEvent(uint8_t type)
 {
@@ -79,26 +80,6 @@ uint8_t extensionOpcode(xcb_connection_t* connection, const char* name)
                                   nullptr),
         &std::free);
     return reply && reply->present ? reply->major_opcode : 0;
-}
-
-// The window of ours with the X window id, shown or hidden; none for another program's.
-QWindow* windowOf(xcb_window_t id)
-{
-    if (id == XCB_NONE)
-        return nullptr;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (window->handle() && xcb_window_t(window->winId()) == id)
-            return window;
-    return nullptr;
-}
-
-// Whether the X window id is a window of ours the toolkit still has, top-level or not.
-bool anyWindowOf(xcb_window_t id)
-{
-    const QWindowList windows = QGuiApplication::allWindows();
-    return std::any_of(windows.cbegin(), windows.cend(), [id](const QWindow* window) {
-        return window->handle() && xcb_window_t(window->winId()) == id;
-    });
 }
 
 WindowSystemActivationListener* g_listener = nullptr;
@@ -210,14 +191,14 @@ public:
             if (request->type != m_activeWindow)
                 return false;
             if (request->format == 32 && request->data.data32[0] == kFromPager && g_listener)
-                g_listener->picked(windowOf(request->window), m_inputRead);
+                g_listener->picked(WindowOfId(request->window, true), m_inputRead);
             return true;
         }
         case XCB_PROPERTY_NOTIFY: {
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             if (change->window == m_root && change->atom == m_activeWindow && g_listener) {
                 const xcb_window_t active = activeRead();
-                g_listener->activeChanged(windowOf(active), change->time, windowOf(m_focused), active == XCB_NONE);
+                g_listener->activeChanged(WindowOfId(active, true), change->time, WindowOfId(m_focused, true), active == XCB_NONE);
             }
             break;
         }
@@ -262,7 +243,7 @@ public:
         case XCB_KEY_RELEASE: {
             auto* key = static_cast<xcb_key_press_event_t*>(message);
             m_inputRead = key->time;
-            if (!anyWindowOf(key->event) && g_listener)
+            if (!WindowOfId(key->event, false) && g_listener)
                 if (const QWindow* target = g_listener->goneWindowKeyTarget(WId(key->event)); target && target->handle())
                     key->event = xcb_window_t(target->winId());
             break;

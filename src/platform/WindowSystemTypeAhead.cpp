@@ -2,6 +2,7 @@
 
 #include "platform/DisplayConnect.h"
 #include "platform/WindowSystemEventsRead.h"
+#include "platform/WindowSystemIds.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -21,25 +22,12 @@
 namespace tess {
 namespace {
 
-// Whether the X server time `time` is later than `since` (the times wrap around).
-bool after(uint32_t time, uint32_t since) { return int32_t(time - since) > 0; }
-
-// The window of ours with the X window id, top-level or not; none for another program's
-// or one the program has let go.
-QWindow* windowOf(xcb_window_t id)
-{
-    for (QWindow* window : QGuiApplication::allWindows())
-        if (window->handle() && xcb_window_t(window->winId()) == id)
-            return window;
-    return nullptr;
-}
-
 // The window the toolkit gives a key sent to the X window: the one it counts as having the
 // focus, else that window.
 QWindow* keyTarget(xcb_window_t window)
 {
     QWindow* focus = QGuiApplication::focusWindow();
-    return focus ? focus : windowOf(window);
+    return focus ? focus : WindowOfId(window, false);
 }
 
 bool isPress(const xcb_key_press_event_t& key) { return (key.response_type & 0x7f) == XCB_KEY_PRESS; }
@@ -151,7 +139,7 @@ private:
     {
         if (!isPress(key))
             return m_pressesKept.remove(key.detail) && blocked;
-        if (!blocked || !after(key.time, m_openedAt))
+        if (!blocked || XTimeNotBefore(m_openedAt, key.time))
             return false;
         m_pressesKept.insert(key.detail);
         return true;
@@ -161,7 +149,7 @@ private:
     // press or click is what a modal window shown now is opened by.
     void inputHandedOn(uint32_t time, QEvent::Type type)
     {
-        while (!m_read.isEmpty() && !after(m_read.first().key.time, time))
+        while (!m_read.isEmpty() && XTimeNotBefore(time, m_read.first().key.time))
             m_read.removeFirst();
         if (type != QEvent::KeyRelease && type != QEvent::MouseButtonRelease)
             m_inputAt = time;
@@ -218,7 +206,7 @@ private:
         m_kept.removeFirst();
         // Still the window it was typed at while the toolkit has it, else the one with the
         // focus: the toolkit gives a key to the window with the focus either way.
-        if (!windowOf(key.event) && target)
+        if (!WindowOfId(key.event, false) && target)
             key.event = xcb_window_t(target->winId());
         key.response_type &= 0x7f;
         key.pad0 = kHandedOn;
