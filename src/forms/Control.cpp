@@ -5,6 +5,7 @@
 #include "forms/Graphics.h"
 #include "forms/KeyButtons.h"
 #include "forms/TextContrast.h"
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -109,10 +110,17 @@ void Control::applyColors()
     setPalette(p);
 }
 
+QString Control::FontName() const
+{
+    const QString family = font().family();
+    return !m_fontName.isEmpty() && Fonts::installedFamily(m_fontName) == family ? m_fontName : family;
+}
+
 void Control::setFontName(const QString& family)
 {
+    m_fontName = family;
     QFont f = font();
-    f.setFamily(family);
+    f.setFamily(Fonts::installedFamily(family));
     if (f != font())
         setFont(f);
 }
@@ -183,8 +191,10 @@ void Control::applyDesign(const ControlDesign& d)
         f->noteControl(this);
     if (d.font) {
         QFont f = font();
-        if (!d.font->name.isEmpty())
-            f.setFamily(d.font->name);
+        if (!d.font->name.isEmpty()) {
+            m_fontName = d.font->name;
+            f.setFamily(Fonts::installedFamily(d.font->name));
+        }
         if (d.font->size > 0)
             f.setPointSizeF(d.font->size);
         f.setBold(d.font->bold);

@@ -6,11 +6,14 @@
 #include "forms/EventLoop.h"
 #include "forms/Gallery.h"
 #include "forms/LeastSizesKept.h"
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -255,6 +258,30 @@ TEST_F(Forms, DesignTableInTwipsBuildsItsGeometryAt15TwipsPerPixel)
     EXPECT_EQ(f->Top(), 750);
     EXPECT_EQ(f->Height(), 3000);
     EXPECT_GE(f->resizes, 1);  // a hidden window hears of its resize at once
+}
+
+// A control set in a font the machine lacks draws in the installed face the name maps to,
+// and still gives the name as set; once its font is set to another family, that family.
+TEST_F(Forms, AFontNameTheMachineLacksShowsAsSetAndDrawsInTheFaceItMapsTo)
+{
+    const QString lacking = QStringLiteral("Tahoma");
+    if (QFontDatabase::families().contains(lacking))
+        GTEST_SKIP() << "Tahoma is installed";
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    f->Load();
+    Label* title = f->control<Label>("lblTITLE");
+    title->setFontName(lacking);
+    EXPECT_EQ(title->FontName(), lacking);
+    EXPECT_EQ(title->font().family(), Fonts::installedFamily(lacking));
+    EXPECT_EQ(QFontInfo(title->font()).family(), QFontInfo(QFont(lacking)).family());
+
+    title->setFontName(QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(title->FontName(), QStringLiteral("DejaVu Sans"));
+    title->setFontName(lacking);
+    QFont other = title->font();
+    other.setFamily(QString::fromLatin1(Fonts::kIconFamily));
+    title->setFont(other);
+    EXPECT_EQ(title->FontName(), QString::fromLatin1(Fonts::kIconFamily));
 }
 
 TEST_F(Forms, LabelMouseEventsReportTwipsButtonsAndShift)
