@@ -68,8 +68,15 @@ void Control::Move(double left, std::optional<double> top, std::optional<double>
     const QRect r(toPixels(left, sx), top ? toPixels(*top, sy) : y(),
                   width ? std::max(0, toPixels(*width, sx)) : QWidget::width(),
                   height ? std::max(0, toPixels(*height, sy)) : QWidget::height());
-    if (r != geometry())
-        setGeometry(r);
+    if (r == geometry())
+        return;
+    setGeometry(r);
+    // A control resized while its window is hidden hears of it only when it shows; the
+    // widget it hosts takes the new size at once, so that what a window measures in it
+    // as it lays itself out before it shows (the room a text box gives its text) is
+    // measured at the size it shows at.
+    if (m_inner)
+        m_inner->setGeometry(rect());
 }
 
 void Control::setForeColor(qint32 colour)
