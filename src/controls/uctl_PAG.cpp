@@ -3,6 +3,7 @@
 #include "forms/DesignTable.h"
 #include "forms/FocusMark.h"
 #include "forms/TextContrast.h"
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "theme/ColorBlend.h"
@@ -150,7 +151,7 @@ QFont uctl_PAG::captionFont()
 {
     QFont f = font();
     if (!m_model.tabFontName().isEmpty())
-        f.setFamily(m_model.tabFontName());
+        f.setFamily(Fonts::installedFamily(m_model.tabFontName()));
     if (const int size = m_model.tabFontSize(); size > 0)
         f.setPointSizeF(size);
     return f;

@@ -5,6 +5,7 @@
 #include "forms/Graphics.h"
 #include "forms/KeyButtons.h"
 #include "forms/TextContrast.h"
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 
@@ -67,8 +68,15 @@ void Control::Move(double left, std::optional<double> top, std::optional<double>
     const QRect r(toPixels(left, sx), top ? toPixels(*top, sy) : y(),
                   width ? std::max(0, toPixels(*width, sx)) : QWidget::width(),
                   height ? std::max(0, toPixels(*height, sy)) : QWidget::height());
-    if (r != geometry())
-        setGeometry(r);
+    if (r == geometry())
+        return;
+    setGeometry(r);
+    // A control resized while its window is hidden hears of it only when it shows; the
+    // widget it hosts takes the new size at once, so that what a window measures in it
+    // as it lays itself out before it shows (the room a text box gives its text) is
+    // measured at the size it shows at.
+    if (m_inner)
+        m_inner->setGeometry(rect());
 }
 
 void Control::setForeColor(qint32 colour)
@@ -109,10 +117,17 @@ void Control::applyColors()
     setPalette(p);
 }
 
+QString Control::FontName() const
+{
+    const QString family = font().family();
+    return !m_fontName.isEmpty() && Fonts::installedFamily(m_fontName) == family ? m_fontName : family;
+}
+
 void Control::setFontName(const QString& family)
 {
+    m_fontName = family;
     QFont f = font();
-    f.setFamily(family);
+    f.setFamily(Fonts::installedFamily(family));
     if (f != font())
         setFont(f);
 }
@@ -183,8 +198,10 @@ void Control::applyDesign(const ControlDesign& d)
         f->noteControl(this);
     if (d.font) {
         QFont f = font();
-        if (!d.font->name.isEmpty())
-            f.setFamily(d.font->name);
+        if (!d.font->name.isEmpty()) {
+            m_fontName = d.font->name;
+            f.setFamily(Fonts::installedFamily(d.font->name));
+        }
         if (d.font->size > 0)
             f.setPointSizeF(d.font->size);
         f.setBold(d.font->bold);

@@ -61,7 +61,9 @@ public:
     virtual void setForeColor(qint32 colour);
     virtual void setBackColor(qint32 colour);
 
-    QString FontName() const { return font().family(); }
+    // The font name last set (by the design or setFontName) while the control still draws
+    // in the face it maps to, else the family of its font.
+    QString FontName() const;
     double FontSize() const { return font().pointSizeF(); }
     bool FontBold() const { return font().bold(); }
     bool FontItalic() const { return font().italic(); }
@@ -154,6 +156,7 @@ private:
     qint32 m_foreColor = 0;
     qint32 m_backColor = 0;
     QString m_tag;
+    QString m_fontName;   // as set: its font holds the installed family it maps to
     int m_mousePointer = 0;
     QCursor m_mouseIcon;
     QWidget* m_inner = nullptr;

@@ -9,6 +9,7 @@
 #include "forms/SubWindowButtons.h"
 #include "forms/TextPlaces.h"
 #include "forms/WindowPlace.h"
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 #include "platform/Twips.h"
 #include "platform/WindowSystemTaskbar.h"
@@ -309,7 +310,7 @@ void Form::build()
     setWindowTitle(w.caption);
     QFont font = QApplication::font();
     if (!w.font.name.isEmpty())
-        font.setFamily(w.font.name);
+        font.setFamily(Fonts::installedFamily(w.font.name));
     font.setPointSizeF(w.font.size);
     font.setBold(w.font.bold);
     font.setItalic(w.font.italic);

@@ -103,13 +103,23 @@ private:
 // pictures of the document found through the RTF picture store.
 class RichTextEdit : public QTextEdit {
 public:
-    RichTextEdit(QWidget* parent, const int& maxLength)
-        : QTextEdit(parent), m_maxLength(maxLength), m_shaping(new TextShaping(document()))
+    RichTextEdit(Control* box, const int& maxLength)
+        : QTextEdit(box), m_box(*box), m_maxLength(maxLength), m_shaping(new TextShaping(document()))
     {
         setAcceptRichText(true);
     }
 
-    TextShaping* shaping() const { return m_shaping; }
+    // The document takes the box's font under the name it was set in, and shaped as its
+    // text needs. The box draws a name the machine lacks in the installed face it maps to;
+    // the document's text is shown (SelFontName) and saved (RTF) in the name chosen, and
+    // Qt draws that name in the same face.
+    void documentFontTake()
+    {
+        QFont named = font();
+        named.setFamily(m_box.FontName());
+        document()->setDefaultFont(named);
+        m_shaping->apply();
+    }
 
     // Characters that may replace the selection without passing the length limit: what
     // the limit leaves, but never less than the selection (a text beyond the limit may be
@@ -125,13 +135,14 @@ public:
     }
 
 protected:
-    // Qt gives the document the box's own font on a font change.
+    // The document's own font follows the box's: Qt gives it the font the box draws in.
     void changeEvent(QEvent* event) override
     {
         QTextEdit::changeEvent(event);
         if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
-            m_shaping->apply();
+            documentFontTake();
     }
+
 
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -236,6 +247,7 @@ private:
         bool m_was;
     };
 
+    const Control& m_box;
     const int& m_maxLength;
     TextShaping* m_shaping;
     bool m_offeringSelection = false;
@@ -543,9 +555,8 @@ void RichTextBox::applyDesign(const ControlDesign& design)
 {
     Control::applyDesign(design);
     m_edit->setTabChangesFocus(!design.tabTyped);
-    document()->setDefaultFont(font());
     m_edit->setFont(font());
-    static_cast<RichTextEdit*>(m_edit)->shaping()->apply();
+    static_cast<RichTextEdit*>(m_edit)->documentFontTake();
     if (!design.caption.isEmpty())
         setText(design.caption);
 }

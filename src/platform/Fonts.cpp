@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QStringDecoder>
 
@@ -38,6 +39,8 @@ const SymbolFont kSymbolFonts[] = {
 
 bool g_registered = false;
 bool g_allLoaded = false;
+// The installed family each mapped name resolves to, under its lower-case spelling.
+QHash<QString, QString> g_installedFor;
 
 bool familyInstalled(const QStringList& installed, const QString& family)
 {
@@ -50,6 +53,8 @@ void substitute(const QString& name, const QString& family)
 {
     if (!QFont::substitutes(name).contains(family, Qt::CaseInsensitive))
         QFont::insertSubstitution(name, family);
+    if (!g_installedFor.contains(name.toLower()))   // Qt takes the first mapping too
+        g_installedFor.insert(name.toLower(), family);
 }
 
 // The family a font file provides when it is already registered, else registers it. The
@@ -162,6 +167,11 @@ QString Fonts::familyWithoutFoundry(const QString& family)
 {
     const qsizetype open = family.lastIndexOf(QLatin1String(" ["));
     return open > 0 && family.endsWith(u']') ? family.left(open) : family;
+}
+
+QString Fonts::installedFamily(const QString& family)
+{
+    return g_installedFor.value(family.toLower(), family);
 }
 
 QString Fonts::familyUsed(const QString& family)

@@ -52,6 +52,12 @@ public:
     // The installed family that text set in `family` is drawn with: the family itself when
     // it is installed, else the font it maps to.
     static QString familyUsed(const QString& family);
+    // The family a font named `family` is given to Qt with: the installed font the name maps
+    // to when the name itself is not installed, else the name. Qt searches the system's
+    // fallbacks for a name it lacks before it tries the mapped fonts, once for every style
+    // and script of every face it loads; handed the installed family, it goes straight to
+    // the same face. What a window shows as a control's font name stays the name set.
+    static QString installedFamily(const QString& family);
 
     // Caption text of a glyph: its character code through the Windows-1252 code page.
     static QString symbolText(int code) { return QString(ansiChar(code)); }

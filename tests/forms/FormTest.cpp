@@ -5,13 +5,19 @@
 #include "forms/CallByName.h"
 #include "forms/EventLoop.h"
 #include "forms/Gallery.h"
+#include "forms/Inputs.h"
 #include "forms/LeastSizesKept.h"
+#include "forms/TextPlaces.h"
+#include "platform/Fonts.h"
 #include "platform/SystemColors.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -255,6 +261,57 @@ TEST_F(Forms, DesignTableInTwipsBuildsItsGeometryAt15TwipsPerPixel)
     EXPECT_EQ(f->Top(), 750);
     EXPECT_EQ(f->Height(), 3000);
     EXPECT_GE(f->resizes, 1);  // a hidden window hears of its resize at once
+}
+
+// A control set in a font the machine lacks draws in the installed face the name maps to,
+// and still gives the name as set; once its font is set to another family, that family.
+TEST_F(Forms, AFontNameTheMachineLacksShowsAsSetAndDrawsInTheFaceItMapsTo)
+{
+    const QString lacking = QStringLiteral("Tahoma");
+    if (QFontDatabase::families().contains(lacking))
+        GTEST_SKIP() << "Tahoma is installed";
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    f->Load();
+    Label* title = f->control<Label>("lblTITLE");
+    title->setFontName(lacking);
+    EXPECT_EQ(title->FontName(), lacking);
+    EXPECT_EQ(title->font().family(), Fonts::installedFamily(lacking));
+    EXPECT_EQ(QFontInfo(title->font()).family(), QFontInfo(QFont(lacking)).family());
+
+    title->setFontName(QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(title->FontName(), QStringLiteral("DejaVu Sans"));
+    title->setFontName(lacking);
+    QFont other = title->font();
+    other.setFamily(QString::fromLatin1(Fonts::kIconFamily));
+    title->setFont(other);
+    EXPECT_EQ(title->FontName(), QString::fromLatin1(Fonts::kIconFamily));
+}
+
+// A window lays itself out before it shows: a text box resized then gives its text the
+// room of its new size at once, the room it gives it once the window shows, not that of
+// the size its line had before (Qt tells a hidden widget of its new size only as it shows).
+TEST_F(Forms, ATextBoxResizedWhileItsWindowIsHiddenGivesItsTextTheRoomOfItsNewSize)
+{
+    frm_SAMPLE* f = form<frm_SAMPLE>();
+    f->Load();
+    ASSERT_FALSE(f->isVisible());
+    TextBox* box = f->control<TextBox>("txtNAME");
+    const auto* line = box->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    struct Size {
+        double width, height;
+    };
+    for (const Size size : {Size{3600, 600}, Size{900, 300}}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2 twips").arg(size.width).arg(size.height).toStdString());
+        box->Move(box->Left(), box->Top(), size.width, size.height);
+        EXPECT_EQ(line->geometry(), box->rect());
+        const QRect hidden = TextBoxTextRoom(box);
+        f->Show();
+        PendingEventsRun();
+        EXPECT_EQ(TextBoxTextRoom(box), hidden);
+        f->Hide();
+        PendingEventsRun();
+    }
 }
 
 TEST_F(Forms, LabelMouseEventsReportTwipsButtonsAndShift)

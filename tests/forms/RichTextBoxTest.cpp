@@ -1,11 +1,14 @@
 #include "forms/DesignTable.h"
 #include "forms/RichTextBox.h"
 #include "forms/TextShaping.h"
+#include "platform/Fonts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QImage>
 #include <QKeyEvent>
@@ -185,6 +188,34 @@ TEST_F(RichTextBoxTest, LineBreaksAreOneCharacterInTextAndSelection)
     EXPECT_EQ(box->SelStart(), 3);
     EXPECT_EQ(box->SelLength(), 0);
     EXPECT_EQ(box->document()->defaultFont().family(), "Georgia");
+}
+
+// A box set in a font name the machine lacks draws in the installed face the name maps to,
+// while its text shows (SelFontName, as the notes editor's font box does) and is saved
+// (RTF) in the name set.
+TEST_F(RichTextBoxTest, TextInAFontNameTheMachineLacksShowsAndSavesThatName)
+{
+    for (const char* name : {"Georgia", "Times New Roman", "Courier New", "Tahoma"}) {
+        const QString family = QString::fromLatin1(name);
+        if (QFontDatabase::families().contains(family))
+            continue;  // installed: nothing maps
+        SCOPED_TRACE(name);
+        auto* named = new RichTextBox(parent.get());
+        named->applyDesign({.kind = Kind::Custom, .name = "rtbNAMED", .width = 4000, .height = 2000,
+                            .font = FontDesign{family, 12}});
+        EXPECT_EQ(named->font().family(), Fonts::installedFamily(family));
+        named->setText("plain words");
+        named->select(0, 5);
+        EXPECT_EQ(named->SelFontName(), family);
+        const QByteArray rtf = named->TextRTF();
+        EXPECT_TRUE(rtf.contains("\\fcharset0 " + QByteArray(name) + ";")) << rtf.toStdString();
+        auto* read = new RichTextBox(parent.get());
+        read->setTextRTF(rtf);
+        read->select(0, 5);
+        EXPECT_EQ(read->SelFontName(), family);
+        // The document draws in the face the box draws in.
+        EXPECT_EQ(QFontInfo(named->document()->defaultFont()).family(), QFontInfo(named->font()).family());
+    }
 }
 
 TEST_F(RichTextBoxTest, SelectionFormatsAreMixedOrOneValue)

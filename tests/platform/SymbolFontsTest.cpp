@@ -254,3 +254,37 @@ TEST_F(SymbolFonts, TextFontNamesMapToTheFaceOfTheirKindNearestInWidth)
     }
     EXPECT_TRUE(QFontInfo(QFont(QStringLiteral("Courier New"))).fixedPitch());
 }
+
+// A font name the machine lacks is handed to Qt as the installed family it maps to: every
+// program name, in every style the windows set, draws in the very face (family, weight,
+// slant) the name itself is drawn in, and a name that maps to nothing is handed on as it is.
+TEST_F(SymbolFonts, MappedNamesGoToQtAsTheFaceTheyAreDrawnIn)
+{
+    QStringList names = Fonts::textFamilyNames();
+    names << QStringLiteral("Icon-Works") << QStringLiteral("icon-works") << QStringLiteral("Marlett")
+          << QStringLiteral("Webdings");
+    struct Style {
+        bool bold;
+        bool italic;
+    };
+    for (const QString& name : names) {
+        for (const Style style : {Style{false, false}, Style{true, false}, Style{false, true}, Style{true, true}}) {
+            SCOPED_TRACE(name.toStdString() + (style.bold ? " bold" : "") + (style.italic ? " italic" : ""));
+            QFont byName(name, kPointSize);
+            QFont byFamily(Fonts::installedFamily(name), kPointSize);
+            for (QFont* font : {&byName, &byFamily}) {
+                font->setBold(style.bold);
+                font->setItalic(style.italic);
+            }
+            const QFontInfo drawn(byName);
+            const QFontInfo handed(byFamily);
+            EXPECT_EQ(handed.family(), drawn.family());
+            EXPECT_EQ(handed.styleName(), drawn.styleName());
+            EXPECT_EQ(handed.weight(), drawn.weight());
+            EXPECT_EQ(handed.italic(), drawn.italic());
+            if (!installedItself(name.toLatin1().constData()))
+                EXPECT_TRUE(QFontDatabase::families().contains(Fonts::installedFamily(name)));
+        }
+    }
+    EXPECT_EQ(Fonts::installedFamily(QStringLiteral("No Such Font Installed")), QStringLiteral("No Such Font Installed"));
+}
