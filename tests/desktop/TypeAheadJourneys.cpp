@@ -153,9 +153,14 @@ TEST(TypeAhead, KeysTypedAheadOfADialogGoToItAndThenBack)
                 ASSERT_TRUE(desk.waitForProgramCaughtUp());
                 if (stayedOpen(desk, question, round, "fwbd_IDX"))
                     lose(question.name, round, "stayed open");
-                ASSERT_TRUE(desk.waitForProgramCaughtUp());
-                const QByteArray now = boardsSaved();
-                if (now.isEmpty() || now == before)
+                // The keys typed ahead go on one at a time once the board has the keys again,
+                // which can come after the program has caught up with the X server's events:
+                // the save is awaited.
+                QByteArray now;
+                if (!desk.waitFor("the board saved", [&] {
+                        now = boardsSaved();
+                        return !now.isEmpty() && now != before;
+                    }))
                     lose(question.name, round, "the board not saved");
                 before = now;
             }
