@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QInputEvent>
-#include <QKeyEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -104,6 +102,22 @@ public:
             m_mapWaiter = window;
     }
 
+    // The window a key that reaches `window` is meant for in its place; none when it is
+    // meant for `window`. Keys typed while the activation asked for is on its way are meant
+    // for that window. A key read at a window that has closed since (typed in the same
+    // breath as the key that closed a dialog, before the window manager moved the focus) is
+    // meant for the window the closed one returns to.
+    QWindow* keysTarget(const QWindow* window) const
+    {
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+            return nullptr;
+        if (m_keysFor && m_keysFor->isVisible() && window != m_keysFor->windowHandle())
+            return m_keysFor->windowHandle();
+        if (m_closed.window && window == m_closed.window->windowHandle() && !m_closed.window->isVisible())
+            return closedKeysTarget();
+        return nullptr;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -123,33 +137,16 @@ protected:
             if (m_mapWaiter && watched == m_mapWaiter->windowHandle() && static_cast<QWindow*>(watched)->isExposed())
                 activate(std::exchange(m_mapWaiter, nullptr), 0);
             break;
-        case QEvent::ShortcutOverride:
-            // A key on its way to the window asked for is no shortcut of the window the
-            // window manager put in between: it comes as a key press, moved on below.
-            if (watched->isWidgetType() && keysTarget(static_cast<QWidget*>(watched)->window()->windowHandle())) {
-                event->accept();
-                return true;
-            }
-            break;
         case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
             if (event->spontaneous() && watched->isWindowType())
                 m_inputAt = uint32_t(static_cast<QInputEvent*>(event)->timestamp());
-            break;
-        case QEvent::KeyRelease:
-            if (event->spontaneous() && watched->isWindowType()) {
-                m_inputAt = uint32_t(static_cast<QInputEvent*>(event)->timestamp());
-                // The release of a key moved to another window follows it there.
-                if (const QPointer<QWindow> target = m_keysMoved.take(static_cast<QKeyEvent*>(event)->key())) {
-                    keyTo(target, static_cast<QKeyEvent*>(event));
-                    return true;
-                }
-            }
             break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
             // The user's own input, seen once, at the window it came to.
             if (event->spontaneous() && watched->isWindowType())
-                return userInput(static_cast<QWindow*>(watched), event);
+                userInput(static_cast<QWindow*>(watched), event);
             break;
         default:
             break;
@@ -158,20 +155,13 @@ protected:
     }
 
 private:
-    bool userInput(QWindow* at, QEvent* event)
+    void userInput(QWindow* at, QEvent* event)
     {
         m_inputAt = uint32_t(static_cast<QInputEvent*>(event)->timestamp());
         if (m_mapWaiter && at != m_mapWaiter->windowHandle())
             m_mapWaiter = nullptr;  // the user is at another window: it keeps the activation
-        if (event->type() == QEvent::KeyPress) {
-            if (QWindow* target = keysTarget(at)) {
-                auto* key = static_cast<QKeyEvent*>(event);
-                m_keysMoved.insert(key->key(), target);
-                keyTo(target, key);
-                return true;
-            }
-            return false;
-        }
+        if (event->type() == QEvent::KeyPress)
+            return;
         // A press is the user's choice of window: no hand-back overrules it. If the program
         // asked for another window just before, the window manager may grant that request
         // after the press: the pressed window is asked for again, to come last.
@@ -186,7 +176,6 @@ private:
             m_keysFor = pressed;
             WindowSystemActivate(pressed, m_inputAt);
         }
-        return false;
     }
 
     void opened(QWidget* window)
@@ -388,31 +377,18 @@ private:
     bool pickedSince(uint32_t input) const { return m_pickedAfter && notBefore(*m_pickedAfter, input); }
 
     // Asks for the window, the request stamped with `time` (0: the toolkit's stamp, the
-    // last event it read).
+    // last event it read). The request is on its way while the toolkit or the window
+    // manager has another window active: the toolkit may still count the window active
+    // when the window manager has chosen another, its report of the focus moving read with
+    // the window manager's change and not handed on yet.
     void activate(QWidget* window, uint32_t time)
     {
-        if (!window->isActiveWindow()) {
+        if (!window->isActiveWindow() || (m_managerActive && m_managerActive != window->windowHandle())) {
             m_superseded = m_keysFor ? m_keysFor->windowHandle() : nullptr;
             m_keysFor = window;
             m_asked = window->windowHandle();
         }
         WindowSystemActivate(window, time);
-    }
-
-    // The window a key that reaches `window` goes to in its place; none when it stays there.
-    // Keys typed while the activation asked for is on its way were meant for that window.
-    // A key read at a window that has closed since (typed in the same breath as the key
-    // that closed a dialog, before the window manager moved the focus) was meant for the
-    // window the closed one returns to.
-    QWindow* keysTarget(const QWindow* window) const
-    {
-        if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
-            return nullptr;
-        if (m_keysFor && m_keysFor->isVisible() && window != m_keysFor->windowHandle())
-            return m_keysFor->windowHandle();
-        if (m_closed.window && window == m_closed.window->windowHandle() && !m_closed.window->isVisible())
-            return closedKeysTarget();
-        return nullptr;
     }
 
     // Where a key read at the window closed last goes: the window it returns to, unless a
@@ -425,20 +401,11 @@ private:
         return m_closed.returnTo->windowHandle();
     }
 
-    static void keyTo(QWindow* target, const QKeyEvent* key)
-    {
-        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-                       key->nativeModifiers(), key->text(), key->isAutoRepeat(), key->count());
-        QCoreApplication::sendEvent(target, &copy);
-    }
-
     QList<Belonging> m_belonging;
     // A window closed and where it returns, until the window manager's first choice.
     Belonging m_handBack;
-    // The window whose activation the program asked for while that request is on its way,
-    // and the keys moved to another window whose releases follow them there.
+    // The window whose activation the program asked for while that request is on its way.
     QPointer<QWidget> m_keysFor;
-    QHash<int, QPointer<QWindow>> m_keysMoved;
     // The window that belonged to another closed last and where it returns, until the
     // next press or window shown.
     Belonging m_closed;
@@ -470,7 +437,7 @@ void ModalReturnWatch()
     if (!g_watch) {
         g_watch = new ModalWatch;
         qApp->installEventFilter(g_watch);
-        WindowSystemTypeAheadWatch();
+        WindowSystemTypeAheadWatch(ModalKeysMeantFor);
     }
 }
 
@@ -484,6 +451,12 @@ void ActivateWhenMapped(QWidget* window)
 {
     ModalReturnWatch();
     g_watch->activateWhenMapped(window);
+}
+
+QWindow* ModalKeysMeantFor(const QWindow* window)
+{
+    ModalReturnWatch();
+    return g_watch->keysTarget(window);
 }
 
 }  // namespace tess

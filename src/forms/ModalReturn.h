@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class QWindow;
 
 namespace tess {
 
@@ -19,7 +20,8 @@ namespace tess {
 //   click or the window manager's switching key: the toolkit asks for the modal window
 //   again at once) is where that one returns instead: the user's later choice wins;
 // - keys that reach another window of ours while the activation asked for is on its way
-//   go where they were meant to;
+//   wait until the window they were meant for has the keys, and go there
+//   (platform/WindowSystemTypeAhead);
 // - a press in another window of ours after the program asked for an activation asks for
 //   the window pressed again: the user's choice is the last;
 // - keys typed ahead of a modal window still being made reach it once it has the keys
@@ -39,5 +41,11 @@ QWidget* ModalOpener();
 // ours meanwhile, or when another window is asked for after it: a window mapped late on
 // a busy machine takes no activation from a window the user has chosen since.
 void ActivateWhenMapped(QWidget* window);
+
+// The window of ours a key the toolkit gives `window` is meant for in its place: the window
+// whose activation the program asked for while that request is on its way, or, for a key
+// read at a window that belonged to another and has closed since, the window that one
+// returns to. Null when the key is meant for `window`.
+QWindow* ModalKeysMeantFor(const QWindow* window);
 
 }  // namespace tess

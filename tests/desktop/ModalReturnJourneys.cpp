@@ -10,6 +10,7 @@
 #include <QList>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 #include <utility>
@@ -73,6 +74,47 @@ TEST(ModalReturn, AfterTheQuestionTheWhiteboardKeepsItsKeys)
     EXPECT_TRUE(desk.waitFor([] { return boardFiles().size() == 1; })) << boardFiles().join(", ").toStdString();
     EXPECT_TRUE(desk.isMapped("fwbd_IDX"));
     EXPECT_FALSE(desk.window("fstw_IDX").has_value());
+}
+
+// The whiteboard's question cancelled while the window manager is held; then the test takes
+// the window manager's part: it makes the dashboard active, the program asks for the
+// whiteboard back, and Ctrl+S is typed before that is granted. The key reaches the
+// dashboard but is meant for the whiteboard: once the whiteboard has the keys it saves the
+// drawing, and the dashboard's own Ctrl+S (which opens the stopwatch) never acts. Under
+// each window manager, which is let go again before the end.
+TEST(ModalReturn, AKeyMeantForTheWindowAskedForMeetsItsShortcutsNotThoseOfTheWindowBetween)
+{
+    for (const QString& manager : DesktopWindowManagers()) {
+        SCOPED_TRACE(manager.toStdString());
+        QDir(folders().home + "/wboard").removeRecursively();
+        DesktopSession desk(manager);
+        ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Whiteboard", "fwbd_IDX", QPoint(40, 40)}}));
+        const unsigned long board = desk.window("fwbd_IDX")->id;
+        const unsigned long dashboard = desk.window("mdb_IDX")->id;
+        const QPoint from = desk.window("fwbd_IDX")->client.topLeft() + QPoint(200, 80);
+        desk.input().drag(from, from + QPoint(120, 90));
+        ASSERT_TRUE(desk.waitForActive("fwbd_IDX"));
+        desk.input().key("ctrl+n");
+        ASSERT_TRUE(desk.waitForActive("msg_INF"));
+
+        desk.windowManagerSignal(SIGSTOP);
+        desk.input().key("Escape");
+        ASSERT_TRUE(desk.waitForUnmapped("msg_INF"));
+        desk.windows().activeSet(dashboard);
+        ASSERT_TRUE(desk.waitForActive("mdb_IDX"));
+        desk.input().key("ctrl+s");
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        desk.windows().activeSet(board);
+        ASSERT_TRUE(desk.waitForActive("fwbd_IDX"));
+        desk.windowManagerSignal(SIGCONT);
+
+        const auto stopwatch = [&] { return desk.window("fstw_IDX").has_value(); };
+        EXPECT_TRUE(desk.waitFor("the board saved, or the stopwatch shown",
+                                 [&] { return boardFiles().size() == 1 || stopwatch(); }));
+        ASSERT_TRUE(desk.waitForProgramCaughtUp());
+        EXPECT_EQ(boardFiles().size(), 1) << boardFiles().join(", ").toStdString();
+        EXPECT_FALSE(stopwatch());
+    }
 }
 
 // The icon dialog moved aside by its background snaps to the screen's left edge; then an

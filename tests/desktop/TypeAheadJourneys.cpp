@@ -37,25 +37,17 @@ bool shown(const DesktopSession& desk, const TypedAhead& dialog)
                        [&](const XWindowInfo& w) { return w.mapped && dialog.is(w); });
 }
 
-// The opening key, Escape and the round's keys typed at once; then, once the program has
-// read them all (the dialog gone, or shown and active with the program caught up twice, the
-// second time after all it did on reading the first), whether the dialog stayed open. A
-// dialog that stayed is closed, so that the next round starts from the window below.
+// The opening key, Escape and the round's keys typed at once; then whether the dialog stayed
+// open. The keys typed ahead go on to the dialog one at a time once it has the keys, which
+// can take longer than the program takes to catch up with the X server's events on a slow
+// machine: the dialog's close is awaited, and a dialog still shown after the wait stayed
+// open. A dialog that stayed is closed, so that the next round starts from the window below.
 bool stayedOpen(DesktopSession& desk, const TypedAhead& dialog, int round, const QString& below)
 {
     desk.input().key(dialog.key);
     desk.input().key("Escape");
     dialog.after(round);
-    bool stayed = false;
-    EXPECT_TRUE(desk.waitFor(dialog.name + " gone, or shown and active", [&] {
-        if (!shown(desk, dialog))
-            return true;
-        const auto active = desk.windows().active();
-        if (!active || !dialog.is(*active) || !desk.waitForProgramCaughtUp() || !desk.waitForProgramCaughtUp())
-            return false;
-        stayed = shown(desk, dialog);
-        return true;
-    }));
+    const bool stayed = !desk.waitFor(dialog.name + " gone", [&] { return !shown(desk, dialog); });
     if (stayed) {
         desk.input().key("Escape");
         EXPECT_TRUE(desk.waitFor(dialog.name + " closed", [&] { return !shown(desk, dialog); }));
@@ -153,9 +145,14 @@ TEST(TypeAhead, KeysTypedAheadOfADialogGoToItAndThenBack)
                 ASSERT_TRUE(desk.waitForProgramCaughtUp());
                 if (stayedOpen(desk, question, round, "fwbd_IDX"))
                     lose(question.name, round, "stayed open");
-                ASSERT_TRUE(desk.waitForProgramCaughtUp());
-                const QByteArray now = boardsSaved();
-                if (now.isEmpty() || now == before)
+                // The keys typed ahead go on one at a time once the board has the keys again,
+                // which can come after the program has caught up with the X server's events:
+                // the save is awaited.
+                QByteArray now;
+                if (!desk.waitFor("the board saved", [&] {
+                        now = boardsSaved();
+                        return !now.isEmpty() && now != before;
+                    }))
                     lose(question.name, round, "the board not saved");
                 before = now;
             }

@@ -117,6 +117,16 @@ void XWindows::activate(unsigned long window) const
     XSync(m_display, False);
 }
 
+void XWindows::activeSet(unsigned long window) const
+{
+    // The focus first: a window manager moves it before it names the window active.
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+    const unsigned long active = window;
+    XChangeProperty(m_display, DefaultRootWindow(m_display), atom("_NET_ACTIVE_WINDOW"), XA_WINDOW, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&active), 1);
+    XSync(m_display, False);
+}
+
 bool XWindows::isMinimized(unsigned long window) const
 {
     const Atom state = atom("WM_STATE");

@@ -48,6 +48,10 @@ public:
     // Asks the window manager to activate a window as a pager or a taskbar does when the
     // user picks it there (_NET_ACTIVE_WINDOW from a pager).
     void activate(unsigned long window) const;
+    // Does to a window what a window manager does as it activates one of its own accord:
+    // gives it the X input focus and names it active (_NET_ACTIVE_WINDOW). For a journey
+    // that holds the window manager and takes its part for one step.
+    void activeSet(unsigned long window) const;
     // Whether a window is minimised (WM_STATE iconic).
     bool isMinimized(unsigned long window) const;
     // Whether a window is kept off the taskbar and the pager (_NET_WM_STATE_SKIP_TASKBAR and
