@@ -130,6 +130,10 @@ struct WindowDesign {
     // shows at the window's least size; no name: none.
     QString workArea{};
     double workLeastWidth = 0, workLeastHeight = 0;
+    // The panels of such a window that show one at a time in the same place (a tab strip's
+    // pages, by name): each holds its texts whole at the window's least size, whichever
+    // shows as it is measured.
+    std::vector<QString> panelsInTurn{};
 };
 
 struct DesignTable {

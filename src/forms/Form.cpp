@@ -871,8 +871,23 @@ std::optional<QSize> Form::textsWholeClientSize()
                 s.label->setVisible(s.visible);
             }
     };
+    // The panels that show in turn, with whether each shows now.
+    struct Panel {
+        QPointer<QWidget> panel;
+        bool shown;
+    };
+    std::vector<Panel> panels;
+    for (const QString& name : m_design.window.panelsInTurn)
+        if (auto* panel = m_client->findChild<QWidget*>(name))
+            panels.push_back({panel, !panel->isHidden()});
+    const auto panelsRestore = [&panels] {
+        for (const Panel& p : panels)
+            if (p.panel)
+                p.panel->setVisible(p.shown);
+    };
     const auto textsWhole = [this] { return textsWholeIn(m_client); };
-    // Whole at a size: in the state shown, then in each caption state laid out in turn.
+    // Whole at a size: in the state shown, then in each caption state laid out in turn,
+    // then with each panel of those that show in turn.
     const auto whole = [&](QSize client) {
         captionsRestore();
         restore();
@@ -893,6 +908,15 @@ std::optional<QSize> Form::textsWholeClientSize()
                 }
             Form_Resize();
             if (!textsWhole())
+                return false;
+        }
+        for (const Panel& shown : panels) {
+            for (const Panel& p : panels)
+                if (p.panel)
+                    p.panel->setVisible(p.panel == shown.panel);
+            const bool panelWhole = textsWhole();
+            panelsRestore();
+            if (!panelWhole)
                 return false;
         }
         return true;

@@ -208,7 +208,7 @@ std::vector<TextPlace> placesOf(QWidget* widget, bool emptyBoxes)
         const QFontMetrics fm(button->font());
         texts.push_back({button->text(), TextInked(fm, room, flags, button->text()), room, letterHeightOf(fm),
                          qobject_cast<CommandButton*>(widget) ? widget->rect() : QRect()});
-    } else if (auto* box = qobject_cast<TextBox*>(widget); box && !box->MultiLine()) {
+    } else if (auto* box = qobject_cast<TextBox*>(widget); box && !box->MultiLine() && box->keysAct()) {
         auto* line = box->findChild<QLineEdit*>();
         const QRect room = TextBoxTextRoom(box);
         const int flags = (line->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;

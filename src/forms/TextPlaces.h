@@ -71,7 +71,8 @@ QRect TextInked(const QFontMetrics& fm, const QRect& box, int flags, const QStri
 std::vector<TextPlace> TextPlacesOf(QWidget* control);
 // The same, and a one-line text box with nothing typed in it by its box alone (no ink): a
 // window the user sizes himself keeps room for the box before anything is typed (a box
-// left out was drawn under the size grip).
+// left out was drawn under the size grip). A read-only box with nothing in it (a sunken
+// frame drawn round other controls) holds no text, in both.
 std::vector<TextPlace> BoxedTextPlacesOf(QWidget* control);
 
 // The glyphs a control shows as pictures (a label's caption in one of the program's symbol

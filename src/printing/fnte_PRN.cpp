@@ -10,6 +10,7 @@
 #include "printing/PrintSettings.h"
 #include "printing/PrintWindowPanels.h"
 #include "printing/cls_PRN.h"
+#include "theme/WidgetForm.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -45,8 +46,14 @@ constexpr qint32 kButtonShadow = qint32(0x80000010);
 
 DesignTable makeDesign()
 {
+    // Sized by the user on its frame: never smaller than the settings column, each of its
+    // three panels and the buttons whole, beside a preview with the room a widget keeps for
+    // its page.
     DesignTable d{.window = {.caption = "Print", .clientWidth = 8715, .clientHeight = 7140, .keyPreview = true,
-                             .defaultControl = "btnSELECT", .cancelControl = "btnCANCEL"}};
+                             .defaultControl = "btnSELECT", .cancelControl = "btnCANCEL", .keepsTextsWhole = true,
+                             .workArea = "pfrPREVIEW", .workLeastWidth = kWidgetWorkLeast.width,
+                             .workLeastHeight = kWidgetWorkLeast.height,
+                             .panelsInTurn = {"pfrMARGINS", "pfrHEADFOOT", "pfrPRINTSIZE"}}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPREVIEW", .left = 3180, .top = 90, .width = 5415, .height = 5505,
                  .backColor = kWindowColour, .borderStyle = 1});

@@ -334,6 +334,21 @@ void throughTheirStates(const QStringList& windows, const std::function<void(For
     }
 }
 
+// Each page of the window's tab strips chosen in turn, as by a click on its tab, and looked
+// at by `look` (the tab's caption).
+void tabPagesThrough(Form* window, const std::function<void(const QString&)>& look)
+{
+    for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
+        const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
+        for (int n = 1; n <= strip->TabCount() && strip->isVisibleTo(window); ++n) {
+            strip->setActiveTab(n);
+            emit strip->Click(captions.value(n - 1));
+            PendingEventsRun();
+            look(captions.value(n - 1));
+        }
+    }
+}
+
 // The window in each of its states, and each page of its tab strips: the texts cut in any
 // and, when `readable` asks, those that do not stand out.
 void windowCutsFind(const QString& name, const QString& theme, std::set<QString>& cuts, bool readable)
@@ -344,15 +359,7 @@ void windowCutsFind(const QString& name, const QString& theme, std::set<QString>
     PendingEventsRun();
     cutTextsFind(window, theme, cuts, pictureOf(window, readable));
     laterStatesCutsFind(window, theme, cuts, readable);
-    for (auto* strip : window->client()->findChildren<uctl_PAG*>()) {
-        const QStringList captions = TabCaptionsParse(strip->ActiveTabs());
-        for (int n = 1; n <= strip->TabCount() && strip->isVisibleTo(window); ++n) {
-            strip->setActiveTab(n);
-            emit strip->Click(captions.value(n - 1));
-            PendingEventsRun();
-            cutTextsFind(window, theme, cuts, pictureOf(window, readable));
-        }
-    }
+    tabPagesThrough(window, [&](const QString&) { cutTextsFind(window, theme, cuts, pictureOf(window, readable)); });
     windowUnload(window);
 }
 
@@ -381,8 +388,10 @@ protected:
     }
 };
 
-// The widgets the user sizes himself down to a least size.
-const char* const kWidgets[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX", "ftim_IDX", "fwbd_IDX", "fwth_IDX"};
+// The windows the user sizes himself down to a least size: the widgets by their size grip,
+// the print window on the window manager's frame.
+const char* const kLeastSized[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX",
+                                   "ftim_IDX", "fwbd_IDX", "fwth_IDX", "fnte_PRN"};
 
 // Every text of the window that does not show whole, runs into another text or a picture
 // or, where its face has letters to read, is drawn too small to read, as the window's
@@ -395,23 +404,24 @@ void leastSizeCutsFind(Form* window, const QString& when, std::set<QString>& cut
                                      PicturesTooSmall(pictures), TextsOverPictures(texts, pictures)})
         for (const QString& cut : found)
             cuts.insert(cut + QStringLiteral(" (") + when + QLatin1Char(')'));
-    // Every one-line text box that shows counts by its box, with nothing typed in it too (a
-    // box left out stood under the size grip).
+    // Every one-line text box that shows and takes typing counts by its box, with nothing
+    // typed in it too (a box left out stood under the size grip); a read-only box holds no
+    // text while nothing is in it.
     for (auto* box : window->client()->findChildren<TextBox*>()) {
         const QString where = window->Name() + QLatin1Char('.') + box->Name()
                               + (box->Index() >= 0 ? QStringLiteral("(%1)").arg(box->Index()) : QString());
-        if (!box->MultiLine() && box->isVisibleTo(window) && !ShownArea(box, window).isEmpty()
+        if (!box->MultiLine() && box->keysAct() && box->isVisibleTo(window) && !ShownArea(box, window).isEmpty()
             && std::ranges::none_of(texts, [&](const WindowText& t) { return t.where == where && !t.place.box.isEmpty(); }))
             cuts.insert(QStringLiteral("%1 \"%2\": its box not counted (%3)").arg(where, box->Text(), when));
     }
 }
 
-// The widget made as small as the user can make it (1 x 1 pixel asked, as by dragging its
-// grip), then in each of its later states (the timers running and paused, each month, the
-// clock through a day, every temperature), then opened afresh from a size that small
-// stored from before: each text whole and large enough to read, and the same least size
-// both ways (large enough to read only in faces with letters: `readable`). `fonts` names
-// the theme's fonts.
+// The window made as small as the user can make it (1 x 1 pixel asked, as by dragging its
+// grip or frame), then in each of its later states (the timers running and paused, each
+// month, the clock through a day, every temperature) and with each page of its tab strips,
+// then opened afresh from a size that small stored from before: each text whole and large
+// enough to read, and the same least size both ways (large enough to read only in faces
+// with letters: `readable`). `fonts` names the theme's fonts.
 void leastSizeCheck(const QString& name, const QString& fonts, bool readable, std::set<QString>& cuts)
 {
     const auto clockSet = [] {
@@ -432,6 +442,9 @@ void leastSizeCheck(const QString& name, const QString& fonts, bool readable, st
             PendingEventsRun();
             leastSizeCutsFind(window, dragged + QStringLiteral(", ") + QLatin1String(later.state), cuts, readable);
         }
+    tabPagesThrough(window, [&](const QString& tab) {
+        leastSizeCutsFind(window, dragged + QStringLiteral(", tab ") + tab, cuts, readable);
+    });
     if (window->size() != least)
         cuts.insert(QStringLiteral("%1 changed its size in a later state (%2)").arg(name, fonts));
     windowUnload(window);
@@ -941,12 +954,13 @@ INSTANTIATE_TEST_SUITE_P(Families, WindowTextsInListedFonts, ::testing::Range(0,
 // One widget each, so that the widgets' sweeps run side by side.
 class WindowTextsAtLeastSize : public WindowTexts, public ::testing::WithParamInterface<const char*> {};
 
-// Every widget at its least size, in the theme's fonts of each preset and with each
-// family the font lists offer as the bar and panel font (a face of wider or taller letters
-// raises the least size). A listed face without Latin letters (a face of dingbats or
-// other symbols) prints symbols where the digits and letters go: it shows nothing to read,
-// so no size makes its letters readable, but its texts still show whole and clear of one
-// another and of the pictures.
+// Every window the user sizes at its least size; a widget in the theme's fonts of each
+// preset and with each family the font lists offer as the bar and panel font (a face of
+// wider or taller letters raises the least size), a window that takes no theme in the
+// program's own. A listed face without Latin letters (a face of dingbats or other symbols)
+// prints symbols where the digits and letters go: it shows nothing to read, so no size
+// makes its letters readable, but its texts still show whole and clear of one another and
+// of the pictures.
 TEST_P(WindowTextsAtLeastSize, ShowWholeAtTheLeastSize)
 {
     struct Fonts {
@@ -961,10 +975,12 @@ TEST_P(WindowTextsAtLeastSize, ShowWholeAtTheLeastSize)
     };
     const ThemeValues defaults = ThemeSettingsDefaults();
     add(QStringLiteral("default theme"), defaults.BarFont, defaults.PanelFont);
-    for (const auto& [theme, values] : GalleryThemePresets())
-        add(theme, values.BarFont, values.PanelFont);
-    for (const QString& family : listedTextFamilies())
-        add(family, family, family);
+    if (takesThemeFonts(QString::fromLatin1(GetParam()))) {
+        for (const auto& [theme, values] : GalleryThemePresets())
+            add(theme, values.BarFont, values.PanelFont);
+        for (const QString& family : listedTextFamilies())
+            add(family, family, family);
+    }
     std::set<QString> cuts;
     for (const Fonts& fonts : table) {
         ThemeSettings = defaults;
@@ -980,7 +996,7 @@ TEST_P(WindowTextsAtLeastSize, ShowWholeAtTheLeastSize)
     expectNoCuts(cuts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widgets, WindowTextsAtLeastSize, ::testing::ValuesIn(kWidgets),
+INSTANTIATE_TEST_SUITE_P(Widgets, WindowTextsAtLeastSize, ::testing::ValuesIn(kLeastSized),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The same when the theme's fonts change while the windows show (the theme editor applying

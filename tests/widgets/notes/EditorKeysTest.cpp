@@ -300,6 +300,63 @@ TEST_F(EditorKeysOnANote, F3SearchesOnFromAfterTheLastHitAndTellsTheEnd)
     EXPECT_EQ(shown, (QList<int>{2, 2}));
 }
 
+// F3 pressed again and again, from where the note's search stands, the caret at the top:
+// each press selects the next hit; where none is left the press tells so with the notice
+// naming the text and leaves the selection as it was, and the next search starts just
+// after the selection's start, never going round to the top: past the last hit, every
+// press tells the end.
+struct FindAgainCase {
+    const char* what;
+    const char* text;
+    const char* term;
+    int start;             // where the note's next search begins
+    const char* presses;   // what each press does: the hit's position, or "end" for the notice
+};
+
+const FindAgainCase kFindAgainCases[] = {
+    {"no match, from the top", "cat dog cat", "qq", 0, "end end end end"},
+    {"no match, from the middle", "cat dog cat", "qq", 5, "end end end end"},
+    {"no match, from the end", "cat dog cat", "qq", 11, "end end end end"},
+    {"no match, from past the end", "cat dog cat", "qq", 500, "end end end end"},
+    {"no match in an empty note", "", "qq", 0, "end end end"},
+    {"two hits, from the top", "cat dog cat", "cat", 0, "0 8 end end end"},
+    {"two hits, from between them", "cat dog cat", "cat", 4, "8 end end end"},
+    {"one hit, from after it: then on from the caret", "cat dog cat", "dog", 5, "end 4 end end end"},
+    {"one hit at the end, from the top", "cat dog", "dog", 0, "4 end end end"},
+};
+
+TEST_F(EditorKeysOnANote, F3AfterTheLastHitTellsTheEndAtEveryPress)
+{
+    for (const FindAgainCase& c : kFindAgainCases) {
+        SCOPED_TRACE(c.what);
+        page()->setText(QString::fromLatin1(c.text));
+        page()->select(0, 0);
+        shown.clear();
+        details.clear();
+        FindTextLast = QString::fromLatin1(c.term);
+        editor->currentNote()->FindAgainStart = c.start;
+        const QStringList presses = QString::fromLatin1(c.presses).split(u' ');
+        for (int press = 0; press < presses.size(); ++press) {
+            SCOPED_TRACE("press " + std::to_string(press + 1));
+            const int startBefore = page()->SelStart();
+            const int lengthBefore = page()->SelLength();
+            const qsizetype noticesBefore = shown.size();
+            key(Qt::Key_F3);
+            if (presses[press] == u"end") {
+                EXPECT_EQ(shown.size(), noticesBefore + 1);
+                EXPECT_EQ(details.value(shown.size() - 1), QString::fromLatin1(c.term));
+                EXPECT_EQ(page()->SelStart(), startBefore);
+                EXPECT_EQ(page()->SelLength(), lengthBefore);
+            } else {
+                EXPECT_EQ(shown.size(), noticesBefore);
+                EXPECT_EQ(page()->SelStart(), presses[press].toInt());
+                EXPECT_EQ(page()->SelLength(), int(qstrlen(c.term)));
+            }
+        }
+        EXPECT_EQ(shown, QList<int>(presses.count(QStringLiteral("end")), 2));
+    }
+}
+
 TEST_F(EditorKeysOnANote, CtrlZUndoesBackToAnUnchangedNote)
 {
     QTest::keyClicks(text(), "ab");
