@@ -143,7 +143,6 @@ protected:
             documentFontTake();
     }
 
-
     void keyPressEvent(QKeyEvent* event) override
     {
         const QString typed = event->text();

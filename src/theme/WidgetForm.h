@@ -17,8 +17,8 @@ struct WidgetSize {
 inline constexpr WidgetSize kWidgetSizeSmall{4500, 2500};  // clock, calculator, stopwatch, timer, weather
 inline constexpr WidgetSize kWidgetSizeLarge{6000, 4000};  // calendar, notes, whiteboard
 
-// The least room of a widget's page or board (WindowDesign::workArea): a few lines of a
-// note, room to draw on a board.
+// The least room of a window's work area (WindowDesign::workArea): a few lines of a note,
+// room to draw on a board, a page's preview in the print window.
 inline constexpr WidgetSize kWidgetWorkLeast{2400, 1500};
 
 // Height of the title bar of the widget frame design.
