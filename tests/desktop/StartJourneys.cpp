@@ -64,11 +64,12 @@ TEST(Start, TheDashboardStartsMinimisedWhenAsked)
         const QPoint place(200, 150);
         ProfileWindowPlace("mdb_IDX", place);
         ASSERT_TRUE(ProgramStartedWith(desk, {{"Start-Load-Clock", "falc_IDX"}}, DashboardAtStart::NotShown));
+        // The minimised dashboard may reach the window manager after the clock has shown.
+        if (c.minimised)
+            ASSERT_TRUE(desk.waitFor("the dashboard's window", [&] { return desk.window("mdb_IDX").has_value(); }));
         const auto dashboard = desk.window("mdb_IDX");
-        if (c.minimised) {
-            ASSERT_TRUE(dashboard.has_value());
+        if (c.minimised)
             EXPECT_TRUE(desk.waitFor([&] { return desk.windows().isMinimized(dashboard->id); }));
-        }
         EXPECT_FALSE(desk.isMapped("mdb_IDX"));
         EXPECT_NE(desk.activeRole(), "mdb_IDX");
         if (!c.minimised)
