@@ -151,8 +151,9 @@ QString NoteSaveAs(DesktopSession& desk, const QString& path)
     // and the dialog stays, as a user sees and presses Return again. Keys typed as the dialog
     // came may still be on their way to it after the program answers (handed on one at a
     // time, for a few seconds at most): the dialog is given that time to save and close
-    // before Return is pressed again, so that a second Return never reaches the note.
-    constexpr int kTypedAheadMs = 10000;
+    // before Return is pressed again, so that a second Return never reaches the note; the
+    // time stretches as every limit does where the program runs under the sanitizers.
+    constexpr int kTypedAheadMs = 10000 * TESSARINE_WAIT_SCALE;
     if (desk.waitForProgramCaughtUp()
         && !desk.waitFor([&] { return QFile::exists(path) || NoteSaveDialogGoneNow(desk); }, kTypedAheadMs))
         desk.input().key("Return");
