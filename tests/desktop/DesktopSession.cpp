@@ -50,12 +50,13 @@ DesktopSession::DesktopSession(const QString& windowManager)
                                                                              : qEnvironmentVariable("TESSARINE_TEST_WM"))
 {
     m_ready = serverStart() && windowManagerStart();
-    EXPECT_TRUE(m_ready) << "the desktop did not come up";
+    EXPECT_TRUE(m_ready) << "the desktop did not come up: " << m_notReady.toStdString();
 }
 
 DesktopSession::~DesktopSession()
 {
-    if (::testing::Test::HasFailure() && m_windows) {
+    // A display that was never opened has nothing to show.
+    if (::testing::Test::HasFailure() && m_windows && m_windows->isOpen()) {
         const QString shot = screenshotSave(currentTestName());
         std::fprintf(stderr, "---- desktop at the failure\n%s\nscreenshot: %s\n---- end\n", qPrintable(report()),
                      qPrintable(shot));
@@ -75,7 +76,7 @@ bool DesktopSession::serverStart()
 {
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (server.isEmpty())
-        return false;
+        return notReady(QStringLiteral("there is no Xvfb"));
     endWithParent(m_server);
     // The server picks a free display number and writes it to the descriptor named. It
     // repeats no key (-r): a server held up on a busy machine past its auto-repeat delay
@@ -83,16 +84,18 @@ bool DesktopSession::serverStart()
     // and the journey types "/tmpp" for "/tmp".
     m_server.start(server, {"-displayfd", "1", "-nolisten", "tcp", "-r", "-screen", "0", "1280x800x24"});
     if (!m_server.waitForStarted(10000))
-        return false;
+        return notReady(QStringLiteral("Xvfb did not start"));
     if (!waitFor([this] { return m_server.canReadLine() || m_server.state() == QProcess::NotRunning; }))
-        return false;
+        return notReady(QStringLiteral("Xvfb named no display"), m_server);
     const QString number = QString::fromLatin1(m_server.readLine()).trimmed();
     if (number.isEmpty())
-        return false;
+        return notReady(QStringLiteral("Xvfb named no display"), m_server);
     m_display = u':' + number;
     m_windows = std::make_unique<XWindows>(m_display);
     m_input = std::make_unique<XInput>(m_display);
-    return m_windows->isOpen() && m_input->isOpen();
+    if (!m_windows->isOpen() || !m_input->isOpen())
+        return notReady(QStringLiteral("display %1, named by Xvfb, cannot be opened").arg(m_display), m_server);
+    return true;
 }
 
 bool DesktopSession::windowManagerStart()
@@ -100,7 +103,7 @@ bool DesktopSession::windowManagerStart()
     const QString& name = m_windowManagerName;
     const QString manager = QStandardPaths::findExecutable(name);
     if (manager.isEmpty())
-        return false;
+        return notReady(QStringLiteral("there is no %1").arg(name));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", m_display);
     env.insert("HOME", QFileInfo(folders().config).absolutePath());
@@ -121,8 +124,10 @@ bool DesktopSession::windowManagerStart()
     else
         m_windowManager.start(manager, {"--sm-disable"});
     if (!m_windowManager.waitForStarted(10000))
-        return false;
-    return waitFor([this] { return m_windows->windowManagerRunning(); });
+        return notReady(QStringLiteral("%1 did not start").arg(name));
+    if (!waitFor([this] { return m_windows->windowManagerRunning(); }))
+        return notReady(QStringLiteral("%1 did not take display %2").arg(name, m_display), m_windowManager);
+    return true;
 }
 
 QProcessEnvironment DesktopSession::programEnvironment() const
@@ -231,6 +236,21 @@ QString DesktopSession::programOutput()
 {
     m_output += QString::fromLocal8Bit(m_program.readAll());
     return m_output;
+}
+
+bool DesktopSession::notReady(const QString& why)
+{
+    m_notReady = why;
+    return false;
+}
+
+bool DesktopSession::notReady(const QString& why, QProcess& process)
+{
+    const QString said = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError()).trimmed();
+    const QString state = process.state() == QProcess::NotRunning
+                              ? QStringLiteral("it ended with status %1").arg(process.exitCode())
+                              : QStringLiteral("it runs");
+    return notReady(QStringLiteral("%1 (%2; it said: %3)").arg(why, state, said.isEmpty() ? QStringLiteral("nothing") : said));
 }
 
 void DesktopSession::processEnd(QProcess& process)

@@ -126,6 +126,10 @@ public:
 private:
     bool serverStart();
     bool windowManagerStart();
+    // Why the desktop did not come up, with what the process named said and whether it runs:
+    // always false.
+    bool notReady(const QString& why);
+    bool notReady(const QString& why, QProcess& process);
     static void processEnd(QProcess& process);
     // A failure that says what was awaited for how long, and what was found instead.
     static ::testing::AssertionResult expired(const QString& what, int timeoutMs, const QString& found = {});
@@ -142,6 +146,7 @@ private:
     std::unique_ptr<XWindows> m_windows;
     std::unique_ptr<XInput> m_input;
     bool m_ready = false;
+    QString m_notReady;
 };
 
 }  // namespace tess::test
