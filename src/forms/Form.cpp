@@ -974,9 +974,9 @@ QString Form::textsWholeFaces()
     return key.join(QLatin1Char('\n'));
 }
 
-QString Form::textsWholeKey()
+QString Form::textsWholeKey(const QString& faces)
 {
-    QStringList key{textsWholeFaces()};
+    QStringList key{faces};
     for (const CaptionState& state : captionStatesThisTurn())
         for (const CaptionTaken& taken : state)
             key.append(QStringLiteral("%1(%2)=%3").arg(taken.label).arg(taken.index).arg(taken.caption));
@@ -1009,7 +1009,7 @@ void Form::textsWholeMinimumSet()
     // the key, the search and the colours judged in this turn alike.
     m_captionStatesThisTurn.reset();
     const QString faces = textsWholeFaces();
-    const QString key = textsWholeKey();
+    const QString key = textsWholeKey(faces);
     if (key == m_textsWholeKey) {
         minimumTake(m_textsWholeLeast);
         return;

@@ -316,10 +316,10 @@ private:
     void textsWholeMinimumSet();
     // What the least size depends on besides the design: the screen's dots per inch, the
     // faces of the controls' fonts (their sizes follow the window's size) and which of the
-    // client area's own controls show (an opened tray); with the captions of the caption
-    // states.
+    // client area's own controls show (an opened tray); the key adds to those `faces` the
+    // captions of the caption states.
     QString textsWholeFaces();
-    QString textsWholeKey();
+    QString textsWholeKey(const QString& faces);
 
     const DesignTable& m_design;
     FormClient* m_client = nullptr;

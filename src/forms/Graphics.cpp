@@ -6,6 +6,7 @@
 #include "forms/FocusMark.h"
 #include "forms/FocusPart.h"
 #include "forms/Form.h"
+#include "forms/RingedText.h"
 #include "forms/TextContrast.h"
 #include "platform/PictureRead.h"
 #include "platform/SystemColors.h"
@@ -510,14 +511,7 @@ void Label::paintEvent(QPaintEvent*)
         if (const QColor readable = ReadableTextColor(text, back); readable != text)
             ring = readable;
     }
-    if (ring.isValid()) {
-        p.setPen(ring);
-        for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
-                                  QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
-            p.drawText(box.translated(step), textFlags(), m_caption);
-    }
-    p.setPen(text);
-    p.drawText(box, textFlags(), m_caption);
+    RingedTextDraw(p, box, textFlags(), m_caption, text, ring);
     m_drawnColour = text;
     m_drawnRing = ring;
     // The mark in the caption's colour, its gaps in the caption's ring where it has one: it
@@ -749,8 +743,7 @@ void Image::paintEvent(QPaintEvent*)
                 fill.setCompositionMode(QPainter::CompositionMode_SourceIn);
                 fill.fillRect(silhouette.rect(), ring);
                 fill.end();
-                for (const QPoint step : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
-                                          QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+                for (const QPoint step : kRingSteps)
                     p.drawImage(target.topLeft() + step, silhouette);
             }
         p.drawPixmap(target, m_picture);
