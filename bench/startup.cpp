@@ -358,7 +358,7 @@ void leastSizesForget(const QString& config)
 {
     QFile::remove(config + "/caption-measures");
     RegistryStore store(config);
-    for (const QString& window : kWidgetWindows)
+    for (const QString& window : kWidgetWindows + QStringList{"mdb_IDX"})
         for (const char* found : {"Found For", "Widest Texts For"})
             store.deleteValue(Hive::CurrentUser, RegistryBaseKey() + window + "\\Least Size", found);
 }

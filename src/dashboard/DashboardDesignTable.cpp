@@ -146,13 +146,16 @@ void toolbar(std::vector<ControlDesign>& c)
                      .left = item.box.left(), .top = item.box.top(), .width = item.icon.width(),
                      .height = item.icon.height(), .toolTip = tips[item.index], .stretch = true,
                      .picture = pictures[item.index]});
+    // Only the half-height items show their captions; the square items' captions lie off
+    // the strip and stay hidden.
     for (const DD::ToolbarItem& item : DD::Toolbar) {
         if (!item.caption)
             continue;
         c.push_back({.kind = Kind::Label, .name = "lblTBAR", .index = item.index, .container = "pfrTOP",
                      .left = item.caption->x(), .top = item.caption->y(), .width = 900, .height = 195,
                      .caption = captions[item.index], .foreColor = kWhite, .backStyle = 0,
-                     .alignment = item.smallIcon ? 0 : 2, .autoSize = true, .toolTip = tips[item.index]});
+                     .alignment = item.smallIcon ? 0 : 2, .autoSize = true, .visible = item.smallIcon,
+                     .toolTip = tips[item.index]});
     }
     c.push_back({.kind = Kind::Timer, .name = "tmrBOX", .enabled = false, .interval = 100});
 }
@@ -238,12 +241,14 @@ void homePane(std::vector<ControlDesign>& c)
     ControlDesign shadow = paneLabel("lablSETTINGSshdw", 1, pane, {6360, 1245, 375, 375}, "j", {"Icon-Works", 18},
                                      true, 2);
     shadow.foreColor = kButtonShadow;
+    shadow.shadow = true;
     c.push_back(shadow);
     ControlDesign glyph = paneLabel("lablSETTINGS", 1, pane, {6360, 1245, 375, 375}, "j", {"Icon-Works", 18}, true, 2);
     glyph.toolTip = "Edit Weather Settings";
     glyph.tabStop = true;
     c.push_back(glyph);
-    c.push_back(paneLabel("lblBARDATE", -1, pane, {420, 1740, 2820, 1125}, "sunday 12 september", {"Tahoma", 12},
+    // The date's lines end where the weather glyph's place begins.
+    c.push_back(paneLabel("lblBARDATE", -1, pane, {420, 1740, 2685, 1125}, "sunday 12 september", {"Tahoma", 12},
                           false));
     c.push_back(paneLabel("lblWEATHER", -1, pane, {3105, 1500, 2895, 1470}, "    ", {"Icon-Works", 72}, true, 2));
     c.push_back(paneLabel("lblNUMBER", -1, pane, {DD::TemperatureLeft, 2100, 900, 870}, "    ",
@@ -268,7 +273,8 @@ void homePane(std::vector<ControlDesign>& c)
 DesignTable makeDesign()
 {
     DesignTable d{.window = {.caption = "Tessarine - Dashboard", .clientWidth = DD::ClientWidth,
-                             .clientHeight = DD::ClientHeight, .keyPreview = true}};
+                             .clientHeight = DD::ClientHeight, .keyPreview = true, .keepsTextsWhole = true,
+                             .panelsInTurn = {{"pfrHOME"}, {"pfrSTATS", "pfrHEADER"}}}};
     auto& c = d.controls;
     c.push_back(box("pfrTOP", DD::Top, 13855252));
     toolbar(c);

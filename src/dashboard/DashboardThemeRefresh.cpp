@@ -1,5 +1,6 @@
-// The dashboard's theming: ThemeRefresh applies the layout and colours DashboardLayout
-// computes for the current client size and theme, then re-themes the other windows.
+// The dashboard's theming: LookApply applies the layout and colours DashboardLayout
+// computes for the current client size and theme; ThemeRefresh does that and then
+// re-themes the other windows.
 #include "dashboard/mdb_IDX.h"
 
 #include "dashboard/DashboardLayout.h"
@@ -23,8 +24,8 @@ void boxPlace(Control* c, const QRectF& r)
     c->Move(r.left(), r.top(), r.width() >= 0 ? r.width() : c->Width(), r.height() >= 0 ? r.height() : c->Height());
 }
 
-// A box that already shows the gradient, untouched since, is left alone: the dashboard is
-// themed again on every resize, and more than once while it loads.
+// A box that already shows the gradient, untouched since, is left alone: the dashboard
+// takes its look again on every resize, and more than once while it loads.
 void gradientPaint(PictureBox* box, const DashboardGradient& g) { PictureGradientFill(box, g.angle, g.color1, g.color2); }
 
 void foreSet(Form* f, const char* name, qint32 colour, int index = -1)
@@ -64,15 +65,29 @@ void mdb_IDX::TitlePlace()
 
 void mdb_IDX::ThemeRefresh()
 {
+    LookApply();
+    // The open widgets, whether shown or hidden, and the webcam page while it is open.
+    for (int i = 0; i < kWidgetCount; ++i)
+        if (widgetChecked(i))
+            if (Form* widget = Form::byName(WidgetTable()[size_t(i)].window))
+                WidgetThemeApply(widget);
+    if (control<Menu>("mnuFILEWEBCAM")->Checked())
+        if (Form* page = Form::byName(QStringLiteral("mdb_WCM"))) {
+            WidgetThemeApply(page);
+            DialogThemeDecorate(page);
+        }
+}
+
+tess::DashboardLayout mdb_IDX::PanesPlace()
+{
     DashboardMeasures measures;
     measures.scaleWidth = ScaleWidth();
     measures.scaleHeight = ScaleHeight();
     if (Control* caption = findControl(QStringLiteral("lblTBAR"), 0))
         measures.themeCaptionWidth = caption->Width();
     const DashboardLayout layout = DashboardLayoutCompute(measures, ThemeSettings);
-    const DashboardColors& colors = layout.colors;
 
-    // 1. Panes, the button column and the notes text.
+    // Panes, the button column and the notes text.
     boxPlace(control("pfrSTATS"), layout.stats);
     boxPlace(control("pfrHEADER"), layout.header);
     Control* home = control("pfrHOME");
@@ -87,6 +102,19 @@ void mdb_IDX::ThemeRefresh()
     TBarCaptionPlace(0);
     if (layout.notesWidth >= 0)
         control("lblNOTES")->setWidth(layout.notesWidth);
+    if (layout.home.height() >= 0)
+        home->setHeight(layout.home.height());
+    // The weather line and the temperature keep inside the Home pane's width.
+    WeatherLinePlace();
+    TemperaturePlace();
+    return layout;
+}
+
+void mdb_IDX::LookApply()
+{
+    // 1. Panes.
+    const DashboardLayout layout = PanesPlace();
+    const DashboardColors& colors = layout.colors;
 
     // 2. Toolbar items: icons in their boxes, caption colours, the box colour shown while
     // a box is opaque under the pointer.
@@ -132,14 +160,12 @@ void mdb_IDX::ThemeRefresh()
     setBackColor(colors.windowBack);
     control("pfrSIDE")->setBackColor(colors.sideBack);
 
-    // 6. to 8. Gradients and ovals; the Home pane takes its height first.
+    // 6. to 8. Gradients and ovals.
     gradientPaint(control<PictureBox>("pfrTOP"), colors.topGradient);
     gradientPaint(control<PictureBox>("pfrHEADER"), colors.headerGradient);
     control("shp1")->setBackColor(colors.oval1);
     control("shp2")->setBackColor(colors.oval2);
     control("shp3")->setBackColor(colors.oval3);
-    if (layout.home.height() >= 0)
-        home->setHeight(layout.home.height());
     gradientPaint(control<PictureBox>("pfrHOME"), colors.homeGradient);
 
     // 9. to 11. Head strip, hover frame, selected row, buttons and links.
@@ -159,18 +185,7 @@ void mdb_IDX::ThemeRefresh()
     for (const char* name : {"lbhUPDATES", "lbhTHEMEEDIT", "lbhEDITPROG", "lblUPDATE", "lblTHEME", "lblEDITP"})
         foreSet(this, name, colors.links);
 
-    // 12. The open widgets, whether shown or hidden, and the webcam page while it is open.
-    for (int i = 0; i < kWidgetCount; ++i)
-        if (widgetChecked(i))
-            if (Form* widget = Form::byName(WidgetTable()[size_t(i)].window))
-                WidgetThemeApply(widget);
-    if (control<Menu>("mnuFILEWEBCAM")->Checked())
-        if (Form* page = Form::byName(QStringLiteral("mdb_WCM"))) {
-            WidgetThemeApply(page);
-            DialogThemeDecorate(page);
-        }
-
-    // 13. Font names.
+    // 12. Font names.
     for (const char* name : {"lblBARDATE", "lblDESC", "lblLOCATION", "lblNUMBERDESC", "lblNOTES"})
         control(name)->setFontName(ThemeSettings.PanelFont);
     for (const char* name : {"lblPANECLOCK", "lblSTYLE", "lblNUMBER"})

@@ -201,10 +201,15 @@ void mdb_IDX::Form_Resize()
     ReentryGuard guard(m_resizing);
     if (!guard.entered())
         return;
+    // At a size the least-size search tries, only the places the texts take count.
+    if (sizeTrial()) {
+        PanesPlace();
+        return;
+    }
     PendingEventsRun();
     if (WindowState() == 1 && optionIsOne("Window Minimize", "0"))
         hide();
-    ThemeRefresh();
+    LookApply();
 }
 
 void mdb_IDX::changeEvent(QEvent* event)
@@ -422,6 +427,16 @@ void mdb_IDX::ListInfoShow(int index)
         alarmSetup->setCaption(QStringLiteral("&Alarm Setup..."));
     }
     widgetSetup->setVisible(w->widgetSetup);
+}
+
+std::vector<Form::CaptionState> mdb_IDX::captionStates()
+{
+    std::vector<CaptionState> states;
+    for (const WidgetInfo& w : WidgetTable())
+        states.push_back({{QStringLiteral("lttAPP"), w.rowCaption},
+                          {QStringLiteral("lblTITLED"), w.headline},
+                          {QStringLiteral("lblNOTES"), w.notes}});
+    return states;
 }
 
 void mdb_IDX::picAPP_MouseDown(int index, int, int, double, double) { picAPP_Click(index); }

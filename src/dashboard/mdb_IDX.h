@@ -4,6 +4,7 @@
 #include "core/DateTimeFormat.h"
 #include "core/ProgramEnd.h"
 #include "core/SettingsCache.h"
+#include "dashboard/DashboardLayout.h"
 #include "forms/Form.h"
 
 // The dashboard: the one window that opens and closes the eight widgets. Its side list
@@ -53,9 +54,9 @@ public:
     // one: nothing).
     Q_INVOKABLE void btnWIDGETSETUP_Click();
 
-    // Lays the dashboard out for its client size, colours it from ThemeSettings, then
-    // re-themes every open widget (the check mark decides, not visibility) and, while its
-    // menu mark is set, the webcam page. Safe while hidden or minimised.
+    // The dashboard's look (LookApply), then re-themes every open widget (the check mark
+    // decides, not visibility) and, while its menu mark is set, the webcam page: what a
+    // change of the theme calls. Safe while hidden or minimised.
     Q_INVOKABLE void ThemeRefresh();
     // Runs toolbar action `index`: 0 theme editor, 1 hide all open widgets, 2 show them,
     // 3 program settings, 5 webcam page, 6 share dialog; any other number does nothing.
@@ -80,6 +81,8 @@ protected:
     // The clock, the weather line and the temperature size themselves to the texts they
     // show: see ClockPlace, WeatherLinePlace and TemperaturePlace.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The information pane as each widget's row shows it: its name, headline and notes.
+    std::vector<CaptionState> captionStates() override;
 
 private:
     // Toggles widget `index`, selecting its row first, then writes its start-load value,
@@ -87,6 +90,13 @@ private:
     // selects the Home row.
     void WidgetOpenClose(int index);
     void ListInfoShow(int index);
+    // Lays the dashboard out for its client size and colours it from ThemeSettings; no
+    // other window. A resize takes this alone: the other windows do not follow the
+    // dashboard's size.
+    void LookApply();
+    // The part of it that follows the client size: places and sizes the panes, the button
+    // column and the notes text; returns the layout computed.
+    tess::DashboardLayout PanesPlace();
     // Keeps the weather line inside the Home pane and clear of the clock: a text too long
     // for its place ("Weather not available") moves it left as far as the clock allows,
     // and then takes a smaller font.

@@ -50,6 +50,7 @@ struct ControlDesign {
     bool autoSize = false;
     bool colourShown = false;  // Label: its text colour is what it shows (a pen's colour), kept on any back
     bool overhangs = false;    // Label: a glyph placed over its container's corner, to show only in part (a size grip)
+    bool shadow = false;       // Label: the shadow of another label's glyph, drawn just behind it: no text of its own
     int borderStyle = -1;  // -1 kind default; 0 none, 1 fixed single (lines/shapes: 1 solid, 2 dash, 3 dot)
     bool visible = true;
     bool enabled = true;   // for a timer: whether it runs
@@ -131,9 +132,10 @@ struct WindowDesign {
     QString workArea{};
     double workLeastWidth = 0, workLeastHeight = 0;
     // The panels of such a window that show one at a time in the same place (a tab strip's
-    // pages, by name): each holds its texts whole at the window's least size, whichever
-    // shows as it is measured.
-    std::vector<QString> panelsInTurn{};
+    // pages; the dashboard's Home pane and its information pane, a strip and a body): each
+    // by the names of the containers it shows, and each holds its texts whole at the
+    // window's least size, whichever shows as it is measured.
+    std::vector<QStringList> panelsInTurn{};
 };
 
 struct DesignTable {

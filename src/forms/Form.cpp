@@ -871,23 +871,50 @@ std::optional<QSize> Form::textsWholeClientSize()
                 s.label->setVisible(s.visible);
             }
     };
-    // The panels that show in turn, with whether each shows now.
+    // The containers of the panels that show in turn, each with its panel's number and
+    // whether it shows now.
     struct Panel {
-        QPointer<QWidget> panel;
+        QPointer<QWidget> container;
+        size_t panel;
         bool shown;
     };
     std::vector<Panel> panels;
-    for (const QString& name : m_design.window.panelsInTurn)
-        if (auto* panel = m_client->findChild<QWidget*>(name))
-            panels.push_back({panel, !panel->isHidden()});
+    const std::vector<QStringList>& inTurn = m_design.window.panelsInTurn;
+    for (size_t n = 0; n < inTurn.size(); ++n)
+        for (const QString& name : inTurn[n])
+            if (auto* container = m_client->findChild<QWidget*>(name))
+                panels.push_back({container, n, !container->isHidden()});
     const auto panelsRestore = [&panels] {
         for (const Panel& p : panels)
-            if (p.panel)
-                p.panel->setVisible(p.shown);
+            if (p.container)
+                p.container->setVisible(p.shown);
     };
     const auto textsWhole = [this] { return textsWholeIn(m_client); };
-    // Whole at a size: in the state shown, then in each caption state laid out in turn,
-    // then with each panel of those that show in turn.
+    // Whole as laid out: in the state shown, then in each caption state laid out in turn.
+    // A state whose labels all lie in containers not shown (a panel other than the one
+    // measured) shows nothing and is passed over.
+    const auto wholeInEveryState = [&] {
+        if (!textsWhole())
+            return false;
+        for (const CaptionState& state : states) {
+            if (std::ranges::none_of(state, [this](const CaptionTaken& taken) {
+                    const Label* label = findControl<Label>(taken.label, taken.index);
+                    return label && label->parentWidget()->isVisibleTo(this);
+                }))
+                continue;
+            for (const CaptionTaken& taken : state)
+                if (auto* label = findControl<Label>(taken.label, taken.index)) {
+                    label->setCaption(taken.caption);
+                    label->setVisible(true);
+                }
+            Form_Resize();
+            if (!textsWhole())
+                return false;
+        }
+        return true;
+    };
+    // Whole at a size: as the panels show now or, where some show in turn, with each of
+    // them, in every state (a caption state may name the labels of a panel not shown now).
     const auto whole = [&](QSize client) {
         captionsRestore();
         restore();
@@ -898,23 +925,17 @@ std::optional<QSize> Form::textsWholeClientSize()
         Form_Resize();
         m_client->setGeometry(QRect(kept.topLeft(), client));
         Form_Resize();
-        if (!textsWhole())
-            return false;
-        for (const CaptionState& state : states) {
-            for (const CaptionTaken& taken : state)
-                if (auto* label = findControl<Label>(taken.label, taken.index)) {
-                    label->setCaption(taken.caption);
-                    label->setVisible(true);
-                }
-            Form_Resize();
-            if (!textsWhole())
-                return false;
-        }
-        for (const Panel& shown : panels) {
+        if (inTurn.empty())
+            return wholeInEveryState();
+        for (size_t n = 0; n < inTurn.size(); ++n) {
+            if (n > 0 && !states.empty()) {
+                captionsRestore();
+                Form_Resize();
+            }
             for (const Panel& p : panels)
-                if (p.panel)
-                    p.panel->setVisible(p.panel == shown.panel);
-            const bool panelWhole = textsWhole();
+                if (p.container)
+                    p.container->setVisible(p.panel == n);
+            const bool panelWhole = wholeInEveryState();
             panelsRestore();
             if (!panelWhole)
                 return false;
@@ -928,6 +949,7 @@ std::optional<QSize> Form::textsWholeClientSize()
     // window whose texts do not all fit at that size grows an eighth at a time until they
     // do (a month's name longer than its bar); where they fit at no size, the design's size
     // is the least.
+    m_sizeTrial = true;
     QSize upper = design;
     constexpr int kGrowSteps = 16;
     bool fits = whole(upper);
@@ -952,6 +974,7 @@ std::optional<QSize> Form::textsWholeClientSize()
         least->setWidth(leastFitting(upper.width(), [&](int w) { return QSize(w, upper.height()); }));
         least->setHeight(leastFitting(upper.height(), [&](int h) { return QSize(least->width(), h); }));
     }
+    m_sizeTrial = false;
     captionsRestore();
     restore();
     m_client->setGeometry(kept);

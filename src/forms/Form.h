@@ -176,6 +176,10 @@ public:
     // Whether the user sizes the window himself, down to the size at which its texts show
     // whole (WindowDesign::keepsTextsWhole).
     bool keepsTextsWhole() const { return m_design.window.keepsTextsWhole; }
+    // While the search for that size lays the window out at the sizes it tries, each with
+    // Form_Resize: a handler then lays out what the texts' places follow and may leave out
+    // what only shows (painting, letting events run), which every trial would repeat.
+    bool sizeTrial() const { return m_sizeTrial; }
 
     // The client area: the parent of the window's controls.
     QWidget* client() const;
@@ -334,6 +338,7 @@ private:
     QString m_textsWholeKey;
     QString m_textsWholeFaces;
     bool m_textsWholeSearching = false;
+    bool m_sizeTrial = false;
     bool m_textsWholeRecheckQueued = false;
     std::optional<int> m_outerWidth, m_outerHeight;  // pixels, waiting for the frame
     // A window inside another (a note in its frame's area): the control that had the

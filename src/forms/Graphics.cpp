@@ -439,6 +439,7 @@ void Label::applyDesign(const ControlDesign& d)
     m_autoSize = d.autoSize;
     m_colourShown = d.colourShown;
     m_overhangs = d.overhangs;
+    m_shadow = d.shadow;
     if (d.tabStop)
         setFocusPolicy(Qt::TabFocus);
     fitToCaption();

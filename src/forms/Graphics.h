@@ -47,6 +47,7 @@ public:
     // The colour the caption was ringed in last, so that its shape shows; invalid for none.
     QColor CaptionRingDrawn() const { return m_drawnRing; }
     bool Overhangs() const { return m_overhangs; }
+    bool Shadow() const { return m_shadow; }
     void setBackStyle(int style);
     int BorderStyle() const { return m_borderStyle; }  // 0 none, 1 fixed single
     void setBorderStyle(int style);
@@ -84,6 +85,7 @@ private:
     int m_borderStyle = 0;
     bool m_colourShown = false;
     bool m_overhangs = false;
+    bool m_shadow = false;
     int m_accessKey = 0;  // the shortcut id of the caption's access key, 0 for none
     // The colour last judged for the text on what lies behind it, and what it was judged
     // from.

@@ -278,6 +278,9 @@ std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& plac
     for (auto* control : window->client()->findChildren<Control*>()) {
         if (!control->isVisibleTo(window) || (!scrolledToo && inScrollingContainer(control, window)))
             continue;
+        // A glyph's shadow lies just behind the glyph on purpose and is not read.
+        if (auto* label = qobject_cast<Label*>(control); label && label->Shadow())
+            continue;
         const QRegion shown = ShownArea(control, area);
         if (shown.isEmpty() && !(window->keepsTextsWhole() && cutOffBySize(control, area)))
             continue;

@@ -99,7 +99,8 @@ using TextPlacesFinder = std::function<std::vector<TextPlace>(QWidget*)>;
 // purpose and left out, save in a window the user sizes himself one that lies past its
 // container's right or bottom edge: cut off by the size, it counts with nothing shown.
 // Without `scrolledToo`, the texts inside a container whose contents scroll (a tray of
-// panels, PictureBox::Scrolls) are left out: they show in part at any size.
+// panels, PictureBox::Scrolls) are left out: they show in part at any size. A glyph's
+// shadow (Label::Shadow) is left out too.
 std::vector<WindowText> WindowTextsOf(Form* window, const TextPlacesFinder& placesOf = TextPlacesOf,
                                       const QWidget* area = nullptr, bool scrolledToo = true);
 

@@ -53,7 +53,7 @@ DesignTable makeDesign()
                              .defaultControl = "btnSELECT", .cancelControl = "btnCANCEL", .keepsTextsWhole = true,
                              .workArea = "pfrPREVIEW", .workLeastWidth = kWidgetWorkLeast.width,
                              .workLeastHeight = kWidgetWorkLeast.height,
-                             .panelsInTurn = {"pfrMARGINS", "pfrHEADFOOT", "pfrPRINTSIZE"}}};
+                             .panelsInTurn = {{"pfrMARGINS"}, {"pfrHEADFOOT"}, {"pfrPRINTSIZE"}}}};
     auto& c = d.controls;
     c.push_back({.kind = Kind::PictureBox, .name = "pfrPREVIEW", .left = 3180, .top = 90, .width = 5415, .height = 5505,
                  .backColor = kWindowColour, .borderStyle = 1});

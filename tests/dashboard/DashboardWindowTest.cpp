@@ -318,6 +318,9 @@ TEST_F(DashboardWindow, WidgetSettingsItemIsEnabledForWidgetsWithSettingsOnly)
     }
 }
 
+// A resize lays the dashboard out and colours it from the theme; it leaves the other
+// windows alone. ThemeRefresh re-themes the open widgets too, hidden or shown, and no
+// closed one.
 TEST_F(DashboardWindow, ThemeRefreshLaysOutTheDashboardAndReThemesOpenWidgetsOnly)
 {
     dashboard()->Show();
@@ -357,7 +360,9 @@ TEST_F(DashboardWindow, ThemeRefreshLaysOutTheDashboardAndReThemesOpenWidgetsOnl
     EXPECT_EQ(dashboard()->control("lblTBAR", 1)->ForeColor(), 255);
     EXPECT_EQ(dashboard()->control("lblUPDATE")->ForeColor(), kDashboardLinkColor);
     EXPECT_EQ(dashboard()->control<Label>("laabBOX", 3)->BackColor(), want.colors.toolbarBoxBack);
-    EXPECT_FALSE(WidgetStandIn::themed().isEmpty());
+    EXPECT_TRUE(WidgetStandIn::themed().isEmpty()) << WidgetStandIn::themed().join(' ').toStdString();
+
+    dashboard()->ThemeRefresh();
     EXPECT_TRUE(WidgetStandIn::themed().contains("fclc_IDX"));
     EXPECT_FALSE(WidgetStandIn::themed().contains("ftim_IDX"));
 }

@@ -6,6 +6,7 @@
 #include "controls/uctl_PAG.h"
 #include "core/ListFunctions.h"
 #include "core/MessageTable.h"
+#include "dashboard/WidgetTable.h"
 #include "dashboard/mdb_IDX.h"
 #include "forms/EventLoop.h"
 #include "forms/Form.h"
@@ -280,6 +281,10 @@ std::vector<LaterState> laterStates()
         states.push_back({"fwth_IDX", "a long condition", [=](Form*) {
                               weatherShow(fahrenheit, inFahrenheit, QStringLiteral("Light Rain with Thunder"));
                           }});
+    // Each widget's row of the dashboard's side list chosen, its information pane showing
+    // the widget's headline, notes and buttons.
+    for (int row = 0; row < kWidgetCount; ++row)
+        states.push_back({"mdb_IDX", "a widget's row", [row](Form* w) { static_cast<mdb_IDX*>(w)->picAPP_Click(row); }});
     return states;
 }
 
@@ -389,9 +394,9 @@ protected:
 };
 
 // The windows the user sizes himself down to a least size: the widgets by their size grip,
-// the print window on the window manager's frame.
+// the print window and the dashboard on the window manager's frame.
 const char* const kLeastSized[] = {"falc_IDX", "fclc_IDX", "fcln_IDX", "fnte_IDX", "fstw_IDX",
-                                   "ftim_IDX", "fwbd_IDX", "fwth_IDX", "fnte_PRN"};
+                                   "ftim_IDX", "fwbd_IDX", "fwth_IDX", "fnte_PRN", "mdb_IDX"};
 
 // Every text of the window that does not show whole, runs into another text or a picture
 // or, where its face has letters to read, is drawn too small to read, as the window's
@@ -448,8 +453,9 @@ void leastSizeCheck(const QString& name, const QString& fonts, bool readable, st
     if (window->size() != least)
         cuts.insert(QStringLiteral("%1 changed its size in a later state (%2)").arg(name, fonts));
     windowUnload(window);
-    // The notes editor keeps its size with its notes, not in the window's own settings.
-    if (name == u"fnte_IDX")
+    // The notes editor keeps its size with its notes, not in the window's own settings; the
+    // dashboard keeps its place only and opens at its own size.
+    if (name == u"fnte_IDX" || name == u"mdb_IDX")
         return;
     clockSet();
     // A program started afresh, its windows made anew.
