@@ -49,7 +49,7 @@ struct ControlDesign {
     bool wordWrap = false;
     bool autoSize = false;
     bool colourShown = false;  // Label: its text colour is what it shows (a pen's colour), kept on any back
-    bool overhangs = false;    // Label: a glyph placed over its container's corner, to show only in part (a size grip)
+    bool overhangs = false;    // Label: a glyph placed over its container's corner (a size grip), drawn whole in the part that shows
     bool shadow = false;       // Label: the shadow of another label's glyph, drawn just behind it: no text of its own
     int borderStyle = -1;  // -1 kind default; 0 none, 1 fixed single (lines/shapes: 1 solid, 2 dash, 3 dot)
     bool visible = true;

@@ -357,7 +357,10 @@ int Label::inkBefore(const QFontMetrics& fm, const QString& caption) const
 
 QRect Label::captionRoom() const
 {
-    return m_borderStyle == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
+    const QRect room = m_borderStyle == 1 ? rect().adjusted(1, 1, -1, -1) : rect();
+    // A glyph placed over its container's corner (a size grip) is laid out in the part of
+    // the label inside the container, so that it stands whole in the corner.
+    return m_overhangs && parentWidget() ? room & QRect(-pos(), parentWidget()->size()) : room;
 }
 
 QRect Label::captionBox(const QFont& font) const

@@ -53,7 +53,8 @@ public:
     void setBorderStyle(int style);
 
     void applyDesign(const ControlDesign& design) override;
-    // Where the caption's ink may lie: inside the border.
+    // Where the caption's ink may lie: inside the border; for a label that overhangs its
+    // container's corner, inside the container too.
     QRect captionRoom() const;
     // Where the caption is laid out in `font`: its room, less at the left the pixels that a
     // left-aligned line's first letter inks before the line's start ("J"), so that the

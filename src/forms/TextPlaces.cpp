@@ -246,10 +246,6 @@ std::vector<TextPlace> PicturePlacesOf(QWidget* widget)
     TextPlace place = labelPlace(label);
     // A glyph has no capital letters: its height is its own ink's.
     place.letterHeight = QFontMetrics(label->captionFont()).tightBoundingRect(label->Caption()).height();
-    // A glyph placed over its container's corner shows, whole, the part inside its room and
-    // the container.
-    if (label->Overhangs())
-        place.inked &= place.room & QRect(-label->pos(), label->parentWidget()->size());
     return {place};
 }
 

@@ -37,10 +37,12 @@ TimerFrameLayout TimerFrameCompute(QSizeF inner, double startWidth, double gap);
 inline constexpr int kButtonsTabIndex = 100;
 
 // The design of the frame with the two bar buttons (captions " Start " and " Stop "), the
-// buttons' hover box shpTBPANEL and its leave timer tmrPANEL; the widget adds its own. The
+// buttons' hover box shpTBPANEL and its leave timer tmrPANEL (kTimerFrameHoverRole names
+// them for WidgetForm::BarButtonsConnect); the widget adds its own. The
 // buttons size themselves to their captions, so every caption they take (" Resume ",
 // " Reset ") shows whole in any bar font.
 DesignTable TimerFrameDesign(const QString& caption, const QString& start, const QString& stop);
+inline const QString kTimerFrameHoverRole = QStringLiteral("PANEL");
 
 // The captions the bar buttons `start` and `stop` take at each step of a run, as the
 // window's caption states.

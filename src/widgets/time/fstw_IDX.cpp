@@ -50,7 +50,7 @@ fstw_IDX::fstw_IDX() : WidgetForm(QStringLiteral("fstw_IDX"), kDesign, 4) {}
 void fstw_IDX::connectEvents()
 {
     WidgetForm::connectEvents();
-    BarButtonsConnect(QStringLiteral("pfrBAR"), {kStart, kStop});
+    BarButtonsConnect(QStringLiteral("pfrBAR"), {kStart, kStop}, kTimerFrameHoverRole);
     HandCursorConnect(this, {"lblSTART", "lblSTOP"});
     on(kStart, &Control::Click, &fstw_IDX::lblSTART_Click);
     on(kStop, &Control::Click, &fstw_IDX::lblSTOP_Click);

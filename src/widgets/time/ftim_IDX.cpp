@@ -104,7 +104,7 @@ std::array<TextBox*, 3> ftim_IDX::fields()
 void ftim_IDX::connectEvents()
 {
     WidgetForm::connectEvents();
-    BarButtonsConnect(QStringLiteral("pfrBAR"), {kStart, kStop});
+    BarButtonsConnect(QStringLiteral("pfrBAR"), {kStart, kStop}, kTimerFrameHoverRole);
     HandCursorConnect(this, {"lblBTNSTART", "lblBTNSTOP"});
     on(kStart, &Control::Click, &ftim_IDX::lblBTNSTART_Click);
     on(kStop, &Control::Click, &ftim_IDX::lblBTNSTOP_Click);
