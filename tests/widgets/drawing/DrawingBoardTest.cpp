@@ -339,11 +339,12 @@ TEST_F(DrawingBoardTest, StrokeNearTheRightEdgeSurvivesShrinkingAndGrowing)
     const int width = canvas->width();
     press(screen, {double(width - 4), 60});
     const QImage drawn = canvas->image().copy();
-    // Narrower by 40 pixels, still above the calendar's least size.
-    calendar->setWidth(calendar->Width() - 600);
+    // Narrower by 40 pixels, or as far as the calendar's least size lets it, then back.
+    const int calendarWidth = calendar->Width();
+    calendar->setWidth(calendarWidth - 600);
     PendingEventsRun();
     ASSERT_LT(canvas->width(), width - 30);
-    calendar->setWidth(calendar->Width() + 600);
+    calendar->setWidth(calendarWidth);
     PendingEventsRun();
     ASSERT_EQ(canvas->width(), width);
     EXPECT_EQ(canvas->image().copy(0, 0, drawn.width(), drawn.height()), drawn);
