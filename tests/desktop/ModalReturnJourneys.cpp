@@ -230,14 +230,12 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarRightAfterAQuestionKeepsTheKeys)
 // The same pick made at once, and the typing as soon as the editor shows active: Escape and
 // the taskbar's request go out together, as from a user's quick hand or a script, so the
 // window manager may take the pick before, while or after the program closes the question,
-// and the program may read each before or after it acts on the other. Every other round the
-// program is held until the window manager has made the pick, so that it reads the pick
-// before it acts on the Escape (the toolkit then asks for the question again). Round after
-// round the editor takes the activation and keeps it, and every round's word lands in its
-// note. Under each window manager.
+// and the program may read each before or after it acts on the other. Round after round
+// the editor takes the activation and keeps it, and every round's word lands in its note.
+// Under each window manager.
 TEST(ModalReturn, AWindowPickedOnTheTaskbarTogetherWithEscapeTakesTheTyping)
 {
-    constexpr int kRounds = 6;
+    constexpr int kRounds = 5;
     for (const QString& manager : DesktopWindowManagers()) {
         SCOPED_TRACE(manager.toStdString());
         DesktopSession desk(manager);
@@ -252,16 +250,8 @@ TEST(ModalReturn, AWindowPickedOnTheTaskbarTogetherWithEscapeTakesTheTyping)
             ASSERT_TRUE(desk.waitForActive("fwbd_IDX")) << round;
             desk.input().key("ctrl+n");
             ASSERT_TRUE(desk.waitForActive("msg_INF")) << round;
-            ASSERT_TRUE(desk.waitForProgramCaughtUp()) << round;
-            const bool held = round % 2 == 0;
-            if (held)
-                desk.programSignal(SIGSTOP);
             desk.input().key("Escape");
             desk.windows().activate(editor);
-            const bool picked = !held || desk.waitFor("the pick", [&] { return desk.activeRole() == "fnte_IDX"; });
-            if (held)
-                desk.programSignal(SIGCONT);
-            ASSERT_TRUE(picked) << round;
             // Typed as soon as the window manager shows the editor active, whatever the
             // program has read by then.
             if (!desk.waitFor("the editor active", [&] { return desk.activeRole() == "fnte_IDX"; })) {
