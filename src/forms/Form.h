@@ -176,9 +176,9 @@ public:
     // Whether the user sizes the window himself, down to the size at which its texts show
     // whole (WindowDesign::keepsTextsWhole).
     bool keepsTextsWhole() const { return m_design.window.keepsTextsWhole; }
-    // While the search for that size lays the window out at the sizes it tries, each with
-    // Form_Resize: a handler then lays out what the texts' places follow and may leave out
-    // what only shows (painting, letting events run), which every trial would repeat.
+    // Whether the search for that size is laying the window out at a size it tries (each
+    // with Form_Resize): a handler then lays out what the texts' places follow and may leave
+    // out what only shows (painting, letting events run), which every trial would repeat.
     bool sizeTrial() const { return m_sizeTrial; }
 
     // The client area: the parent of the window's controls.
